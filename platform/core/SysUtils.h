@@ -1,0 +1,73 @@
+#pragma once
+// Run-time basics shared by every layer: the exception family, the format settings of a library
+// and the text/number conversions that follow them.
+
+#include <cstdint>
+#include <optional>
+#include <stdexcept>
+#include <string>
+#include <string_view>
+
+namespace korva {
+
+/// Base of every exception the system raises; `Message()` is the text shown to the user.
+class Exception : public std::runtime_error {
+public:
+    explicit Exception(const std::string& message) : std::runtime_error(message) {}
+    std::string Message() const { return what(); }
+    /// Class name as the system's handlers report it ("Exception", "EConvertError", ...).
+    virtual const char* ClassName() const noexcept { return "Exception"; }
+};
+
+/// The silent abort: ends the current action without any message.
+class EAbort : public Exception {
+public:
+    EAbort() : Exception("Operation aborted") {}
+    const char* ClassName() const noexcept override { return "EAbort"; }
+};
+
+/// A text that is not a valid number, date or time.
+class EConvertError : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const noexcept override { return "EConvertError"; }
+};
+
+/// Raises the silent abort.
+[[noreturn]] void Abort();
+
+/// Number and date conventions of one library. Each library keeps its own instance.
+struct TFormatSettings {
+    char DecimalSeparator = ',';
+    char ThousandSeparator = '.';
+    char DateSeparator = '/';
+    char TimeSeparator = ':';
+    std::string ShortDateFormat = "dd/mm/yyyy";
+    std::string LongTimeFormat = "hh:nn:ss";
+};
+
+/// Integer conversion; raises EConvertError with "'<text>' is not a valid integer value".
+int StrToInt(std::string_view text);
+std::optional<int> TryStrToInt(std::string_view text);
+int StrToIntDef(std::string_view text, int fallback);
+int64_t StrToInt64(std::string_view text);
+std::optional<int64_t> TryStrToInt64(std::string_view text);
+
+/// Floating-point conversion with the settings' decimal separator (no thousands separators).
+/// Raises EConvertError with "'<text>' is not a valid floating point value".
+double StrToFloat(std::string_view text, const TFormatSettings& fs);
+std::optional<double> TryStrToFloat(std::string_view text, const TFormatSettings& fs);
+/// Shortest text that reads back to the same value, with the settings' decimal separator.
+std::string FloatToStr(double value, const TFormatSettings& fs);
+
+std::string Trim(std::string_view text);
+std::string TrimLeft(std::string_view text);
+std::string TrimRight(std::string_view text);
+/// ASCII-only case changes (for identifiers and keywords, never for user-visible text).
+std::string AsciiUpper(std::string_view text);
+std::string AsciiLower(std::string_view text);
+bool SameTextAscii(std::string_view a, std::string_view b);
+/// Replaces every occurrence of `from` (case-sensitive).
+std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+
+}  // namespace korva

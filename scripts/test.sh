@@ -1,0 +1,13 @@
+#!/usr/bin/env bash
+# Builds everything and runs every test. On a fresh Debian machine run it as root: it installs
+# what the build and the tests need first.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+
+bash scripts/install-deps.sh
+
+build=${KORVA_BUILD_DIR:-$top/build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)"
+ctest --test-dir "$build" --no-tests=error --output-on-failure -j"$(nproc)"
