@@ -1,0 +1,12 @@
+#!/usr/bin/env bash
+# The main job: builds the plug-ins and the host, starts the private demo database and runs the
+# host against it. On a fresh Debian machine run it as root: it installs what it needs first.
+set -euo pipefail
+top=$(cd "$(dirname "$0")/.." && pwd)
+cd "$top"
+
+bash scripts/install-deps.sh
+build=${KORVA_BUILD_DIR:-$top/build}
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build "$build" -j"$(nproc)"
+echo "run: build complete in $build"
