@@ -1,0 +1,68 @@
+#include "SiLang.h"
+
+#include <algorithm>
+
+#include "core/SysUtils.h"
+
+namespace korva::lang {
+
+TsiLangDispatcher::TsiLangDispatcher(ui::TComponent* owner, std::string name,
+                                     std::vector<std::string> languages)
+    : TComponent(owner, std::move(name)), languages_(std::move(languages)) {}
+
+TsiLangDispatcher::~TsiLangDispatcher() {
+    for (TsiLang* t : linked_) t->dispatcher_ = nullptr;
+}
+
+void TsiLangDispatcher::SetActiveLanguage(int language) {
+    if (language < 1 || language > static_cast<int>(languages_.size())) return;
+    active_ = language;
+    const auto linked = linked_;
+    for (TsiLang* t : linked) t->SetActiveLanguage(language);
+}
+
+void TsiLangDispatcher::Link(TsiLang* translation) {
+    if (std::find(linked_.begin(), linked_.end(), translation) == linked_.end())
+        linked_.push_back(translation);
+}
+
+void TsiLangDispatcher::Unlink(TsiLang* translation) {
+    linked_.erase(std::remove(linked_.begin(), linked_.end(), translation), linked_.end());
+}
+
+TsiLang::TsiLang(ui::TComponent* owner, std::string name, std::vector<std::string> languages)
+    : TComponent(owner, std::move(name)), languages_(std::move(languages)) {}
+
+TsiLang::~TsiLang() {
+    if (dispatcher_) dispatcher_->Unlink(this);
+}
+
+void TsiLang::SetDispatcher(TsiLangDispatcher* dispatcher) {
+    if (dispatcher_) dispatcher_->Unlink(this);
+    dispatcher_ = dispatcher;
+    if (dispatcher_) {
+        dispatcher_->Link(this);
+        SetActiveLanguage(dispatcher_->ActiveLanguage());
+    }
+}
+
+void TsiLang::SetActiveLanguage(int language) {
+    if (language < 1 || language > static_cast<int>(languages_.size())) return;
+    active_ = language;
+    if (OnChangeLanguage) OnChangeLanguage(*this);
+}
+
+void TsiLang::AddText(const std::string& component, const std::string& property,
+                      std::vector<std::string> texts) {
+    texts_[{AsciiUpper(component), AsciiUpper(property)}] = std::move(texts);
+}
+
+std::string TsiLang::Text(const std::string& component, const std::string& property) const {
+    auto it = texts_.find({AsciiUpper(component), AsciiUpper(property)});
+    if (it == texts_.end() || it->second.empty()) return {};
+    const auto index = static_cast<size_t>(active_ - 1);
+    if (index < it->second.size() && !it->second[index].empty()) return it->second[index];
+    return it->second.front();
+}
+
+}  // namespace korva::lang

@@ -1,0 +1,72 @@
+#pragma once
+// Interface languages: one dispatcher per library holds the active language; each translated
+// form has a translation component linked to it that follows the active language.
+
+#include <functional>
+#include <map>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "ui/Component.h"
+
+namespace korva::lang {
+
+class TsiLang;
+
+/// Holds the languages (numbered from 1) and the active one; tells its linked translation
+/// components when the active language changes.
+class TsiLangDispatcher final : public ui::TComponent {
+public:
+    TsiLangDispatcher(ui::TComponent* owner, std::string name, std::vector<std::string> languages);
+    ~TsiLangDispatcher() override;
+    std::string ClassName() const override { return "TsiLangDispatcher"; }
+
+    const std::vector<std::string>& LangNames() const { return languages_; }
+    int ActiveLanguage() const { return active_; }
+    /// A number outside 1..count is ignored.
+    void SetActiveLanguage(int language);
+
+    void Link(TsiLang* translation);
+    void Unlink(TsiLang* translation);
+
+private:
+    std::vector<std::string> languages_;
+    std::vector<TsiLang*> linked_;
+    int active_ = 1;
+};
+
+/// The translated texts of one form: for each (component, property) one text per language.
+class TsiLang final : public ui::TComponent {
+public:
+    TsiLang(ui::TComponent* owner, std::string name, std::vector<std::string> languages);
+    ~TsiLang() override;
+    std::string ClassName() const override { return "TsiLang"; }
+
+    /// Links to the dispatcher (borrowed; the link is dropped when either side is freed) and
+    /// takes over its active language at once.
+    void SetDispatcher(TsiLangDispatcher* dispatcher);
+    TsiLangDispatcher* Dispatcher() const { return dispatcher_; }
+
+    const std::vector<std::string>& LangNames() const { return languages_; }
+    int ActiveLanguage() const { return active_; }
+    void SetActiveLanguage(int language);
+
+    /// Texts in language order (1 first). A missing text falls back to language 1.
+    void AddText(const std::string& component, const std::string& property,
+                 std::vector<std::string> texts);
+    std::string Text(const std::string& component, const std::string& property) const;
+
+    /// Called after every change of the active language (and when linking), so the form puts
+    /// the texts into its controls.
+    std::function<void(TsiLang&)> OnChangeLanguage;
+
+private:
+    friend class TsiLangDispatcher;
+    std::vector<std::string> languages_;
+    std::map<std::pair<std::string, std::string>, std::vector<std::string>> texts_;
+    TsiLangDispatcher* dispatcher_ = nullptr;
+    int active_ = 1;
+};
+
+}  // namespace korva::lang

@@ -1,0 +1,121 @@
+#include "Application.h"
+
+#include <unistd.h>
+
+#include <climits>
+
+#include <QApplication>
+#include <QCursor>
+#include <QGuiApplication>
+#include <QWidget>
+
+#include "core/SysUtils.h"
+#include "ui/Dialogs.h"
+
+namespace korva::ui {
+
+namespace {
+
+TApplication* g_application = nullptr;
+TScreen g_screen;
+
+}  // namespace
+
+TApplication::TApplication() : TComponent(nullptr, "Application") {}
+
+TApplication::~TApplication() {
+    OnException = nullptr;
+    DestroyComponents();
+    delete handle_;
+}
+
+void TApplication::CreateHandle() {
+    if (handle_ || !QApplication::instance()) return;
+    handle_ = new QWidget();
+    handle_->setObjectName(QStringLiteral("KorvaLibraryApplication"));
+}
+
+void TApplication::HandleException(TComponent* sender, std::exception_ptr error) noexcept {
+    try {
+        std::rethrow_exception(error);
+    } catch (const EAbort&) {
+        return;
+    } catch (const std::exception& e) {
+        if (!OnException) {
+            ShowException(e);
+            return;
+        }
+        try {
+            OnException(sender, e);
+        } catch (const EAbort&) {
+        } catch (const std::exception& inner) {
+            ShowException(inner);
+        } catch (...) {
+            ShowException(Exception("Erro desconhecido"));
+        }
+    } catch (...) {
+        ShowException(Exception("Erro desconhecido"));
+    }
+}
+
+void TApplication::ShowException(const std::exception& e) noexcept {
+    try {
+        MessageService().Show({e.what(), {}, TMsgDlgType::mtError, mbOK});
+    } catch (...) {
+    }
+}
+
+void TApplication::ProcessMessages() {
+    if (QCoreApplication::instance()) QCoreApplication::processEvents();
+}
+
+std::string TApplication::ExeName() {
+    char buf[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", buf, sizeof buf - 1);
+    if (n <= 0) return {};
+    return std::string(buf, static_cast<size_t>(n));
+}
+
+TApplication* Application() { return g_application; }
+
+TApplication& CreateApplication() {
+    if (!g_application) g_application = new TApplication();
+    return *g_application;
+}
+
+void DestroyApplication() {
+    TApplication* app = g_application;
+    g_application = nullptr;
+    Free(app);
+}
+
+void RunHandler(TComponent* sender, const std::function<void()>& handler) noexcept {
+    try {
+        handler();
+    } catch (const EAbort&) {
+    } catch (...) {
+        if (g_application) {
+            g_application->HandleException(sender, std::current_exception());
+        } else {
+            TApplication fallback;  // no library object yet: the default display
+            fallback.HandleException(sender, std::current_exception());
+        }
+    }
+}
+
+void TScreen::SetCursor(TCursor cursor) {
+    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
+        (void)gui;
+        if (cursor_ != crDefault) QGuiApplication::restoreOverrideCursor();
+        if (cursor == crHourGlass || cursor == crSQLWait)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+        else if (cursor != crDefault)
+            QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+    }
+    cursor_ = cursor;
+    history_.push_back(cursor);
+}
+
+TScreen& Screen() { return g_screen; }
+
+}  // namespace korva::ui

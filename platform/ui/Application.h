@@ -1,0 +1,93 @@
+#pragma once
+// The library's application object, the handler wrapper and the screen cursor. Each plug-in
+// library has its own application object; the host owns the only QApplication.
+
+#include <exception>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Component.h"
+
+class QWidget;
+
+namespace korva::ui {
+
+class TApplication final : public TComponent {
+public:
+    TApplication();
+    ~TApplication() override;
+    std::string ClassName() const override { return "TApplication"; }
+
+    /// The hidden window that owns the library's forms and boxes.
+    void CreateHandle();
+    bool HandleAllocated() const { return handle_ != nullptr; }
+    QWidget* Handle() const { return handle_; }
+
+    /// Receives every exception that escapes an event handler (see `RunHandler`). Unset, the
+    /// exception is shown by `ShowException`.
+    std::function<void(TComponent* sender, const std::exception& e)> OnException;
+    /// Routes an exception to `OnException` or `ShowException`. The silent abort is ignored.
+    /// Never throws: a failure of the handler itself is shown by `ShowException`.
+    void HandleException(TComponent* sender, std::exception_ptr error) noexcept;
+    /// The default display: an error box with the exception's message.
+    void ShowException(const std::exception& e) noexcept;
+
+    /// Lets Qt handle pending events once (no-op without a running QApplication).
+    void ProcessMessages();
+
+    /// Creates a form or data module owned by this object: `reference` is set as soon as the
+    /// object exists, then its creation handler runs.
+    template <typename T, typename... Args>
+    T* CreateForm(T*& reference, Args&&... args) {
+        reference = new T(this, std::forward<Args>(args)...);
+        reference->AfterConstruction();
+        return reference;
+    }
+
+    /// Full path of the running executable (the host).
+    static std::string ExeName();
+
+private:
+    QWidget* handle_ = nullptr;
+};
+
+/// This library's application object (null before `CreateApplication`).
+TApplication* Application();
+/// Creates this library's application object (once; later calls keep the first).
+TApplication& CreateApplication();
+/// Frees the application object with everything it still owns.
+void DestroyApplication();
+
+/// Runs an event handler: the silent abort is swallowed, any other exception goes to the
+/// application object's exception handler. Never lets an exception escape.
+void RunHandler(TComponent* sender, const std::function<void()>& handler) noexcept;
+
+enum TCursor : int { crDefault = 0, crArrow = -2, crHourGlass = -11, crSQLWait = -17 };
+
+/// The screen cursor of this library. Every change is kept so tests can read the history.
+class TScreen {
+public:
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
+    const std::vector<TCursor>& History() const { return history_; }
+    void ClearHistory() { history_.clear(); }
+
+private:
+    TCursor cursor_ = crDefault;
+    std::vector<TCursor> history_;
+};
+
+TScreen& Screen();
+
+/// Sets the hourglass for a scope and restores the default cursor on every exit.
+class THourGlass {
+public:
+    THourGlass() { Screen().SetCursor(crHourGlass); }
+    ~THourGlass() { Screen().SetCursor(crDefault); }
+    THourGlass(const THourGlass&) = delete;
+    THourGlass& operator=(const THourGlass&) = delete;
+};
+
+}  // namespace korva::ui

@@ -1,0 +1,78 @@
+#pragma once
+// Message boxes. Every box goes through the library's message service, so tests can script the
+// answers and read back what was shown.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korva::ui {
+
+enum TModalResult : int {
+    mrNone = 0, mrOk = 1, mrCancel = 2, mrAbort = 3, mrRetry = 4, mrIgnore = 5, mrYes = 6, mrNo = 7,
+    mrAll = 8, mrNoToAll = 9, mrYesToAll = 10, mrClose = 11
+};
+
+enum class TMsgDlgType { mtWarning, mtError, mtInformation, mtConfirmation, mtCustom };
+
+enum TMsgDlgBtn : unsigned {
+    mbYes = 1u << 0, mbNo = 1u << 1, mbOK = 1u << 2, mbCancel = 1u << 3, mbAbort = 1u << 4,
+    mbRetry = 1u << 5, mbIgnore = 1u << 6, mbAll = 1u << 7
+};
+using TMsgDlgButtons = unsigned;
+
+/// One box as the code asked for it.
+struct TMessageRequest {
+    std::string Text;
+    std::string Caption;  // empty: the kind's own caption
+    TMsgDlgType Type = TMsgDlgType::mtInformation;
+    TMsgDlgButtons Buttons = mbOK;
+};
+
+/// Shows a box and returns the button chosen.
+class IMessageService {
+public:
+    virtual ~IMessageService() = default;
+    virtual TModalResult Show(const TMessageRequest& request) = 0;
+};
+
+/// The box on screen (QMessageBox).
+class TQtMessageService final : public IMessageService {
+public:
+    TModalResult Show(const TMessageRequest& request) override;
+};
+
+/// For tests: records every box and answers from a script (first entry first); when the script
+/// is empty, answers with the first of Yes, OK, Cancel, No that the box offers.
+class TScriptedMessageService final : public IMessageService {
+public:
+    TModalResult Show(const TMessageRequest& request) override;
+    void Answer(TModalResult result) { script_.push_back(result); }
+    const std::vector<TMessageRequest>& Shown() const { return shown_; }
+    void Clear() { shown_.clear(); script_.clear(); }
+
+private:
+    std::vector<TMessageRequest> shown_;
+    std::vector<TModalResult> script_;
+};
+
+/// The library's message service (the Qt one until something else is set). Borrowed.
+IMessageService& MessageService();
+/// Replaces the library's message service; returns the previous one. Pass nullptr to go back
+/// to the Qt boxes. The service stays owned by the caller.
+IMessageService* SetMessageService(IMessageService* service);
+
+TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons);
+void ShowMessage(const std::string& text);
+
+// Windows-style box flags and results, for code that speaks in them.
+enum : unsigned {
+    MB_OK = 0x0, MB_OKCANCEL = 0x1, MB_YESNOCANCEL = 0x3, MB_YESNO = 0x4,
+    MB_ICONERROR = 0x10, MB_ICONQUESTION = 0x20, MB_ICONWARNING = 0x30, MB_ICONINFORMATION = 0x40
+};
+enum : int { IDOK = 1, IDCANCEL = 2, IDYES = 6, IDNO = 7 };
+/// A box with caption and Windows-style flags; returns IDOK, IDCANCEL, IDYES or IDNO.
+int MessageBox(const std::string& text, const std::string& caption, unsigned flags);
+
+}  // namespace korva::ui

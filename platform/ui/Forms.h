@@ -1,0 +1,122 @@
+#pragma once
+// Forms and data modules. A form is a component with a window (a QDialog, so it can be shown
+// modelessly or modally); its controls are components it owns. Modal display goes through the
+// library's modal runner, which tests replace with a script acting on the live form.
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "ui/Component.h"
+#include "ui/Dialogs.h"
+
+class QDialog;
+class QWidget;
+
+namespace korva::ui {
+
+class TForm;
+
+enum class TCloseAction { caNone, caHide, caFree, caMinimize };
+
+/// Runs a form modally and returns its modal result.
+class IModalRunner {
+public:
+    virtual ~IModalRunner() = default;
+    virtual TModalResult Run(TForm& form) = 0;
+};
+
+/// The Qt event loop of the form's dialog.
+class TQtModalRunner final : public IModalRunner {
+public:
+    TModalResult Run(TForm& form) override;
+};
+
+/// For tests: each modal show runs the next script with the live form (a form without a script
+/// just returns). Records the class name of every form it ran.
+class TScriptedModalRunner final : public IModalRunner {
+public:
+    using Script = std::function<void(TForm&)>;
+    TModalResult Run(TForm& form) override;
+    void Then(Script script) { scripts_.push_back(std::move(script)); }
+    const std::vector<std::string>& Ran() const { return ran_; }
+
+private:
+    std::vector<Script> scripts_;
+    std::vector<std::string> ran_;
+};
+
+IModalRunner& ModalRunner();
+/// Replaces the library's modal runner (nullptr: back to Qt); returns the previous one. The
+/// runner stays owned by the caller.
+IModalRunner* SetModalRunner(IModalRunner* runner);
+
+/// Base of every form of the system.
+class TForm : public TComponent {
+public:
+    explicit TForm(TComponent* owner, std::string name = {});
+    ~TForm() override;
+    std::string ClassName() const override { return "TForm"; }
+
+    /// The form's window. Owned by the form.
+    QDialog* Widget() const { return widget_; }
+
+    std::string Caption() const;
+    void SetCaption(const std::string& caption);
+    void SetClientSize(int width, int height);
+
+    /// Shows the form modelessly.
+    void Show();
+    /// Shows the form modally through the modal runner; returns its modal result.
+    TModalResult ShowModal();
+    bool Modal() const { return modal_; }
+    bool Visible() const;
+    void Hide();
+    /// Asks `OnCloseQuery`, runs `OnClose`; a modal form then ends with mrCancel (unless a
+    /// result is already set), a modeless one hides (or is freed with caFree).
+    void Close();
+    TModalResult ModalResult() const { return modalResult_; }
+    /// Setting a result other than mrNone ends a modal show.
+    void SetModalResult(TModalResult result);
+    /// Frees the form once pending events are handled.
+    void Release();
+
+    /// Enter and the other keys reach `OnKeyPress` before the focused control when set.
+    bool KeyPreview = false;
+
+    std::function<void(TComponent*)> OnCreate, OnShow, OnActivate, OnHide, OnDestroy;
+    std::function<void(TComponent*, TCloseAction&)> OnClose;
+    std::function<void(TComponent*, bool&)> OnCloseQuery;
+    /// The key as a character (13 for Enter, 27 for Escape); set it to 0 to swallow it.
+    std::function<void(TComponent*, char&)> OnKeyPress;
+
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+
+    /// Called by the window when it is shown, closed by the user or gets a key.
+    void DoShow();
+    bool DoCloseRequest();
+    bool DoKeyPress(char& key);
+
+private:
+    QDialog* widget_ = nullptr;
+    TModalResult modalResult_ = mrNone;
+    bool modal_ = false;
+    bool destroyed_ = false;
+    bool releasing_ = false;
+};
+
+/// A data module: a non-visual container of components with creation and destruction handlers.
+class TDataModule : public TComponent {
+public:
+    using TComponent::TComponent;
+    std::string ClassName() const override { return "TDataModule"; }
+    std::function<void(TComponent*)> OnCreate, OnDestroy;
+    void AfterConstruction() override;
+    void BeforeDestruction() override;
+
+private:
+    bool destroyed_ = false;
+};
+
+}  // namespace korva::ui
