@@ -89,10 +89,12 @@ void DestroyApplication() {
     Free(app);
 }
 
-void RunHandler(TComponent* sender, const std::function<void()>& handler) noexcept {
+bool RunHandler(TComponent* sender, const std::function<void()>& handler) noexcept {
     try {
         handler();
+        return true;
     } catch (const EAbort&) {
+        return false;
     } catch (...) {
         if (g_application) {
             g_application->HandleException(sender, std::current_exception());
@@ -100,6 +102,7 @@ void RunHandler(TComponent* sender, const std::function<void()>& handler) noexce
             TApplication fallback;  // no library object yet: the default display
             fallback.HandleException(sender, std::current_exception());
         }
+        return false;
     }
 }
 

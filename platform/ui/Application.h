@@ -61,8 +61,9 @@ TApplication& CreateApplication();
 void DestroyApplication();
 
 /// Runs an event handler: the silent abort is swallowed, any other exception goes to the
-/// application object's exception handler. Never lets an exception escape.
-void RunHandler(TComponent* sender, const std::function<void()>& handler) noexcept;
+/// application object's exception handler. Never lets an exception escape. Returns false when
+/// the handler raised (the silent abort included).
+bool RunHandler(TComponent* sender, const std::function<void()>& handler) noexcept;
 
 enum TCursor : int { crDefault = 0, crArrow = -2, crHourGlass = -11, crSQLWait = -17 };
 

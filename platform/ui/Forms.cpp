@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
@@ -9,6 +11,7 @@
 #include <QTimer>
 
 #include "ui/Application.h"
+#include "ui/Menus.h"
 
 namespace korva::ui {
 
@@ -29,6 +32,31 @@ char KeyChar(const QKeyEvent* e) {
     const QString t = e->text();
     if (t.size() == 1 && t.at(0).unicode() < 128) return static_cast<char>(t.at(0).unicode());
     return 0;
+}
+
+int VirtualKey(const QKeyEvent* e) {
+    const int k = e->key();
+    switch (k) {
+        case Qt::Key_Return:
+        case Qt::Key_Enter: return VK_RETURN;
+        case Qt::Key_Escape: return VK_ESCAPE;
+        case Qt::Key_Delete: return VK_DELETE;
+        case Qt::Key_Insert: return VK_INSERT;
+        case Qt::Key_Tab: return 9;
+        case Qt::Key_Backspace: return 8;
+        default: break;
+    }
+    if (k >= Qt::Key_F1 && k <= Qt::Key_F12) return 112 + (k - Qt::Key_F1);
+    if ((k >= Qt::Key_A && k <= Qt::Key_Z) || (k >= Qt::Key_0 && k <= Qt::Key_9)) return k;
+    return 0;
+}
+
+unsigned Shift(const QKeyEvent* e) {
+    unsigned s = 0;
+    if (e->modifiers() & Qt::ShiftModifier) s |= ssShift;
+    if (e->modifiers() & Qt::AltModifier) s |= ssAlt;
+    if (e->modifiers() & Qt::ControlModifier) s |= ssCtrl;
+    return s;
 }
 
 // The window of a form: forwards show, close and key events to the form.
@@ -63,24 +91,46 @@ protected:
         else QDialog::reject();
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (form_ && event->type() == QEvent::KeyPress && form_->KeyPreview) {
-            auto* w = qobject_cast<QWidget*>(watched);
-            if (w && (w == this || isAncestorOf(w))) {
-                char key = KeyChar(static_cast<QKeyEvent*>(event));
-                if (key != 0 && !form_->DoKeyPress(key)) return true;
-            }
+        if (!form_ || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+        auto* w = qobject_cast<QWidget*>(watched);
+        if (!w || !(w == this || isAncestorOf(w))) return QDialog::eventFilter(watched, event);
+        auto* ke = static_cast<QKeyEvent*>(event);
+        // An ignored key travels up to the parents as the same event: handle it once.
+        if (ke == lastKey_ && ke->timestamp() == lastKeyTime_) return QDialog::eventFilter(watched, event);
+        lastKey_ = ke;
+        lastKeyTime_ = ke->timestamp();
+        TControl* control = TControl::FromWidget(w);
+        if (control == form_) control = nullptr;
+        // Key down: the form first (with key preview), then the control.
+        int vk = VirtualKey(ke);
+        const unsigned shift = Shift(ke);
+        if (vk != 0 && form_->KeyPreview && form_->OnKeyDown) {
+            RunHandler(form_, [&] { form_->OnKeyDown(form_, vk, shift); });
+            if (vk == 0) return true;
+        }
+        if (vk != 0 && control && control->OnKeyDown) {
+            RunHandler(control, [&] { control->OnKeyDown(control, vk, shift); });
+            if (vk == 0) return true;
+        }
+        char key = KeyChar(ke);
+        if (key != 0 && form_->KeyPreview && !form_->DoKeyPress(key)) return true;
+        if (key != 0 && control && control->OnKeyPress) {
+            RunHandler(control, [&] { control->OnKeyPress(control, key); });
+            if (key == 0) return true;
         }
         return QDialog::eventFilter(watched, event);
     }
 
 private:
     TForm* form_;
+    const QKeyEvent* lastKey_ = nullptr;
+    quint64 lastKeyTime_ = 0;
 };
 
 }  // namespace
 
 TModalResult TQtModalRunner::Run(TForm& form) {
-    QDialog* w = form.Widget();
+    QDialog* w = form.Window();
     w->setModal(true);
     w->exec();
     return form.ModalResult();
@@ -104,30 +154,84 @@ IModalRunner* SetModalRunner(IModalRunner* runner) {
     return previous;
 }
 
-TForm::TForm(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {
-    widget_ = new FormWindow(this);
-    if (!Name().empty()) widget_->setObjectName(QString::fromStdString(Name()));
+TForm::TForm(TComponent* owner, std::string name)
+    : TWinControl(owner, std::move(name), new FormWindow(this)),
+      window_(static_cast<QDialog*>(Widget())) {
+    QObject::connect(qApp, &QApplication::focusChanged, window_,
+                     [this](QWidget*, QWidget* now) { UserFocusChanged(now); });
 }
 
 TForm::~TForm() {
     DestroyComponents();  // controls go before their window
-    static_cast<FormWindow*>(widget_)->Detach();
-    delete widget_;
+    static_cast<FormWindow*>(window_)->Detach();
 }
 
-std::string TForm::Caption() const { return widget_->windowTitle().toStdString(); }
+std::string TForm::Caption() const { return window_->windowTitle().toStdString(); }
 void TForm::SetCaption(const std::string& caption) {
-    widget_->setWindowTitle(QString::fromStdString(caption));
+    window_->setWindowTitle(QString::fromStdString(caption));
 }
-void TForm::SetClientSize(int width, int height) { widget_->resize(width, height); }
+void TForm::SetClientSize(int width, int height) { window_->resize(width, height); }
+
+bool TForm::FocusControl(TControl* control) {
+    if (control == active_) return true;
+    TControl* previous = active_;
+    if (previous && previous->OnExit) {
+        const bool exited = RunHandler(previous, [&] { previous->OnExit(previous); });
+        if (!exited) {
+            movingFocus_ = true;
+            if (previous->Widget()) previous->Widget()->setFocus(Qt::OtherFocusReason);
+            movingFocus_ = false;
+            return false;
+        }
+    }
+    active_ = control;
+    movingFocus_ = true;
+    if (control && control->Widget()) control->Widget()->setFocus(Qt::OtherFocusReason);
+    else if (!control) window_->setFocus(Qt::OtherFocusReason);
+    movingFocus_ = false;
+    if (control && control->OnEnter) RunHandler(control, [&] { control->OnEnter(control); });
+    return true;
+}
+
+void TForm::UserFocusChanged(QWidget* now) {
+    if (movingFocus_ || !now || !(now == window_ || window_->isAncestorOf(now))) return;
+    TControl* control = TControl::FromWidget(now);
+    if (control == this) return;
+    if (control && control != active_) FocusControl(control);
+}
+
+void TForm::SelectNext(TControl* current, bool forward) {
+    std::vector<TControl*> list;
+    for (TControl* c : TabList())
+        if (c->CanFocus() || c == current) list.push_back(c);
+    if (list.empty()) return;
+    auto it = std::find(list.begin(), list.end(), current);
+    size_t index = it == list.end() ? (forward ? list.size() - 1 : 0) : static_cast<size_t>(it - list.begin());
+    for (size_t step = 0; step < list.size(); ++step) {
+        index = forward ? (index + 1) % list.size() : (index + list.size() - 1) % list.size();
+        if (list[index] != current && list[index]->CanFocus()) {
+            FocusControl(list[index]);
+            return;
+        }
+    }
+}
+
+void TForm::ControlFreed(TControl* control) {
+    if (active_ == control) active_ = nullptr;
+}
+
+void TForm::SetPopupMenu(TPopupMenu* menu) {
+    popupMenu_ = menu;
+    if (menu) menu->AttachTo(window_);
+}
 
 void TForm::Show() {
     modal_ = false;
-    if (widget_->isVisible()) {
-        widget_->raise();
+    if (window_->isVisible()) {
+        window_->raise();
         return;
     }
-    widget_->show();  // the show event runs OnShow
+    window_->show();  // the show event runs OnShow
     if (OnActivate) RunHandler(this, [&] { OnActivate(this); });
 }
 
@@ -138,15 +242,15 @@ TModalResult TForm::ShowModal() {
         TForm* f;
         ~ModalEnd() {
             f->modal_ = false;
-            f->widget_->hide();
+            f->window_->hide();
         }
     } end{this};
     // The Qt runner shows the window itself; a scripted runner gets a live, shown form too.
     if (&ModalRunner() != &g_qtRunner) {
-        widget_->setModal(true);
-        widget_->show();
+        window_->setModal(true);
+        window_->show();
     } else {
-        QTimer::singleShot(0, widget_, [this] {
+        QTimer::singleShot(0, window_, [this] {
             if (OnActivate) RunHandler(this, [&] { OnActivate(this); });
         });
         return ModalRunner().Run(*this);
@@ -155,10 +259,10 @@ TModalResult TForm::ShowModal() {
     return ModalRunner().Run(*this);
 }
 
-bool TForm::Visible() const { return widget_->isVisible(); }
+bool TForm::Visible() const { return window_->isVisible(); }
 
 void TForm::Hide() {
-    widget_->hide();
+    window_->hide();
     if (OnHide) RunHandler(this, [&] { OnHide(this); });
 }
 
@@ -168,7 +272,7 @@ void TForm::Close() {
         if (modalResult_ == mrNone) SetModalResult(mrCancel);
         return;
     }
-    widget_->hide();
+    window_->hide();
 }
 
 bool TForm::DoCloseRequest() {
@@ -184,14 +288,14 @@ bool TForm::DoCloseRequest() {
 
 void TForm::SetModalResult(TModalResult result) {
     modalResult_ = result;
-    if (modal_ && result != mrNone && widget_->isVisible()) widget_->done(result);
+    if (modal_ && result != mrNone && window_->isVisible()) window_->done(result);
 }
 
 void TForm::Release() {
     if (releasing_) return;
     releasing_ = true;
     // The window is the context: when the form is freed first, the pending free is dropped.
-    QTimer::singleShot(0, widget_, [this] { Free(this); });
+    QTimer::singleShot(0, window_, [this] { Free(this); });
 }
 
 void TForm::DoShow() {

@@ -7,7 +7,7 @@
 #include <memory>
 #include <string>
 
-#include "ui/Component.h"
+#include "ui/Controls.h"
 #include "ui/Dialogs.h"
 
 class QDialog;
@@ -52,18 +52,33 @@ IModalRunner& ModalRunner();
 IModalRunner* SetModalRunner(IModalRunner* runner);
 
 /// Base of every form of the system.
-class TForm : public TComponent {
+class TPopupMenu;
+
+class TForm : public TWinControl {
 public:
     explicit TForm(TComponent* owner, std::string name = {});
     ~TForm() override;
     std::string ClassName() const override { return "TForm"; }
 
     /// The form's window. Owned by the form.
-    QDialog* Widget() const { return widget_; }
+    QDialog* Window() const { return window_; }
 
-    std::string Caption() const;
-    void SetCaption(const std::string& caption);
+    std::string Caption() const override;
+    void SetCaption(const std::string& caption) override;
     void SetClientSize(int width, int height);
+
+    /// The control that has the focus inside the form (null when none).
+    TControl* ActiveControl() const { return active_; }
+    /// Moves the focus: the exit handler of the control that has it runs first, and when it
+    /// raises, the focus stays (returns false); then the enter handler of the new control.
+    /// Null takes the focus off every control.
+    bool FocusControl(TControl* control);
+    /// Focuses the next (or previous) focusable control in tab order after `current`, wrapping.
+    void SelectNext(TControl* current, bool forward = true);
+    void ControlFreed(TControl* control);
+
+    TPopupMenu* PopupMenu() const { return popupMenu_; }
+    void SetPopupMenu(TPopupMenu* menu);
 
     /// Shows the form modelessly.
     void Show();
@@ -98,8 +113,14 @@ public:
     bool DoCloseRequest();
     bool DoKeyPress(char& key);
 
+    /// The window reports a focus change made by the user.
+    void UserFocusChanged(QWidget* now);
+
 private:
-    QDialog* widget_ = nullptr;
+    QDialog* window_ = nullptr;
+    TControl* active_ = nullptr;
+    TPopupMenu* popupMenu_ = nullptr;
+    bool movingFocus_ = false;
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;
     bool destroyed_ = false;

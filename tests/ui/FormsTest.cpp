@@ -59,7 +59,7 @@ TEST_F(FormsTest, CloseAsksCloseQueryAndEndsAModalShowWithCancel) {
 TEST_F(FormsTest, KeyPreviewSeesKeysBeforeTheFocusedControl) {
     TForm* form = nullptr;
     Application()->CreateForm(form);
-    auto* edit = new QLineEdit(form->Widget());
+    auto* edit = new QLineEdit(form->Window());
     form->KeyPreview = true;
     form->OnKeyPress = [](TComponent*, char& key) {
         if (key == 13) key = 0;  // swallowed

@@ -1,0 +1,562 @@
+#include "Controls.h"
+
+#include <algorithm>
+
+#include <QButtonGroup>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QFrame>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QPlainTextEdit>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+#include <QVariant>
+
+#include "ui/Application.h"
+#include "ui/Forms.h"
+
+namespace korva::ui {
+
+namespace {
+
+const char* const kControlProperty = "korvaControl";
+
+QString Q(const std::string& s) { return QString::fromStdString(s); }
+
+// Runs a container's realignment on every resize.
+class RealignFilter final : public QObject {
+public:
+    explicit RealignFilter(TWinControl* control) : QObject(control->Widget()), control_(control) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && watched == control_->Widget()) control_->Realign();
+        return false;
+    }
+
+private:
+    TWinControl* control_;
+};
+
+QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+void Paint(QWidget* w, TColor color) {
+    if (!w) return;
+    QPalette p = w->palette();
+    p.setColor(QPalette::Base, ToQColor(color));
+    p.setColor(QPalette::Window, ToQColor(color));
+    w->setPalette(p);
+    w->setAutoFillBackground(true);
+}
+
+}  // namespace
+
+TControl::TControl(TComponent* owner, std::string name, QWidget* widget)
+    : TComponent(owner, std::move(name)), widget_(widget) {
+    widget_->setProperty(kControlProperty, QVariant::fromValue(static_cast<void*>(this)));
+    if (!Name().empty()) widget_->setObjectName(Q(Name()));
+}
+
+TControl::~TControl() {
+    if (TForm* form = ParentForm()) form->ControlFreed(this);
+    if (parent_) {
+        auto& siblings = parent_->controls_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    if (auto* self = dynamic_cast<TWinControl*>(this)) {
+        for (TControl* c : self->controls_) c->parent_ = nullptr;
+    }
+    QPointer<QWidget> w = widget_;
+    if (w) {
+        w->setProperty(kControlProperty, QVariant());
+        delete w.data();
+    }
+}
+
+QWidget* TControl::Widget() const { return widget_; }
+
+void TControl::SetParent(TWinControl* parent) {
+    if (parent == parent_) return;
+    if (parent_) {
+        auto& siblings = parent_->controls_;
+        siblings.erase(std::remove(siblings.begin(), siblings.end(), this), siblings.end());
+    }
+    parent_ = parent;
+    if (parent_) {
+        tabOrder_ = static_cast<int>(parent_->controls_.size());
+        parent_->controls_.push_back(this);
+        widget_->setParent(parent_->Widget());
+        widget_->setVisible(visible_);
+        if (align_ != TAlign::alNone) parent_->Realign();
+    } else {
+        widget_->setParent(nullptr);
+    }
+}
+
+TForm* TControl::ParentForm() const {
+    const TControl* c = this;
+    while (c) {
+        if (auto* f = dynamic_cast<const TForm*>(c)) return const_cast<TForm*>(f);
+        c = c->parent_;
+    }
+    return nullptr;
+}
+
+int TControl::Left() const { return widget_->x(); }
+int TControl::Top() const { return widget_->y(); }
+int TControl::Width() const { return widget_->width(); }
+int TControl::Height() const { return widget_->height(); }
+
+void TControl::SetBounds(int left, int top, int width, int height) {
+    widget_->setGeometry(left, top, width, height);
+    if (parent_ && align_ != TAlign::alNone) parent_->Realign();
+}
+
+void TControl::SetAlign(TAlign align) {
+    align_ = align;
+    if (parent_) parent_->Realign();
+}
+
+void TControl::SetVisible(bool visible) {
+    visible_ = visible;
+    if (parent_) widget_->setVisible(visible);
+    if (parent_ && align_ != TAlign::alNone) parent_->Realign();
+}
+
+void TControl::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    widget_->setEnabled(enabled);
+}
+
+void TControl::SetTabStop(bool tabStop) { tabStop_ = tabStop; }
+
+void TControl::SetColor(TColor color) {
+    color_ = color;
+    Paint(widget_, color);
+}
+
+void TControl::SetHint(const std::string& hint) {
+    hint_ = hint;
+    widget_->setToolTip(Q(hint));
+}
+
+void TControl::SetCaption(const std::string& caption) { caption_ = caption; }
+
+bool TControl::CanFocus() const {
+    for (const TControl* c = this; c; c = c->parent_)
+        if (!c->enabled_ || !c->visible_) return false;
+    return ParentForm() != nullptr;
+}
+
+bool TControl::Focused() const {
+    TForm* f = ParentForm();
+    return f && f->ActiveControl() == this;
+}
+
+void TControl::SetFocus() {
+    if (TForm* f = ParentForm()) f->FocusControl(this);
+}
+
+void TControl::Click() {
+    if (OnClick) OnClick(this);
+}
+
+void TControl::UserClick() {
+    if (!enabled_) return;
+    RunHandler(this, [this] { Click(); });
+}
+
+TControl* TControl::FromWidget(const QWidget* widget) {
+    for (const QWidget* w = widget; w; w = w->parentWidget()) {
+        const QVariant v = w->property(kControlProperty);
+        if (v.isValid()) return static_cast<TControl*>(v.value<void*>());
+    }
+    return nullptr;
+}
+
+void TWinControl::Realign() {
+    QWidget* w = Widget();
+    if (!w) return;
+    int left = 0, top = 0, right = w->width(), bottom = w->height();
+    auto place = [](TControl* c, int x, int y, int cw, int ch) {
+        c->Widget()->setGeometry(x, y, std::max(cw, 0), std::max(ch, 0));
+    };
+    for (TAlign pass : {TAlign::alTop, TAlign::alBottom, TAlign::alLeft, TAlign::alRight, TAlign::alClient}) {
+        for (TControl* c : controls_) {
+            if (c->Align() != pass || !c->Visible()) continue;
+            const int h = c->Height(), cw = c->Width();
+            switch (pass) {
+                case TAlign::alTop: place(c, left, top, right - left, h); top += h; break;
+                case TAlign::alBottom: place(c, left, bottom - h, right - left, h); bottom -= h; break;
+                case TAlign::alLeft: place(c, left, top, cw, bottom - top); left += cw; break;
+                case TAlign::alRight: place(c, right - cw, top, cw, bottom - top); right -= cw; break;
+                case TAlign::alClient: place(c, left, top, right - left, bottom - top); break;
+                case TAlign::alNone: break;
+            }
+        }
+    }
+}
+
+std::vector<TControl*> TWinControl::TabList() const {
+    std::vector<TControl*> ordered(controls_);
+    std::stable_sort(ordered.begin(), ordered.end(),
+                     [](TControl* a, TControl* b) { return a->TabOrder() < b->TabOrder(); });
+    std::vector<TControl*> out;
+    for (TControl* c : ordered) {
+        auto* container = dynamic_cast<TWinControl*>(c);
+        if (container && !container->controls_.empty()) {
+            if (!c->Visible() || !c->Enabled()) continue;
+            auto inner = container->TabList();
+            out.insert(out.end(), inner.begin(), inner.end());
+        } else if (c->TabStop()) {
+            out.push_back(c);
+        }
+    }
+    return out;
+}
+
+TPanel::TPanel(TComponent* owner, std::string name)
+    : TWinControl(owner, std::move(name), new QFrame) {
+    Widget()->installEventFilter(new RealignFilter(this));
+}
+
+TGroupBox::TGroupBox(TComponent* owner, std::string name)
+    : TWinControl(owner, std::move(name), new QGroupBox) {
+    Widget()->installEventFilter(new RealignFilter(this));
+}
+
+void TGroupBox::SetCaption(const std::string& caption) {
+    TControl::SetCaption(caption);
+    static_cast<QGroupBox*>(Widget())->setTitle(Q(caption));
+}
+
+TBevel::TBevel(TComponent* owner, std::string name) : TControl(owner, std::move(name), new QFrame) {
+    static_cast<QFrame*>(Widget())->setFrameShape(QFrame::HLine);
+}
+
+TLabel::TLabel(TComponent* owner, std::string name) : TControl(owner, std::move(name), new QLabel) {}
+
+void TLabel::SetCaption(const std::string& caption) {
+    TControl::SetCaption(caption);
+    static_cast<QLabel*>(Widget())->setText(Q(caption));
+}
+
+void TCustomEdit::SetReadOnly(bool readOnly) { readOnly_ = readOnly; }
+
+void TCustomEdit::SetColor(TColor color) { TControl::SetColor(color); }
+
+TEdit::TEdit(TComponent* owner, std::string name)
+    : TCustomEdit(owner, std::move(name), new QLineEdit) {
+    SetTabStop(true);
+    auto* e = static_cast<QLineEdit*>(Widget());
+    QObject::connect(e, &QLineEdit::textEdited, e, [this, e](const QString& t) {
+        if (CharCaseUpper && t != t.toUpper()) {
+            const int pos = e->cursorPosition();
+            e->setText(t.toUpper());
+            e->setCursorPosition(pos);
+        }
+        if (OnChange) RunHandler(this, [this] { OnChange(this); });
+    });
+}
+
+std::string TEdit::Caption() const { return static_cast<QLineEdit*>(Widget())->text().toStdString(); }
+
+void TEdit::SetCaption(const std::string& text) {
+    auto* e = static_cast<QLineEdit*>(Widget());
+    if (e->text() == Q(text)) return;
+    e->setText(Q(text));
+    if (OnChange) OnChange(this);
+}
+
+void TEdit::SetReadOnly(bool readOnly) {
+    TCustomEdit::SetReadOnly(readOnly);
+    static_cast<QLineEdit*>(Widget())->setReadOnly(readOnly);
+}
+
+TMemo::TMemo(TComponent* owner, std::string name)
+    : TCustomMemo(owner, std::move(name), new QPlainTextEdit) {
+    SetTabStop(true);
+    auto* e = static_cast<QPlainTextEdit*>(Widget());
+    QObject::connect(e, &QPlainTextEdit::textChanged, e, [this] {
+        if (OnChange) RunHandler(this, [this] { OnChange(this); });
+    });
+}
+
+std::string TMemo::Caption() const {
+    return static_cast<QPlainTextEdit*>(Widget())->toPlainText().toStdString();
+}
+
+void TMemo::SetCaption(const std::string& text) {
+    static_cast<QPlainTextEdit*>(Widget())->setPlainText(Q(text));
+}
+
+void TMemo::SetReadOnly(bool readOnly) {
+    TCustomEdit::SetReadOnly(readOnly);
+    static_cast<QPlainTextEdit*>(Widget())->setReadOnly(readOnly);
+}
+
+std::vector<std::string> TMemo::Lines() const {
+    std::vector<std::string> lines;
+    const QString text = static_cast<QPlainTextEdit*>(Widget())->toPlainText();
+    if (text.isEmpty()) return lines;
+    for (const QString& l : text.split('\n')) lines.push_back(l.toStdString());
+    return lines;
+}
+
+void TMemo::AddLine(const std::string& line) {
+    static_cast<QPlainTextEdit*>(Widget())->appendPlainText(Q(line));
+}
+
+TButton::TButton(TComponent* owner, std::string name)
+    : TWinControl(owner, std::move(name), new QPushButton) {
+    SetTabStop(true);
+    auto* b = static_cast<QPushButton*>(Widget());
+    b->setAutoDefault(false);
+    QObject::connect(b, &QPushButton::clicked, b, [this] { UserClick(); });
+}
+
+void TButton::SetCaption(const std::string& caption) {
+    TControl::SetCaption(caption);
+    static_cast<QPushButton*>(Widget())->setText(Q(caption));
+}
+
+void TButton::Click() {
+    if (ModalResult != 0)
+        if (TForm* f = ParentForm()) f->SetModalResult(static_cast<TModalResult>(ModalResult));
+    TControl::Click();
+}
+
+TSpeedButton::TSpeedButton(TComponent* owner, std::string name)
+    : TControl(owner, std::move(name), new QToolButton) {
+    auto* b = static_cast<QToolButton*>(Widget());
+    b->setAutoRaise(true);
+    b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
+    QObject::connect(b, &QToolButton::clicked, b, [this] { UserClick(); });
+}
+
+void TSpeedButton::SetCaption(const std::string& caption) {
+    TControl::SetCaption(caption);
+    static_cast<QToolButton*>(Widget())->setText(Q(caption));
+}
+
+TCheckBox::TCheckBox(TComponent* owner, std::string name)
+    : TWinControl(owner, std::move(name), new QCheckBox) {
+    SetTabStop(true);
+    auto* b = static_cast<QCheckBox*>(Widget());
+    QObject::connect(b, &QCheckBox::clicked, b, [this] { UserClick(); });
+}
+
+void TCheckBox::SetCaption(const std::string& caption) {
+    TControl::SetCaption(caption);
+    static_cast<QCheckBox*>(Widget())->setText(Q(caption));
+}
+
+bool TCheckBox::Checked() const { return static_cast<QCheckBox*>(Widget())->isChecked(); }
+
+void TCheckBox::SetChecked(bool checked) {
+    auto* b = static_cast<QCheckBox*>(Widget());
+    if (b->isChecked() == checked) return;
+    b->setChecked(checked);
+    Click();  // changing the state by code runs the click handler too
+}
+
+TRadioGroup::TRadioGroup(TComponent* owner, std::string name)
+    : TCustomRadioGroup(owner, std::move(name), new QGroupBox) {
+    SetTabStop(true);
+    new QVBoxLayout(Widget());
+    auto* group = new QButtonGroup(Widget());
+    group->setObjectName("buttons");
+    QObject::connect(group, &QButtonGroup::idClicked, Widget(), [this](int) { UserClick(); });
+}
+
+void TRadioGroup::SetCaption(const std::string& caption) {
+    TControl::SetCaption(caption);
+    static_cast<QGroupBox*>(Widget())->setTitle(Q(caption));
+}
+
+void TRadioGroup::SetItems(const std::vector<std::string>& items) {
+    auto* group = Widget()->findChild<QButtonGroup*>("buttons");
+    for (QAbstractButton* b : group->buttons()) {
+        group->removeButton(b);
+        delete b;
+    }
+    items_ = items;
+    int id = 0;
+    for (const auto& item : items_) {
+        auto* b = new QRadioButton(Q(item), Widget());
+        Widget()->layout()->addWidget(b);
+        group->addButton(b, id++);
+    }
+}
+
+int TRadioGroup::ItemIndex() const {
+    return Widget()->findChild<QButtonGroup*>("buttons")->checkedId();
+}
+
+void TRadioGroup::SetItemIndex(int index) {
+    auto* group = Widget()->findChild<QButtonGroup*>("buttons");
+    if (QAbstractButton* b = group->button(index)) {
+        if (b->isChecked()) return;
+        b->setChecked(true);
+        Click();
+    } else if (QAbstractButton* checked = group->checkedButton()) {
+        group->setExclusive(false);
+        checked->setChecked(false);
+        group->setExclusive(true);
+    }
+}
+
+TComboBox::TComboBox(TComponent* owner, std::string name)
+    : TWinControl(owner, std::move(name), new QComboBox) {
+    SetTabStop(true);
+    auto* c = static_cast<QComboBox*>(Widget());
+    QObject::connect(c, QOverload<int>::of(&QComboBox::activated), c, [this](int) {
+        if (OnChange) RunHandler(this, [this] { OnChange(this); });
+    });
+}
+
+void TComboBox::SetItems(const std::vector<std::string>& items) {
+    auto* c = static_cast<QComboBox*>(Widget());
+    c->clear();
+    for (const auto& i : items) c->addItem(Q(i));
+}
+
+std::vector<std::string> TComboBox::Items() const {
+    auto* c = static_cast<QComboBox*>(Widget());
+    std::vector<std::string> out;
+    for (int i = 0; i < c->count(); ++i) out.push_back(c->itemText(i).toStdString());
+    return out;
+}
+
+int TComboBox::ItemIndex() const { return static_cast<QComboBox*>(Widget())->currentIndex(); }
+
+void TComboBox::SetItemIndex(int index) { static_cast<QComboBox*>(Widget())->setCurrentIndex(index); }
+
+std::string TComboBox::Caption() const {
+    return static_cast<QComboBox*>(Widget())->currentText().toStdString();
+}
+
+TListBox::TListBox(TComponent* owner, std::string name)
+    : TWinControl(owner, std::move(name), new QListWidget) {
+    SetTabStop(true);
+    auto* l = static_cast<QListWidget*>(Widget());
+    QObject::connect(l, &QListWidget::itemDoubleClicked, l, [this](QListWidgetItem*) {
+        if (OnDblClick) RunHandler(this, [this] { OnDblClick(this); });
+    });
+}
+
+void TListBox::Clear() { static_cast<QListWidget*>(Widget())->clear(); }
+
+void TListBox::Add(const std::string& item) {
+    auto* l = static_cast<QListWidget*>(Widget());
+    if (!Sorted) {
+        l->addItem(Q(item));
+        return;
+    }
+    // Sorted lists compare without regard to case, as the platform's sorted lists do.
+    const QString text = Q(item);
+    int pos = 0;
+    while (pos < l->count() && QString::compare(l->item(pos)->text(), text, Qt::CaseInsensitive) <= 0) ++pos;
+    l->insertItem(pos, text);
+}
+
+void TListBox::Delete(int index) { delete static_cast<QListWidget*>(Widget())->takeItem(index); }
+
+int TListBox::IndexOf(const std::string& item) const {
+    auto* l = static_cast<QListWidget*>(Widget());
+    for (int i = 0; i < l->count(); ++i)
+        if (l->item(i)->text().compare(Q(item), Qt::CaseInsensitive) == 0) return i;
+    return -1;
+}
+
+int TListBox::Count() const { return static_cast<QListWidget*>(Widget())->count(); }
+
+std::string TListBox::Item(int index) const {
+    auto* l = static_cast<QListWidget*>(Widget());
+    QListWidgetItem* it = l->item(index);
+    return it ? it->text().toStdString() : std::string();
+}
+
+std::vector<std::string> TListBox::Items() const {
+    std::vector<std::string> out;
+    for (int i = 0; i < Count(); ++i) out.push_back(Item(i));
+    return out;
+}
+
+int TListBox::ItemIndex() const { return static_cast<QListWidget*>(Widget())->currentRow(); }
+
+void TListBox::SetItemIndex(int index) { static_cast<QListWidget*>(Widget())->setCurrentRow(index); }
+
+TPageControl::TPageControl(TComponent* owner, std::string name)
+    : TWinControl(owner, std::move(name), new QTabWidget) {
+    SetTabStop(true);
+    auto* t = static_cast<QTabWidget*>(Widget());
+    QObject::connect(t, &QTabWidget::currentChanged, t, [this](int) {
+        if (OnChange) RunHandler(this, [this] { OnChange(this); });
+    });
+}
+
+TTabSheet* TPageControl::ActivePage() const {
+    QWidget* current = static_cast<QTabWidget*>(Widget())->currentWidget();
+    for (TTabSheet* p : pages_)
+        if (p->Widget() == current) return p;
+    return nullptr;
+}
+
+void TPageControl::SetActivePage(TTabSheet* page) {
+    if (page) static_cast<QTabWidget*>(Widget())->setCurrentWidget(page->Widget());
+}
+
+int TPageControl::ActivePageIndex() const {
+    TTabSheet* active = ActivePage();
+    for (size_t i = 0; i < pages_.size(); ++i)
+        if (pages_[i] == active) return static_cast<int>(i);
+    return -1;
+}
+
+TTabSheet::TTabSheet(TComponent* owner, std::string name, TPageControl* pageControl)
+    : TWinControl(owner, std::move(name), new QWidget), pageControl_(pageControl) {
+    Widget()->installEventFilter(new RealignFilter(this));
+    pageControl_->pages_.push_back(this);
+    // The page control is the page's parent for focus and enabling; Qt keeps the page in the
+    // tab widget's stack.
+    SetParent(pageControl_);
+    static_cast<QTabWidget*>(pageControl_->Widget())->addTab(Widget(), QString());
+}
+
+TTabSheet::~TTabSheet() {
+    if (pageControl_) {
+        auto& pages = pageControl_->pages_;
+        pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
+    }
+}
+
+void TTabSheet::SetCaption(const std::string& caption) {
+    TControl::SetCaption(caption);
+    auto* t = static_cast<QTabWidget*>(pageControl_->Widget());
+    t->setTabText(t->indexOf(Widget()), Q(caption));
+}
+
+void TTabSheet::SetTabVisible(bool visible) {
+    tabVisible_ = visible;
+    auto* t = static_cast<QTabWidget*>(pageControl_->Widget());
+    t->setTabVisible(t->indexOf(Widget()), visible);
+}
+
+TToolBar::TToolBar(TComponent* owner, std::string name)
+    : TWinControl(owner, std::move(name), new QFrame) {}
+
+TToolButton::TToolButton(TComponent* owner, std::string name)
+    : TControl(owner, std::move(name), new QFrame) {
+    static_cast<QFrame*>(Widget())->setFrameShape(QFrame::VLine);
+}
+
+TImage::TImage(TComponent* owner, std::string name) : TControl(owner, std::move(name), new QLabel) {}
+
+}  // namespace korva::ui

@@ -1,0 +1,337 @@
+#pragma once
+// Controls under the names the screens use, each over one Qt widget. A control has an owner (a
+// component, usually its form) and a parent (the container it sits in). Positions are pixels of
+// the parent's client area; `Align` docks a control to a side of its parent.
+//
+// Rules the screens rely on:
+// - `Click()` runs the click handler even when the control is disabled; a user's click on a
+//   disabled control does nothing.
+// - Enter and exit handlers fire for focus moves between controls of one form (`TForm::FocusControl`
+//   or the user); an exit handler that raises keeps the focus where it was.
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "ui/Component.h"
+
+class QWidget;
+
+namespace korva::ui {
+
+class TWinControl;
+class TForm;
+
+using TColor = unsigned;  // 0x00BBGGRR, as the screens write colours
+constexpr TColor clWhite = 0x00FFFFFF;
+constexpr TColor clBlack = 0x00000000;
+constexpr TColor clNavy = 0x00800000;
+constexpr TColor clMenu = 0x00F0F0F0;  // the system menu colour of the classic scheme
+constexpr TColor clBtnFace = 0x00F0F0F0;
+constexpr TColor clWindow = 0x00FFFFFF;
+
+enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
+
+using TNotifyEvent = std::function<void(TComponent* sender)>;
+using TKeyPressEvent = std::function<void(TComponent* sender, char& key)>;
+using TKeyEvent = std::function<void(TComponent* sender, int& key, unsigned shift)>;
+
+enum : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
+enum : int { VK_RETURN = 13, VK_ESCAPE = 27, VK_DELETE = 46, VK_INSERT = 45, VK_F3 = 114 };
+
+class TControl : public TComponent {
+public:
+    TControl(TComponent* owner, std::string name, QWidget* widget);
+    ~TControl() override;
+    std::string ClassName() const override { return "TControl"; }
+
+    /// The control's widget; owned by the control (null once Qt freed it with its window).
+    QWidget* Widget() const;
+
+    TWinControl* Parent() const { return parent_; }
+    void SetParent(TWinControl* parent);
+    /// The form the control sits on (through its parents), or null.
+    TForm* ParentForm() const;
+
+    int Left() const;
+    int Top() const;
+    int Width() const;
+    int Height() const;
+    void SetBounds(int left, int top, int width, int height);
+    TAlign Align() const { return align_; }
+    void SetAlign(TAlign align);
+
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool Enabled() const { return enabled_; }
+    virtual void SetEnabled(bool enabled);
+    bool TabStop() const { return tabStop_; }
+    void SetTabStop(bool tabStop);
+    int TabOrder() const { return tabOrder_; }
+    void SetTabOrder(int order) { tabOrder_ = order; }
+    TColor Color() const { return color_; }
+    virtual void SetColor(TColor color);
+    std::string Hint() const { return hint_; }
+    void SetHint(const std::string& hint);
+    int Tag = 0;
+
+    /// The text the control shows: caption of buttons and labels, contents of edits.
+    virtual std::string Caption() const { return caption_; }
+    virtual void SetCaption(const std::string& caption);
+    std::string Text() const { return Caption(); }
+    void SetText(const std::string& text) { SetCaption(text); }
+
+    /// Enabled, visible and on an enabled, visible parent chain.
+    bool CanFocus() const;
+    bool Focused() const;
+    /// Moves the focus here (through the form, so exit and enter handlers run).
+    void SetFocus();
+
+    /// Runs the click handler, whatever the enabled state.
+    virtual void Click();
+    TNotifyEvent OnClick, OnDblClick, OnEnter, OnExit;
+    TKeyPressEvent OnKeyPress;
+    TKeyEvent OnKeyDown;
+
+    /// The control behind a widget (null when none).
+    static TControl* FromWidget(const QWidget* widget);
+
+protected:
+    /// The user clicked: runs the handler through the handler wrapper.
+    void UserClick();
+
+private:
+    friend class TWinControl;
+    QWidget* widget_;
+    TWinControl* parent_ = nullptr;
+    TAlign align_ = TAlign::alNone;
+    bool visible_ = true;
+    bool enabled_ = true;
+    bool tabStop_ = false;
+    int tabOrder_ = 0;
+    TColor color_ = clBtnFace;
+    std::string hint_;
+    std::string caption_;
+};
+
+/// A control that holds other controls.
+class TWinControl : public TControl {
+public:
+    using TControl::TControl;
+    std::string ClassName() const override { return "TWinControl"; }
+    int ControlCount() const { return static_cast<int>(controls_.size()); }
+    TControl* Controls(int index) const { return controls_.at(static_cast<size_t>(index)); }
+    /// Lays the aligned children out again (also done on every resize).
+    void Realign();
+    /// The focusable controls inside, in tab order (depth first).
+    std::vector<TControl*> TabList() const;
+
+private:
+    friend class TControl;
+    std::vector<TControl*> controls_;
+};
+
+class TPanel : public TWinControl {
+public:
+    TPanel(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TPanel"; }
+    bool BevelOuter = true;
+};
+
+class TGroupBox : public TWinControl {
+public:
+    TGroupBox(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TGroupBox"; }
+    void SetCaption(const std::string& caption) override;
+};
+
+class TBevel : public TControl {
+public:
+    TBevel(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TBevel"; }
+};
+
+class TLabel : public TControl {
+public:
+    TLabel(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TLabel"; }
+    void SetCaption(const std::string& caption) override;
+};
+
+/// Base of the single- and multi-line edits.
+class TCustomEdit : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    std::string ClassName() const override { return "TCustomEdit"; }
+    bool ReadOnly() const { return readOnly_; }
+    virtual void SetReadOnly(bool readOnly);
+    void SetColor(TColor color) override;
+    TNotifyEvent OnChange;
+
+protected:
+    bool readOnly_ = false;
+};
+
+class TEdit : public TCustomEdit {
+public:
+    TEdit(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TEdit"; }
+    std::string Caption() const override;
+    void SetCaption(const std::string& text) override;
+    void SetReadOnly(bool readOnly) override;
+    int MaxLength = 0;
+    /// Characters typed are turned to upper case when set.
+    bool CharCaseUpper = false;
+};
+
+class TCustomMemo : public TCustomEdit {
+public:
+    using TCustomEdit::TCustomEdit;
+    std::string ClassName() const override { return "TCustomMemo"; }
+};
+
+class TMemo : public TCustomMemo {
+public:
+    TMemo(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TMemo"; }
+    std::string Caption() const override;
+    void SetCaption(const std::string& text) override;
+    void SetReadOnly(bool readOnly) override;
+    std::vector<std::string> Lines() const;
+    void AddLine(const std::string& line);
+};
+
+class TButton : public TWinControl {
+public:
+    TButton(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TButton"; }
+    void SetCaption(const std::string& caption) override;
+    int ModalResult = 0;
+    void Click() override;
+};
+
+class TBitBtn : public TButton {
+public:
+    using TButton::TButton;
+    std::string ClassName() const override { return "TBitBtn"; }
+};
+
+class TSpeedButton : public TControl {
+public:
+    TSpeedButton(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TSpeedButton"; }
+    void SetCaption(const std::string& caption) override;
+    bool Flat = true;
+};
+
+class TCheckBox : public TWinControl {
+public:
+    TCheckBox(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TCheckBox"; }
+    void SetCaption(const std::string& caption) override;
+    bool Checked() const;
+    void SetChecked(bool checked);
+};
+
+class TCustomRadioGroup : public TWinControl {
+public:
+    using TWinControl::TWinControl;
+    std::string ClassName() const override { return "TCustomRadioGroup"; }
+};
+
+class TRadioGroup : public TCustomRadioGroup {
+public:
+    TRadioGroup(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TRadioGroup"; }
+    void SetCaption(const std::string& caption) override;
+    void SetItems(const std::vector<std::string>& items);
+    const std::vector<std::string>& Items() const { return items_; }
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+
+private:
+    std::vector<std::string> items_;
+};
+
+class TComboBox : public TWinControl {
+public:
+    TComboBox(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TComboBox"; }
+    void SetItems(const std::vector<std::string>& items);
+    std::vector<std::string> Items() const;
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+    std::string Caption() const override;
+    TNotifyEvent OnChange;
+};
+
+class TListBox : public TWinControl {
+public:
+    TListBox(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TListBox"; }
+    bool Sorted = false;
+    void Clear();
+    /// Adds an item (in sorted place when `Sorted`).
+    void Add(const std::string& item);
+    void Delete(int index);
+    int IndexOf(const std::string& item) const;
+    int Count() const;
+    std::string Item(int index) const;
+    std::vector<std::string> Items() const;
+    int ItemIndex() const;
+    void SetItemIndex(int index);
+};
+
+class TTabSheet;
+class TPageControl : public TWinControl {
+public:
+    TPageControl(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TPageControl"; }
+    int PageCount() const { return static_cast<int>(pages_.size()); }
+    TTabSheet* Pages(int index) const { return pages_.at(static_cast<size_t>(index)); }
+    TTabSheet* ActivePage() const;
+    void SetActivePage(TTabSheet* page);
+    int ActivePageIndex() const;
+    TNotifyEvent OnChange;
+
+private:
+    friend class TTabSheet;
+    std::vector<TTabSheet*> pages_;
+};
+
+class TTabSheet : public TWinControl {
+public:
+    TTabSheet(TComponent* owner, std::string name, TPageControl* pageControl);
+    ~TTabSheet() override;
+    std::string ClassName() const override { return "TTabSheet"; }
+    void SetCaption(const std::string& caption) override;
+    TPageControl* PageControl() const { return pageControl_; }
+    bool TabVisible() const { return tabVisible_; }
+    void SetTabVisible(bool visible);
+
+private:
+    TPageControl* pageControl_;
+    bool tabVisible_ = true;
+};
+
+class TToolBar : public TWinControl {
+public:
+    TToolBar(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TToolBar"; }
+    int ButtonWidth = 70;
+    int ButtonHeight = 26;
+};
+
+class TToolButton : public TControl {
+public:
+    TToolButton(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TToolButton"; }
+};
+
+class TImage : public TControl {
+public:
+    TImage(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TImage"; }
+};
+
+}  // namespace korva::ui

@@ -1,0 +1,82 @@
+#include "Menus.h"
+
+#include <algorithm>
+
+#include <QAction>
+#include <QKeySequence>
+#include <QMenu>
+#include <QWidget>
+
+#include "ui/Application.h"
+
+namespace korva::ui {
+
+namespace {
+
+QKeySequence ToKeySequence(const std::string& text) {
+    if (text.empty()) return {};
+    QString t = QString::fromStdString(text);
+    t.replace("Enter", "Return");
+    return QKeySequence(t, QKeySequence::PortableText);
+}
+
+}  // namespace
+
+TMenuItem::TMenuItem(TComponent* owner, std::string name, std::string caption, std::string shortCut)
+    : TComponent(owner, std::move(name)), caption_(std::move(caption)), shortCut_(std::move(shortCut)) {
+    action_ = new QAction(QString::fromStdString(caption_));
+    action_->setSeparator(IsLine());
+    action_->setShortcut(ToKeySequence(shortCut_));
+    action_->setShortcutContext(Qt::WindowShortcut);
+    QObject::connect(action_, &QAction::triggered, action_, [this] {
+        if (enabled_) RunHandler(this, [this] { Click(); });
+    });
+}
+
+TMenuItem::~TMenuItem() { delete action_; }
+
+void TMenuItem::SetCaption(const std::string& caption) {
+    caption_ = caption;
+    action_->setText(QString::fromStdString(caption));
+}
+
+void TMenuItem::SetEnabled(bool enabled) {
+    enabled_ = enabled;
+    action_->setEnabled(enabled);
+}
+
+void TMenuItem::SetVisible(bool visible) {
+    visible_ = visible;
+    action_->setVisible(visible);
+}
+
+void TMenuItem::Click() {
+    if (OnClick) OnClick(this);
+}
+
+TPopupMenu::~TPopupMenu() {
+    *alive_ = false;
+    delete menu_;
+}
+
+TMenuItem* TPopupMenu::Add(std::string name, std::string caption, std::string shortCut) {
+    auto* item = new TMenuItem(Owner() ? Owner() : this, std::move(name), std::move(caption),
+                               std::move(shortCut));
+    items_.push_back(item);
+    item->FreeNotification([this, alive = alive_](TComponent* c) {
+        if (*alive) items_.erase(std::remove(items_.begin(), items_.end(), c), items_.end());
+    });
+    if (menu_) menu_->addAction(item->Action());
+    return item;
+}
+
+void TPopupMenu::AttachTo(QWidget* window) {
+    if (!menu_) {
+        menu_ = new QMenu();
+        for (TMenuItem* i : items_) menu_->addAction(i->Action());
+    }
+    for (TMenuItem* i : items_) window->addAction(i->Action());
+    window->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+}  // namespace korva::ui

@@ -1,0 +1,66 @@
+#pragma once
+// Menus: pop-up menus with items, captions, shortcuts and click handlers.
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "ui/Component.h"
+
+class QAction;
+class QMenu;
+class QWidget;
+
+namespace korva::ui {
+
+class TMenuItem final : public TComponent {
+public:
+    TMenuItem(TComponent* owner, std::string name, std::string caption, std::string shortCut = {});
+    ~TMenuItem() override;
+    std::string ClassName() const override { return "TMenuItem"; }
+
+    std::string Caption() const { return caption_; }
+    void SetCaption(const std::string& caption);
+    /// The shortcut as written on the menu ("Ctrl+S", "Insert", "Esc", "Alt+Enter").
+    const std::string& ShortCut() const { return shortCut_; }
+    bool Enabled() const { return enabled_; }
+    void SetEnabled(bool enabled);
+    bool Visible() const { return visible_; }
+    void SetVisible(bool visible);
+    bool IsLine() const { return caption_ == "-"; }
+
+    /// Runs the click handler, whatever the enabled state.
+    void Click();
+    std::function<void(TComponent*)> OnClick;
+
+    /// The action behind the item (owned by the item).
+    QAction* Action() const { return action_; }
+
+private:
+    std::string caption_;
+    std::string shortCut_;
+    bool enabled_ = true;
+    bool visible_ = true;
+    QAction* action_;
+};
+
+class TPopupMenu final : public TComponent {
+public:
+    using TComponent::TComponent;
+    ~TPopupMenu() override;
+    std::string ClassName() const override { return "TPopupMenu"; }
+
+    /// Adds an item owned by the menu's owner (as the form resource does) and listed here.
+    TMenuItem* Add(std::string name, std::string caption, std::string shortCut = {});
+    const std::vector<TMenuItem*>& Items() const { return items_; }
+    /// Makes the items' shortcuts work in a window and shows the menu on a right click there.
+    void AttachTo(QWidget* window);
+
+private:
+    std::vector<TMenuItem*> items_;
+    QMenu* menu_ = nullptr;
+    std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
+};
+
+}  // namespace korva::ui
