@@ -1,0 +1,46 @@
+#include "qvCob001.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "001";
+
+// An agreement number of exactly seven characters selects the 17-digit nosso número.
+bool Convenio7(const TqvTitulo& t) { return Caracteres(t.Cedente.CodigoConvenio) == 7; }
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco001::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco001::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco001::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco001::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco001::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco001::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco001::Class{"TqvBanco001", &TPersistent::Class, &CreateInstance<TqvBanco001>, kMetodos};
+
+std::string TqvBanco001::GetNomeBanco() const { return "Banco do Brasil SA"; }
+
+std::string TqvBanco001::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return Modulo11(NossoNumero(t, Convenio7(t) ? 17 : 11, kBanco), 9);
+}
+
+std::string TqvBanco001::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    if (Convenio7(t)) return "000000" + NossoNumero(t, 17, kBanco) + Carteira(t, 2);
+    return NossoNumero(t, 11, kBanco) + Agencia(t, 4, kBanco) + Cedente(t, 8, kBanco) + Carteira(t, 2);
+}
+
+void TqvBanco001::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco001::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco001::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

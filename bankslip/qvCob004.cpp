@@ -1,0 +1,45 @@
+#include "qvCob004.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "004";
+
+std::string Digito(const TqvTitulo& t) { return TqvBanco004().CalcularDigitoNossoNumero(t); }
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco004::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco004::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco004::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco004::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco004::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco004::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco004::Class{"TqvBanco004", &TPersistent::Class, &CreateInstance<TqvBanco004>, kMetodos};
+
+std::string TqvBanco004::GetNomeBanco() const { return "BANCO DO NORDESTE"; }
+
+std::string TqvBanco004::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return Modulo11(NossoNumero(t, 7, kBanco), 9);
+}
+
+std::string TqvBanco004::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    return Agencia(t, 4, kBanco) + Conta(t, 7, kBanco) + Z(ContaDe(t).DigitoConta, 1) +
+           NossoNumero(t, 7, kBanco) + Z(Digito(t), 1) + Carteira(t, 2) + "000";
+}
+
+void TqvBanco004::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco004::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco004::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

@@ -1,0 +1,49 @@
+#include "qvCob021.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "021";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco021::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco021::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco021::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco021::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco021::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco021::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco021::Class{"TqvBanco021", &TPersistent::Class, &CreateInstance<TqvBanco021>, kMetodos};
+
+std::string TqvBanco021::GetNomeBanco() const { return "BANESTES"; }
+
+std::string TqvBanco021::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    const std::string nn = NossoNumero(t, 8, kBanco);
+    const std::string d1 = Modulo11(nn, 9);
+    return d1 + Modulo11(nn + d1, 10);
+}
+
+std::string TqvBanco021::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    // The account and its digit are one field of 11 characters (cut at the right by the bank's
+    // rule, so a longer value is refused rather than losing its digit).
+    const std::string conta = PrimeirosVerificados(ContaDe(t).NumeroConta + ContaDe(t).DigitoConta, 11,
+                                                   "NumeroConta + DigitoConta", kBanco);
+    const std::string s = NossoNumero(t, 8, kBanco) + Z(conta, 11) + "4" + "021";
+    return s + DigitosAsbace(s);
+}
+
+void TqvBanco021::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco021::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco021::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

@@ -1,0 +1,49 @@
+#include "qvCob033.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "033";
+
+// A nosso número of more than seven characters takes the 12-digit form.
+bool Longo(const TqvTitulo& t) { return Caracteres(t.NossoNumero) > 7; }
+
+std::string Digito(const TqvTitulo& t) { return TqvBanco033().CalcularDigitoNossoNumero(t); }
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco033::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco033::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco033::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco033::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco033::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco033::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco033::Class{"TqvBanco033", &TPersistent::Class, &CreateInstance<TqvBanco033>, kMetodos};
+
+std::string TqvBanco033::GetNomeBanco() const { return "Santander"; }
+
+std::string TqvBanco033::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return Modulo11(NossoNumero(t, Longo(t) ? 12 : 7, kBanco), 9);
+}
+
+std::string TqvBanco033::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    if (Longo(t))
+        return "9" + Cedente(t, 7, kBanco) + NossoNumero(t, 12, kBanco) + Digito(t) + "0" + Carteira(t, 3);
+    return "9" + Cedente(t, 7, kBanco) + "00000" + NossoNumero(t, 7, kBanco) + Digito(t) + "0" + Carteira(t, 3);
+}
+
+void TqvBanco033::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco033::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco033::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

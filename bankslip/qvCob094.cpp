@@ -1,0 +1,44 @@
+#include "qvCob094.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "094";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco094::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco094::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco094::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco094::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco094::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco094::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco094::Class{"TqvBanco094", &TPersistent::Class, &CreateInstance<TqvBanco094>, kMetodos};
+
+std::string TqvBanco094::GetNomeBanco() const { return "Banco FINAXIS"; }
+
+std::string TqvBanco094::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return DigitoLetraP(Carteira(t, 2) + NossoNumero(t, 10, kBanco));
+}
+
+std::string TqvBanco094::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    return Cedente(t, 12, kBanco) + NossoNumero(t, 10, kBanco) + Carteira(t, 2) + "3";
+}
+
+void TqvBanco094::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+// The bank exchanges no files through this component: nothing is read or written, and false
+// tells the driver not to write a remittance file.
+bool TqvBanco094::LerRetorno(TqvCobranca&, const TStringList&) const { return false; }
+
+bool TqvBanco094::GerarRemessa(TqvCobranca&, TStringList&) const { return false; }
+
+}  // namespace korva::bankslip

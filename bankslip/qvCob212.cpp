@@ -1,0 +1,42 @@
+#include "qvCob212.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "212";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco212::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco212::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco212::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco212::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco212::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco212::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco212::Class{"TqvBanco212", &TPersistent::Class, &CreateInstance<TqvBanco212>, kMetodos};
+
+std::string TqvBanco212::GetNomeBanco() const { return " Banco Original S/A"; }
+
+std::string TqvBanco212::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return DigitoAgenciaCarteiraNossoNumero(t, kBanco);
+}
+
+std::string TqvBanco212::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    return CampoLivreAgenciaCarteiraConvenio(t, kBanco);
+}
+
+void TqvBanco212::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco212::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco212::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

@@ -1,0 +1,44 @@
+#include "qvCob224.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "224";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco224::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco224::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco224::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco224::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco224::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco224::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco224::Class{"TqvBanco224", &TPersistent::Class, &CreateInstance<TqvBanco224>, kMetodos};
+
+std::string TqvBanco224::GetNomeBanco() const { return "BANCO FIBRA"; }
+
+std::string TqvBanco224::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return DigitoAgenciaCarteiraNossoNumero(t, kBanco);
+}
+
+std::string TqvBanco224::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    return CampoLivreAgenciaCarteiraConvenio(t, kBanco);
+}
+
+void TqvBanco224::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+// The bank exchanges no files through this component: nothing is read or written, and false
+// tells the driver not to write a remittance file.
+bool TqvBanco224::LerRetorno(TqvCobranca&, const TStringList&) const { return false; }
+
+bool TqvBanco224::GerarRemessa(TqvCobranca&, TStringList&) const { return false; }
+
+}  // namespace korva::bankslip

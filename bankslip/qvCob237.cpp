@@ -1,0 +1,62 @@
+#include "qvCob237.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "237";
+
+// With correspondent 422 the nosso número carries the current year (kept: the bank reads it
+// so, and the same title read in another year gives another free field).
+std::string NossoNumero422(const TqvTitulo& t) {
+    const std::string nn = NossoNumero(t, 8, kBanco);
+    return AnoHoje2() + nn + Modulo11Alternativo(nn, 9);
+}
+
+std::string EntradaDigito(const TqvTitulo& t) {
+    const std::string& corr = ContaDe(t).BancoCorrespondente;
+    if (corr == "320") return Carteira(t, 2) + Z(ContaDe(t).CodigoAgenciaCorrespondente, 2) + NossoNumero(t, 9, kBanco);
+    if (corr == "422") return Carteira(t, 2) + NossoNumero422(t);
+    return Carteira(t, 2) + NossoNumero(t, 11, kBanco);
+}
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco237::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco237::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco237::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco237::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco237::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco237::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco237::Class{"TqvBanco237", &TPersistent::Class, &CreateInstance<TqvBanco237>, kMetodos};
+
+std::string TqvBanco237::GetNomeBanco() const { return "BRADESCO S.A."; }
+
+std::string TqvBanco237::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return DigitoLetraP(EntradaDigito(t));
+}
+
+std::string TqvBanco237::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    const std::string& corr = ContaDe(t).BancoCorrespondente;
+    const std::string inicio = Agencia(t, 4, kBanco) + Carteira(t, 2);
+    if (corr == "229" || corr == "707") return inicio + NossoNumero(t, 11, kBanco) + Cedente(t, 7, kBanco) + "0";
+    if (corr == "422") return inicio + NossoNumero422(t) + Conta(t, 7, kBanco) + "0";
+    return inicio + NossoNumero(t, 11, kBanco) + Conta(t, 7, kBanco) + "0";
+}
+
+void TqvBanco237::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+// The bank exchanges no files through this component: nothing is read or written, and false
+// tells the driver not to write a remittance file.
+bool TqvBanco237::LerRetorno(TqvCobranca&, const TStringList&) const { return false; }
+
+bool TqvBanco237::GerarRemessa(TqvCobranca&, TStringList&) const { return false; }
+
+}  // namespace korva::bankslip

@@ -1,0 +1,42 @@
+#include "qvCob246.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "246";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco246::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco246::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco246::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco246::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco246::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco246::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco246::Class{"TqvBanco246", &TPersistent::Class, &CreateInstance<TqvBanco246>, kMetodos};
+
+std::string TqvBanco246::GetNomeBanco() const { return "ABC do Brasil"; }
+
+std::string TqvBanco246::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return DigitoAgenciaCarteiraNossoNumero(t, kBanco);
+}
+
+std::string TqvBanco246::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    return CampoLivreAgenciaCarteiraConvenio(t, kBanco);
+}
+
+void TqvBanco246::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco246::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco246::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

@@ -1,0 +1,43 @@
+#include "qvCob275.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "275";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco275::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco275::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco275::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco275::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco275::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco275::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco275::Class{"TqvBanco275", &TPersistent::Class, &CreateInstance<TqvBanco275>, kMetodos};
+
+std::string TqvBanco275::GetNomeBanco() const { return "Banco Real S.A."; }
+
+std::string TqvBanco275::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return Modulo10(NossoNumero(t, 15, kBanco) + Agencia(t, 4, kBanco) + Conta(t, 7, kBanco));
+}
+
+std::string TqvBanco275::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    return Agencia(t, 4, kBanco) + Conta(t, 7, kBanco) + Z(ContaDe(t).DigitoConta, 1) +
+           NossoNumero(t, 13, kBanco);
+}
+
+void TqvBanco275::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco275::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco275::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

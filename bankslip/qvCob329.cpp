@@ -1,0 +1,44 @@
+#include "qvCob329.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "329";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco329::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco329::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco329::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco329::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco329::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco329::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco329::Class{"TqvBanco329", &TPersistent::Class, &CreateInstance<TqvBanco329>, kMetodos};
+
+std::string TqvBanco329::GetNomeBanco() const { return "QI SCD"; }
+
+std::string TqvBanco329::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return DigitoLetraP(Carteira(t, 2) + NossoNumero(t, 11, kBanco));
+}
+
+std::string TqvBanco329::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    return Agencia(t, 4, kBanco) + Carteira(t, 2) + NossoNumero(t, 11, kBanco) + Conta(t, 7, kBanco) + "0";
+}
+
+void TqvBanco329::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+// The bank exchanges no files through this component: nothing is read or written, and false
+// tells the driver not to write a remittance file.
+bool TqvBanco329::LerRetorno(TqvCobranca&, const TStringList&) const { return false; }
+
+bool TqvBanco329::GerarRemessa(TqvCobranca&, TStringList&) const { return false; }
+
+}  // namespace korva::bankslip

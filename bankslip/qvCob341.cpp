@@ -1,0 +1,45 @@
+#include "qvCob341.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "341";
+
+std::string Digito(const TqvTitulo& t) { return TqvBanco341().CalcularDigitoNossoNumero(t); }
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco341::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco341::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco341::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco341::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco341::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco341::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco341::Class{"TqvBanco341", &TPersistent::Class, &CreateInstance<TqvBanco341>, kMetodos};
+
+std::string TqvBanco341::GetNomeBanco() const { return "Banco Itaú S.A."; }
+
+std::string TqvBanco341::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return Modulo10(Agencia(t, 4, kBanco) + Conta(t, 5, kBanco) + Carteira(t, 3) + NossoNumero(t, 8, kBanco));
+}
+
+std::string TqvBanco341::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    const std::string agenciaConta = Agencia(t, 4, kBanco) + Conta(t, 5, kBanco);
+    return Carteira(t, 3) + NossoNumero(t, 8, kBanco) + Digito(t) + agenciaConta + Modulo10(agenciaConta) + "000";
+}
+
+void TqvBanco341::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco341::LerRetorno(TqvCobranca&, const TStringList&) const { RetornoAindaNao(kBanco); }
+
+bool TqvBanco341::GerarRemessa(TqvCobranca&, TStringList&) const { RemessaAindaNao(kBanco); }
+
+}  // namespace korva::bankslip

@@ -1,0 +1,44 @@
+#include "qvCob347.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "347";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco347::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco347::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco347::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco347::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco347::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco347::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco347::Class{"TqvBanco347", &TPersistent::Class, &CreateInstance<TqvBanco347>, kMetodos};
+
+std::string TqvBanco347::GetNomeBanco() const { return "SUDAMERIS"; }
+
+std::string TqvBanco347::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return Modulo11(Carteira(t, 2) + NossoNumero(t, 6, kBanco), 9);
+}
+
+std::string TqvBanco347::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    const std::string agenciaCedente = Agencia(t, 4, kBanco) + Cedente(t, 7, kBanco);
+    const std::string nn = NossoNumero(t, 13, kBanco);
+    return agenciaCedente + Modulo10(nn + agenciaCedente) + nn;
+}
+
+void TqvBanco347::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco347::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco347::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

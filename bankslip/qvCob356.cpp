@@ -1,0 +1,44 @@
+#include "qvCob356.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "356";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco356::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco356::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco356::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco356::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco356::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco356::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco356::Class{"TqvBanco356", &TPersistent::Class, &CreateInstance<TqvBanco356>, kMetodos};
+
+std::string TqvBanco356::GetNomeBanco() const { return "Banco Real ABN AMRO"; }
+
+std::string TqvBanco356::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return Modulo10(NossoNumero(t, 15, kBanco) + Agencia(t, 4, kBanco) + Conta(t, 7, kBanco));
+}
+
+std::string TqvBanco356::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    const std::string agenciaConta = Agencia(t, 4, kBanco) + Conta(t, 7, kBanco);
+    const std::string nn = NossoNumero(t, 13, kBanco);
+    return agenciaConta + Modulo10(nn + agenciaConta) + nn;
+}
+
+void TqvBanco356::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco356::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco356::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

@@ -1,0 +1,67 @@
+#include "qvCob399.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "399";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco399::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco399::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco399::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco399::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco399::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco399::GerarRemessa>("GerarRemessa"),
+    Publish<&TqvBanco399::DataJuliano>("DataJuliano"),
+};
+
+}  // namespace
+
+const TClass TqvBanco399::Class{"TqvBanco399", &TPersistent::Class, &CreateInstance<TqvBanco399>, kMetodos};
+
+std::string TqvBanco399::GetNomeBanco() const { return "HSBC"; }
+
+std::string TqvBanco399::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    if (t.CobrancaRegistrada != 0) return Modulo11(NossoNumero(t, 10, kBanco), 7);
+    return Modulo11(t.NossoNumero, 9);  // unregistered: the nosso número as stored
+}
+
+std::string TqvBanco399::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    if (t.CobrancaRegistrada != 0) {
+        const std::string nn = NossoNumero(t, 10, kBanco);
+        const TqvContaBancaria& c = ContaDe(t);
+        const std::string conta = c.BancoCorrespondente == "637" && Caracteres(c.DigitoConta) == 1
+                                      ? Conta(t, 6, kBanco) + c.DigitoConta
+                                      : Conta(t, 5, kBanco) + Z(c.DigitoConta, 2);
+        return nn + Modulo11(nn, 7) + Agencia(t, 4, kBanco) + conta + "001";
+    }
+    // Unregistered: the nosso número without its last three characters, and the Julian date.
+    const std::string nn = t.NossoNumero;
+    const size_t n = Caracteres(nn);
+    const std::string semFinal = PrimeirosCaracteres(nn, n > 3 ? n - 3 : 0);
+    return Cedente(t, 7, kBanco) + CampoVerificado(semFinal, 13, "NossoNumero", kBanco) + Z(t.DataJuliana, 4) + "2";
+}
+
+void TqvBanco399::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco399::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco399::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+int TqvBanco399::DataJuliano(TDateTime dt) const {
+    // The date split must not fail the caller: a value outside the calendar gives 0.
+    try {
+        const TDateParts p = DecodeDateTime(dt);
+        const auto diaDoAno = static_cast<int>(DateSerial(dt) - DateSerial(EncodeDate(p.Year, 1, 1))) + 1;
+        return diaDoAno * 10 + p.Year % 10;
+    } catch (const Exception&) {
+        return 0;
+    }
+}
+
+}  // namespace korva::bankslip

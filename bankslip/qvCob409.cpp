@@ -1,0 +1,45 @@
+#include "qvCob409.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "409";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco409::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco409::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco409::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco409::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco409::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco409::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco409::Class{"TqvBanco409", &TPersistent::Class, &CreateInstance<TqvBanco409>, kMetodos};
+
+std::string TqvBanco409::GetNomeBanco() const { return "UNIBANCO"; }
+
+std::string TqvBanco409::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return Modulo11(NossoNumero(t, 10, kBanco), 9);
+}
+
+std::string TqvBanco409::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    const std::string nn = NossoNumero(t, 10, kBanco);
+    const std::string d = Modulo11(nn, 9);
+    return "04" + FormatDateTime("yymmdd", t.DataVencimento, TFormatSettings{}) + Agencia(t, 4, kBanco) +
+           Z(ContaDe(t).DigitoAgencia, 1) + nn + d + Modulo11("1" + nn + d, 9);
+}
+
+void TqvBanco409::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco409::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco409::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

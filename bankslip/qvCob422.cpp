@@ -1,0 +1,45 @@
+#include "qvCob422.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "422";
+
+std::string Digito(const TqvTitulo& t) { return TqvBanco422().CalcularDigitoNossoNumero(t); }
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco422::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco422::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco422::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco422::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco422::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco422::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco422::Class{"TqvBanco422", &TPersistent::Class, &CreateInstance<TqvBanco422>, kMetodos};
+
+std::string TqvBanco422::GetNomeBanco() const { return "Banco Safra"; }
+
+std::string TqvBanco422::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return Modulo11Alternativo(NossoNumero(t, 8, kBanco), 9);
+}
+
+std::string TqvBanco422::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    return "7" + Agencia(t, 5, kBanco) + Conta(t, 8, kBanco) + Z(t.Cedente.DigitoCodigoCedente, 1) +
+           NossoNumero(t, 8, kBanco) + Z(Digito(t), 1) + "2";
+}
+
+void TqvBanco422::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco422::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco422::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

@@ -1,0 +1,49 @@
+#include "qvCob453.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "453";
+
+std::string Digito(const TqvTitulo& t) { return TqvBanco453().CalcularDigitoNossoNumero(t); }
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco453::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco453::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco453::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco453::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco453::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco453::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco453::Class{"TqvBanco453", &TPersistent::Class, &CreateInstance<TqvBanco453>, kMetodos};
+
+std::string TqvBanco453::GetNomeBanco() const { return "BANCO RURAL"; }
+
+std::string TqvBanco453::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    const TqvContaBancaria& c = ContaDe(t);
+    const std::string x = Modulo10Ponderado(Agencia(t, 4, kBanco) + Z(c.TipoContrato, 2) + Z(c.NumeroContrato, 7) +
+                                            Z(c.DigitoContrato, 1) + NossoNumero(t, 7, kBanco));
+    return x == "0" ? x : std::to_string(10 - (x[0] - '0'));
+}
+
+std::string TqvBanco453::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    const TqvContaBancaria& c = ContaDe(t);
+    return "0" + Agencia(t, 3, kBanco) + Z(c.TipoContrato, 2) + Z(c.NumeroContrato, 7) + Z(c.DigitoContrato, 1) +
+           NossoNumero(t, 7, kBanco) + Z(Digito(t), 1) + "000";
+}
+
+void TqvBanco453::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco453::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco453::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

@@ -1,0 +1,44 @@
+#include "qvCob457.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "457";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco457::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco457::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco457::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco457::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco457::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco457::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco457::Class{"TqvBanco457", &TPersistent::Class, &CreateInstance<TqvBanco457>, kMetodos};
+
+std::string TqvBanco457::GetNomeBanco() const { return "UY3"; }
+
+std::string TqvBanco457::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return DigitoLetraP(Carteira(t, 2) + NossoNumero(t, 11, kBanco));
+}
+
+std::string TqvBanco457::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    return Agencia(t, 4, kBanco) + Carteira(t, 2) + NossoNumero(t, 11, kBanco) + Conta(t, 7, kBanco) + "0";
+}
+
+void TqvBanco457::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+// The bank exchanges no files through this component: nothing is read or written, and false
+// tells the driver not to write a remittance file.
+bool TqvBanco457::LerRetorno(TqvCobranca&, const TStringList&) const { return false; }
+
+bool TqvBanco457::GerarRemessa(TqvCobranca&, TStringList&) const { return false; }
+
+}  // namespace korva::bankslip

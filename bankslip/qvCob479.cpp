@@ -1,0 +1,44 @@
+#include "qvCob479.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "479";
+
+std::string Digito(const TqvTitulo& t) { return TqvBanco479().CalcularDigitoNossoNumero(t); }
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco479::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco479::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco479::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco479::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco479::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco479::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco479::Class{"TqvBanco479", &TPersistent::Class, &CreateInstance<TqvBanco479>, kMetodos};
+
+std::string TqvBanco479::GetNomeBanco() const { return "Bank Boston"; }
+
+std::string TqvBanco479::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return Modulo11(NossoNumero(t, 8, kBanco), 9);
+}
+
+std::string TqvBanco479::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    return Cedente(t, 9, kBanco) + NossoNumero(t, 14, kBanco) + Digito(t) + "8";
+}
+
+void TqvBanco479::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco479::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco479::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

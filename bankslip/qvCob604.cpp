@@ -1,0 +1,42 @@
+#include "qvCob604.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "604";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco604::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco604::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco604::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco604::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco604::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco604::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco604::Class{"TqvBanco604", &TPersistent::Class, &CreateInstance<TqvBanco604>, kMetodos};
+
+std::string TqvBanco604::GetNomeBanco() const { return "BANCO INDUSTRIAL DO BRASIL"; }
+
+std::string TqvBanco604::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return DigitoAgenciaCarteiraNossoNumero(t, kBanco);
+}
+
+std::string TqvBanco604::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    return CampoLivreAgenciaCarteiraConvenio(t, kBanco);
+}
+
+void TqvBanco604::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco604::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco604::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

@@ -1,0 +1,42 @@
+#include "qvCob643.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "643";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco643::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco643::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco643::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco643::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco643::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco643::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco643::Class{"TqvBanco643", &TPersistent::Class, &CreateInstance<TqvBanco643>, kMetodos};
+
+std::string TqvBanco643::GetNomeBanco() const { return "Banco Pine S/A"; }
+
+std::string TqvBanco643::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return DigitoAgenciaCarteiraNossoNumero(t, kBanco);
+}
+
+std::string TqvBanco643::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    return CampoLivreAgenciaCarteiraConvenio(t, kBanco);
+}
+
+void TqvBanco643::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco643::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco643::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

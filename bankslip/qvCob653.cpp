@@ -1,0 +1,42 @@
+#include "qvCob653.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "653";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco653::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco653::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco653::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco653::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco653::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco653::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco653::Class{"TqvBanco653", &TPersistent::Class, &CreateInstance<TqvBanco653>, kMetodos};
+
+std::string TqvBanco653::GetNomeBanco() const { return "Banco Indusval S. A. - Voiter"; }
+
+std::string TqvBanco653::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return Modulo10(NossoNumero(t, 8, kBanco));
+}
+
+std::string TqvBanco653::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    return "30000" + NossoNumero(t, 8, kBanco) + Z(t.Cedente.CodigoEmpresaBanco, 8) + "0000";
+}
+
+void TqvBanco653::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco653::LerRetorno(TqvCobranca&, const TStringList&) const { RetornoAindaNao(kBanco); }
+
+bool TqvBanco653::GerarRemessa(TqvCobranca&, TStringList&) const { RemessaAindaNao(kBanco); }
+
+}  // namespace korva::bankslip

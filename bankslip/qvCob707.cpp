@@ -1,0 +1,44 @@
+#include "qvCob707.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "707";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco707::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco707::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco707::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco707::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco707::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco707::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco707::Class{"TqvBanco707", &TPersistent::Class, &CreateInstance<TqvBanco707>, kMetodos};
+
+std::string TqvBanco707::GetNomeBanco() const { return "DAYCOVAL"; }
+
+std::string TqvBanco707::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return DigitoAgenciaCarteiraNossoNumero(t, kBanco);
+}
+
+std::string TqvBanco707::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    return CampoLivreAgenciaCarteiraConvenio(t, kBanco);
+}
+
+void TqvBanco707::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+// The bank exchanges no files through this component: nothing is read or written, and false
+// tells the driver not to write a remittance file.
+bool TqvBanco707::LerRetorno(TqvCobranca&, const TStringList&) const { return false; }
+
+bool TqvBanco707::GerarRemessa(TqvCobranca&, TStringList&) const { return false; }
+
+}  // namespace korva::bankslip

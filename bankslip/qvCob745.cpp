@@ -1,0 +1,43 @@
+#include "qvCob745.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "745";
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco745::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco745::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco745::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco745::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco745::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco745::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco745::Class{"TqvBanco745", &TPersistent::Class, &CreateInstance<TqvBanco745>, kMetodos};
+
+std::string TqvBanco745::GetNomeBanco() const { return "CITIBANK"; }
+
+std::string TqvBanco745::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return Modulo11(NossoNumero(t, 11, kBanco), 9);
+}
+
+std::string TqvBanco745::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    const std::string nn = NossoNumero(t, 11, kBanco);
+    return "3" + Carteira(t, 3) + Z(Trim(t.Cedente.CodigoConvenio), 9) + nn + Modulo11(nn, 9);
+}
+
+void TqvBanco745::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+bool TqvBanco745::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
+
+bool TqvBanco745::GerarRemessa(TqvCobranca&, TStringList&) const { RecusarRemessa(kBanco, GetNomeBanco()); }
+
+}  // namespace korva::bankslip

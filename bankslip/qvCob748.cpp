@@ -1,0 +1,56 @@
+#include "qvCob748.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "748";
+
+// The beneficiary code, or the account when the code is all zeros.
+std::string CodigoBeneficiario(const TqvTitulo& t) {
+    std::string c = Cedente(t, 5, kBanco);
+    return c == "00000" ? Conta(t, 5, kBanco) : c;
+}
+
+std::string Digito(const TqvTitulo& t) { return TqvBanco748().CalcularDigitoNossoNumero(t); }
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco748::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco748::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco748::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco748::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco748::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco748::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco748::Class{"TqvBanco748", &TPersistent::Class, &CreateInstance<TqvBanco748>, kMetodos};
+
+std::string TqvBanco748::GetNomeBanco() const { return "SICREDI"; }
+
+std::string TqvBanco748::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return Modulo11(Agencia(t, 4, kBanco) + Z(ContaDe(t).PostoAgencia, 2) + CodigoBeneficiario(t) +
+                    NossoNumero(t, 8, kBanco), 9);
+}
+
+std::string TqvBanco748::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    const std::string nnDigito = CampoVerificado(t.NossoNumero + Digito(t), 9, "NossoNumero", kBanco);
+    const std::string s = (t.CobrancaRegistrada == 1 ? "1" : "3") + Carteira(t, 1) + nnDigito +
+                          Agencia(t, 4, kBanco) + Z(ContaDe(t).PostoAgencia, 2) + CodigoBeneficiario(t) + "10";
+    return s + Modulo11(s, 9);
+}
+
+void TqvBanco748::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+// The bank exchanges no files through this component: nothing is read or written, and false
+// tells the driver not to write a remittance file.
+bool TqvBanco748::LerRetorno(TqvCobranca&, const TStringList&) const { return false; }
+
+bool TqvBanco748::GerarRemessa(TqvCobranca&, TStringList&) const { return false; }
+
+}  // namespace korva::bankslip

@@ -1,0 +1,50 @@
+#include "qvCob756.h"
+
+#include "qvCobRegras_p.h"
+
+namespace korva::bankslip {
+
+using namespace regras;
+
+namespace {
+
+constexpr std::string_view kBanco = "756";
+
+std::string Digito(const TqvTitulo& t) { return TqvBanco756().CalcularDigitoNossoNumero(t); }
+
+constexpr TMethodInfo kMetodos[] = {
+    Publish<&TqvBanco756::GetNomeBanco>("GetNomeBanco"),
+    Publish<&TqvBanco756::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+    Publish<&TqvBanco756::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+    Publish<&TqvBanco756::FormatarBoleto>("FormatarBoleto"),
+    Publish<&TqvBanco756::LerRetorno>("LerRetorno"),
+    Publish<&TqvBanco756::GerarRemessa>("GerarRemessa"),
+};
+
+}  // namespace
+
+const TClass TqvBanco756::Class{"TqvBanco756", &TPersistent::Class, &CreateInstance<TqvBanco756>, kMetodos};
+
+std::string TqvBanco756::GetNomeBanco() const { return "SICOOB"; }
+
+std::string TqvBanco756::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
+    return CalcularDigitoSicoob(Agencia(t, 4, kBanco),
+                                Cedente(t, 9, kBanco) + Z(t.Cedente.DigitoCodigoCedente, 1),
+                                NossoNumero(t, 7, kBanco));
+}
+
+std::string TqvBanco756::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
+    const std::string codigo = CampoVerificado(SemZerosAEsquerda(t.Cedente.CodigoCedente), 6, "CodigoCedente", kBanco);
+    return Carteira(t, 1) + Agencia(t, 4, kBanco) + Carteira(t, 2) + codigo + Z(t.Cedente.DigitoCodigoCedente, 1) +
+           NossoNumero(t, 7, kBanco) + Z(Digito(t), 1) + ZDireita(t.Parcela, 3);
+}
+
+void TqvBanco756::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+
+// The bank exchanges no files through this component: nothing is read or written, and false
+// tells the driver not to write a remittance file.
+bool TqvBanco756::LerRetorno(TqvCobranca&, const TStringList&) const { return false; }
+
+bool TqvBanco756::GerarRemessa(TqvCobranca&, TStringList&) const { return false; }
+
+}  // namespace korva::bankslip

@@ -1,0 +1,89 @@
+#include "qvCobRegras_p.h"
+
+#include "qvCobrancaTexto_p.h"
+
+namespace korva::bankslip::regras {
+
+namespace {
+
+[[noreturn]] void Longo(std::string_view valor, size_t k, int n, std::string_view campo,
+                        std::string_view banco, const char* tipo) {
+    throw Exception("O campo " + std::string(campo) + " (\"" + std::string(valor) + "\") tem " +
+                    std::to_string(k) + " caracteres " + tipo + "; o banco " + std::string(banco) +
+                    " aceita no máximo " + std::to_string(n));
+}
+
+std::string Troca(std::string_view formato, std::string_view a, std::string_view b = {}) {
+    std::string out(formato);
+    auto p = out.find("%s");
+    if (p != std::string::npos) out.replace(p, 2, a);
+    p = out.find("%s");
+    if (p != std::string::npos) out.replace(p, 2, b);
+    return out;
+}
+
+}  // namespace
+
+std::string CampoVerificado(std::string_view valor, int n, std::string_view campo,
+                            std::string_view banco) {
+    std::string_view t = texto::Aparar(valor);
+    if (t.size() > static_cast<size_t>(n)) {  // only then can a character count exceed n
+        std::string_view sig = t;
+        while (!sig.empty() && sig.front() == '0') sig.remove_prefix(1);
+        const size_t k = texto::Comprimento(sig);
+        if (k > static_cast<size_t>(n)) Longo(valor, k, n, campo, banco, "significativos");
+    }
+    return Z(valor, n);
+}
+
+std::string PrimeirosVerificados(std::string_view valor, int n, std::string_view campo,
+                                 std::string_view banco) {
+    const size_t k = texto::Comprimento(texto::Aparar(valor));
+    if (k > static_cast<size_t>(n)) Longo(valor, k, n, campo, banco, "");
+    return PrimeirosCaracteres(valor, static_cast<size_t>(n));
+}
+
+size_t Caracteres(std::string_view s) { return texto::Comprimento(s); }
+
+std::string DigitoLetraP(std::string_view entrada) {
+    const int r = std::stoi(Modulo11(entrada, 7, true));
+    if (r == 1) return "P";
+    if (r == 0) return "0";
+    return std::to_string(11 - r);
+}
+
+std::string AnoHoje2() {
+    const int ano = DecodeDateTime(Hoje()).Year % 100;
+    return std::string{static_cast<char>('0' + ano / 10), static_cast<char>('0' + ano % 10)};
+}
+
+void RecusarRemessa(std::string_view codigo, std::string_view nome) {
+    throw Exception(Troca("Geração de arquivo remessa não está disponível para o banco %s - %s", codigo, nome));
+}
+
+void RecusarRetorno(std::string_view codigo, std::string_view nome) {
+    throw Exception(Troca("Processamento de arquivo retorno não está disponível para o banco %s - %s", codigo, nome));
+}
+
+void FormatarBoletoAindaNao(std::string_view codigo) {
+    throw Exception(Troca("Os textos do boleto do banco %s ainda não foram implementados (FormatarBoleto)", codigo));
+}
+
+void RemessaAindaNao(std::string_view codigo) {
+    throw Exception(Troca("O arquivo remessa do banco %s ainda não foi implementado (GerarRemessa)", codigo));
+}
+
+void RetornoAindaNao(std::string_view codigo) {
+    throw Exception(Troca("A leitura do arquivo retorno do banco %s ainda não foi implementada (LerRetorno)", codigo));
+}
+
+std::string DigitoAgenciaCarteiraNossoNumero(const TqvTitulo& t, std::string_view banco) {
+    return Modulo10(Agencia(t, 4, banco) + Carteira(t, 3) + NossoNumero(t, 10, banco));
+}
+
+std::string CampoLivreAgenciaCarteiraConvenio(const TqvTitulo& t, std::string_view banco) {
+    return Agencia(t, 4, banco) + Carteira(t, 3) + Z(t.Cedente.CodigoConvenio, 7) +
+           NossoNumero(t, 10, banco) + DigitoAgenciaCarteiraNossoNumero(t, banco);
+}
+
+}  // namespace korva::bankslip::regras

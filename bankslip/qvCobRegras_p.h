@@ -1,0 +1,73 @@
+#pragma once
+// Shared pieces of the bank rule classes (private to the bank-slip code).
+//
+// Notation of the rules, as the banks' tables write it:
+//   X[n]          Z(X, n): X as a field of n characters, zero-padded on the left, or its
+//                 rightmost n characters.
+//   X[n, right]   ZDireita(X, n): zero-padded on the right, or its first n characters.
+//   X[n, blank]   ZBranco(X, n): blank-filled on the left.
+// The nosso número, the agency, the account and the beneficiary code are read through the
+// checked forms (NossoNumero(t, n), Agencia(t, n), Conta(t, n), Cedente(t, n)): a value with more
+// significant characters than its field holds raises instead of losing its left end.
+
+#include <string>
+#include <string_view>
+
+#include "qvCobranca.h"
+#include "qvCobrancaBancos.h"
+#include "qvCobrancaCampos.h"
+
+namespace korva::bankslip::regras {
+
+inline std::string Z(std::string_view valor, int n) { return PreencherCampo(valor, n, false, '0'); }
+inline std::string ZDireita(std::string_view valor, int n) { return PreencherCampo(valor, n, true, '0'); }
+inline std::string ZBranco(std::string_view valor, int n) { return PreencherCampo(valor, n, false, ' '); }
+
+/// X[n] for a field whose significant characters must fit: raises Exception
+/// "O campo <campo> (\"<valor>\") tem <k> caracteres significativos; o banco <banco> aceita no
+/// máximo <n>" when the trimmed value without its leading zeros is longer than n.
+std::string CampoVerificado(std::string_view valor, int n, std::string_view campo,
+                            std::string_view banco);
+/// The first `n` characters of a text, which must not be longer than n once trimmed (raises as
+/// CampoVerificado, for fields cut at their right end).
+std::string PrimeirosVerificados(std::string_view valor, int n, std::string_view campo,
+                                 std::string_view banco);
+
+inline const TqvContaBancaria& ContaDe(const TqvTitulo& t) { return t.Cedente.ContaBancaria; }
+
+inline std::string NossoNumero(const TqvTitulo& t, int n, std::string_view banco) {
+    return CampoVerificado(t.NossoNumero, n, "NossoNumero", banco);
+}
+inline std::string Agencia(const TqvTitulo& t, int n, std::string_view banco) {
+    return CampoVerificado(ContaDe(t).CodigoAgencia, n, "CodigoAgencia", banco);
+}
+inline std::string Conta(const TqvTitulo& t, int n, std::string_view banco) {
+    return CampoVerificado(ContaDe(t).NumeroConta, n, "NumeroConta", banco);
+}
+inline std::string Cedente(const TqvTitulo& t, int n, std::string_view banco) {
+    return CampoVerificado(t.Cedente.CodigoCedente, n, "CodigoCedente", banco);
+}
+inline std::string Carteira(const TqvTitulo& t, int n) { return Z(t.Carteira, n); }
+
+/// Number of characters of a text as stored.
+size_t Caracteres(std::string_view s);
+
+/// The letter rule of banks 094, 237, 329 and 457: r = Modulo11(entrada, 7, remainder); 1 gives
+/// "P", 0 gives "0", any other r gives 11 - r.
+std::string DigitoLetraP(std::string_view entrada);
+/// Today's year in two digits.
+std::string AnoHoje2();
+
+/// The refusals of the banks that exchange no collection files.
+[[noreturn]] void RecusarRemessa(std::string_view codigo, std::string_view nome);
+[[noreturn]] void RecusarRetorno(std::string_view codigo, std::string_view nome);
+/// The operations whose bodies come with the slip texts and the collection-file layouts.
+[[noreturn]] void FormatarBoletoAindaNao(std::string_view codigo);
+[[noreturn]] void RemessaAindaNao(std::string_view codigo);
+[[noreturn]] void RetornoAindaNao(std::string_view codigo);
+
+/// Banks 212, 224, 246, 604, 643 and 707 share their digit and free field.
+std::string DigitoAgenciaCarteiraNossoNumero(const TqvTitulo& t, std::string_view banco);
+std::string CampoLivreAgenciaCarteiraConvenio(const TqvTitulo& t, std::string_view banco);
+
+}  // namespace korva::bankslip::regras

@@ -1,0 +1,304 @@
+#include "qvCobranca.h"
+
+#include <array>
+
+#include "qvCobrancaBancos.h"
+#include "qvCobrancaCampos.h"
+
+namespace korva::bankslip {
+
+const TClass TqvTitulo::Class{"TqvTitulo", &TPersistent::Class, &CreateInstance<TqvTitulo>};
+const TClass TqvCobranca::Class{"TqvCobranca", &TPersistent::Class, &CreateInstance<TqvCobranca>};
+
+// ---- Parties and accounts ---------------------------------------------------------------------
+
+void TqvEndereco::Assign(const TqvEndereco& s) {
+    Rua = s.Rua;
+    Numero = s.Numero;
+    Complemento = s.Complemento;
+    Bairro = s.Bairro;
+    Cidade = s.Cidade;
+    Estado = s.Estado;
+    CEP = s.CEP;
+    EMail = s.EMail;
+}
+
+void TqvBanco::SetCodigo(std::string_view value) {
+    std::string c = PreencherCampo(value, 3, false, '0');
+    if (c == "000") c.clear();
+    codigo_ = std::move(c);
+}
+
+std::string TqvBanco::Digito() const {
+    if (codigo_.empty()) return {};
+    return Modulo11(codigo_, 9, false);
+}
+
+std::string TqvBanco::Nome() const { return ObterNomeBanco(codigo_); }
+
+void TqvBanco::Assign(const TqvBanco& s) { SetCodigo(s.Codigo()); }
+
+void TqvContaBancaria::Assign(const TqvContaBancaria& s) {
+    Banco.Assign(s.Banco);
+    CodigoAgencia = s.CodigoAgencia;
+    DigitoAgencia = s.DigitoAgencia;
+    PostoAgencia = s.PostoAgencia;
+    NumeroConta = s.NumeroConta;
+    DigitoConta = s.DigitoConta;
+    NomeCliente = s.NomeCliente;
+    TipoConta = s.TipoConta;
+    UsoBanco = s.UsoBanco;
+    TipoContrato = s.TipoContrato;
+    NumeroContrato = s.NumeroContrato;
+    DigitoContrato = s.DigitoContrato;
+    // The correspondent fields, CIP, ImprimirDigitoBoleto, NossoNumeroRegraPadrao and
+    // BoletoResponsabilidade are not copied: stored titles rely on the copy leaving them alone.
+}
+
+void TqvPessoa::Assign(const TqvPessoa& s) {
+    TipoInscricao = s.TipoInscricao;
+    NumeroCPFCGC = s.NumeroCPFCGC;
+    Nome = s.Nome;
+    EnderecoCedente = s.EnderecoCedente;
+    RazaoSocial = s.RazaoSocial;
+    Endereco.Assign(s.Endereco);
+    ContaBancaria.Assign(s.ContaBancaria);
+}
+
+void TqvCedente::Assign(const TqvCedente& s) {
+    TqvPessoa::Assign(s);
+    CodigoConvenio = s.CodigoConvenio;
+    CodigoCedente = s.CodigoCedente;
+    DigitoCodigoCedente = s.DigitoCodigoCedente;
+    LinhaDigitavelRecibPagador = s.LinhaDigitavelRecibPagador;
+    Cedente7posicoes = s.Cedente7posicoes;
+}
+
+// ---- Title ------------------------------------------------------------------------------------
+
+void TqvTitulo::Assign(const TqvTitulo& s) {
+    OcorrenciaOriginal = s.OcorrenciaOriginal;
+    TipoOcorrencia = s.TipoOcorrencia;
+    MotivoRejeicaoComando = s.MotivoRejeicaoComando;
+    Cedente.Assign(s.Cedente);
+    Sacado.Assign(s.Sacado);
+    SacadoAvalista.Assign(s.SacadoAvalista);
+    LocalPagamento = s.LocalPagamento;
+    SeuNumero = s.SeuNumero;
+    NossoNumero = s.NossoNumero;
+    NumeroDocumento = s.NumeroDocumento;
+    Carteira = s.Carteira;
+    AceiteDocumento = s.AceiteDocumento;
+    ImprimeComprovanteEntrega = s.ImprimeComprovanteEntrega;
+    ImprimeFichaRegistro = s.ImprimeFichaRegistro;
+    EspecieDocumento = s.EspecieDocumento;
+    DataProcessamento = s.DataProcessamento;
+    DataDocumento = s.DataDocumento;
+    DataVencimento = s.DataVencimento;
+    DataOcorrencia = s.DataOcorrencia;
+    DataCredito = s.DataCredito;
+    DataAbatimento = s.DataAbatimento;
+    DataDesconto = s.DataDesconto;
+    DataMoraJuros = s.DataMoraJuros;
+    DataProtesto = s.DataProtesto;
+    DataBaixa = s.DataBaixa;
+    ValorDocumento = s.ValorDocumento;
+    ValorDespesaCobranca = s.ValorDespesaCobranca;
+    ValorAbatimento = s.ValorAbatimento;
+    ValorDesconto = s.ValorDesconto;
+    ValorMoraJuros = s.ValorMoraJuros;
+    ValorIOF = s.ValorIOF;
+    ValorOutrasDespesas = s.ValorOutrasDespesas;
+    ValorOutrosCreditos = s.ValorOutrosCreditos;
+    Instrucoes = s.Instrucoes;
+    EmissaoBoleto = s.EmissaoBoleto;
+    DescontoAbatimento = s.DescontoAbatimento;
+    ValorCobrado = s.ValorCobrado;
+    Parcela = s.Parcela;
+    TipoIdentificadorBoleto = s.TipoIdentificadorBoleto;
+    CobrancaRegistrada = s.CobrancaRegistrada;
+    GeraObsevacaoPadraoVariaveis = s.GeraObsevacaoPadraoVariaveis;
+    // DataJuliana and ChaveASBACE stay as they are, as do the component's Name and Tag.
+}
+
+namespace {
+
+// 100,000,000.00 in cents: the first value that no longer fits the ten positions.
+constexpr int64_t kLimiteCentavos = 10'000'000'000;
+
+std::string ValorEmCentavos(Currency valor) {
+    if (valor < Currency())
+        throw Exception("O valor do documento (" + valor.FormatFixed(2, ',') +
+                        ") é negativo: o código de barras não pode ser gerado");
+    const int64_t centavos = valor.RoundToCents();
+    if (centavos >= kLimiteCentavos)
+        throw Exception("O valor do documento (" + valor.FormatFixed(2, ',') +
+                        ") não cabe no código de barras: o máximo é 99999999,99");
+    std::string s = std::to_string(centavos);
+    return std::string(10 - s.size(), '0') + s;
+}
+
+}  // namespace
+
+TqvCobCodBar TqvTitulo::CodigoBarra() {
+    const std::string proprio = CodigoBancoNormalizado(Cedente.ContaBancaria.Banco.Codigo());
+    const std::string banco = CodigoBancoRegras(*this);
+    const std::string fator = CalcularFatorVencimento(DataVencimento);
+    const std::string valor = ValorEmCentavos(ValorDocumento);
+    std::string livre = ObterCampoLivreCodigoBarra(*this);
+    if (livre.size() != 25)
+        throw Exception("O campo livre do código de barras do banco " + banco + " tem " +
+                        std::to_string(livre.size()) + " caracteres em vez de 25");
+    std::string codigo;
+    codigo.reserve(44);
+    codigo += banco;
+    codigo += '9';
+    codigo += fator;
+    codigo += valor;
+    codigo += livre;
+    std::string dv = Modulo11(codigo, 9, false);
+    if (dv == "0") dv = "1";  // the general digit is never 0
+    codigo.insert(4, dv);
+    ChaveASBACE = proprio == "021" ? std::move(livre) : std::string();
+    return TqvCobCodBar(std::move(codigo));
+}
+
+std::string TqvTitulo::CalcularDigitoNossoNumero() const { return ObterDigitoNossoNumero(*this); }
+
+std::string TqvTitulo::ModuloHsbc(std::string_view valor1, std::string_view valor2,
+                                  std::string_view valor3, const TFormatSettings& fs) const {
+    return FloatToStr(StrToFloat(valor1, fs) + StrToFloat(valor2, fs) + StrToFloat(valor3, fs), fs);
+}
+
+// ---- Title list ---------------------------------------------------------------------------------
+
+void TqvTituloList::CheckIndex(int index) const {
+    if (index < 0 || index >= Count())
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+}
+
+int TqvTituloList::Add(const TqvTitulo& titulo) {
+    auto copia = std::make_unique<TqvTitulo>();
+    copia->Assign(titulo);
+    items_.push_back(std::move(copia));
+    return Count() - 1;
+}
+
+void TqvTituloList::Insert(int index, std::unique_ptr<TqvTitulo> titulo) {
+    if (index < 0 || index > Count())
+        throw EListError("List index out of bounds (" + std::to_string(index) + ")");
+    items_.insert(items_.begin() + index, std::move(titulo));
+}
+
+int TqvTituloList::Remove(const TqvTitulo* titulo) {
+    const int i = IndexOf(titulo);
+    if (i >= 0) items_.erase(items_.begin() + i);
+    return i;
+}
+
+void TqvTituloList::Delete(int index) {
+    CheckIndex(index);
+    items_.erase(items_.begin() + index);
+}
+
+int TqvTituloList::IndexOf(const TqvTitulo* titulo) const {
+    for (int i = 0; i < Count(); ++i)
+        if (items_[static_cast<size_t>(i)].get() == titulo) return i;
+    return -1;
+}
+
+int TqvTituloList::FindInstanceOf(const TClass& cls, bool exact, int startAt) const {
+    for (int i = startAt < 0 ? 0 : startAt; i < Count(); ++i) {
+        const TClass& c = items_[static_cast<size_t>(i)]->ClassType();
+        if (exact ? &c == &cls : c.InheritsFrom(cls)) return i;
+    }
+    return -1;
+}
+
+TqvTitulo& TqvTituloList::Items(int index) {
+    CheckIndex(index);
+    return *items_[static_cast<size_t>(index)];
+}
+
+const TqvTitulo& TqvTituloList::Items(int index) const {
+    CheckIndex(index);
+    return *items_[static_cast<size_t>(index)];
+}
+
+void TqvTituloList::SetItem(int index, std::unique_ptr<TqvTitulo> titulo) {
+    CheckIndex(index);
+    items_[static_cast<size_t>(index)] = std::move(titulo);
+}
+
+// ---- Bar code -------------------------------------------------------------------------------------
+
+namespace {
+
+// Copy(s, from, count) with 1-based `from`, clipped to the text.
+std::string_view Copia(std::string_view s, size_t from, size_t count) {
+    if (from < 1 || from > s.size()) return {};
+    return s.substr(from - 1, count);
+}
+
+// One field of the typeable line: its digits, their Modulo10, laid as first part "." rest.
+void CampoLinha(std::string& out, std::string_view digitos, size_t primeiraParte, size_t resto) {
+    std::string campo(digitos);
+    campo += Modulo10(campo);
+    out.append(Copia(campo, 1, primeiraParte));
+    out += '.';
+    out.append(Copia(campo, primeiraParte + 1, resto));
+}
+
+constexpr std::array<std::string_view, 10> kPadroes = {"00110", "10001", "01001", "11000", "00101",
+                                                       "10100", "01100", "00011", "10010", "01010"};
+
+}  // namespace
+
+std::string TqvCobCodBar::LinhaDigitavel() const {
+    const std::string_view c = Codigo;
+    std::string linha;
+    linha.reserve(54);
+    std::string campo1(Copia(c, 1, 4));
+    campo1.append(Copia(c, 20, 5));
+    CampoLinha(linha, campo1, 5, 5);
+    linha += ' ';
+    CampoLinha(linha, Copia(c, 25, 10), 5, 6);
+    linha += ' ';
+    CampoLinha(linha, Copia(c, 35, 10), 5, 6);
+    linha += ' ';
+    linha.append(Copia(c, 5, 1));
+    linha += ' ';
+    linha.append(Copia(c, 6, 14));
+    return linha;
+}
+
+std::string TqvCobCodBar::PadraoBarras() const {
+    std::string trabalho;
+    trabalho.reserve(Codigo.size() * 5 + 5);
+    if (Codigo.size() % 2 != 0) trabalho.append(kPadroes[0]);  // a leading zero digit
+    for (char ch : Codigo) {
+        if (ch < '0' || ch > '9') return "Erro";
+        trabalho.append(kPadroes[static_cast<size_t>(ch - '0')]);
+    }
+    std::string out;
+    out.reserve(trabalho.size() + 7);
+    out += "0000";
+    // Two digits at a time: the first digit's elements are the bars, the second's the spaces.
+    for (size_t i = 0; i + 10 <= trabalho.size(); i += 10)
+        for (size_t k = 0; k < 5; ++k) {
+            out += trabalho[i + k];
+            out += trabalho[i + 5 + k];
+        }
+    out += "100";
+    return out;
+}
+
+int TqvCobCodBar::LarguraImagem() const {
+    const std::string padrao = PadraoBarras();
+    if (padrao == "Erro") return 0;
+    int largura = 0;
+    for (char e : padrao) largura += e == '1' ? 3 : 1;
+    return largura;
+}
+
+}  // namespace korva::bankslip

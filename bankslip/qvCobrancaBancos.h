@@ -1,0 +1,107 @@
+#pragma once
+// The bank rule classes and the dispatch to them. Everything that differs from bank to bank
+// lives in one class per bank, TqvBanco<code> (units qvCob<code>), registered by name in the
+// library's class registry. Each bank-specific step builds the class name from a bank code,
+// finds the class, creates a fresh instance, finds the wanted published method by name, calls
+// it and frees the instance (also when the method raises). A missing class or method fails
+// with a message that names the code and the missing service.
+//
+// The six published methods of every rule class, with the signatures they are published with:
+//   GetNomeBanco               std::string()
+//   GetCampoLivreCodigoBarra   std::string(const TqvTitulo&)          25 characters
+//   CalcularDigitoNossoNumero  std::string(const TqvTitulo&)
+//   FormatarBoleto             void(const TqvTitulo&, std::string& agenciaCodigoCedente,
+//                                   std::string& nossoNumero, std::string& carteira,
+//                                   std::string& especieDocumento, std::string& usoBanco)
+//   LerRetorno                 bool(TqvCobranca&, const TStringList& retorno)
+//   GerarRemessa               bool(TqvCobranca&, TStringList& remessa)
+// Bank 399's class also publishes DataJuliano: int(TDateTime).
+
+#include <span>
+#include <string>
+#include <string_view>
+
+#include "core/DateTime.h"
+#include "qvCobranca.h"
+#include "rtti/Rtti.h"
+
+namespace korva::bankslip {
+
+using TGetNomeBanco = std::string();
+using TGetCampoLivreCodigoBarra = std::string(const TqvTitulo&);
+using TCalcularDigitoNossoNumero = std::string(const TqvTitulo&);
+using TFormatarBoleto = void(const TqvTitulo&, std::string&, std::string&, std::string&,
+                             std::string&, std::string&);
+using TLerRetorno = bool(TqvCobranca&, const TStringList&);
+using TGerarRemessa = bool(TqvCobranca&, TStringList&);
+using TDataJuliano = int(TDateTime);
+
+// ---- Registration (the libraries' unit-initialization table calls these) ----------------------
+
+/// The 28 rule classes in their load order: 707, 237, 001, 004, 275, 356, 033, 341, 453, 422,
+/// 399, 479, 409, 347, 653, 745, 748, 756, 104, 246, 212, 643, 224, 021, 604, 329, 457, 094.
+std::span<const TClass* const> BankRuleClasses();
+/// Registers the 28 classes in that order in this library's registry.
+void RegisterBankRuleClasses();
+/// The reverse, for unload.
+void UnregisterBankRuleClasses();
+
+// ---- Bank codes ------------------------------------------------------------------------------
+
+/// A bank code as the lookups use it: three characters, upper-cased, trimmed, zero-padded on
+/// the left or cut to the rightmost three; an empty code becomes "000".
+std::string CodigoBancoNormalizado(std::string_view codigo);
+/// The code that serves a title's digit, bar code and slip texts: the normalised code of
+/// Cedente.ContaBancaria.Banco, with 229 mapped to 237 (a title of bank 229 is served by the
+/// 237 rules). The bank's name is not mapped.
+std::string CodigoBancoRegras(const TqvTitulo& titulo);
+
+// ---- Dispatch ---------------------------------------------------------------------------------
+// In every message %s is the three-digit code used for the lookup. Each raises Exception.
+
+/// GetNomeBanco of the normalised code. "O banco %s não está disponível" /
+/// "O nome do banco %s não está disponível".
+std::string ObterNomeBanco(std::string_view codigo);
+/// CalcularDigitoNossoNumero of the title's rules. "Os boletos para o banco %s não estão
+/// disponíveis" / "O cálculo do dígito do nosso número para o banco %s não está disponível".
+std::string ObterDigitoNossoNumero(const TqvTitulo& titulo);
+/// GetCampoLivreCodigoBarra of the title's rules. "Os boletos para o banco %s não estão
+/// disponíveis" / "A geração de código de barras para títulos do banco %s não está
+/// disponível".
+std::string ObterCampoLivreCodigoBarra(const TqvTitulo& titulo);
+/// FormatarBoleto of the title's rules on the five texts (which hold the slip filler's
+/// defaults). A missing class or method is no error: the call is skipped and false returned.
+bool ChamarFormatarBoleto(const TqvTitulo& titulo, std::string& agenciaCodigoCedente,
+                          std::string& nossoNumero, std::string& carteira,
+                          std::string& especieDocumento, std::string& usoBanco);
+/// GerarRemessa of the bank `codigoBanco` (normalised): returns the method's result.
+/// "Processamento de arquivos remessa / retorno para o banco %s não está disponível" /
+/// "A geração de arquivo remessa para o banco %s não está disponível".
+bool ChamarGerarRemessa(std::string_view codigoBanco, TqvCobranca& cobranca, TStringList& remessa);
+/// LerRetorno of the bank whose code was read from a return file, used as it stands (no
+/// filling). "Processamento de arquivos remessa / retorno para o banco %s não está disponível" /
+/// "O processamento de arquivo retorno do banco %s não está disponível".
+bool ChamarLerRetorno(std::string_view codigoLido, TqvCobranca& cobranca, const TStringList& retorno);
+
+// ---- Today's date -------------------------------------------------------------------------------
+
+/// Today as the bank rules read it (the year of today enters the digit and free field of bank
+/// 237 with correspondent 422). Read from the clock set with DefinirRelogio, else the wall clock.
+TDateTime Hoje();
+/// Sets the clock that Hoje reads (borrowed: it must outlive its use); nullptr restores the
+/// wall clock. One clock per library.
+void DefinirRelogio(const TClock* relogio);
+
+/// Sets a clock for a scope and restores the previous one when the scope ends.
+class TRelogioTemporario {
+public:
+    explicit TRelogioTemporario(const TClock& relogio);
+    ~TRelogioTemporario();
+    TRelogioTemporario(const TRelogioTemporario&) = delete;
+    TRelogioTemporario& operator=(const TRelogioTemporario&) = delete;
+
+private:
+    const TClock* anterior_;
+};
+
+}  // namespace korva::bankslip

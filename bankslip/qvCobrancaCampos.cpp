@@ -1,0 +1,404 @@
+#include "qvCobrancaCampos.h"
+
+#include <cmath>
+#include <cstdint>
+#include <vector>
+
+#include "core/SysUtils.h"
+#include "qvCobrancaTexto_p.h"
+
+namespace korva::bankslip {
+
+namespace {
+
+bool AsciiAlnum(char c) {
+    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
+}
+
+// One character of a field, upper-cased and then mapped onto the 94 allowed ones.
+char MapearCaractere(char32_t c) {
+    if (c < 0x80) {
+        if (c >= 'a' && c <= 'z') return static_cast<char>(c - 0x20);
+        if (c < 0x20 || c == 0x7F || c == '?') return ' ';
+        return static_cast<char>(c);
+    }
+    if (c > 0xFF) return ' ';
+    // Latin-1 lower-case letters become their capitals first (the division sign is no letter;
+    // y with diaeresis becomes a capital above U+00FF, so a blank).
+    if (c >= 0xE0 && c <= 0xFE && c != 0xF7) c -= 0x20;
+    if (c >= 0xC0 && c <= 0xC4) return 'A';
+    if (c == 0xC7) return 'C';
+    if (c >= 0xC8 && c <= 0xCB) return 'E';
+    if (c >= 0xCC && c <= 0xCF) return 'I';
+    if (c == 0xD1) return 'N';
+    if (c >= 0xD2 && c <= 0xD6) return 'O';
+    if (c >= 0xD9 && c <= 0xDC) return 'U';
+    return ' ';
+}
+
+[[noreturn]] void NaoDigito(const char* rotina, std::string_view texto, size_t pos) {
+    size_t len = 1;
+    const auto b = static_cast<unsigned char>(texto[pos]);
+    if (b >= 0xC0) {
+        while (pos + len < texto.size() && (static_cast<unsigned char>(texto[pos + len]) & 0xC0) == 0x80)
+            ++len;
+    }
+    throw EConvertError(std::string(rotina) + ": o texto '" + std::string(texto) + "' contém '" +
+                        std::string(texto.substr(pos, len)) + "', que não é um dígito");
+}
+
+void ExigirDigitos(const char* rotina, std::string_view texto) {
+    for (size_t i = 0; i < texto.size(); ++i)
+        if (texto[i] < '0' || texto[i] > '9') NaoDigito(rotina, texto, i);
+}
+
+int SomaModulo10(std::string_view d) {
+    int soma = 0, peso = 2;
+    for (size_t i = d.size(); i-- > 0;) {
+        const int p = (d[i] - '0') * peso;
+        soma += p / 10 + p % 10;
+        peso = 3 - peso;
+    }
+    return soma;
+}
+
+int RestoModulo11(std::string_view d, int pesoMaximo) {
+    int soma = 0, peso = 2;
+    for (size_t i = d.size(); i-- > 0;) {
+        soma += (d[i] - '0') * peso;
+        if (++peso > pesoMaximo) peso = 2;
+    }
+    return soma % 11;
+}
+
+std::string Digito(int d) { return std::string(1, static_cast<char>('0' + d)); }
+
+}  // namespace
+
+namespace texto {
+
+bool ProximoCaractere(std::string_view s, size_t& i, char32_t& c) {
+    if (i >= s.size()) return false;
+    const auto b0 = static_cast<unsigned char>(s[i]);
+    if (b0 < 0x80) {
+        c = b0;
+        ++i;
+        return true;
+    }
+    int n = 0;
+    char32_t v = 0;
+    if ((b0 & 0xE0) == 0xC0 && b0 >= 0xC2) {
+        n = 1;
+        v = b0 & 0x1F;
+    } else if ((b0 & 0xF0) == 0xE0) {
+        n = 2;
+        v = b0 & 0x0F;
+    } else if ((b0 & 0xF8) == 0xF0 && b0 <= 0xF4) {
+        n = 3;
+        v = b0 & 0x07;
+    } else {
+        c = 0xFFFD;  // a byte that starts no character counts as one unknown character
+        ++i;
+        return true;
+    }
+    if (i + static_cast<size_t>(n) >= s.size()) {  // cut short
+        c = 0xFFFD;
+        ++i;
+        return true;
+    }
+    for (int k = 1; k <= n; ++k) {
+        const auto b = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+        if ((b & 0xC0) != 0x80) {
+            c = 0xFFFD;
+            ++i;
+            return true;
+        }
+        v = (v << 6) | (b & 0x3F);
+    }
+    c = v;
+    i += static_cast<size_t>(n) + 1;
+    return true;
+}
+
+std::u32string Decodificar(std::string_view s) {
+    std::u32string out;
+    out.reserve(s.size());
+    size_t i = 0;
+    char32_t c;
+    while (ProximoCaractere(s, i, c)) out.push_back(c);
+    return out;
+}
+
+void Acrescentar(std::string& out, char32_t c) {
+    if (c < 0x80) {
+        out += static_cast<char>(c);
+    } else if (c < 0x800) {
+        out += static_cast<char>(0xC0 | (c >> 6));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else if (c < 0x10000) {
+        out += static_cast<char>(0xE0 | (c >> 12));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (c >> 18));
+        out += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (c & 0x3F));
+    }
+}
+
+std::string Codificar(std::u32string_view s) {
+    std::string out;
+    out.reserve(s.size());
+    for (char32_t c : s) Acrescentar(out, c);
+    return out;
+}
+
+size_t Comprimento(std::string_view s) {
+    size_t n = 0, i = 0;
+    char32_t c;
+    while (ProximoCaractere(s, i, c)) ++n;
+    return n;
+}
+
+std::string_view Aparar(std::string_view s) {
+    size_t a = 0, b = s.size();
+    while (a < b && static_cast<unsigned char>(s[a]) <= 0x20) ++a;
+    while (b > a && static_cast<unsigned char>(s[b - 1]) <= 0x20) --b;
+    return s.substr(a, b - a);
+}
+
+std::string CaracteresDoCampo(std::string_view valor) {
+    // Blanks and control characters are single bytes in UTF-8, so trimming bytes trims
+    // characters.
+    const std::string_view v = Aparar(valor);
+    std::string out;
+    out.reserve(v.size());
+    bool ascii = true;
+    for (char ch : v)
+        if (static_cast<unsigned char>(ch) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) {
+        for (char ch : v) out += MapearCaractere(static_cast<unsigned char>(ch));
+        return out;
+    }
+    size_t i = 0;
+    char32_t c;
+    while (ProximoCaractere(v, i, c)) out += MapearCaractere(c);
+    return out;
+}
+
+}  // namespace texto
+
+std::string PrimeirosCaracteres(std::string_view text, size_t count) {
+    size_t i = 0, n = 0;
+    char32_t c;
+    while (n < count && texto::ProximoCaractere(text, i, c)) ++n;
+    return std::string(text.substr(0, i));
+}
+
+std::string PreencherCampo(std::string_view valor, int largura, bool direita, char preenchimento) {
+    if (largura <= 0) return {};
+    char fill = AsciiAlnum(preenchimento) ? preenchimento : ' ';
+    if (fill >= 'a' && fill <= 'z') fill = static_cast<char>(fill - 0x20);
+    const std::string v = texto::CaracteresDoCampo(valor);
+    const size_t w = static_cast<size_t>(largura);
+    const size_t n = v.size();
+    std::string out;
+    out.reserve(w);
+    if (direita) {
+        out.append(v, 0, std::min(n, w));
+        out.append(w - out.size(), fill);
+    } else {
+        if (n < w) out.append(w - n, fill);
+        out.append(v, n > w ? n - w : 0, std::string::npos);
+    }
+    return out;
+}
+
+// ---- Edit masks ------------------------------------------------------------------------------
+
+namespace {
+
+enum class TipoMascara { Nenhum, Literal, LiteralIntl, Diretiva, Mascara, MascaraOpcional, Separador, Campo };
+
+TipoMascara TipoNaMascara(const std::u32string& m, size_t pos1) {
+    const size_t len = m.size();
+    if (pos1 > len || pos1 == 0) return TipoMascara::Nenhum;
+    const char32_t c = m[pos1 - 1];
+    auto at = [&](size_t p1) { return m[p1 - 1]; };
+    const bool escapado = pos1 > 1 && at(pos1 - 1) == U'\\' && !(pos1 > 2 && at(pos1 - 2) == U'\\');
+    if (escapado) return TipoMascara::Literal;
+    if (c == U';' && len >= 4 && pos1 + 4 > len) return TipoMascara::Separador;
+    if (len >= 4 && pos1 + 4 > len && pos1 > 1 && at(pos1 - 1) == U';' &&
+        !(pos1 > 2 && at(pos1 - 2) == U'\\'))
+        return TipoMascara::Campo;
+    switch (c) {
+    case U'!': case U'>': case U'<': case U'\\': return TipoMascara::Diretiva;
+    case U'l': case U'a': case U'c': case U'#': case U'9': return TipoMascara::MascaraOpcional;
+    case U'L': case U'A': case U'C': case U'0': return TipoMascara::Mascara;
+    case U':': case U'/': return TipoMascara::LiteralIntl;
+    default: return TipoMascara::Literal;
+    }
+}
+
+}  // namespace
+
+std::string AplicarMascara(std::string_view mascara, std::string_view valor) {
+    const std::u32string m = texto::Decodificar(mascara);
+    std::u32string r = texto::Decodificar(valor);
+    const size_t len = m.size();
+    bool inverso = false;
+    for (size_t p = 1; p <= len; ++p)
+        if (m[p - 1] == U'!' && TipoNaMascara(m, p) == TipoMascara::Diretiva) inverso = true;
+    auto literal = [](TipoMascara t) { return t == TipoMascara::Literal || t == TipoMascara::LiteralIntl; };
+    auto posicao = [](TipoMascara t) { return t == TipoMascara::Mascara || t == TipoMascara::MascaraOpcional; };
+    if (!inverso) {
+        size_t off = 0;  // where the next character of the value stands
+        for (size_t p = 1; p <= len; ++p) {
+            const TipoMascara t = TipoNaMascara(m, p);
+            if (literal(t)) {
+                r.insert(r.begin() + static_cast<std::ptrdiff_t>(off), m[p - 1]);
+                ++off;
+            } else if (posicao(t)) {
+                if (off >= r.size()) r.push_back(U' ');
+                ++off;
+            }
+        }
+    } else {
+        size_t off = r.size();  // characters of the value not yet laid
+        for (size_t p = len; p >= 1; --p) {
+            const TipoMascara t = TipoNaMascara(m, p);
+            if (literal(t)) {
+                r.insert(r.begin() + static_cast<std::ptrdiff_t>(off), m[p - 1]);
+            } else if (posicao(t)) {
+                if (off < 1) r.insert(r.begin(), U' ');
+                else --off;
+            }
+        }
+    }
+    return texto::Codificar(r);
+}
+
+std::string SemZerosAEsquerda(std::string_view valor) {
+    for (size_t i = 0; i < valor.size(); ++i) {
+        const char c = valor[i];
+        if (c == '-' || (c >= '1' && c <= '9')) return std::string(valor.substr(i));
+    }
+    return {};
+}
+
+std::string CalcularFatorVencimento(TDateTime vencimento) {
+    if (vencimento.Value() == 0.0)
+        throw Exception("Título sem data de vencimento: o fator de vencimento não pode ser calculado");
+    const TDateTime base = EncodeDate(1997, 10, 7);
+    const double diff = std::trunc(vencimento - base);
+    if (diff < 1.0)
+        throw Exception("Data de vencimento " + FormatDateTime("dd/mm/yyyy", vencimento, TFormatSettings{}) +
+                        " anterior a 08/10/1997: o fator de vencimento não pode ser calculado");
+    auto dias = static_cast<int64_t>(diff);
+    if (dias >= 10000) dias = (dias - 10000) % 9000 + 1000;
+    return PreencherCampo(std::to_string(dias), 4, false, '0');
+}
+
+// ---- Check digits -------------------------------------------------------------------------------
+
+std::string Modulo10(std::string_view digitos) {
+    ExigirDigitos("Modulo10", digitos);
+    const int r = SomaModulo10(digitos) % 10;
+    return Digito(r == 0 ? 0 : 10 - r);
+}
+
+std::string Modulo11(std::string_view digitos, int pesoMaximo, bool somenteResto) {
+    ExigirDigitos("Modulo11", digitos);
+    const int r = RestoModulo11(digitos, pesoMaximo);
+    if (somenteResto) return std::to_string(r);
+    return Digito(r <= 1 ? 0 : 11 - r);
+}
+
+std::string Modulo11Base9(std::string_view digitos) { return Modulo11(digitos, 9, false); }
+
+std::string Modulo11Alternativo(std::string_view digitos, int pesoMaximo, bool somenteResto) {
+    ExigirDigitos("Modulo11Alternativo", digitos);
+    const int r = RestoModulo11(digitos, pesoMaximo);
+    if (somenteResto) return std::to_string(r);
+    if (r == 0) return "1";
+    if (r == 1) return "0";
+    return Digito(11 - r);
+}
+
+std::string Modulo10Ponderado(std::string_view digitos) {
+    static constexpr std::string_view kPesos = "019731973197319731973";
+    ExigirDigitos("Modulo10Ponderado", digitos);
+    if (digitos.size() != kPesos.size())
+        throw EConvertError("Modulo10Ponderado: o texto '" + std::string(digitos) + "' tem " +
+                            std::to_string(digitos.size()) + " dígitos; são exigidos 21");
+    int soma = 0;
+    for (size_t i = 0; i < kPesos.size(); ++i) soma += (digitos[i] - '0') * (kPesos[i] - '0');
+    return Digito(soma % 10);
+}
+
+std::string PrimeiroDigitoAsbace(std::string_view digitos) {
+    ExigirDigitos("PrimeiroDigitoAsbace", digitos);
+    int soma = 0, peso = 2;
+    for (size_t i = digitos.size(); i-- > 0;) {
+        int p = (digitos[i] - '0') * peso;
+        if (p > 9) p -= 9;
+        soma += p;
+        peso = 3 - peso;
+    }
+    const int r = soma % 10;
+    return Digito(r == 0 ? 0 : 10 - r);
+}
+
+std::string SegundoDigitoAsbace(std::string_view digitos, std::string& primeiroDigito) {
+    ExigirDigitos("SegundoDigitoAsbace", digitos);
+    ExigirDigitos("SegundoDigitoAsbace", primeiroDigito);
+    if (primeiroDigito.size() != 1)
+        throw EConvertError("SegundoDigitoAsbace: o primeiro dígito '" + primeiroDigito +
+                            "' não é um só dígito");
+    std::string entrada(digitos);
+    entrada += primeiroDigito;
+    // Appending d1 with weight 2 gives ten distinct remainders for d1 = 0..9, so at most one
+    // of them is 1 and the loop ends after at most one raise.
+    for (;;) {
+        const int r = RestoModulo11(entrada, 7);
+        if (r != 1) return Digito(r > 1 ? 11 - r : 0);
+        primeiroDigito[0] = primeiroDigito[0] == '9' ? '0' : static_cast<char>(primeiroDigito[0] + 1);
+        entrada.back() = primeiroDigito[0];
+    }
+}
+
+std::string DigitosAsbace(std::string_view digitos) {
+    std::string d1 = PrimeiroDigitoAsbace(digitos);
+    std::string d2 = SegundoDigitoAsbace(digitos, d1);
+    return d1 + d2;
+}
+
+std::string CalcularDigitoSicoob(std::string_view agencia, std::string_view cliente,
+                                 std::string_view nossoNumero) {
+    const std::string s = PreencherCampo(agencia, 4, false, '0') +
+                          PreencherCampo(cliente, 10, false, '0') +
+                          PreencherCampo(nossoNumero, 7, false, '0');
+    ExigirDigitos("CalcularDigitoSicoob", s);
+    static constexpr int kPesos[] = {3, 1, 9, 7};
+    int soma = 0;
+    for (size_t i = 0; i < s.size(); ++i) soma += (s[i] - '0') * kPesos[i % 4];
+    const int r = soma % 11;
+    return Digito(r <= 1 ? 0 : 11 - r);
+}
+
+void VerificarNossoNumeroBoleto(std::string_view nossoNumero) {
+    const std::string_view t = texto::Aparar(nossoNumero);
+    bool todosZeros = true;
+    for (size_t i = 0; i < t.size(); ++i) {
+        if (t[i] < '0' || t[i] > '9') NaoDigito("Nosso Número", t, i);
+        if (t[i] != '0') todosZeros = false;
+    }
+    if (todosZeros)
+        throw Exception("Nosso Número em branco ou Inválido (" + std::string(nossoNumero) + ")!");
+}
+
+}  // namespace korva::bankslip

@@ -1,0 +1,23 @@
+#pragma once
+// UTF-8 helpers of the bank-slip code (private).
+
+#include <string>
+#include <string_view>
+
+namespace korva::bankslip::texto {
+
+/// Reads the character at byte `i` and moves `i` past it; a byte that starts no valid UTF-8
+/// sequence counts as one character U+FFFD. False at the end of the text.
+bool ProximoCaractere(std::string_view s, size_t& i, char32_t& c);
+std::u32string Decodificar(std::string_view s);
+std::string Codificar(std::u32string_view s);
+void Acrescentar(std::string& out, char32_t c);
+/// Number of characters.
+size_t Comprimento(std::string_view s);
+/// Without leading and trailing blanks and control characters (bytes up to U+0020).
+std::string_view Aparar(std::string_view s);
+/// The characters of a field after trimming, upper-casing and mapping onto the allowed set
+/// (one ASCII character per character of the trimmed value).
+std::string CaracteresDoCampo(std::string_view valor);
+
+}  // namespace korva::bankslip::texto
