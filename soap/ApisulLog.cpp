@@ -1,0 +1,18 @@
+#include "ApisulLog.h"
+
+#include "BindingRegistration.h"
+
+namespace korva::soap::ApisulLog {
+
+namespace {
+TInitCounter gInitCounter;
+}
+
+void Initialization() {
+    if (!gInitCounter.Enter()) return;
+}
+
+void Finalization() { gInitCounter.Leave(); }
+std::int32_t InitCount() { return gInitCounter.Value(); }
+
+}  // namespace korva::soap::ApisulLog

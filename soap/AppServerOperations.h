@@ -1,0 +1,17 @@
+#pragma once
+// The seven application-server operations that the postal-code and addressed-invoice
+// interfaces begin with, in slot order.
+
+#define KORVA_SOAP_APP_SERVER_OPERATIONS(OP)                                                  \
+    OP(AS_ApplyUpdates, Variant, In(WideString, ProviderName), In(Variant, Delta),            \
+       In(Integer, MaxErrors), Var(Variant, OwnerData), Out(Integer, ErrorCount))             \
+    OP(AS_GetRecords, Variant, In(WideString, ProviderName), In(Integer, Count),              \
+       In(Integer, Options), In(WideString, CommandText), Var(Variant, Params),               \
+       Var(Variant, OwnerData), Out(Integer, RecsOut))                                        \
+    OP(AS_DataRequest, Variant, In(WideString, ProviderName), In(Variant, Data))              \
+    OP(AS_GetProviderNames, Variant)                                                          \
+    OP(AS_GetParams, Variant, In(WideString, ProviderName), Var(Variant, OwnerData))          \
+    OP(AS_RowRequest, Variant, In(WideString, ProviderName), In(Variant, Row),                \
+       In(Integer, RequestType), Var(Variant, OwnerData))                                     \
+    OP(AS_Execute, void, In(WideString, ProviderName), In(WideString, CommandText),           \
+       Var(Variant, Params), Var(Variant, OwnerData))

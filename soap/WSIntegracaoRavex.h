@@ -1,0 +1,13 @@
+#pragma once
+// Binding unit WSIntegracaoRavex: its initialization and finalization, run by the load driver.
+// Interfaces, types and registrations are added here as the binding is built.
+
+#include <cstdint>
+
+namespace korva::soap::WSIntegracaoRavex {
+
+void Initialization();
+void Finalization();
+std::int32_t InitCount();
+
+}  // namespace korva::soap::WSIntegracaoRavex
