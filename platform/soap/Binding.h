@@ -217,8 +217,11 @@
 #define KORVA_SOAP_DETAIL_PARAM_INFO_Out(type, name) \
     ::korva::soap::TParamInfo{#name, &::korva::soap::TypeOf<type>, ::korva::soap::TParamDirection::Out},
 
-#define KORVA_SOAP_DETAIL_OPERATION_DECL(name, result, ...) \
-    virtual result name(KORVA_PP_FOR_EACH_COMMA(KORVA_SOAP_DETAIL_PARAM_DECL, __VA_ARGS__)) = 0;
+// Operation signatures are spelled as function types inside a helper struct, so that an
+// operation may carry the name of a type that another operation uses.
+#define KORVA_SOAP_DETAIL_OPERATION_SIGNATURE(name, result, ...) \
+    using F_##name = result(KORVA_PP_FOR_EACH_COMMA(KORVA_SOAP_DETAIL_PARAM_DECL, __VA_ARGS__));
+#define KORVA_SOAP_DETAIL_OPERATION_DECL(name, result, ...) virtual Signatures_::F_##name name = 0;
 #define KORVA_SOAP_DETAIL_OPERATION_PARAMS(name, result, ...)                   \
     static constexpr ::korva::soap::TParamInfo name##_params_[] = {             \
         KORVA_PP_FOR_EACH(KORVA_SOAP_DETAIL_PARAM_INFO, __VA_ARGS__)::korva::soap::TParamInfo{}};
@@ -230,23 +233,33 @@
 /// A service interface: derived from IInvokable, with its GUID and its operations as pure
 /// virtual functions in slot order.
 #define KORVA_SOAP_INTERFACE(Name, Guid, OPERATIONS)                                     \
+    struct Name##_Signatures {                                                           \
+        OPERATIONS(KORVA_SOAP_DETAIL_OPERATION_SIGNATURE)                                \
+    };                                                                                   \
     class Name : public ::korva::soap::IInvokable {                                      \
+        using Signatures_ = Name##_Signatures;                                           \
+                                                                                         \
     public:                                                                              \
         static constexpr ::korva::soap::TGUID IID = ::korva::soap::TGUID::Parse(Guid);   \
         static const ::korva::soap::TTypeInfo& TypeInfo();                               \
         OPERATIONS(KORVA_SOAP_DETAIL_OPERATION_DECL)                                     \
     }
 
+// The tables are built in a free function: type names in the operation lists are looked up
+// in the binding's namespace, not in the interface's scope.
 #define KORVA_SOAP_DEFINE_INTERFACE(Name, OPERATIONS)                                    \
-    const ::korva::soap::TTypeInfo& Name::TypeInfo() {                                   \
+    namespace {                                                                          \
+    const ::korva::soap::TTypeInfo& Name##_BuildTypeInfo() {                             \
         OPERATIONS(KORVA_SOAP_DETAIL_OPERATION_PARAMS)                                   \
         static constexpr ::korva::soap::TOperationInfo operations[] = {                  \
             OPERATIONS(KORVA_SOAP_DETAIL_OPERATION_INFO)::korva::soap::TOperationInfo{}}; \
         static constexpr ::korva::soap::TTypeInfo info =                                 \
             ::korva::soap::MakeInterfaceTypeInfo(                                        \
-                #Name, &::korva::soap::IInvokable::TypeInfo, IID,                        \
+                #Name, &::korva::soap::IInvokable::TypeInfo, Name::IID,                  \
                 std::span<const ::korva::soap::TOperationInfo>(operations,               \
                                                                std::size(operations) - 1)); \
         return info;                                                                     \
     }                                                                                    \
+    }                                                                                    \
+    const ::korva::soap::TTypeInfo& Name::TypeInfo() { return Name##_BuildTypeInfo(); }  \
     static_assert(true)

@@ -163,5 +163,51 @@ TEST_F(PatternTest, AMessageWithNothingAssignedFreesNothing) {
     EXPECT_TRUE(FreedLog().empty());
 }
 
+// A service implemented the ordinary way: the interface's pure virtual operations take their
+// parameters as the lists declare them.
+class Servico final : public test_alpha::IServico {
+public:
+    test_alpha::Peca2* Peca2(Integer Codigo) override {
+        auto* peca = new test_alpha::Peca2;
+        peca->Codigo.Set(Codigo);
+        return peca;
+    }
+    void Gravar(test_alpha::Peca2* peca, const test_alpha::ArrayOfPeca& pecas,
+                Variant& estado) override {
+        estado = Variant(static_cast<Integer>(pecas.Length() + (peca ? 1 : 0)));
+    }
+    Integer Contar(Integer& total, test_alpha::Situacao situacao) override {
+        total = static_cast<Integer>(situacao);
+        return total;
+    }
+    test_alpha::ArrayOfPeca Listar() override { return test_alpha::ArrayOfPeca(1); }
+};
+
+TEST_F(PatternTest, InterfacesDeclareTheirOperationsInSlotOrder) {
+    const TTypeInfo& info = test_alpha::IServico::TypeInfo();
+    ASSERT_EQ(info.Operations.size(), 4u);
+    std::vector<std::string> names;
+    for (const TOperationInfo& op : info.Operations) names.emplace_back(op.Name);
+    EXPECT_EQ(names, (std::vector<std::string>{"Peca2", "Gravar", "Contar", "Listar"}));
+    const TOperationInfo& gravar = info.Operations[1];
+    EXPECT_EQ(gravar.Result, nullptr);  // a procedure
+    ASSERT_EQ(gravar.Params.size(), 3u);
+    EXPECT_EQ(gravar.Params[0].Name, "Peca2");
+    EXPECT_EQ(&gravar.Params[0].Type(), &test_alpha::Peca2::TypeInfo());
+    EXPECT_EQ(gravar.Params[2].Direction, TParamDirection::Var);
+    EXPECT_EQ(info.Operations[2].Params[0].Direction, TParamDirection::Out);
+    EXPECT_EQ(info.Operations[2].Params[1].Type().Name, "Situacao");
+    EXPECT_TRUE(info.Operations[3].Params.empty());
+
+    Servico servico;
+    test_alpha::IServico& intf = servico;
+    std::unique_ptr<test_alpha::Peca2> peca(intf.Peca2(5));
+    Variant estado;
+    intf.Gravar(peca.get(), test_alpha::ArrayOfPeca(2), estado);
+    EXPECT_EQ(estado, Variant(Integer{3}));
+    Integer total = 0;
+    EXPECT_EQ(intf.Contar(total, test_alpha::Situacao::Poupança), 2);
+}
+
 }  // namespace
 }  // namespace korva::soap

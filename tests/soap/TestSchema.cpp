@@ -18,6 +18,7 @@ KORVA_SOAP_DEFINE_CLASS(Carga2, TESTSCHEMA_Carga_MEMBERS);
 KORVA_SOAP_DEFINE_ELEMENT(Carga);
 KORVA_SOAP_DEFINE_CLASS(CargaEspecial2, TESTSCHEMA_CargaEspecial_MEMBERS);
 KORVA_SOAP_DEFINE_ELEMENT(CargaEspecial);
+KORVA_SOAP_DEFINE_INTERFACE(IServico, TESTSCHEMA_IServico_OPERATIONS);
 }  // namespace korva::soap::test_alpha
 
 namespace korva::soap::test_beta {

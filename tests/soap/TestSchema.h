@@ -91,6 +91,16 @@ KORVA_SOAP_CLASS(Carga2, TRemotable, TESTSCHEMA_Carga_MEMBERS);
 KORVA_SOAP_ELEMENT(Carga, Carga2);
 KORVA_SOAP_CLASS(CargaEspecial2, Carga2, TESTSCHEMA_CargaEspecial_MEMBERS);
 KORVA_SOAP_ELEMENT(CargaEspecial, CargaEspecial2);
+
+// The first operation carries the name of a class that later operations take and return; a
+// parameter carries the name of its own type.
+#define TESTSCHEMA_IServico_OPERATIONS(OP)                                              \
+    OP(Peca2, Peca2*, In(Integer, Codigo))                                              \
+    OP(Gravar, void, In(Peca2*, Peca2), In(ArrayOfPeca, Pecas), Var(Variant, Estado))   \
+    OP(Contar, Integer, Out(Integer, Total), In(Situacao, Situacao))                    \
+    OP(Listar, ArrayOfPeca)
+KORVA_SOAP_INTERFACE(IServico, "{00112233-4455-6677-8899-AABBCCDDEEFF}",
+                     TESTSCHEMA_IServico_OPERATIONS);
 }  // namespace korva::soap::test_alpha
 
 // ---- binding beta: the same schema under other class names ----
