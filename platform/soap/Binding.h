@@ -8,9 +8,22 @@
 //     #define FIELD_TO_MEMBERS(M)  M(key,   string, Optional | Unqualified)
 //                                  M(value, string, Optional | Unqualified)
 //   (one list line per member, continued with backslashes)
-//   A list names member types as the binding knows them; a list shared by several bindings
-//   names them through an alias that each binding points at its own class (a nested namespace
-//   of `using` declarations), so that every binding gets its own classes from one list.
+//   A list names member types as the binding knows them: scalars by the table names
+//   (string, WideString, Integer, SmallInt, Byte, Int64, Double, Boolean, Variant,
+//   IXMLDocument), objects as `Cls*` (TXSDateTime*, TXSDecimal*, message classes), arrays and
+//   enumerations by their type names. Flags are written as the tables word them:
+//   `Optional | Nillable`, `Required`, `Reference`.
+//
+//   A schema type held by several bindings has one list, in a header of its own, that names
+//   the other schema types through `xs::` aliases. Each binding declares its classes under its
+//   own names and points the aliases at them in a nested namespace, so every binding gets its
+//   own classes from the one list:
+//     namespace korva::soap::WSCargas {
+//     class Veiculo4;  class Modelo2;
+//     namespace xs { using Veiculo = Veiculo4; using Modelo = Modelo2; }
+//     KORVA_SOAP_CLASS(Veiculo4, TRemotable, FROTA_Veiculo_MEMBERS);
+//     KORVA_SOAP_ELEMENT(Veiculo2, Veiculo4);
+//     }
 //
 //   Header (inside the binding's namespace):
 //     KORVA_SOAP_CLASS(fieldTO, TRemotable, FIELD_TO_MEMBERS);       complex-type class
@@ -28,7 +41,8 @@
 //     KORVA_SOAP_DEFINE_INTERFACE(WSTransacional, OPERATIONS)
 //
 // Enumeration value lists name each value once: V(Tracao) V(Reboque); a value whose name is
-// not a C++ identifier is given as VT(Identifier, "name").
+// not a C++ identifier is given as VT(Identifier, "name"), or VT(Identifier, expression) with
+// an expression that yields a std::string_view that outlives the library's registrations.
 //
 // Operation lists, one line per operation in slot order: name, result (void for a procedure),
 // then the parameters In(type, name), Var(type, name) or Out(type, name):
@@ -171,11 +185,13 @@
     };                                                                                   \
     const ::korva::soap::TTypeInfo& SoapEnumTypeInfo(Name)
 
+// The names are taken when the type information is first asked for (at registration): a name
+// given as VT(Identifier, expression) may come from a setting of the library.
 #define KORVA_SOAP_DEFINE_ENUM(Name, VALUES)                                             \
     const ::korva::soap::TTypeInfo& SoapEnumTypeInfo(Name) {                             \
-        static constexpr std::string_view names[] = {                                    \
+        static const std::string_view names[] = {                                        \
             VALUES(KORVA_SOAP_DETAIL_ENUM_NAME, KORVA_SOAP_DETAIL_ENUM_NAME_AS)};         \
-        static constexpr ::korva::soap::TTypeInfo info =                                 \
+        static const ::korva::soap::TTypeInfo info =                                     \
             ::korva::soap::MakeEnumTypeInfo(#Name, names);                               \
         return info;                                                                     \
     }                                                                                    \

@@ -81,7 +81,7 @@ TEST_F(PatternTest, EnumerationValueNamesAreKeptLetterForLetter) {
     const TTypeInfo& info = SoapEnumTypeInfo(test_alpha::Situacao{});
     const std::vector<std::string_view> names(info.ValueNames.begin(), info.ValueNames.end());
     EXPECT_EQ(names, (std::vector<std::string_view>{"Aberta", "EmAntamento", "Poupança",
-                                                    "Cliente FourKites"}));
+                                                    "Cliente FourKites", "ClienteSegmento"}));
     EXPECT_EQ(static_cast<int>(test_alpha::Situacao::Poupança), 2);
     static_assert(sizeof(test_alpha::Situacao) == 1);
 }

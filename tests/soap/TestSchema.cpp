@@ -1,6 +1,10 @@
 #include "TestSchema.h"
 
 namespace korva::soap::testing {
+std::string_view SegmentName() {
+    static const std::string segment = std::string("Cliente") + "Segmento";
+    return segment;
+}
 std::vector<std::string>& FreedLog() {
     static std::vector<std::string> log;
     return log;

@@ -5,11 +5,15 @@
 // freed.
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "soap/Binding.h"
 
 namespace korva::soap::testing {
+/// A value name that is a setting (read when the enumeration's type information is built).
+std::string_view SegmentName();
+
 /// Tags of freed objects, in the order they were freed.
 std::vector<std::string>& FreedLog();
 
@@ -67,7 +71,8 @@ private:
     M(schema,  IXMLDocument, Reference)
 
 #define TESTSCHEMA_Situacao_VALUES(V, VT)                       \
-    V(Aberta) V(EmAntamento) V(Poupança) VT(Cliente_FourKites, "Cliente FourKites")
+    V(Aberta) V(EmAntamento) V(Poupança) VT(Cliente_FourKites, "Cliente FourKites") \
+    VT(Segmento, ::korva::soap::testing::SegmentName())
 
 // ---- binding alpha ----
 namespace korva::soap::test_alpha {
