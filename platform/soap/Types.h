@@ -57,6 +57,7 @@ public:
     Variant(double value) : value_(value) {}
     Variant(std::u16string value) : value_(std::move(value)) {}
     Variant(const char16_t* value) : value_(std::u16string(value)) {}
+    Variant(const char*) = delete;  // would otherwise turn into a Boolean
 
     static Variant Null() { return Variant(NullValue{}); }
 

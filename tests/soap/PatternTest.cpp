@@ -86,6 +86,13 @@ TEST_F(PatternTest, EnumerationValueNamesAreKeptLetterForLetter) {
     static_assert(sizeof(test_alpha::Situacao) == 1);
 }
 
+TEST_F(PatternTest, NamedTextTypesKeepTheKindOfTheirText) {
+    EXPECT_EQ(test_alpha::Observacao::TypeInfo().Kind, TTypeKind::String);
+    EXPECT_EQ(test_alpha::Observacao::TypeInfo().Name, "Observacao");
+    const test_alpha::Observacao text = string(u"nota");
+    EXPECT_EQ(text, u"nota");
+}
+
 TEST_F(PatternTest, OptionalMembersAreStoredExactlyWhenTheirSetterRan) {
     std::unique_ptr<TRemotable> created(test_alpha::Carga2::TypeInfo().Create());
     auto& carga = static_cast<test_alpha::Carga2&>(*created);

@@ -82,6 +82,7 @@ KORVA_SOAP_ARRAY(ArrayOfPeca, Peca2*);
 KORVA_SOAP_ARRAY(ArrayOfCarga, Carga2*);
 KORVA_SOAP_ARRAY(ArrayOfstring, string);
 KORVA_SOAP_ENUM(Situacao, TESTSCHEMA_Situacao_VALUES);
+KORVA_SOAP_TEXT_TYPE(Observacao, string);
 namespace xs {
 using Peca = Peca2;
 using ArrayOfPeca = test_alpha::ArrayOfPeca;
