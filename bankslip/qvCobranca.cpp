@@ -130,12 +130,13 @@ std::string ValorEmCentavos(Currency valor) {
     if (valor < Currency())
         throw Exception("O valor do documento (" + valor.FormatFixed(2, ',') +
                         ") é negativo: o código de barras não pode ser gerado");
-    const int64_t centavos = valor.RoundToCents();
+    int64_t centavos = valor.RoundToCents();
     if (centavos >= kLimiteCentavos)
         throw Exception("O valor do documento (" + valor.FormatFixed(2, ',') +
                         ") não cabe no código de barras: o máximo é 99999999,99");
-    std::string s = std::to_string(centavos);
-    return std::string(10 - s.size(), '0') + s;
+    std::string campo(10, '0');
+    for (size_t i = 10; i-- > 0 && centavos > 0; centavos /= 10) campo[i] = static_cast<char>('0' + centavos % 10);
+    return campo;
 }
 
 }  // namespace

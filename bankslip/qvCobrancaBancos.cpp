@@ -104,7 +104,14 @@ void UnregisterBankRuleClasses() {
     for (auto it = kClasses.rbegin(); it != kClasses.rend(); ++it) UnRegisterClass(**it);
 }
 
-std::string CodigoBancoNormalizado(std::string_view codigo) { return PreencherCampo(codigo, 3, false, '0'); }
+std::string CodigoBancoNormalizado(std::string_view codigo) {
+    // A stored bank code is already three digits (TqvBanco::SetCodigo): no need to go through
+    // the field routine again.
+    if (codigo.size() == 3 && codigo[0] >= '0' && codigo[0] <= '9' && codigo[1] >= '0' && codigo[1] <= '9' &&
+        codigo[2] >= '0' && codigo[2] <= '9')
+        return std::string(codigo);
+    return PreencherCampo(codigo, 3, false, '0');
+}
 
 std::string CodigoBancoRegras(const TqvTitulo& titulo) {
     std::string c = CodigoBancoNormalizado(titulo.Cedente.ContaBancaria.Banco.Codigo());

@@ -1,5 +1,6 @@
 #include "qvCobrancaCampos.h"
 
+#include <array>
 #include <cmath>
 #include <cstdint>
 #include <vector>
@@ -15,13 +16,22 @@ bool AsciiAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
 
+// ASCII characters of a field: lower-case letters upper-cased; '?', DEL and control characters
+// (outside the 94 allowed ones) become blanks.
+constexpr auto kAscii = [] {
+    std::array<char, 128> t{};
+    for (int c = 0; c < 128; ++c) {
+        char m = static_cast<char>(c);
+        if (c >= 'a' && c <= 'z') m = static_cast<char>(c - 0x20);
+        if (c < 0x20 || c == 0x7F || c == '?') m = ' ';
+        t[static_cast<size_t>(c)] = m;
+    }
+    return t;
+}();
+
 // One character of a field, upper-cased and then mapped onto the 94 allowed ones.
 char MapearCaractere(char32_t c) {
-    if (c < 0x80) {
-        if (c >= 'a' && c <= 'z') return static_cast<char>(c - 0x20);
-        if (c < 0x20 || c == 0x7F || c == '?') return ' ';
-        return static_cast<char>(c);
-    }
+    if (c < 0x80) return kAscii[c];
     if (c > 0xFF) return ' ';
     // Latin-1 lower-case letters become their capitals first (the division sign is no letter;
     // y with diaeresis becomes a capital above U+00FF, so a blank).
@@ -37,6 +47,8 @@ char MapearCaractere(char32_t c) {
 }
 
 [[noreturn]] void NaoDigito(const char* rotina, std::string_view texto, size_t pos) {
+    // Name the whole character, also when the scan met one of its continuation bytes first.
+    while (pos > 0 && (static_cast<unsigned char>(texto[pos]) & 0xC0) == 0x80) --pos;
     size_t len = 1;
     const auto b = static_cast<unsigned char>(texto[pos]);
     if (b >= 0xC0) {
@@ -52,20 +64,26 @@ void ExigirDigitos(const char* rotina, std::string_view texto) {
         if (texto[i] < '0' || texto[i] > '9') NaoDigito(rotina, texto, i);
 }
 
-int SomaModulo10(std::string_view d) {
-    int soma = 0, peso = 2;
-    for (size_t i = d.size(); i-- > 0;) {
-        const int p = (d[i] - '0') * peso;
-        soma += p / 10 + p % 10;
-        peso = 3 - peso;
+// Digit sum of 2 * d, for d = 0..9.
+constexpr int kDobroSomado[] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+
+int SomaModulo10(const char* rotina, std::string_view d) {
+    int soma = 0;
+    bool dobra = true;
+    for (size_t i = d.size(); i-- > 0; dobra = !dobra) {
+        const unsigned v = static_cast<unsigned char>(d[i]) - '0';
+        if (v > 9) NaoDigito(rotina, d, i);
+        soma += dobra ? kDobroSomado[v] : static_cast<int>(v);
     }
     return soma;
 }
 
-int RestoModulo11(std::string_view d, int pesoMaximo) {
+int RestoModulo11(const char* rotina, std::string_view d, int pesoMaximo) {
     int soma = 0, peso = 2;
     for (size_t i = d.size(); i-- > 0;) {
-        soma += (d[i] - '0') * peso;
+        const unsigned v = static_cast<unsigned char>(d[i]) - '0';
+        if (v > 9) NaoDigito(rotina, d, i);
+        soma += static_cast<int>(v) * peso;
         if (++peso > pesoMaximo) peso = 2;
     }
     return soma % 11;
@@ -203,17 +221,34 @@ std::string PreencherCampo(std::string_view valor, int largura, bool direita, ch
     if (largura <= 0) return {};
     char fill = AsciiAlnum(preenchimento) ? preenchimento : ' ';
     if (fill >= 'a' && fill <= 'z') fill = static_cast<char>(fill - 0x20);
-    const std::string v = texto::CaracteresDoCampo(valor);
     const size_t w = static_cast<size_t>(largura);
-    const size_t n = v.size();
+    const std::string_view v = texto::Aparar(valor);
+    bool ascii = true;
+    for (char ch : v)
+        if (static_cast<unsigned char>(ch) >= 0x80) {
+            ascii = false;
+            break;
+        }
     std::string out;
+    if (ascii) {
+        // One byte per character: map straight into the result.
+        const size_t n = v.size();
+        const size_t d = n < w ? w - n : 0;
+        out.resize(w, fill);
+        const std::string_view parte = direita ? v.substr(0, w) : v.substr(n > w ? n - w : 0);
+        char* dst = out.data() + (direita ? 0 : d);
+        for (char ch : parte) *dst++ = kAscii[static_cast<unsigned char>(ch)];
+        return out;
+    }
+    const std::string m = texto::CaracteresDoCampo(v);
+    const size_t n = m.size();
     out.reserve(w);
     if (direita) {
-        out.append(v, 0, std::min(n, w));
+        out.append(m, 0, std::min(n, w));
         out.append(w - out.size(), fill);
     } else {
         if (n < w) out.append(w - n, fill);
-        out.append(v, n > w ? n - w : 0, std::string::npos);
+        out.append(m, n > w ? n - w : 0, std::string::npos);
     }
     return out;
 }
@@ -293,27 +328,27 @@ std::string SemZerosAEsquerda(std::string_view valor) {
 std::string CalcularFatorVencimento(TDateTime vencimento) {
     if (vencimento.Value() == 0.0)
         throw Exception("Título sem data de vencimento: o fator de vencimento não pode ser calculado");
-    const TDateTime base = EncodeDate(1997, 10, 7);
+    static const TDateTime base = EncodeDate(1997, 10, 7);
     const double diff = std::trunc(vencimento - base);
     if (diff < 1.0)
         throw Exception("Data de vencimento " + FormatDateTime("dd/mm/yyyy", vencimento, TFormatSettings{}) +
                         " anterior a 08/10/1997: o fator de vencimento não pode ser calculado");
     auto dias = static_cast<int64_t>(diff);
     if (dias >= 10000) dias = (dias - 10000) % 9000 + 1000;
-    return PreencherCampo(std::to_string(dias), 4, false, '0');
+    std::string fator(4, '0');  // four digits, zero-padded on the left
+    for (size_t i = 4; i-- > 0 && dias > 0; dias /= 10) fator[i] = static_cast<char>('0' + dias % 10);
+    return fator;
 }
 
 // ---- Check digits -------------------------------------------------------------------------------
 
 std::string Modulo10(std::string_view digitos) {
-    ExigirDigitos("Modulo10", digitos);
-    const int r = SomaModulo10(digitos) % 10;
+    const int r = SomaModulo10("Modulo10", digitos) % 10;
     return Digito(r == 0 ? 0 : 10 - r);
 }
 
 std::string Modulo11(std::string_view digitos, int pesoMaximo, bool somenteResto) {
-    ExigirDigitos("Modulo11", digitos);
-    const int r = RestoModulo11(digitos, pesoMaximo);
+    const int r = RestoModulo11("Modulo11", digitos, pesoMaximo);
     if (somenteResto) return std::to_string(r);
     return Digito(r <= 1 ? 0 : 11 - r);
 }
@@ -321,8 +356,7 @@ std::string Modulo11(std::string_view digitos, int pesoMaximo, bool somenteResto
 std::string Modulo11Base9(std::string_view digitos) { return Modulo11(digitos, 9, false); }
 
 std::string Modulo11Alternativo(std::string_view digitos, int pesoMaximo, bool somenteResto) {
-    ExigirDigitos("Modulo11Alternativo", digitos);
-    const int r = RestoModulo11(digitos, pesoMaximo);
+    const int r = RestoModulo11("Modulo11Alternativo", digitos, pesoMaximo);
     if (somenteResto) return std::to_string(r);
     if (r == 0) return "1";
     if (r == 1) return "0";
@@ -364,7 +398,7 @@ std::string SegundoDigitoAsbace(std::string_view digitos, std::string& primeiroD
     // Appending d1 with weight 2 gives ten distinct remainders for d1 = 0..9, so at most one
     // of them is 1 and the loop ends after at most one raise.
     for (;;) {
-        const int r = RestoModulo11(entrada, 7);
+        const int r = RestoModulo11("SegundoDigitoAsbace", entrada, 7);
         if (r != 1) return Digito(r > 1 ? 11 - r : 0);
         primeiroDigito[0] = primeiroDigito[0] == '9' ? '0' : static_cast<char>(primeiroDigito[0] + 1);
         entrada.back() = primeiroDigito[0];

@@ -30,13 +30,23 @@ namespace {
 
 // The registry of this library. Both vectors start empty by constant initialization, so no
 // static-initialization order matters; only the explicit registration calls fill them.
-// `gByName` is kept sorted by class name for the lookups; `gInOrder` keeps registration order.
+// `gByName` is kept sorted (see Antes) for the lookups; `gInOrder` keeps registration order.
 constinit std::vector<const TClass*> gByName;
 constinit std::vector<const TClass*> gInOrder;
 
+// The order of `gByName`: by length, then by the characters from the last one backwards. Any
+// strict order serves the lookups; this one decides on the first compared character for names
+// that share a prefix and differ at their end ("TqvBanco001" ... "TqvBanco756").
+bool Antes(std::string_view a, std::string_view b) {
+    if (a.size() != b.size()) return a.size() < b.size();
+    for (size_t i = a.size(); i-- > 0;)
+        if (a[i] != b[i]) return static_cast<unsigned char>(a[i]) < static_cast<unsigned char>(b[i]);
+    return false;
+}
+
 auto LowerBound(std::string_view name) {
     return std::lower_bound(gByName.begin(), gByName.end(), name,
-                            [](const TClass* c, std::string_view n) { return c->ClassName() < n; });
+                            [](const TClass* c, std::string_view n) { return Antes(c->ClassName(), n); });
 }
 
 }  // namespace

@@ -1,0 +1,312 @@
+#include "qvCobArquivo_p.h"
+
+#include <cstdio>
+
+#include "qvCobArquivo.h"
+#include "qvCobCodePage.h"
+#include "qvCobrancaBancos.h"
+#include "qvCobrancaCampos.h"
+#include "qvCobrancaTexto_p.h"
+
+namespace korva::bankslip {
+
+namespace arquivo {
+
+namespace {
+
+std::string Dois(int v) {
+    return {static_cast<char>('0' + v / 10 % 10), static_cast<char>('0' + v % 10)};
+}
+
+bool SoDigitos(std::string_view s) {
+    for (char c : s)
+        if (c < '0' || c > '9') return false;
+    return true;
+}
+
+std::string SemPontuacao(std::string_view valor) {
+    std::string out;
+    out.reserve(valor.size());
+    for (char c : valor)
+        if (c != '.' && c != '-' && c != '/' && c != ' ') out += c;
+    return out;
+}
+
+}  // namespace
+
+std::string IdentificarTitulo(const TqvTitulo& t, int indice) {
+    return "título " + std::to_string(indice + 1) + " (Nosso número: " + t.NossoNumero +
+           " / Seu número: " + t.SeuNumero + ")";
+}
+
+// ---- Remittance records --------------------------------------------------------------------------
+
+TRegistroRemessa::TRegistroRemessa(size_t tamanho, std::string contexto)
+    : tamanho_(tamanho), contexto_(std::move(contexto)) {
+    registro_.reserve(tamanho);
+}
+
+TRegistroRemessa& TRegistroRemessa::Literal(std::string_view texto) {
+    registro_ += texto;
+    return *this;
+}
+
+TRegistroRemessa& TRegistroRemessa::Brancos(int n) {
+    registro_.append(static_cast<size_t>(n), ' ');
+    return *this;
+}
+
+TRegistroRemessa& TRegistroRemessa::Zeros(int n) {
+    registro_.append(static_cast<size_t>(n), '0');
+    return *this;
+}
+
+TRegistroRemessa& TRegistroRemessa::Texto(std::string_view valor, int n) {
+    registro_ += PreencherCampo(valor, n, true, ' ');
+    return *this;
+}
+
+TRegistroRemessa& TRegistroRemessa::TextoEsquerda(std::string_view valor, int n) {
+    registro_ += PreencherCampo(valor, n, false, ' ');
+    return *this;
+}
+
+TRegistroRemessa& TRegistroRemessa::TextoZeros(std::string_view valor, int n) {
+    registro_ += PreencherCampo(valor, n, false, '0');
+    return *this;
+}
+
+TRegistroRemessa& TRegistroRemessa::Numero(std::string_view valor, int n, std::string_view campo) {
+    const std::string aparado = Trim(valor);
+    if (!SoDigitos(aparado))
+        throw Exception("Remessa: o campo " + std::string(campo) + " do " + contexto_ +
+                        " deve ter só dígitos, mas contém \"" + std::string(valor) + "\"");
+    registro_ += PreencherCampo(aparado, n, false, '0');
+    return *this;
+}
+
+TRegistroRemessa& TRegistroRemessa::Documento(std::string_view valor, int n, std::string_view campo) {
+    return Numero(SemPontuacao(valor), n, campo);
+}
+
+TRegistroRemessa& TRegistroRemessa::Cep(std::string_view valor, int n, std::string_view campo) {
+    const std::string digitos = SemPontuacao(valor);
+    if (!SoDigitos(digitos))
+        throw Exception("Remessa: o campo " + std::string(campo) + " do " + contexto_ +
+                        " deve ter só dígitos, mas contém \"" + std::string(valor) + "\"");
+    registro_ += PreencherCampo(digitos, n, true, '0');
+    return *this;
+}
+
+TRegistroRemessa& TRegistroRemessa::Valor(Currency valor, int n, std::string_view campo) {
+    if (valor < Currency())
+        throw Exception("Remessa: o valor " + std::string(campo) + " do " + contexto_ +
+                        " é negativo (" + valor.FormatFixed(2, ',') + ")");
+    const int64_t centavos = valor.RoundToCents();
+    const std::string s = std::to_string(centavos);
+    if (s.size() > static_cast<size_t>(n))
+        throw Exception("Remessa: o valor " + std::string(campo) + " do " + contexto_ + " (" +
+                        valor.FormatFixed(2, ',') + ") não cabe nas " + std::to_string(n) +
+                        " posições do campo");
+    registro_.append(static_cast<size_t>(n) - s.size(), '0');
+    registro_ += s;
+    return *this;
+}
+
+TRegistroRemessa& TRegistroRemessa::Inteiro(int64_t valor, int n, std::string_view campo) {
+    const std::string s = std::to_string(valor);
+    if (valor < 0 || s.size() > static_cast<size_t>(n))
+        throw Exception("Remessa: o número " + s + " (" + std::string(campo) + ", " + contexto_ +
+                        ") não cabe nas " + std::to_string(n) + " posições do campo");
+    registro_.append(static_cast<size_t>(n) - s.size(), '0');
+    registro_ += s;
+    return *this;
+}
+
+TRegistroRemessa& TRegistroRemessa::Data6(TDateTime data) {
+    if (data.Value() == 0.0) return Zeros(6);
+    const TDateParts p = DecodeDateTime(data);
+    registro_ += Dois(p.Day);
+    registro_ += Dois(p.Month);
+    registro_ += Dois(p.Year % 100);
+    return *this;
+}
+
+TRegistroRemessa& TRegistroRemessa::Data8(TDateTime data) {
+    if (data.Value() == 0.0) return Zeros(8);
+    const TDateParts p = DecodeDateTime(data);
+    registro_ += Dois(p.Day);
+    registro_ += Dois(p.Month);
+    registro_ += Dois(p.Year / 100);
+    registro_ += Dois(p.Year % 100);
+    return *this;
+}
+
+TRegistroRemessa& TRegistroRemessa::Hora6(TDateTime data) {
+    const TDateParts p = DecodeDateTime(data);
+    registro_ += Dois(p.Hour);
+    registro_ += Dois(p.Minute);
+    registro_ += Dois(p.Second);
+    return *this;
+}
+
+std::string TRegistroRemessa::Concluir() {
+    if (registro_.size() != tamanho_)
+        throw Exception("Remessa: o registro do " + contexto_ + " ficou com " +
+                        std::to_string(registro_.size()) + " caracteres em vez de " +
+                        std::to_string(tamanho_));
+    return std::move(registro_);
+}
+
+void VerificarRegistros(const TStringList& linhas, size_t tamanho) {
+    for (size_t i = 0; i < linhas.size(); ++i) {
+        const size_t k = texto::Comprimento(linhas[i]);
+        if (k != tamanho)
+            throw Exception("Remessa: o registro " + std::to_string(i + 1) + " tem " + std::to_string(k) +
+                            " caracteres em vez de " + std::to_string(tamanho) + "; o arquivo não foi gravado");
+    }
+}
+
+// ---- Return lines ----------------------------------------------------------------------------------
+
+TLinhaRetorno::TLinhaRetorno(std::string_view texto, int numero) : texto_(texto), numero_(numero) {
+    bool ascii = true;
+    for (char c : texto)
+        if (static_cast<unsigned char>(c) >= 0x80) {
+            ascii = false;
+            break;
+        }
+    if (ascii) {
+        tamanho_ = texto.size();
+        return;
+    }
+    size_t i = 0;
+    char32_t c;
+    while (i < texto.size()) {
+        posicoes_.push_back(static_cast<uint32_t>(i));
+        texto::ProximoCaractere(texto, i, c);
+    }
+    tamanho_ = posicoes_.size();
+    posicoes_.push_back(static_cast<uint32_t>(texto.size()));
+}
+
+std::string TLinhaRetorno::Campo(int de, int ate) const {
+    if (de < 1 || ate < de || static_cast<size_t>(de) > tamanho_) return {};
+    const size_t a = static_cast<size_t>(de) - 1;
+    const size_t b = std::min(static_cast<size_t>(ate), tamanho_);
+    if (posicoes_.empty()) return std::string(texto_.substr(a, b - a));
+    return std::string(texto_.substr(posicoes_[a], posicoes_[b] - posicoes_[a]));
+}
+
+std::string TLinhaRetorno::CampoAparado(int de, int ate) const { return Trim(Campo(de, ate)); }
+
+bool TLinhaRetorno::Contem(int de, std::string_view texto) const {
+    return Campo(de, de + static_cast<int>(texto.size()) - 1) == texto;
+}
+
+void TLinhaRetorno::Falhar(int de, int ate, std::string_view campo, const std::string& motivo) const {
+    std::string m = "Linha " + std::to_string(numero_) + " do arquivo retorno";
+    if (de > 0) m += ", colunas " + std::to_string(de) + " a " + std::to_string(ate);
+    if (!campo.empty()) m += " (" + std::string(campo) + ")";
+    m += ": " + motivo;
+    throw ERetornoCobranca(numero_, de, ate, std::string(campo), m);
+}
+
+void TLinhaRetorno::ExigirTamanho(size_t tamanho, std::string_view layout) const {
+    if (tamanho_ != tamanho)
+        Falhar(0, 0, {}, "o registro tem " + std::to_string(tamanho_) + " caracteres; o layout " +
+                             std::string(layout) + " exige " + std::to_string(tamanho));
+}
+
+Currency TLinhaRetorno::Valor(int de, int ate, std::string_view campo) const {
+    const std::string v = CampoAparado(de, ate);
+    if (v.empty()) return Currency();
+    if (!SoDigitos(v)) Falhar(de, ate, campo, "\"" + Campo(de, ate) + "\" não é um valor numérico");
+    int64_t centavos = 0;
+    for (char c : v) centavos = centavos * 10 + (c - '0');  // at most 15 digits: no overflow
+    return Currency::FromCents(centavos);
+}
+
+int TLinhaRetorno::Inteiro(int de, int ate, std::string_view campo, bool brancoEhZero) const {
+    const std::string v = CampoAparado(de, ate);
+    if (v.empty() && brancoEhZero) return 0;
+    if (v.empty() || !SoDigitos(v) || v.size() > 9)
+        Falhar(de, ate, campo, "\"" + Campo(de, ate) + "\" não é um número inteiro");
+    return std::stoi(v);
+}
+
+TDateTime TLinhaRetorno::Data(int de, int ate, std::string_view campo) const {
+    const std::string v = Campo(de, ate);
+    const std::string aparado = Trim(v);
+    if (aparado.empty() || aparado.find_first_not_of('0') == std::string::npos) return TDateTime();
+    const size_t largura = static_cast<size_t>(ate - de + 1);
+    if (v.size() != largura || !SoDigitos(v)) Falhar(de, ate, campo, "\"" + v + "\" não é uma data");
+    const int dia = std::stoi(v.substr(0, 2));
+    const int mes = std::stoi(v.substr(2, 2));
+    int ano = std::stoi(v.substr(4));
+    if (largura == 6) ano += ano > 69 ? 1900 : 2000;
+    const auto data = TryEncodeDate(ano, mes, dia);
+    if (!data) Falhar(de, ate, campo, "\"" + v + "\" não é uma data válida");
+    return *data;
+}
+
+void ConcluirRetorno(TqvCobranca& cobranca, std::vector<std::unique_ptr<TqvTitulo>>& titulos) {
+    cobranca.Titulos.Clear();
+    for (auto& t : titulos) cobranca.Titulos.Insert(cobranca.Titulos.Count(), std::move(t));
+    titulos.clear();
+}
+
+}  // namespace arquivo
+
+// ---- The collection-file driver ----------------------------------------------------------------------
+
+namespace {
+
+constexpr std::string_view kCabecalhoRetorno400 = "02RETORNO01COBRANCA";
+
+}  // namespace
+
+bool TqvCobranca::GerarRemessa() {
+    if (Titulos.empty())
+        throw Exception("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia");
+    TStringList linhas;
+    if (TipoMovimento != TTipoMovimento::tmRemessa && TipoMovimento != TTipoMovimento::tmRemessaTeste)
+        TipoMovimento = TTipoMovimento::tmRemessa;
+    const std::string codigo = CodigoBancoNormalizado(Titulos[0].Cedente.ContaBancaria.Banco.Codigo());
+    if (!ChamarGerarRemessa(codigo, *this, linhas)) return false;
+    // Nothing reaches the disk unless every record has its layout's length.
+    const size_t tamanho = linhas.empty() ? 0 : texto::Comprimento(linhas.front());
+    if (tamanho != 240 && tamanho != 400)
+        throw Exception("Remessa: o primeiro registro tem " + std::to_string(tamanho) +
+                        " caracteres em vez de 240 ou 400; o arquivo não foi gravado");
+    arquivo::VerificarRegistros(linhas, tamanho);
+    SalvarArquivoTexto(NomeArquivo, linhas);
+    return true;
+}
+
+bool TqvCobranca::LerRetorno() {
+    Titulos.Clear();
+    const TStringList linhas = CarregarArquivoTexto(NomeArquivo);
+    if (linhas.size() < 3) return false;
+    const arquivo::TLinhaRetorno primeira(linhas.front(), 1);
+    std::string codigo;
+    if (primeira.Tamanho() == 240) {
+        LayoutArquivo = TLayoutArquivo::laCNAB240;
+        if (primeira.Campo(143, 143) != "2")
+            throw Exception(NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB240");
+        codigo = primeira.Campo(1, 3);
+    } else if (primeira.Tamanho() == 400) {
+        LayoutArquivo = TLayoutArquivo::laCNAB400;
+        if (!primeira.Contem(1, kCabecalhoRetorno400))
+            throw Exception(NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB400");
+        codigo = primeira.Campo(77, 79);
+    } else {
+        LayoutArquivo = TLayoutArquivo::laOutro;
+        throw Exception(NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400");
+    }
+    TipoMovimento = TTipoMovimento::tmRetorno;
+    ChamarLerRetorno(codigo, *this, linhas);
+    return true;
+}
+
+}  // namespace korva::bankslip
