@@ -1,0 +1,213 @@
+#include "report/ReportPainter.h"
+
+#include <cmath>
+
+#include <QFontMetricsF>
+#include <QPageLayout>
+#include <QPageSize>
+#include <QPainter>
+#include <QPdfWriter>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include "report/QuickRep.h"
+#include "report/RowSource.h"
+#include "report/TextLayout_p.h"
+
+namespace korva::report {
+
+namespace {
+
+QColor ToQColor(TColor c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+
+Qt::PenStyle ToQtPenStyle(TPenStyle s) {
+    switch (s) {
+        case TPenStyle::psDash: return Qt::DashLine;
+        case TPenStyle::psDot: return Qt::DotLine;
+        case TPenStyle::psDashDot: return Qt::DashDotLine;
+        case TPenStyle::psClear: return Qt::NoPen;
+        case TPenStyle::psSolid: break;
+    }
+    return Qt::SolidLine;
+}
+
+class TPagePainter {
+public:
+    TPagePainter(QPainter& p, double pxPerMM, double ox, double oy)
+        : p_(p), k_(pxPerMM), ox_(ox), oy_(oy) {
+        const int dpi = p.device() ? p.device()->logicalDpiY() : 96;
+        fontScale_ = pxPerMM * 25.4 / (dpi > 0 ? dpi : 96);
+    }
+
+    void Draw(const TReportPage& page) {
+        for (const TPageItem& item : page.Items) {
+            switch (item.Kind) {
+                case TItemKind::Text: Text(item); break;
+                case TItemKind::Rect:
+                case TItemKind::Ellipse: Shape(item); break;
+                case TItemKind::Line: Line(item); break;
+                case TItemKind::Image: Image(item); break;
+            }
+        }
+    }
+
+private:
+    double X(double mm) const { return ox_ + mm * k_; }
+    double Y(double mm) const { return oy_ + mm * k_; }
+    QRectF R(const TRectMM& r) const { return QRectF(X(r.Left), Y(r.Top), r.Width * k_, r.Height * k_); }
+
+    QPen Pen(const TQRPen& pen) const {
+        if (pen.Style == TPenStyle::psClear) return QPen(Qt::NoPen);
+        QPen q(ToQColor(pen.Color));
+        q.setWidthF(std::max(pen.Width * kMMPerPixel * k_, 1.0));
+        q.setStyle(ToQtPenStyle(pen.Style));
+        q.setCapStyle(Qt::FlatCap);
+        return q;
+    }
+
+    void Shape(const TPageItem& item) {
+        p_.setPen(Pen(item.Pen));
+        p_.setBrush(item.Brush.Style == TBrushStyle::bsClear ? QBrush(Qt::NoBrush) : QBrush(ToQColor(item.Brush.Color)));
+        if (item.Kind == TItemKind::Ellipse) p_.drawEllipse(R(item.Rect));
+        else if (item.Pen.Style == TPenStyle::psClear) p_.fillRect(R(item.Rect), p_.brush());
+        else p_.drawRect(R(item.Rect));
+    }
+
+    void Line(const TPageItem& item) {
+        p_.setPen(Pen(item.Pen));
+        p_.drawLine(QPointF(X(item.Rect.Left), Y(item.Rect.Top)), QPointF(X(item.Rect.Right()), Y(item.Rect.Bottom())));
+    }
+
+    void Image(const TPageItem& item) {
+        const bool clip = item.Clipped;
+        if (clip) {
+            p_.save();
+            p_.setClipRect(R(item.Clip), Qt::IntersectClip);
+        }
+        p_.drawImage(R(item.Rect), item.Picture);
+        if (clip) p_.restore();
+    }
+
+    void Text(const TPageItem& item) {
+        QFont font = MakeQFont(item.Font);
+        font.setPointSizeF(std::max(item.Font.Size, 1.0) * fontScale_);
+        p_.setFont(font);
+        p_.setPen(ToQColor(item.Font.Color));
+        const QString text = QString::fromStdString(item.Text);
+        const QRectF rect = R(item.Rect);
+        const QFontMetricsF fm(font, p_.device());
+        const double width = fm.horizontalAdvance(text);
+        const QRectF clipRect = R(item.Clip);
+        const bool clip = item.Clipped && (width > rect.width() + 0.5 || rect.bottom() > clipRect.bottom() + 0.5 ||
+                                          rect.top() < clipRect.top() - 0.5);
+        if (clip) {
+            p_.save();
+            p_.setClipRect(clipRect, Qt::IntersectClip);
+        }
+        const double baseline = rect.top() + fm.ascent();
+        if (item.Align == TTextAlign::Justify) {
+            const QStringList words = text.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+            double wordsWidth = 0;
+            for (const QString& w : words) wordsWidth += fm.horizontalAdvance(w);
+            const double gap = words.size() > 1 ? (rect.width() - wordsWidth) / (words.size() - 1) : 0;
+            double x = rect.left();
+            for (const QString& w : words) {
+                p_.drawText(QPointF(x, baseline), w);
+                x += fm.horizontalAdvance(w) + gap;
+            }
+        } else {
+            double x = rect.left();
+            if (item.Align == TTextAlign::Right) x = rect.right() - width;
+            else if (item.Align == TTextAlign::Center) x = rect.left() + (rect.width() - width) / 2;
+            p_.drawText(QPointF(x, baseline), text);
+        }
+        if (clip) p_.restore();
+    }
+
+    QPainter& p_;
+    double k_, ox_, oy_;
+    double fontScale_ = 1;
+};
+
+QPageLayout LayoutOf(const TReportPage& page) {
+    const bool landscape = page.WidthMM > page.HeightMM;
+    const QSizeF portrait = landscape ? QSizeF(page.HeightMM, page.WidthMM) : QSizeF(page.WidthMM, page.HeightMM);
+    return QPageLayout(QPageSize(portrait, QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch),
+                       landscape ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
+                       QPageLayout::Millimeter);
+}
+
+/// Draws every page on a paged device (PDF writer or printer) already begun by `painter`.
+void PaintPages(QPainter& painter, QPagedPaintDevice& device, const TPageModel& pages, double dpi) {
+    for (size_t i = 0; i < pages.Pages.size(); ++i) {
+        if (i > 0) {
+            device.setPageLayout(LayoutOf(pages.Pages[i]));
+            device.newPage();
+        }
+        PaintPage(painter, pages.Pages[i], dpi / 25.4);
+    }
+}
+
+}  // namespace
+
+void PaintPage(QPainter& painter, const TReportPage& page, double pxPerMM, double originX, double originY) {
+    painter.save();
+    TPagePainter(painter, pxPerMM, originX, originY).Draw(page);
+    painter.restore();
+}
+
+QImage RenderPageImage(const TReportPage& page, double dpi, bool monochrome) {
+    const int w = static_cast<int>(std::lround(page.WidthMM * dpi / 25.4));
+    const int h = static_cast<int>(std::lround(page.HeightMM * dpi / 25.4));
+    QImage image(w, h, QImage::Format_RGB32);
+    const int dpm = static_cast<int>(std::lround(dpi / 0.0254));
+    image.setDotsPerMeterX(dpm);
+    image.setDotsPerMeterY(dpm);
+    image.fill(Qt::white);
+    {
+        QPainter painter(&image);
+        painter.setRenderHint(QPainter::TextAntialiasing, !monochrome);
+        PaintPage(painter, page, dpi / 25.4);
+    }
+    if (monochrome)
+        return image.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither | Qt::AvoidDither);
+    return image;
+}
+
+void WritePdf(const TPageModel& pages, const std::string& fileName) {
+    if (pages.Pages.empty()) throw EReportError("The report has no page to write");
+    constexpr int kDpi = 1200;
+    QPdfWriter writer(QString::fromStdString(fileName));
+    writer.setResolution(kDpi);
+    writer.setTitle(QString::fromStdString(pages.Title));
+    writer.setCreator(QStringLiteral("KORVA"));
+    writer.setPageLayout(LayoutOf(pages.Pages.front()));
+    QPainter painter;
+    if (!painter.begin(&writer)) throw EReportError("Cannot write the PDF file '" + fileName + "'");
+    PaintPages(painter, writer, pages, kDpi);
+    if (!painter.end()) throw EReportError("Cannot write the PDF file '" + fileName + "'");
+}
+
+void PrintPages(const TPageModel& pages, const TQRPrinterSettings& settings) {
+    if (pages.Pages.empty()) return;
+    QPrinter printer(QPrinter::HighResolution);
+    if (!settings.OutputFileName.empty()) {
+        printer.setOutputFormat(QPrinter::PdfFormat);
+        printer.setOutputFileName(QString::fromStdString(settings.OutputFileName));
+    } else {
+        if (QPrinterInfo::availablePrinterNames().isEmpty()) throw EReportError("No printer is installed");
+        if (!settings.PrinterName.empty()) printer.setPrinterName(QString::fromStdString(settings.PrinterName));
+        if (!printer.isValid()) throw EReportError("Printer '" + settings.PrinterName + "' is not available");
+    }
+    printer.setFullPage(true);
+    printer.setCopyCount(std::max(settings.Copies, 1));
+    printer.setDuplex(settings.Duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
+    printer.setDocName(QString::fromStdString(pages.Title));
+    printer.setPageLayout(LayoutOf(pages.Pages.front()));
+    QPainter painter;
+    if (!painter.begin(&printer)) throw EReportError("Cannot start printing");
+    PaintPages(painter, printer, pages, printer.resolution());
+    painter.end();
+}
+
+}  // namespace korva::report

@@ -1,0 +1,35 @@
+#pragma once
+// One drawing of the page model serves every output: the preview, the printer, PDF files and
+// images.
+
+#include <string>
+
+#include <QImage>
+
+#include "report/PageModel.h"
+
+class QPainter;
+
+namespace korva::report {
+
+struct TQRPrinterSettings;
+
+/// Draws `page` with `pxPerMM` device pixels per millimetre, the page's top-left corner at
+/// `originX`, `originY` (device pixels). Fonts are sized for the painter's device.
+void PaintPage(QPainter& painter, const TReportPage& page, double pxPerMM, double originX = 0, double originY = 0);
+
+/// A page as a picture, `dpi` pixels per inch, white paper; 1-bit black and white when
+/// `monochrome` (threshold, no dithering, so bar codes stay sharp). At 96 dpi an A4 page is
+/// 794 x 1123 pixels.
+QImage RenderPageImage(const TReportPage& page, double dpi = 96.0, bool monochrome = false);
+
+/// Writes every page to a PDF file, each page in its own size. Raises EReportError when the
+/// model has no page or the file cannot be written.
+void WritePdf(const TPageModel& pages, const std::string& fileName);
+
+/// Prints without a dialog: to `settings.OutputFileName` as PDF when given, else to the named
+/// or default printer. Nothing happens for a model without pages. Raises EReportError when no
+/// printer is available.
+void PrintPages(const TPageModel& pages, const TQRPrinterSettings& settings);
+
+}  // namespace korva::report
