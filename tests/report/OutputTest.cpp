@@ -1,0 +1,209 @@
+// Output of the page model: PDF read back with pdftotext, page images, printing to a file and
+// the preview hook.
+
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+
+#include <gtest/gtest.h>
+#include <QDialog>
+#include <QImage>
+
+#include "core/DateTime.h"
+#include "report/QuickRep.h"
+#include "report/ReportPainter.h"
+#include "report/ReportPreview.h"
+#include "ReportTestUtil.h"
+
+namespace korva::report {
+namespace {
+
+using test::Clients;
+using test::ItemsNamed;
+using test::TListing;
+
+std::filesystem::path OutputDir() {
+    const auto dir = std::filesystem::temp_directory_path() / "korva_report_output";
+    std::filesystem::create_directories(dir);
+    return dir;
+}
+
+std::string Shell(const std::string& command) {
+    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
+    if (!pipe) return {};
+    std::string out;
+    char buffer[4096];
+    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) out.append(buffer, n);
+    return out;
+}
+
+std::string PdfText(const std::filesystem::path& pdf, int page = 0) {
+    const std::string pages = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
+    return Shell("pdftotext -layout" + pages + " '" + pdf.string() + "' - 2>&1");
+}
+
+/// Dark pixels inside a rectangle given in millimetres.
+int DarkPixels(const QImage& image, const TRectMM& r, double dpi) {
+    const double k = dpi / 25.4;
+    int dark = 0;
+    for (int y = static_cast<int>(r.Top * k); y < static_cast<int>(r.Bottom() * k); ++y)
+        for (int x = static_cast<int>(r.Left * k); x < static_cast<int>(r.Right() * k); ++x)
+            if (qGray(image.pixel(x, y)) < 128) ++dark;
+    return dark;
+}
+
+struct TListingOutput : testing::Test {
+    TListRowSource Data = Clients(100);
+    TListing Listing{&Data};
+    TFixedClock Clock{EncodeDateTime({2026, 12, 15, 10, 0, 0, 0})};
+    TListingOutput() {
+        Listing.Report.ReportTitle = "Listagem de Clientes";
+        Listing.Report.SetClock(&Clock);
+        auto& memo = Listing.Footer->Add<TQRMemo>("Nota");
+        memo.SetBounds(0, 1, 120, 9);
+        memo.Font().Size = 7;
+        memo.FullJustify = true;
+        memo.Lines = {"Relatório emitido para conferência interna das contas de clientes ativos e inativos da empresa"};
+    }
+};
+
+TEST_F(TListingOutput, PdfReadsBackWithTheTextsOfEveryPage) {
+    const auto pdf = OutputDir() / "listagem.pdf";
+    std::filesystem::remove(pdf);
+    Listing.Report.ExportToPdf(pdf.string());
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string info = Shell("pdfinfo '" + pdf.string() + "' 2>&1");
+    EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
+    EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
+    EXPECT_NE(info.find("Title:           Listagem de Clientes"), std::string::npos) << info;
+
+    const std::string page1 = PdfText(pdf, 1), page3 = PdfText(pdf, 3);
+    for (const char* text : {"Listagem de Clientes", "Código", "Nome", "Cliente 1", "Cliente 47", "Página: 1",
+                             "Relatório emitido"})
+        EXPECT_NE(page1.find(text), std::string::npos) << text << "\n" << page1;
+    EXPECT_EQ(page1.find("Cliente 48"), std::string::npos);
+    for (const char* text : {"Listagem de Clientes", "Cliente 95", "Cliente 100", "Página: 3"})
+        EXPECT_NE(page3.find(text), std::string::npos) << text << "\n" << page3;
+
+    // The design fonts are embedded as their installed stand-ins.
+    const std::string fonts = Shell("pdffonts '" + pdf.string() + "' 2>&1");
+    EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
+}
+
+TEST_F(TListingOutput, PageImageHasTextWhereTheModelPutsIt) {
+    Listing.Report.Prepare();
+    const QImage image = Listing.Report.RenderPage(0);
+    EXPECT_EQ(image.size(), QSize(794, 1123));
+    ASSERT_TRUE(image.save(QString::fromStdString((OutputDir() / "listagem-1.png").string())));
+    const TReportPage& page = Listing.Report.PreparedPages().Pages[0];
+    // Text is drawn (without fonts Qt draws nothing, silently), inside the item's box.
+    const TPageItem& title = *ItemsNamed(page, "Titulo").at(0);
+    EXPECT_GT(DarkPixels(image, title.Rect, 96), 50);
+    const TPageItem& code = *ItemsNamed(page, "CampoCodigo").at(0);  // "1", right-aligned
+    TRectMM leftHalf = code.Rect, rightHalf = code.Rect;
+    leftHalf.Width = rightHalf.Width = code.Rect.Width / 2;
+    rightHalf.Left += code.Rect.Width / 2;
+    EXPECT_EQ(DarkPixels(image, leftHalf, 96), 0);
+    EXPECT_GT(DarkPixels(image, rightHalf, 96), 0);
+    // The column header's silver band.
+    const TPageItem& band = *ItemsNamed(page, "Colunas", TItemKind::Rect).at(0);
+    EXPECT_EQ(image.pixel(static_cast<int>((band.Rect.Left + 150) * 96 / 25.4), static_cast<int>((band.Rect.Top + 0.5) * 96 / 25.4)),
+              qRgb(0xC0, 0xC0, 0xC0));
+}
+
+TEST_F(TListingOutput, MonochromeImageIsOneBitBlackAndWhite) {
+    const QImage mono = Listing.Report.RenderPage(0, 96, true);
+    EXPECT_EQ(mono.format(), QImage::Format_Mono);
+    EXPECT_EQ(mono.size(), QSize(794, 1123));
+    ASSERT_TRUE(mono.save(QString::fromStdString((OutputDir() / "listagem-1-mono.png").string())));
+    const TPageItem& title = *ItemsNamed(Listing.Report.PreparedPages().Pages[0], "Titulo").at(0);
+    EXPECT_GT(DarkPixels(mono, title.Rect, 96), 50);
+}
+
+TEST_F(TListingOutput, PdftoppmPageShowsText) {
+    const auto pdf = OutputDir() / "listagem-ppm.pdf";
+    Listing.Report.ExportToPdf(pdf.string());
+    const auto prefix = OutputDir() / "listagem-ppm";
+    Shell("pdftoppm -png -r 96 -f 1 -l 1 '" + pdf.string() + "' '" + prefix.string() + "' 2>&1");
+    QImage page(QString::fromStdString(prefix.string() + "-1.png"));
+    ASSERT_FALSE(page.isNull());
+    const TPageItem& title = *ItemsNamed(Listing.Report.PreparedPages().Pages[0], "Titulo").at(0);
+    EXPECT_GT(DarkPixels(page, title.Rect, 96), 50);
+}
+
+TEST_F(TListingOutput, PrintsWithoutDialogToTheReportsPrinterFile) {
+    const auto pdf = OutputDir() / "impresso.pdf";
+    std::filesystem::remove(pdf);
+    Listing.Report.PrinterSettings.OutputFileName = pdf.string();
+    Listing.Report.Print();
+    ASSERT_TRUE(std::filesystem::exists(pdf));
+    const std::string text = PdfText(pdf);
+    EXPECT_NE(text.find("Cliente 100"), std::string::npos) << text;
+    EXPECT_NE(text.find("Página: 3"), std::string::npos);
+}
+
+TEST(ReportOutput, LandscapePageAndEmptyModel) {
+    TQuickRep report;
+    report.Page.Orientation = TPrinterOrientation::poLandscape;
+    report.AddBand("Titulo", TQRBandType::rbTitle).Add<TQRLabel>("Texto").Caption = "Paisagem";
+    const auto pdf = OutputDir() / "paisagem.pdf";
+    report.ExportToPdf(pdf.string());
+    const std::string info = Shell("pdfinfo '" + pdf.string() + "' 2>&1");
+    EXPECT_NE(info.find("842 x 595 pts"), std::string::npos) << info;
+    EXPECT_EQ(report.RenderPage(0).size(), QSize(1123, 794));
+
+    EXPECT_THROW(WritePdf(TPageModel{}, (OutputDir() / "vazio.pdf").string()), EReportError);
+    EXPECT_THROW(report.ExportToPdf("/nao/existe/pasta/x.pdf"), EReportError);
+    EXPECT_THROW(report.RenderPage(1), EReportError);
+}
+
+TEST(ReportOutput, PreviewGoesThroughTheHook) {
+    TQuickRep report;
+    report.ReportTitle = "Cobrança";
+    report.AddBand("Titulo", TQRBandType::rbTitle).Add<TQRLabel>("Texto").Caption = "prévia";
+    int defaultCalls = 0;
+    TPreviewHook previous = SetDefaultPreviewHook([&](TQuickRep& r, const TPageModel& pages) {
+        ++defaultCalls;
+        EXPECT_EQ(&r, &report);
+        EXPECT_EQ(pages.PageCount(), 1);
+        EXPECT_EQ(pages.Title, "Cobrança");
+    });
+    report.Preview();
+    EXPECT_EQ(defaultCalls, 1);
+    int ownCalls = 0;
+    report.OnPreview = [&](TQuickRep&, const TPageModel&) { ++ownCalls; };
+    report.Preview();
+    EXPECT_EQ(ownCalls, 1);
+    EXPECT_EQ(defaultCalls, 1);
+    SetDefaultPreviewHook(std::move(previous));
+    EXPECT_TRUE(static_cast<bool>(DefaultPreviewHook()));
+}
+
+TEST(ReportOutput, PreviewDialogShowsThePageFitToTheWindow) {
+    TQuickRep report;
+    auto& band = report.AddBand("Titulo", TQRBandType::rbTitle);
+    auto& label = band.Add<TQRLabel>("Texto");
+    label.SetBounds(0, 0, 190, 20);
+    label.Font().Size = 40;
+    label.Caption = "PRÉVIA";
+    const std::unique_ptr<QDialog> dialog = CreatePreviewDialog(report.Prepare(), "Prévia");
+    EXPECT_EQ(dialog->windowTitle(), QString::fromUtf8("Prévia"));
+    dialog->resize(600, 800);
+    dialog->show();
+    const QImage shot = dialog->grab().toImage();
+    dialog->hide();
+    ASSERT_TRUE(shot.save(QString::fromStdString((OutputDir() / "previa.png").string())));
+    // The white page is on the grey desk, and the big title is drawn on it.
+    int dark = 0, white = 0;
+    for (int y = 0; y < shot.height(); ++y)
+        for (int x = 0; x < shot.width(); ++x) {
+            const int g = qGray(shot.pixel(x, y));
+            dark += g < 60;
+            white += g > 250;
+        }
+    EXPECT_GT(white, shot.width() * shot.height() / 3);
+    EXPECT_GT(dark, 200);
+}
+
+}  // namespace
+}  // namespace korva::report
