@@ -109,7 +109,7 @@ void TQRCustomLabel::Print(const TPrintContext& ctx, TBandOutput& out) const {
     const double lineHeight = ctx.Measurer.LineHeightMM(font);
 
     std::vector<TTextMeasurer::TLine> lines;
-    if (AutoSize && !WordWrap) {
+    if (AutoSize) {
         double widest = 0;
         for (const auto& p : paragraphs) {
             QString text = QString::fromStdString(p);

@@ -75,7 +75,7 @@ public:
     using TQRPrintable::TQRPrintable;
 
     TAlignment Alignment = TAlignment::taLeftJustify;
-    /// Width follows the text (single line only).
+    /// Width follows the text: each paragraph one line, never wrapped.
     bool AutoSize = false;
     /// The band grows when the wrapped text needs more height than the box.
     bool AutoStretch = false;

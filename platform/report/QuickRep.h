@@ -112,10 +112,12 @@ struct TQRPage {
     double HeightMM() const;
 };
 
-/// Where `Print` sends the pages. Empty `PrinterName` is the default printer; an
-/// `OutputFileName` prints to that PDF file instead of a device.
+/// Where `Print` sends the pages: an `OutputFileName` prints to that PDF file instead of a
+/// device; else `PrinterName`; else the printer at `PrinterIndex` in `SystemPrinterNames()`;
+/// else (index -1) the default printer.
 struct TQRPrinterSettings {
     std::string PrinterName;
+    int PrinterIndex = -1;
     std::string OutputFileName;
     int Copies = 1;
     bool Duplex = false;

@@ -195,9 +195,16 @@ void PrintPages(const TPageModel& pages, const TQRPrinterSettings& settings) {
         printer.setOutputFormat(QPrinter::PdfFormat);
         printer.setOutputFileName(QString::fromStdString(settings.OutputFileName));
     } else {
-        if (QPrinterInfo::availablePrinterNames().isEmpty()) throw EReportError("No printer is installed");
-        if (!settings.PrinterName.empty()) printer.setPrinterName(QString::fromStdString(settings.PrinterName));
-        if (!printer.isValid()) throw EReportError("Printer '" + settings.PrinterName + "' is not available");
+        const std::vector<std::string> installed = SystemPrinterNames();
+        if (installed.empty()) throw EReportError("No printer is installed");
+        std::string name = settings.PrinterName;
+        if (name.empty() && settings.PrinterIndex >= 0) {
+            if (settings.PrinterIndex >= static_cast<int>(installed.size()))
+                throw EReportError("Printer index " + std::to_string(settings.PrinterIndex) + " is out of range");
+            name = installed[static_cast<size_t>(settings.PrinterIndex)];
+        }
+        if (!name.empty()) printer.setPrinterName(QString::fromStdString(name));
+        if (!printer.isValid()) throw EReportError("Printer '" + name + "' is not available");
     }
     printer.setFullPage(true);
     printer.setCopyCount(std::max(settings.Copies, 1));
@@ -208,6 +215,12 @@ void PrintPages(const TPageModel& pages, const TQRPrinterSettings& settings) {
     if (!painter.begin(&printer)) throw EReportError("Cannot start printing");
     PaintPages(painter, printer, pages, printer.resolution());
     painter.end();
+}
+
+std::vector<std::string> SystemPrinterNames() {
+    std::vector<std::string> names;
+    for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
+    return names;
 }
 
 }  // namespace korva::report

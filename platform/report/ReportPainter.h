@@ -3,6 +3,7 @@
 // images.
 
 #include <string>
+#include <vector>
 
 #include <QImage>
 
@@ -31,5 +32,8 @@ void WritePdf(const TPageModel& pages, const std::string& fileName);
 /// or default printer. Nothing happens for a model without pages. Raises EReportError when no
 /// printer is available.
 void PrintPages(const TPageModel& pages, const TQRPrinterSettings& settings);
+
+/// The installed printers' names, in the system's order (empty when there is none).
+std::vector<std::string> SystemPrinterNames();
 
 }  // namespace korva::report

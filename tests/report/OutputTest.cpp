@@ -2,6 +2,7 @@
 // the preview hook.
 
 #include <cstdio>
+#include <algorithm>
 #include <filesystem>
 #include <memory>
 
@@ -140,6 +141,62 @@ TEST_F(TListingOutput, PrintsWithoutDialogToTheReportsPrinterFile) {
     const std::string text = PdfText(pdf);
     EXPECT_NE(text.find("Cliente 100"), std::string::npos) << text;
     EXPECT_NE(text.find("Página: 3"), std::string::npos);
+}
+
+/// Rightmost dark column of a rectangle given in millimetres, in pixels from its left edge (-1 when blank).
+int RightmostInk(const QImage& image, const TRectMM& r, double dpi) {
+    const double k = dpi / 25.4;
+    int rightmost = -1;
+    const int x0 = static_cast<int>(r.Left * k);
+    for (int y = static_cast<int>(r.Top * k); y < static_cast<int>(r.Bottom() * k); ++y)
+        for (int x = x0; x < static_cast<int>(r.Right() * k) + 2; ++x)
+            if (qGray(image.pixel(x, y)) < 128) rightmost = std::max(rightmost, x - x0);
+    return rightmost;
+}
+
+TEST(ReportOutput, JustifiedLinesReachTheRightEdge) {
+    TQuickRep report;
+    report.Units = TQRUnit::Pixels;
+    auto& band = report.AddBand("bandDetalhe", TQRBandType::rbSummary);
+    band.Height = 378;
+    auto& memo = band.Add<TQRMemo>("txtInstrucoes3");
+    memo.SetBounds(8, 145, 502, 105);
+    memo.Font().Size = 9;
+    memo.FullJustify = true;
+    memo.Lines = {"Conceder desconto de R$ 10,00 para pagamento até 10/01/2027. Cobrar juros de R$ 0,50 por dia "
+                  "de atraso para pagamento a partir de 11/01/2027. Protestar em 20/01/2027.",
+                  "Não receber após 30 dias"};
+    auto& cut = band.Add<TQRShape>("QRShape1");
+    cut.SetBounds(1, 343, 721, 2);
+    cut.Shape = TShapeType::qrsHorLine;
+    cut.Pen.Style = TPenStyle::psDot;
+    auto& code = band.Add<TQRLabel>("txtCodigoBanco3");
+    code.SetBounds(136, 6, 84, 30);
+    code.Font() = {"Arial", 18, {true, false, false, false}, clBlack};
+    code.Alignment = TAlignment::taCenter;
+    code.Frame.DrawLeft = code.Frame.DrawRight = true;
+    code.Caption = "341-7";
+    report.Prepare();
+    const double dpi = 150;
+    const QImage image = report.RenderPage(0, dpi);
+    ASSERT_TRUE(image.save(QString::fromStdString((OutputDir() / "ficha.png").string())));
+    const auto lines = ItemsNamed(report.PreparedPages().Pages[0], "txtInstrucoes3");
+    ASSERT_GE(lines.size(), 3u);
+    const int boxWidth = static_cast<int>(lines[0]->Rect.Width * dpi / 25.4);
+    for (const TPageItem* line : lines) {
+        const int ink = RightmostInk(image, line->Rect, dpi);
+        if (line->Align == TTextAlign::Justify) EXPECT_GE(ink, boxWidth - 3) << line->Text;
+        else EXPECT_LT(ink, boxWidth - 20) << line->Text;
+    }
+}
+
+TEST(ReportOutput, PrintingWithoutAnyPrinterRaises) {
+    if (!SystemPrinterNames().empty()) GTEST_SKIP() << "this machine has printers";
+    TQuickRep report;
+    report.AddBand("Titulo", TQRBandType::rbTitle).Add<TQRLabel>("Texto").Caption = "x";
+    EXPECT_THROW(report.Print(), EReportError);
+    report.PrinterSettings.PrinterIndex = 0;
+    EXPECT_THROW(report.Print(), EReportError);
 }
 
 TEST(ReportOutput, LandscapePageAndEmptyModel) {

@@ -127,7 +127,6 @@ TEST(TextLayout, AutoSizeFollowsTheTextAndKeepsTheAnchoredEdge) {
     for (TQRLabel* l : {&left, &right}) {
         l->SetBounds(50, 0, 10, 5);
         l->AutoSize = true;
-        l->WordWrap = false;
         l->Caption = "KORVA - Sistemas Corporativos";
     }
     right.Alignment = TAlignment::taRightJustify;
