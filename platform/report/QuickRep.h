@@ -181,7 +181,9 @@ public:
     int BindReportBeforePrint(std::string_view handlerName, std::function<void(TQuickRep&, bool&)> handler);
 
     /// Lays the report out. Needs a QGuiApplication (text is measured with the real fonts).
-    /// Errors of row sources and handlers propagate.
+    /// Row sources are walked from `First` and left after their last row. Errors of row
+    /// sources and handlers propagate. A band taller than a page's body is placed at the top
+    /// of a page and runs past the footer.
     TPageModel Prepare();
     /// The pages of the last `Prepare` (empty before).
     const TPageModel& PreparedPages() const { return prepared_; }

@@ -289,6 +289,57 @@ TEST(ReportLayout, DrawOrderAlignToBandAndFrames) {
     EXPECT_DOUBLE_EQ(lines[0]->Rect.Height, 10);
 }
 
+// The accounting-inconsistency list: millimetres, a header of 38.1, a 3.7 mm detail whose
+// description grows with its text, a 5 mm footer, margins 6.35 and 19.05 at the bottom.
+TEST(ReportLayout, StretchedDetailsMoveWholeToTheNextPage) {
+    const std::string description =
+        "ORA-20001: conta contábil 1.1.2.01 sem centro de custo para a empresa 1 no lançamento do "
+        "documento de venda; verifique o cadastro de integração contábil da espécie antes de reprocessar";
+    TListRowSource data({"CODIGO_EMPRESA", "DESCRICAO_ERRO"});
+    for (int i = 1; i <= 80; ++i) data.AddRow({std::to_string(i), description});
+    TQuickRep report("Relatorio");
+    report.DataSet = &data;
+    report.Page.LeftMargin = report.Page.RightMargin = report.Page.TopMargin = 6.35;
+    report.Page.BottomMargin = 19.05;
+    report.AddBand("Cabecalho", TQRBandType::rbPageHeader).Height = 38.1;
+    auto& detail = report.AddBand("Detalhe", TQRBandType::rbDetail);
+    detail.Height = 3.7;
+    auto& code = detail.Add<TQRDBText>("CODIGO_EMPRESA");
+    code.SetBounds(0.5, 0, 11.1, 3.7);
+    code.DataSet = &data;
+    code.DataField = "CODIGO_EMPRESA";
+    auto& memo = detail.Add<TQRDBText>("DESCRICAO_ERRO");
+    memo.SetBounds(108.0, 0, 85.5, 3.7);
+    memo.Font().Size = 8;
+    memo.AutoStretch = true;
+    memo.DataSet = &data;
+    memo.DataField = "DESCRICAO_ERRO";
+    report.AddBand("Rodape", TQRBandType::rbPageFooter).Height = 5.0;
+
+    const TPageModel model = report.Prepare();
+    const double limit = 297 - 19.05 - 5.0;
+    ASSERT_GT(model.PageCount(), 1);
+    size_t linesPerRow = 0;
+    int rows = 0;
+    for (const TReportPage& page : model.Pages) {
+        const auto codes = ItemsNamed(page, "CODIGO_EMPRESA");
+        const auto lines = ItemsNamed(page, "DESCRICAO_ERRO");
+        ASSERT_FALSE(codes.empty());
+        EXPECT_NEAR(codes[0]->Rect.Top, 6.35 + 38.1, 1e-9);
+        if (linesPerRow == 0) linesPerRow = lines.size() / codes.size();
+        EXPECT_GT(linesPerRow, 2u);
+        // Every row keeps all its lines on its page, above the footer.
+        EXPECT_EQ(lines.size(), codes.size() * linesPerRow);
+        for (const TPageItem* line : lines) EXPECT_LE(line->Rect.Bottom(), limit + 1e-9);
+        // The band is as tall as the wrapped description: rows follow at that pitch.
+        const double lineHeight = lines[1]->Rect.Top - lines[0]->Rect.Top;
+        for (size_t r = 0; r + 1 < codes.size(); ++r)
+            EXPECT_NEAR(codes[r + 1]->Rect.Top - codes[r]->Rect.Top, lineHeight * static_cast<double>(linesPerRow), 1e-9);
+        rows += static_cast<int>(codes.size());
+    }
+    EXPECT_EQ(rows, 80);
+}
+
 TEST(ReportLayout, FindComponentIgnoresCaseAndChecksClass) {
     TQuickRep report("TBoleto");
     auto& band = report.AddBand("bandDetalhe", TQRBandType::rbSummary);
