@@ -2,42 +2,62 @@
 // Report definitions kept as data: a plain UTF-8 text that lists a report's settings, its bands
 // and their components, read into a `TQuickRep`.
 //
-// Format (one statement per line, indentation free, `#` at the start of a line comments it):
+// One statement per line; indentation is free; a line starting with `#` is a comment. A
+// statement is either a header or a property `Name = value`. Values: numbers with a decimal
+// point, texts in double quotes (\" \\ \n inside), names (True, False, Center, clSilver, ...),
+// and comma-separated lists of these. Unknown headers, classes, properties and values are errors
+// that name the line.
 //
-//   report TBoleto                      the report (its name); settings follow
-//     Units = Pixels                    MM | Pixels (1/96 inch) | Inches | Points
-//     PaperSize = A4                    A4 | Letter | Legal
-//     Orientation = Portrait            Portrait | Landscape
-//     LeftMargin = 10                   margins always in millimetres (also Right/Top/Bottom)
-//     Font = "Arial", 10                family, points, then any of Bold Italic Underline StrikeOut
-//     PrintIfEmpty = True               also FirstPageHeader, LastPageFooter (True | False)
-//     ReportTitle = "Visualização"
-//     BeforePrint = QuickRepBeforePrint handler name, bound later with BindReportBeforePrint
-//   band bandDetalhe Summary            a band: name and kind (Title PageHeader ColumnHeader
-//     Height = 378                      Detail SubDetail Summary PageFooter); Height in Units
-//     Enabled = True   Color = clSilver   Frame = Top, Bottom   FrameColor/FrameWidth/FrameStyle
-//     ForceNewPage = False   PrintIfEmpty = True (sub-details)   BeforePrint = <handler name>
-//   TQRLabel txtNomeBanco               a component of the last band: class and name
-//     Bounds = 5, 8, 128, 25            Left, Top, Width, Height in Units (or each alone)
-//     Font = "Arial", 10, Bold          FontColor = clNavy
-//     Alignment = Center                Left | Center | Right
-//     Caption = "txtNomeBanco"          double quotes; \" \\ \n inside
-//     AutoSize, AutoStretch, WordWrap, AlignToBand, Enabled, Visible, Transparent = True | False
-//     Color = clWhite                   clBlack, clSilver, ... or #RRGGBB
-//     Frame = Left, Right               Top Bottom Left Right | All | None
-//     Tag = 0
-//   TQRDBText  DataField = "NOME"       (the row source is set in code)
-//   TQRMemo    Line = "Linha 1"         one statement per line of text; FullJustify = True
-//   TQRSysData Data = PageNumber        PageNumber Date Time DateTime ReportTitle DetailNo
-//              Text = "Página: "        DetailCount; Text is the prefix
-//   TQRShape   Shape = HorLine          Rectangle Circle HorLine VertLine TopAndBottom
-//              PenColor, PenWidth (pixels), PenStyle = Solid|Dash|Dot|DashDot|Clear,
-//              BrushColor, BrushStyle = Solid|Clear
-//   TQRImage   Picture = "logo.png"     a file relative to the picture folder; Stretch,
-//              Center, AutoSize = True | False
+// Headers:
+//   report <name>                the report; its properties follow
+//   band <name> <kind>           a band, after the existing ones; kind is one of Title,
+//                                PageHeader, ColumnHeader, Detail, SubDetail, Summary, PageFooter
+//   <class> <name>               a component of the last band: TQRLabel, TQRDBText, TQRMemo,
+//                                TQRSysData, TQRShape or TQRImage
 //
-// Several `Name = value` statements may share a line only in this comment; the file has one
-// per line. Unknown statements, classes and values are errors.
+// Report properties:
+//   Units = MM | Pixels | Inches | Points      units of band heights and component geometry
+//   PaperSize = A4 | Letter | Legal            Orientation = Portrait | Landscape
+//   LeftMargin, RightMargin, TopMargin, BottomMargin = <millimetres, whatever the Units>
+//   Font = "Arial", 10[, Bold][, Italic][, Underline][, StrikeOut]
+//   PrintIfEmpty, FirstPageHeader, LastPageFooter = True | False
+//   ReportTitle = "<text>"                     BeforePrint = <handler name>
+// Band properties:
+//   Height = <units>   Enabled, ForceNewPage = True | False   Color = <colour>
+//   Frame = Top, Bottom, Left, Right | All | None   FrameColor   FrameWidth (pixels)
+//   FrameStyle = Solid | Dash | Dot | DashDot | Clear   BeforePrint = <handler name>
+//   PrintIfEmpty = True | False                (sub-detail bands only)
+// Properties of every component:
+//   Bounds = <left>, <top>, <width>, <height>  (or Left, Top, Width, Height alone), in Units
+//   Enabled, Visible, Transparent, AlignToBand = True | False   Color = <colour>   Tag = <n>
+//   Frame, FrameColor, FrameWidth, FrameStyle  as for bands
+// Text components (TQRLabel, TQRDBText, TQRMemo, TQRSysData):
+//   Font (as above; the report's font until given)   FontColor = <colour>
+//   Alignment = Left | Center | Right   AutoSize, AutoStretch, WordWrap = True | False
+//   TQRLabel:   Caption = "<text>"
+//   TQRDBText:  DataField = "<field>"          (the row source is set in code)
+//   TQRMemo:    Line = "<text>"                (once per line)   FullJustify = True | False
+//   TQRSysData: Data = PageNumber | Date | Time | DateTime | ReportTitle | DetailNo |
+//               DetailCount   Text = "<prefix>"
+// TQRShape:  Shape = Rectangle | Circle | HorLine | VertLine | TopAndBottom | RightAndLeft
+//            PenColor, PenWidth (pixels), PenStyle (as FrameStyle), BrushColor,
+//            BrushStyle = Solid | Clear
+// TQRImage:  Picture = "<file>" (in the picture folder)   Stretch, Center, AutoSize = True | False
+// Colours: clBlack, clWhite, clSilver, clGray, clNavy, clBlue, clRed, ... or #RRGGBB.
+//
+// Example:
+//   report TBoleto
+//     Units = Pixels
+//     TopMargin = 5
+//   band bandDetalhe Summary
+//     Height = 378
+//     BeforePrint = bandDetalheBeforePrint
+//     TQRLabel txtCodigoBanco3
+//       Bounds = 136, 6, 84, 30
+//       Font = "Arial", 18, Bold
+//       Alignment = Center
+//       Frame = Left, Right
+//       Caption = "000-0"
 
 #include <string>
 #include <string_view>
