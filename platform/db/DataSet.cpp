@@ -1,0 +1,770 @@
+#include "DataSet.h"
+
+#include <algorithm>
+#include <charconv>
+
+#include "DBError.h"
+#include "Database.h"
+#include "Pg_p.h"
+#include "UpdateSQL.h"
+#include "core/SysUtils.h"
+
+namespace korva::db {
+
+struct TDataSet::TRecordData {
+    std::vector<TValue> Cur;  // current values; empty: the old values
+    std::vector<TValue> Old;  // values as fetched or last committed; empty: from the result
+    TUpdateStatus Status = usUnmodified;
+    uint64_t Seq = 0;         // order of the cached change
+};
+
+namespace {
+bool IsTextType(TFieldType t) { return t == ftString || t == ftMemo || t == ftUnknown; }
+
+TValue ConvertTo(TFieldType t, const TValue& v) {
+    if (v.IsNull()) return v;
+    switch (t) {
+    case ftString:
+    case ftMemo:
+    case ftUnknown: {
+        std::string s = v.AsString();
+        return s.empty() ? TValue() : TValue(std::move(s));
+    }
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint: return TValue(v.AsInteger());
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD: return TValue(v.AsFloat());
+    case ftDate:
+    case ftTime:
+    case ftDateTime: return TValue(v.AsDateTime());
+    case ftBoolean: return TValue(v.AsBoolean());
+    case ftBlob:
+    case ftBytes: return TValue(v.AsBytes());
+    }
+    return v;
+}
+
+// Classic values of a scroll guard: runs the after-scroll work only when the move happened.
+}  // namespace
+
+// ---- TField ------------------------------------------------------------------------------
+
+TValue TField::Value() const { return dataSet_->FieldValue(index_); }
+TValue TField::OldValue() const { return dataSet_->FieldOldValue(index_); }
+bool TField::IsNull() const { return dataSet_->FieldIsNull(index_); }
+std::string TField::AsString() const { return dataSet_->FieldText(index_); }
+double TField::AsFloat() const { return dataSet_->FieldFloat(index_); }
+int64_t TField::AsInteger() const { return Value().AsInteger(); }
+TDateTime TField::AsDateTime() const { return Value().AsDateTime(); }
+bool TField::AsBoolean() const { return Value().AsBoolean(); }
+TBytes TField::AsBytes() const { return Value().AsBytes(); }
+void TField::SetValue(const TValue& v) { dataSet_->SetFieldValue(*this, v); }
+void TField::SetAsString(std::string_view v) { SetValue(TValue(v)); }
+
+bool TField::Modified() const {
+    const TDataSet& d = *dataSet_;
+    return (d.state_ == dsEdit || d.state_ == dsInsert) && static_cast<size_t>(index_) < d.bufferSet_.size() &&
+           d.bufferSet_[static_cast<size_t>(index_)];
+}
+
+// ---- TDataSet: values ----------------------------------------------------------------------
+
+TDataSet::TDataSet(std::string name) : Name(std::move(name)) {}
+
+TDataSet::~TDataSet() {
+    const std::vector<IDataSetObserver*> copy = observers_;
+    observers_.clear();
+    for (IDataSetObserver* o : copy) o->DataSetFreed(*this);
+    CloseQuietly();
+}
+
+TValue TDataSet::ValueAt(int recNo, int field) const {
+    if (recNo < 1 || recNo > static_cast<int>(visible_.size()) || field < 0 || field >= FieldCount())
+        return TValue();
+    if (recNo - 1 == cur_ && (state_ == dsEdit || state_ == dsInsert)) return FieldValue(field);
+    return RecordValue(all_[static_cast<size_t>(visible_[static_cast<size_t>(recNo - 1)])], field);
+}
+
+void TDataSet::CloseQuietly() {
+    state_ = dsInactive;
+    result_.reset();
+    all_.clear();
+    visible_.clear();
+    cur_ = -1;
+    eof_ = bof_ = true;
+    buffer_.clear();
+    bufferSet_.clear();
+    if (openOn_ != nullptr) {
+        openOn_->UnregisterDataSet(this);
+        openOn_ = nullptr;
+    }
+}
+
+TDataSet::TRecord* TDataSet::CurrentRecord() {
+    if (cur_ < 0 || cur_ >= static_cast<int>(visible_.size())) return nullptr;
+    return &all_[static_cast<size_t>(visible_[static_cast<size_t>(cur_)])];
+}
+
+const TDataSet::TRecord* TDataSet::CurrentRecord() const { return const_cast<TDataSet*>(this)->CurrentRecord(); }
+
+TValue TDataSet::RecordValue(const TRecord& rec, int f) const {
+    const auto i = static_cast<size_t>(f);
+    if (rec.Data) {
+        if (!rec.Data->Cur.empty()) return rec.Data->Cur[i];
+        if (!rec.Data->Old.empty()) return rec.Data->Old[i];
+    }
+    if (rec.Src >= 0 && result_) return result_->Value(rec.Src, f);
+    return TValue();
+}
+
+TValue TDataSet::RecordOldValue(const TRecord& rec, int f) const {
+    if (rec.Data && !rec.Data->Old.empty()) return rec.Data->Old[static_cast<size_t>(f)];
+    if (rec.Src >= 0 && result_) return result_->Value(rec.Src, f);
+    return TValue();
+}
+
+std::vector<TValue> TDataSet::ValuesOf(const TRecord& rec) const {
+    std::vector<TValue> v;
+    v.reserve(fields_.size());
+    for (int f = 0; f < FieldCount(); ++f) v.push_back(RecordValue(rec, f));
+    return v;
+}
+
+std::vector<TValue> TDataSet::OldValuesOf(const TRecord& rec) const {
+    std::vector<TValue> v;
+    v.reserve(fields_.size());
+    for (int f = 0; f < FieldCount(); ++f) v.push_back(RecordOldValue(rec, f));
+    return v;
+}
+
+const TValue* TDataSet::BufferValue(int f) const {
+    if ((state_ == dsEdit || state_ == dsInsert) && static_cast<size_t>(f) < buffer_.size())
+        return &buffer_[static_cast<size_t>(f)];
+    return nullptr;
+}
+
+TValue TDataSet::FieldValue(int f) const {
+    if (applying_ != nullptr) return RecordValue(*applying_, f);
+    if (const TValue* b = BufferValue(f)) return *b;
+    const TRecord* rec = CurrentRecord();
+    return rec ? RecordValue(*rec, f) : TValue();
+}
+
+TValue TDataSet::FieldOldValue(int f) const {
+    if (applying_ != nullptr) return RecordOldValue(*applying_, f);
+    if (state_ == dsInsert) return TValue();
+    const TRecord* rec = CurrentRecord();
+    return rec ? RecordOldValue(*rec, f) : TValue();
+}
+
+bool TDataSet::FieldIsNull(int f) const {
+    if (applying_ == nullptr && state_ == dsBrowse) {
+        const TRecord* rec = CurrentRecord();
+        if (rec == nullptr) return true;
+        if (!rec->Data && rec->Src >= 0) return result_->IsNull(rec->Src, f);
+    }
+    return FieldValue(f).IsNull();
+}
+
+std::string TDataSet::FieldText(int f) const {
+    if (applying_ == nullptr && state_ == dsBrowse) {
+        const TRecord* rec = CurrentRecord();
+        if (rec == nullptr) return {};
+        if (!rec->Data && rec->Src >= 0 && IsTextType(fields_[static_cast<size_t>(f)]->DataType())) {
+            if (result_->IsNull(rec->Src, f)) return {};
+            return std::string(result_->Text(rec->Src, f), static_cast<size_t>(result_->Length(rec->Src, f)));
+        }
+    }
+    return FieldValue(f).AsString();
+}
+
+double TDataSet::FieldFloat(int f) const {
+    if (applying_ == nullptr && state_ == dsBrowse) {
+        const TRecord* rec = CurrentRecord();
+        if (rec == nullptr) return 0.0;
+        if (!rec->Data && rec->Src >= 0 && fields_[static_cast<size_t>(f)]->DataType() == ftFloat) {
+            if (result_->IsNull(rec->Src, f)) return 0.0;
+            const char* s = result_->Text(rec->Src, f);
+            double d = 0.0;
+            if (std::from_chars(s, s + result_->Length(rec->Src, f), d).ec == std::errc()) return d;
+        }
+    }
+    return FieldValue(f).AsFloat();
+}
+
+void TDataSet::SetFieldValue(TField& field, const TValue& v) {
+    if (state_ != dsEdit && state_ != dsInsert)
+        throw EDatabaseError("Dataset not in edit or insert mode");
+    if (field.ReadOnly) throw EDatabaseError("Field '" + field.FieldName() + "' cannot be modified");
+    TValue converted = ConvertTo(field.DataType(), v);  // may raise EConvertError: nothing changes
+    const auto i = static_cast<size_t>(field.Index());
+    buffer_[i] = std::move(converted);
+    bufferSet_[i] = true;
+    modified_ = true;
+    if (field.OnChange) field.OnChange(field);
+    Notify(deFieldChange, &field);
+}
+
+// ---- fields ----------------------------------------------------------------------------------
+
+TField& TDataSet::Fields(int index) {
+    if (index < 0 || index >= FieldCount()) throw EDatabaseError("Field index out of range");
+    return *fields_[static_cast<size_t>(index)];
+}
+
+TField* TDataSet::FindField(std::string_view name) {
+    for (auto& f : fields_)
+        if (SameTextAscii(f->FieldName(), name)) return f.get();
+    return nullptr;
+}
+
+TField& TDataSet::FieldByName(std::string_view name) {
+    if (TField* f = FindField(name)) return *f;
+    throw EDatabaseError(Name.empty() ? "Field '" + std::string(name) + "' not found"
+                                      : Name + ": Field '" + std::string(name) + "' not found");
+}
+
+// ---- open and close ----------------------------------------------------------------------------
+
+void TDataSet::SetActive(bool active) {
+    if (active == Active()) return;
+    if (active)
+        DoOpen();
+    else
+        DoClose();
+}
+
+void TDataSet::DoOpen() {
+    if (BeforeOpen) BeforeOpen(*this);
+    std::shared_ptr<TResultSet> res = InternalOpenResult();
+    if (!res) throw EDatabaseError("The statement returned no result set");
+    // Keep the field objects when the layout is unchanged, so references to them stay good.
+    bool same = static_cast<int>(fields_.size()) == res->Cols;
+    for (int c = 0; same && c < res->Cols; ++c)
+        same = fields_[static_cast<size_t>(c)]->FieldName() == res->Names[static_cast<size_t>(c)] &&
+               fields_[static_cast<size_t>(c)]->DataType() == res->Types[static_cast<size_t>(c)];
+    if (!same) {
+        fields_.clear();
+        for (int c = 0; c < res->Cols; ++c)
+            fields_.push_back(std::make_unique<TField>(*this, c, res->Names[static_cast<size_t>(c)],
+                                                       res->Types[static_cast<size_t>(c)], res->Sizes[static_cast<size_t>(c)]));
+    }
+    result_ = std::move(res);
+    const int n = result_->Rows;
+    all_.clear();
+    all_.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) {
+        all_[static_cast<size_t>(i)].Src = i;
+        all_[static_cast<size_t>(i)].Id = nextId_++;
+    }
+    visible_.resize(static_cast<size_t>(n));
+    for (int i = 0; i < n; ++i) visible_[static_cast<size_t>(i)] = i;
+    cur_ = n > 0 ? 0 : -1;
+    bof_ = true;
+    eof_ = n == 0;
+    changeSeq_ = 0;
+    state_ = dsBrowse;
+    openOn_ = &GetDatabase();
+    openOn_->RegisterDataSet(this);
+    if (AfterOpen) AfterOpen(*this);
+    Notify(deDataSetChange);
+    if (AfterScroll) AfterScroll(*this);
+}
+
+void TDataSet::DoClose() {
+    if (BeforeClose) BeforeClose(*this);
+    CloseQuietly();
+    InternalAfterClose();
+    if (AfterClose) AfterClose(*this);
+    Notify(deDataSetChange);
+}
+
+void TDataSet::CheckActive() const {
+    if (!Active()) throw EDatabaseError(Name.empty() ? std::string("Cannot perform this operation on a closed dataset")
+                                                     : Name + ": Cannot perform this operation on a closed dataset");
+}
+
+// ---- navigation --------------------------------------------------------------------------------
+
+bool TDataSet::IsEmpty() const { return visible_.empty() && state_ != dsInsert; }
+int TDataSet::RecordCount() const { return static_cast<int>(visible_.size()); }
+int TDataSet::RecNo() const { return (state_ == dsInactive || cur_ < 0) ? 0 : cur_ + 1; }
+
+void TDataSet::SetRecNo(int recNo) {
+    CheckActive();
+    MoveBy(recNo - RecNo());
+}
+
+void TDataSet::Scrolled(int oldRec) {
+    if (cur_ == oldRec) return;
+    if (AfterScroll) AfterScroll(*this);
+    Notify(deDataSetScroll);
+}
+
+void TDataSet::First() {
+    CheckActive();
+    CheckBrowseMode();
+    if (BeforeScroll) BeforeScroll(*this);
+    const int old = cur_;
+    cur_ = visible_.empty() ? -1 : 0;
+    bof_ = true;
+    eof_ = visible_.empty();
+    if (AfterScroll) AfterScroll(*this);
+    if (old != cur_) Notify(deDataSetScroll);
+}
+
+void TDataSet::Last() {
+    CheckActive();
+    CheckBrowseMode();
+    if (BeforeScroll) BeforeScroll(*this);
+    const int old = cur_;
+    cur_ = static_cast<int>(visible_.size()) - 1;
+    eof_ = true;
+    bof_ = visible_.empty();
+    if (AfterScroll) AfterScroll(*this);
+    if (old != cur_) Notify(deDataSetScroll);
+}
+
+void TDataSet::Next() { MoveBy(1); }
+void TDataSet::Prior() { MoveBy(-1); }
+
+int TDataSet::MoveBy(int distance) {
+    CheckActive();
+    CheckBrowseMode();
+    if (distance == 0) return 0;
+    if (BeforeScroll) BeforeScroll(*this);
+    const int n = static_cast<int>(visible_.size());
+    const int old = cur_;
+    if (n == 0) {
+        bof_ = eof_ = true;
+        return 0;
+    }
+    if (distance > 0) {
+        bof_ = false;
+        if (cur_ + distance > n - 1) {
+            cur_ = n - 1;
+            eof_ = true;
+        } else {
+            cur_ += distance;
+            eof_ = false;
+        }
+    } else {
+        eof_ = false;
+        if (cur_ + distance < 0) {
+            cur_ = 0;
+            bof_ = true;
+        } else {
+            cur_ += distance;
+            bof_ = false;
+        }
+    }
+    Scrolled(old);
+    return cur_ - old;
+}
+
+// ---- editing -------------------------------------------------------------------------------------
+
+void TDataSet::CheckModifiable() {
+    if (!cachedUpdates_ && updateObject_ == nullptr)
+        throw EDatabaseError(Name.empty() ? std::string("Cannot modify a read-only dataset")
+                                          : Name + ": Cannot modify a read-only dataset");
+}
+
+void TDataSet::CheckBrowseMode() {
+    if (state_ == dsEdit || state_ == dsInsert) {
+        if (modified_)
+            Post();
+        else
+            Cancel();
+    }
+}
+
+void TDataSet::Insert() { DoInsert(false); }
+void TDataSet::Append() { DoInsert(true); }
+
+void TDataSet::DoInsert(bool append) {
+    CheckActive();
+    CheckBrowseMode();
+    CheckModifiable();
+    if (BeforeInsert) BeforeInsert(*this);
+    if (BeforeScroll) BeforeScroll(*this);
+    const TRecord* rec = CurrentRecord();
+    if (append || rec == nullptr)
+        insertAt_ = static_cast<int>(all_.size());
+    else
+        insertAt_ = visible_[static_cast<size_t>(cur_)];
+    buffer_.assign(fields_.size(), TValue());
+    bufferSet_.assign(fields_.size(), false);
+    state_ = dsInsert;
+    modified_ = false;
+    Notify(deUpdateState);
+    try {
+        if (OnNewRecord) OnNewRecord(*this);
+    } catch (...) {
+        state_ = dsBrowse;
+        buffer_.clear();
+        bufferSet_.clear();
+        Notify(deUpdateState);
+        throw;
+    }
+    if (AfterInsert) AfterInsert(*this);
+    if (AfterScroll) AfterScroll(*this);
+}
+
+void TDataSet::Edit() {
+    CheckActive();
+    if (state_ == dsEdit || state_ == dsInsert) return;
+    if (visible_.empty()) {
+        Insert();
+        return;
+    }
+    CheckModifiable();
+    if (BeforeEdit) BeforeEdit(*this);
+    buffer_ = ValuesOf(*CurrentRecord());
+    bufferSet_.assign(fields_.size(), false);
+    state_ = dsEdit;
+    modified_ = false;
+    if (AfterEdit) AfterEdit(*this);
+    Notify(deUpdateState);
+}
+
+void TDataSet::ApplyOne(TUpdateKind kind, const TRecord& rec) {
+    if (updateObject_ == nullptr)
+        throw EDatabaseError(Name.empty() ? std::string("No update object to apply the changes")
+                                          : Name + ": No update object to apply the changes");
+    struct Guard {
+        const TRecord*& slot;
+        ~Guard() { slot = nullptr; }
+    } guard{applying_};
+    applying_ = &rec;
+    ApplyRecord(kind);
+}
+
+void TDataSet::ApplyRecord(TUpdateKind kind) { updateObject_->Apply(*this, kind); }
+
+void TDataSet::Post() {
+    CheckActive();
+    if (state_ != dsEdit && state_ != dsInsert) return;
+    if (BeforePost) BeforePost(*this);
+    if (state_ == dsEdit) {
+        TRecord& rec = *CurrentRecord();
+        if (buffer_ != ValuesOf(rec)) {
+            if (cachedUpdates_) {
+                if (!rec.Data) rec.Data = std::make_shared<TRecordData>();
+                rec.Data->Cur = buffer_;
+                if (rec.Data->Status == usUnmodified) {
+                    rec.Data->Status = usModified;
+                    rec.Data->Seq = ++changeSeq_;
+                }
+            } else {
+                // Applied at once; the record changes only when the statement succeeded.
+                TRecord temp = rec;
+                temp.Data = std::make_shared<TRecordData>();
+                temp.Data->Old = OldValuesOf(rec);
+                temp.Data->Cur = buffer_;
+                ApplyOne(ukModify, temp);
+                if (!rec.Data) rec.Data = std::make_shared<TRecordData>();
+                rec.Data->Old = buffer_;
+                rec.Data->Cur.clear();
+            }
+        }
+    } else {
+        TRecord rec;
+        rec.Id = nextId_++;
+        rec.Data = std::make_shared<TRecordData>();
+        rec.Data->Cur = buffer_;
+        rec.Data->Status = usInserted;
+        if (cachedUpdates_) {
+            rec.Data->Seq = ++changeSeq_;
+        } else {
+            ApplyOne(ukInsert, rec);
+            rec.Data->Old = buffer_;
+            rec.Data->Cur.clear();
+            rec.Data->Status = usUnmodified;
+        }
+        const int at = std::clamp(insertAt_, 0, static_cast<int>(all_.size()));
+        all_.insert(all_.begin() + at, std::move(rec));
+        RebuildVisible();
+        cur_ = static_cast<int>(std::find(visible_.begin(), visible_.end(), at) - visible_.begin());
+        eof_ = bof_ = false;
+    }
+    state_ = dsBrowse;
+    buffer_.clear();
+    bufferSet_.clear();
+    modified_ = false;
+    if (AfterPost) AfterPost(*this);
+    Notify(deDataSetChange);
+}
+
+void TDataSet::Cancel() {
+    if (state_ != dsEdit && state_ != dsInsert) return;
+    if (BeforeCancel) BeforeCancel(*this);
+    state_ = dsBrowse;
+    buffer_.clear();
+    bufferSet_.clear();
+    modified_ = false;
+    if (AfterCancel) AfterCancel(*this);
+    Notify(deDataSetChange);
+}
+
+void TDataSet::Delete() {
+    CheckActive();
+    if (state_ == dsInsert) {
+        Cancel();
+        return;
+    }
+    if (state_ == dsEdit) Cancel();
+    if (visible_.empty())
+        throw EDatabaseError(Name.empty() ? std::string("Cannot perform this operation on an empty dataset")
+                                          : Name + ": Cannot perform this operation on an empty dataset");
+    CheckModifiable();
+    if (BeforeDelete) BeforeDelete(*this);
+    if (BeforeScroll) BeforeScroll(*this);
+    const size_t at = static_cast<size_t>(visible_[static_cast<size_t>(cur_)]);
+    TRecord& rec = all_[at];
+    if (cachedUpdates_) {
+        if (rec.Data && rec.Data->Status == usInserted) {
+            all_.erase(all_.begin() + static_cast<std::ptrdiff_t>(at));
+        } else {
+            if (!rec.Data) rec.Data = std::make_shared<TRecordData>();
+            rec.Data->Status = usDeleted;
+            rec.Data->Seq = ++changeSeq_;
+        }
+    } else {
+        ApplyOne(ukDelete, rec);
+        all_.erase(all_.begin() + static_cast<std::ptrdiff_t>(at));
+    }
+    RebuildVisible();
+    const int n = static_cast<int>(visible_.size());
+    if (cur_ >= n) cur_ = n - 1;
+    bof_ = n == 0 || cur_ == 0;
+    eof_ = n == 0;
+    if (AfterDelete) AfterDelete(*this);
+    if (AfterScroll) AfterScroll(*this);
+    Notify(deDataSetChange);
+}
+
+void TDataSet::RebuildVisible() {
+    visible_.clear();
+    for (size_t i = 0; i < all_.size(); ++i)
+        if (!(all_[i].Data && all_[i].Data->Status == usDeleted)) visible_.push_back(static_cast<int>(i));
+}
+
+// ---- bookmarks and search ----------------------------------------------------------------------------
+
+TBookmark TDataSet::GetBookmark() const {
+    const TRecord* rec = CurrentRecord();
+    return rec ? rec->Id : 0;
+}
+
+bool TDataSet::BookmarkValid(TBookmark bookmark) const {
+    if (bookmark == 0) return false;
+    for (int v : visible_)
+        if (all_[static_cast<size_t>(v)].Id == bookmark) return true;
+    return false;
+}
+
+void TDataSet::GotoBookmark(TBookmark bookmark) {
+    CheckActive();
+    CheckBrowseMode();
+    for (size_t k = 0; k < visible_.size(); ++k) {
+        if (all_[static_cast<size_t>(visible_[k])].Id == bookmark) {
+            if (BeforeScroll) BeforeScroll(*this);
+            const int old = cur_;
+            cur_ = static_cast<int>(k);
+            bof_ = eof_ = false;
+            Scrolled(old);
+            return;
+        }
+    }
+    throw EDatabaseError("Record not found");
+}
+
+bool TDataSet::Locate(std::string_view keyFields, const std::vector<TValue>& values, int options) {
+    CheckActive();
+    CheckBrowseMode();
+    std::vector<int> idx;
+    size_t start = 0;
+    while (start <= keyFields.size()) {
+        size_t end = keyFields.find(';', start);
+        if (end == std::string_view::npos) end = keyFields.size();
+        const std::string name = Trim(keyFields.substr(start, end - start));
+        if (!name.empty()) idx.push_back(FieldByName(name).Index());
+        start = end + 1;
+    }
+    if (idx.empty() || idx.size() != values.size())
+        throw EDatabaseError("Locate: the number of key fields and of values differ");
+    auto matches = [&](const TRecord& rec) {
+        for (size_t k = 0; k < idx.size(); ++k) {
+            const TValue have = RecordValue(rec, idx[k]);
+            const TValue& want = values[k];
+            if (have.IsNull() || want.IsNull()) {
+                if (have.IsNull() != want.IsNull()) return false;
+                continue;
+            }
+            const TFieldType t = fields_[static_cast<size_t>(idx[k])]->DataType();
+            try {
+                if ((options & (loCaseInsensitive | loPartialKey)) != 0 || IsTextType(t) || t == ftBoolean) {
+                    std::string a = have.AsString(), b = want.AsString();
+                    if (options & loCaseInsensitive) {
+                        a = AsciiUpper(a);
+                        b = AsciiUpper(b);
+                    }
+                    if (options & loPartialKey ? a.compare(0, b.size(), b) != 0 : a != b) return false;
+                } else if (t == ftDate || t == ftDateTime || t == ftTime) {
+                    if (DateTimeToMilliseconds(have.AsDateTime()) != DateTimeToMilliseconds(want.AsDateTime())) return false;
+                } else if (t == ftBlob || t == ftBytes) {
+                    if (have.AsBytes() != want.AsBytes()) return false;
+                } else if (have.AsFloat() != want.AsFloat()) {
+                    return false;
+                }
+            } catch (const EConvertError&) {
+                return false;
+            }
+        }
+        return true;
+    };
+    for (size_t k = 0; k < visible_.size(); ++k) {
+        if (matches(all_[static_cast<size_t>(visible_[k])])) {
+            if (BeforeScroll) BeforeScroll(*this);
+            const int old = cur_;
+            cur_ = static_cast<int>(k);
+            bof_ = eof_ = false;
+            Scrolled(old);
+            return true;
+        }
+    }
+    return false;
+}
+
+// ---- cached updates ------------------------------------------------------------------------------------
+
+void TDataSet::SetCachedUpdates(bool on) {
+    if (on == cachedUpdates_) return;
+    if (Active() && UpdatesPending())
+        throw EDatabaseError("Cannot change CachedUpdates while updates are pending");
+    cachedUpdates_ = on;
+}
+
+void TDataSet::SetUpdateObject(TUpdateSQL* updateObject) { updateObject_ = updateObject; }
+
+bool TDataSet::UpdatesPending() const {
+    for (const TRecord& r : all_)
+        if (r.Data && r.Data->Status != usUnmodified) return true;
+    return false;
+}
+
+TUpdateStatus TDataSet::UpdateStatus() const {
+    if (state_ == dsInsert) return usInserted;
+    const TRecord* rec = CurrentRecord();
+    return rec && rec->Data ? rec->Data->Status : usUnmodified;
+}
+
+void TDataSet::ApplyUpdates() {
+    CheckActive();
+    CheckBrowseMode();
+    std::vector<const TRecord*> pending;
+    for (const TRecord& r : all_)
+        if (r.Data && r.Data->Status != usUnmodified) pending.push_back(&r);
+    if (pending.empty()) return;
+    std::sort(pending.begin(), pending.end(), [](const TRecord* a, const TRecord* b) { return a->Data->Seq < b->Data->Seq; });
+    TDatabase& db = GetDatabase();
+    db.Open();
+    TUnit unit(ConnOf(db.Handle()));
+    for (const TRecord* r : pending) {
+        const TUpdateKind kind = r->Data->Status == usInserted ? ukInsert : r->Data->Status == usDeleted ? ukDelete : ukModify;
+        ApplyOne(kind, *r);
+    }
+    unit.Commit();
+}
+
+void TDataSet::CommitUpdates() {
+    CheckActive();
+    const TBookmark keep = GetBookmark();
+    std::vector<TRecord> kept;
+    kept.reserve(all_.size());
+    for (TRecord& r : all_) {
+        if (r.Data) {
+            if (r.Data->Status == usDeleted) continue;
+            if (!r.Data->Cur.empty()) {
+                r.Data->Old = std::move(r.Data->Cur);
+                r.Data->Cur.clear();
+            }
+            r.Data->Status = usUnmodified;
+            r.Data->Seq = 0;
+        }
+        kept.push_back(std::move(r));
+    }
+    all_ = std::move(kept);
+    RebuildVisible();
+    cur_ = visible_.empty() ? -1 : 0;
+    for (size_t k = 0; k < visible_.size(); ++k)
+        if (all_[static_cast<size_t>(visible_[k])].Id == keep) cur_ = static_cast<int>(k);
+    eof_ = bof_ = visible_.empty();
+    Notify(deDataSetChange);
+}
+
+void TDataSet::CancelUpdates() {
+    CheckActive();
+    Cancel();
+    const TBookmark keep = GetBookmark();
+    std::vector<TRecord> kept;
+    kept.reserve(all_.size());
+    for (TRecord& r : all_) {
+        if (r.Data) {
+            if (r.Data->Status == usInserted) continue;
+            r.Data->Cur.clear();
+            r.Data->Status = usUnmodified;
+            r.Data->Seq = 0;
+        }
+        kept.push_back(std::move(r));
+    }
+    all_ = std::move(kept);
+    RebuildVisible();
+    cur_ = visible_.empty() ? -1 : 0;
+    for (size_t k = 0; k < visible_.size(); ++k)
+        if (all_[static_cast<size_t>(visible_[k])].Id == keep) cur_ = static_cast<int>(k);
+    eof_ = bof_ = visible_.empty();
+    Notify(deDataSetChange);
+}
+
+void TDataSet::RevertRecord() {
+    CheckActive();
+    Cancel();
+    TRecord* rec = CurrentRecord();
+    if (rec == nullptr || !rec->Data || rec->Data->Status == usUnmodified) return;
+    if (rec->Data->Status == usInserted) {
+        all_.erase(all_.begin() + visible_[static_cast<size_t>(cur_)]);
+        RebuildVisible();
+        if (cur_ >= static_cast<int>(visible_.size())) cur_ = static_cast<int>(visible_.size()) - 1;
+    } else {
+        rec->Data->Cur.clear();
+        rec->Data->Status = usUnmodified;
+        rec->Data->Seq = 0;
+    }
+    Notify(deDataSetChange);
+}
+
+// ---- observers -----------------------------------------------------------------------------------------
+
+void TDataSet::AddObserver(IDataSetObserver* observer) {
+    if (std::find(observers_.begin(), observers_.end(), observer) == observers_.end()) observers_.push_back(observer);
+}
+
+void TDataSet::RemoveObserver(IDataSetObserver* observer) {
+    observers_.erase(std::remove(observers_.begin(), observers_.end(), observer), observers_.end());
+}
+
+void TDataSet::EnableControls() {
+    if (disableCount_ > 0 && --disableCount_ == 0) Notify(deDataSetChange);
+}
+
+void TDataSet::Notify(TDataEvent event, const TField* field) {
+    if (disableCount_ > 0) return;
+    const std::vector<IDataSetObserver*> copy = observers_;
+    for (IDataSetObserver* o : copy) o->DataEvent(*this, event, field);
+}
+
+}  // namespace korva::db

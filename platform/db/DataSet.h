@@ -1,0 +1,262 @@
+#pragma once
+// The dataset: typed fields over the rows of a result, a current record, the edit states with
+// their events, bookmarks and search, and cached updates applied through an update object.
+//
+// Records come from the server's result as fetched and are converted when a field is read;
+// edited, inserted and deleted records are kept beside them until the changes are applied
+// (cached updates) or, without cached updates, applied at once when posted.
+
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "Value.h"
+
+namespace korva::db {
+
+class TDataSet;
+class TDatabase;
+class TUpdateSQL;
+struct TResultSet;
+
+enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
+enum TUpdateStatus { usUnmodified, usModified, usInserted, usDeleted };
+enum TUpdateKind { ukModify, ukInsert, ukDelete };
+enum TLocateOption { loCaseInsensitive = 1, loPartialKey = 2 };
+/// What a dataset tells its observers (data sources, grids).
+enum TDataEvent { deFieldChange, deRecordChange, deDataSetChange, deDataSetScroll, deUpdateState };
+
+/// Observers of a dataset (a data source of the user interface). Borrowed: an observer removes
+/// itself before it goes away.
+class IDataSetObserver {
+public:
+    virtual ~IDataSetObserver() = default;
+    /// `field` is set for deFieldChange only.
+    virtual void DataEvent(TDataSet& dataSet, TDataEvent event, const class TField* field) = 0;
+    /// The dataset is being destroyed: drop every reference to it.
+    virtual void DataSetFreed(TDataSet& dataSet) { (void)dataSet; }
+};
+
+class TField {
+public:
+    TField(TDataSet& dataSet, int index, std::string name, TFieldType type, int size)
+        : dataSet_(&dataSet), index_(index), name_(std::move(name)), type_(type), size_(size) {}
+
+    TDataSet& DataSet() const { return *dataSet_; }
+    int Index() const { return index_; }
+    /// As the server reports it, in upper case when the server reports it in lower case.
+    const std::string& FieldName() const { return name_; }
+    TFieldType DataType() const { return type_; }
+    /// Declared length of a text column (0 when unknown or not text).
+    int Size() const { return size_; }
+    std::string DisplayLabel;
+    bool ReadOnly = false;
+
+    /// The value in the current record (the edit buffer while editing). Inactive datasets and
+    /// empty ones give null.
+    TValue Value() const;
+    /// The value as fetched or as last applied and committed (null for an inserted record).
+    TValue OldValue() const;
+    bool IsNull() const;
+    std::string AsString() const;
+    double AsFloat() const;
+    int64_t AsInteger() const;
+    TDateTime AsDateTime() const;
+    bool AsBoolean() const;
+    TBytes AsBytes() const;
+
+    /// Setters need the dataset in edit or insert state (EDatabaseError otherwise). The value is
+    /// converted to the field's type; an empty text sets a text field to null, as the ERP's
+    /// database stores it.
+    void SetValue(const TValue& v);
+    void SetAsString(std::string_view v);
+    void SetAsFloat(double v) { SetValue(TValue(v)); }
+    void SetAsInteger(int64_t v) { SetValue(TValue(v)); }
+    void SetAsDateTime(TDateTime v) { SetValue(TValue(v)); }
+    void SetAsBoolean(bool v) { SetValue(TValue(v)); }
+    void SetAsBytes(TBytes v) { SetValue(TValue(std::move(v))); }
+    void Clear() { SetValue(TValue()); }
+    /// Set since the current edit began (blob fields: the modified flag).
+    bool Modified() const;
+
+    std::function<void(TField&)> OnChange;
+
+private:
+    TDataSet* dataSet_;
+    int index_;
+    std::string name_;
+    TFieldType type_;
+    int size_;
+};
+
+using TBookmark = uint64_t;
+using TDataSetNotifyEvent = std::function<void(TDataSet&)>;
+
+class TDataSet {
+public:
+    explicit TDataSet(std::string name = {});
+    virtual ~TDataSet();
+    TDataSet(const TDataSet&) = delete;
+    TDataSet& operator=(const TDataSet&) = delete;
+
+    std::string Name;
+
+    // State.
+    TDataSetState State() const { return state_; }
+    bool Active() const { return state_ != dsInactive; }
+    void SetActive(bool active);
+    void Open() { SetActive(true); }
+    void Close() { SetActive(false); }
+
+    // Navigation.
+    void First();
+    void Last();
+    void Next();
+    void Prior();
+    /// Moves by `distance` records; the number of records actually moved.
+    int MoveBy(int distance);
+    bool Eof() const { return eof_; }
+    bool Bof() const { return bof_; }
+    bool IsEmpty() const;
+    int RecordCount() const;
+    /// 1-based position of the current record; 0 when there is none.
+    int RecNo() const;
+    /// The value of a field in the record at a 1-based position, without moving to it (the
+    /// edit buffer for the current record while editing); null outside the records.
+    TValue ValueAt(int recNo, int field) const;
+    void SetRecNo(int recNo);
+
+    // Fields.
+    int FieldCount() const { return static_cast<int>(fields_.size()); }
+    TField& Fields(int index);
+    /// Case-insensitive; the first field of that name; nullptr when absent.
+    TField* FindField(std::string_view name);
+    /// Raises EDatabaseError "Field '<name>' not found" when absent.
+    TField& FieldByName(std::string_view name);
+
+    // Editing. Without cached updates, Post and Delete apply the change at once through the
+    // update object; a dataset with neither cannot be modified.
+    void Insert();
+    void Append();
+    void Edit();
+    void Post();
+    void Cancel();
+    void Delete();
+    /// Posts a pending edit (when changed; else cancels it).
+    void CheckBrowseMode();
+    /// A field was set since Edit/Insert.
+    bool Modified() const { return modified_; }
+
+    // Bookmarks and search.
+    TBookmark GetBookmark() const;
+    bool BookmarkValid(TBookmark bookmark) const;
+    /// Raises EDatabaseError when the record is gone.
+    void GotoBookmark(TBookmark bookmark);
+    /// Finds the first record whose fields (names separated by ";") hold `values`; moves to it.
+    bool Locate(std::string_view keyFields, const std::vector<TValue>& values, int options = 0);
+
+    // Cached updates.
+    bool CachedUpdates() const { return cachedUpdates_; }
+    /// Only while the dataset is closed.
+    void SetCachedUpdates(bool on);
+    TUpdateSQL* UpdateObject() const { return updateObject_; }
+    /// Borrowed: the update object outlives the dataset or is reset first.
+    void SetUpdateObject(TUpdateSQL* updateObject);
+    bool UpdatesPending() const;
+    TUpdateStatus UpdateStatus() const;
+    /// Runs the update statements of every cached change, in the order the changes were made,
+    /// as one unit: all succeed, or none leaves a trace in the database and the cache is kept.
+    void ApplyUpdates();
+    /// Forgets the applied changes: the current values become the old values.
+    void CommitUpdates();
+    /// Drops every cached change: edited records get their old values back, inserted records
+    /// go, deleted ones come back.
+    void CancelUpdates();
+    /// Undoes the cached change of the current record.
+    void RevertRecord();
+
+    // Events.
+    TDataSetNotifyEvent BeforeOpen, AfterOpen, BeforeClose, AfterClose;
+    TDataSetNotifyEvent BeforeInsert, AfterInsert, BeforeEdit, AfterEdit;
+    TDataSetNotifyEvent BeforePost, AfterPost, BeforeCancel, AfterCancel;
+    TDataSetNotifyEvent BeforeDelete, AfterDelete, BeforeScroll, AfterScroll, OnNewRecord;
+
+    void AddObserver(IDataSetObserver* observer);
+    void RemoveObserver(IDataSetObserver* observer);
+    void DisableControls() { ++disableCount_; }
+    void EnableControls();
+    bool ControlsDisabled() const { return disableCount_ > 0; }
+
+    /// The database that the dataset's statements run on (resolved by name for queries).
+    virtual TDatabase& GetDatabase() = 0;
+
+protected:
+    /// Runs the statement and returns its rows; the fields are built from them.
+    virtual std::shared_ptr<TResultSet> InternalOpenResult() = 0;
+    virtual void InternalAfterClose() {}
+    /// Applies one record's change through the update object.
+    virtual void ApplyRecord(TUpdateKind kind);
+
+    void Notify(TDataEvent event, const TField* field = nullptr);
+    /// Closes without events (for destructors of derived classes).
+    void CloseQuietly();
+
+private:
+    friend class TField;
+    friend class TUpdateSQL;
+    struct TRecordData;
+    struct TRecord {
+        int Src = -1;          // row of the fetched result; -1 for an inserted record
+        TBookmark Id = 0;
+        std::shared_ptr<TRecordData> Data;  // values once edited, and the cache state
+    };
+
+    void DoOpen();
+    void DoClose();
+    void Scrolled(int oldRec);
+    void RebuildVisible();
+    TRecord* CurrentRecord();
+    const TRecord* CurrentRecord() const;
+    TValue RecordValue(const TRecord& rec, int field) const;
+    TValue RecordOldValue(const TRecord& rec, int field) const;
+    const TValue* BufferValue(int field) const;
+    TValue FieldValue(int field) const;
+    TValue FieldOldValue(int field) const;
+    bool FieldIsNull(int field) const;
+    std::string FieldText(int field) const;
+    double FieldFloat(int field) const;
+    void SetFieldValue(TField& field, const TValue& v);
+    void CheckActive() const;
+    void CheckModifiable();
+    void DoInsert(bool append);
+    void ApplyOne(TUpdateKind kind, const TRecord& rec);
+    std::vector<TValue> ValuesOf(const TRecord& rec) const;
+    std::vector<TValue> OldValuesOf(const TRecord& rec) const;
+
+    TDataSetState state_ = dsInactive;
+    bool cachedUpdates_ = false;
+    TUpdateSQL* updateObject_ = nullptr;
+    std::shared_ptr<TResultSet> result_;
+    std::vector<std::unique_ptr<TField>> fields_;
+    std::vector<TRecord> all_;       // every record in display order, deleted ones included
+    std::vector<int> visible_;       // indexes into all_ of the records shown
+    int cur_ = -1;                   // index into visible_
+    bool eof_ = true, bof_ = true;
+    TBookmark nextId_ = 1;
+    uint64_t changeSeq_ = 0;
+    // The edit buffer while in dsEdit or dsInsert.
+    std::vector<TValue> buffer_;
+    std::vector<bool> bufferSet_;
+    bool modified_ = false;
+    int insertAt_ = -1;              // index into all_ for the record being inserted
+    std::vector<IDataSetObserver*> observers_;
+    int disableCount_ = 0;
+    // The record that update statements bind from (during apply).
+    const TRecord* applying_ = nullptr;
+    TDatabase* openOn_ = nullptr;    // the database this dataset is registered with while open
+};
+
+}  // namespace korva::db

@@ -1,0 +1,355 @@
+#include "Pg_p.h"
+
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
+#include "DBError.h"
+#include "core/SysUtils.h"
+
+namespace korva::db {
+
+namespace {
+// Built-in type identifiers of the server.
+constexpr Oid kBool = 16, kBytea = 17, kChar = 18, kName = 19, kInt8 = 20, kInt2 = 21, kInt4 = 23, kText = 25,
+              kOid = 26, kFloat4 = 700, kFloat8 = 701, kMoney = 790, kBpchar = 1042, kVarchar = 1043, kDate = 1082,
+              kTime = 1083, kTimestamp = 1114, kTimestamptz = 1184, kNumeric = 1700, kUnknown = 705;
+
+bool ParseInt(const char* s, int len, int64_t& out) {
+    auto r = std::from_chars(s, s + len, out);
+    return r.ec == std::errc() && r.ptr == s + len;
+}
+
+int Digits(const char* s, int n) {
+    int v = 0;
+    for (int i = 0; i < n; ++i) v = v * 10 + (s[i] - '0');
+    return v;
+}
+
+// "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS[.ffffff][+zz]" or "HH:MM:SS[.ffffff]".
+TValue ParseDateTime(Oid oid, const char* s, int len) {
+    double days = 0.0;
+    int p = 0;
+    if (oid != kTime) {
+        if (len < 10 || s[4] != '-' || s[7] != '-') return TValue(std::string(s, static_cast<size_t>(len)));
+        auto d = TryEncodeDate(Digits(s, 4), Digits(s + 5, 2), Digits(s + 8, 2));
+        if (!d) return TValue(std::string(s, static_cast<size_t>(len)));
+        days = d->Value();
+        p = 10;
+        if (p < len && s[p] == ' ') ++p;
+    }
+    if (p + 8 <= len && s[p + 2] == ':') {
+        const int h = Digits(s + p, 2), m = Digits(s + p + 3, 2), sec = Digits(s + p + 6, 2);
+        int ms = 0;
+        p += 8;
+        if (p < len && s[p] == '.') {
+            ++p;
+            int scale = 100;
+            while (p < len && s[p] >= '0' && s[p] <= '9') {
+                ms += (s[p] - '0') * scale;
+                scale /= 10;
+                ++p;
+            }
+        }
+        days += (((h * 60.0 + m) * 60.0 + sec) * 1000.0 + ms) / 86400000.0;
+    }
+    return TValue(TDateTime(days));
+}
+
+TBytes ParseBytea(const char* s, int len) {
+    TBytes out;
+    if (len >= 2 && s[0] == '\\' && s[1] == 'x') {
+        auto hex = [](char c) { return c <= '9' ? c - '0' : (c | 0x20) - 'a' + 10; };
+        out.reserve(static_cast<size_t>((len - 2) / 2));
+        for (int i = 2; i + 1 < len; i += 2) out.push_back(static_cast<uint8_t>(hex(s[i]) * 16 + hex(s[i + 1])));
+    } else {
+        out.assign(s, s + len);
+    }
+    return out;
+}
+}  // namespace
+
+TFieldType FieldTypeOfOid(Oid oid) {
+    switch (oid) {
+    case kBool: return ftBoolean;
+    case kInt2: return ftSmallint;
+    case kInt4:
+    case kOid: return ftInteger;
+    case kInt8: return ftLargeint;
+    case kFloat4:
+    case kFloat8:
+    case kNumeric:
+    case kMoney: return ftFloat;
+    case kDate:
+    case kTimestamp:
+    case kTimestamptz: return ftDateTime;
+    case kTime: return ftTime;
+    case kBytea: return ftBlob;
+    default: return ftString;
+    }
+}
+
+TValue ParseServerValue(Oid oid, const char* s, int len) {
+    switch (FieldTypeOfOid(oid)) {
+    case ftBoolean: return TValue(len > 0 && s[0] == 't');
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint: {
+        int64_t v = 0;
+        if (ParseInt(s, len, v)) return TValue(v);
+        return TValue(std::string(s, static_cast<size_t>(len)));
+    }
+    case ftFloat: {
+        double d = 0.0;
+        auto r = std::from_chars(s, s + len, d);
+        if (r.ec == std::errc()) return TValue(d);
+        if (std::strcmp(s, "NaN") == 0) return TValue(std::nan(""));
+        return TValue(std::string(s, static_cast<size_t>(len)));
+    }
+    case ftDateTime:
+    case ftTime: return ParseDateTime(oid, s, len);
+    case ftBlob: return TValue(ParseBytea(s, len));
+    default: return TValue(std::string(s, static_cast<size_t>(len)));
+    }
+}
+
+TResultSet::TResultSet(PGresult* r) : res_(r) {
+    Rows = PQntuples(r);
+    Cols = PQnfields(r);
+    for (int c = 0; c < Cols; ++c) {
+        std::string name = PQfname(r, c);
+        // The server folds unquoted names to lower case where the ERP's folds them to upper case.
+        bool hasUpper = false;
+        for (char ch : name) hasUpper = hasUpper || (ch >= 'A' && ch <= 'Z');
+        if (!hasUpper) name = AsciiUpper(name);
+        Names.push_back(std::move(name));
+        const Oid oid = PQftype(r, c);
+        Oids.push_back(oid);
+        Types.push_back(FieldTypeOfOid(oid));
+        const int mod = PQfmod(r, c);
+        Sizes.push_back(Types.back() == ftString && mod > 4 ? mod - 4 : 0);
+    }
+}
+
+TResultSet::~TResultSet() { PQclear(res_); }
+
+TValue TResultSet::Value(int row, int col) const {
+    if (PQgetisnull(res_, row, col)) return TValue();
+    return ParseServerValue(Oids[static_cast<size_t>(col)], PQgetvalue(res_, row, col), PQgetlength(res_, row, col));
+}
+
+KorvaDbSession* SessionOf(void* handle) {
+    auto* s = static_cast<KorvaDbSession*>(handle);
+    if (s == nullptr || s->Magic != kSessionMagic || s->Version != kSessionVersion || s->Conn == nullptr) return nullptr;
+    return s;
+}
+
+PGconn* ConnOf(void* handle) {
+    KorvaDbSession* s = SessionOf(handle);
+    return s ? s->Conn : nullptr;
+}
+
+void ThrowError(PGconn* conn, PGresult* res) {
+    std::string message, state, detail;
+    if (res != nullptr) {
+        if (const char* m = PQresultErrorField(res, PG_DIAG_MESSAGE_PRIMARY)) message = m;
+        if (const char* s = PQresultErrorField(res, PG_DIAG_SQLSTATE)) state = s;
+        if (const char* d = PQresultErrorField(res, PG_DIAG_MESSAGE_DETAIL)) detail = d;
+        if (message.empty()) message = PQresultErrorMessage(res);
+        PQclear(res);
+    }
+    if (message.empty()) message = conn ? PQerrorMessage(conn) : "no connection";
+    message = TrimRight(message);
+    if (message.empty()) message = "Database error";
+    throw EDatabaseError(message, state, detail);
+}
+
+void ExecCommand(PGconn* conn, const char* sql) {
+    PGresult* r = PQexec(conn, sql);
+    const auto st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    if (st != PGRES_COMMAND_OK && st != PGRES_TUPLES_OK) ThrowError(conn, r);
+    PQclear(r);
+}
+
+bool SessionInTransaction(PGconn* conn) {
+    const auto ts = PQtransactionStatus(conn);
+    return ts == PQTRANS_INTRANS || ts == PQTRANS_INERROR;
+}
+
+TUnit::TUnit(PGconn* conn) : conn_(conn) {
+    savepoint_ = SessionInTransaction(conn);
+    ExecCommand(conn_, savepoint_ ? "SAVEPOINT korva_unit" : "BEGIN");
+}
+
+void TUnit::Commit() {
+    ExecCommand(conn_, savepoint_ ? "RELEASE SAVEPOINT korva_unit" : "COMMIT");
+    done_ = true;
+}
+
+TUnit::~TUnit() {
+    if (done_) return;
+    PGresult* r = PQexec(conn_, savepoint_ ? "ROLLBACK TO SAVEPOINT korva_unit; RELEASE SAVEPOINT korva_unit" : "ROLLBACK");
+    PQclear(r);
+}
+
+namespace {
+struct TBound {
+    std::vector<std::string> text;
+    std::vector<TBytes> bytes;
+    std::vector<const char*> values;
+    std::vector<int> lengths, formats;
+    std::vector<Oid> types;
+};
+
+std::string FloatText(double d) {
+    char buf[64];
+    auto r = std::to_chars(buf, buf + sizeof buf, d);
+    return std::string(buf, r.ptr);
+}
+
+std::string DateTimeText(TDateTime v, bool withDate, bool withTime) {
+    const TDateParts p = DecodeDateTime(v);
+    char buf[48];
+    if (withDate && withTime)
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d.%03d", p.Year, p.Month, p.Day, p.Hour, p.Minute,
+                      p.Second, p.MSec);
+    else if (withDate)
+        std::snprintf(buf, sizeof buf, "%04d-%02d-%02d %02d:%02d:%02d", p.Year, p.Month, p.Day, p.Hour, p.Minute, p.Second);
+    else
+        std::snprintf(buf, sizeof buf, "%02d:%02d:%02d.%03d", p.Hour, p.Minute, p.Second, p.MSec);
+    return buf;
+}
+
+void Bind(TBound& b, const TParam* p, bool textTyped) {
+    const size_t i = b.values.size();
+    b.values.push_back(nullptr);
+    b.lengths.push_back(0);
+    b.formats.push_back(0);
+    b.types.push_back(0);
+    if (p == nullptr) return;
+    const TValue& v = p->Value();
+    TFieldType t = p->DataType();
+    if (t == ftUnknown) {
+        switch (v.GetKind()) {
+        case TValue::Kind::Integer: t = ftLargeint; break;
+        case TValue::Kind::Float: t = ftFloat; break;
+        case TValue::Kind::DateTime: t = ftDateTime; break;
+        case TValue::Kind::Boolean: t = ftBoolean; break;
+        case TValue::Kind::Bytes: t = ftBlob; break;
+        default: t = ftString; break;
+        }
+    }
+    switch (t) {
+    case ftSmallint: b.types[i] = kInt2; break;
+    case ftInteger: b.types[i] = kInt4; break;
+    case ftLargeint: b.types[i] = kInt8; break;
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD: b.types[i] = kNumeric; break;
+    case ftBoolean: b.types[i] = kBool; break;
+    case ftDate:
+    case ftDateTime: b.types[i] = kTimestamp; break;
+    case ftTime: b.types[i] = kTime; break;
+    case ftBlob:
+    case ftBytes: b.types[i] = kBytea; break;
+    default: b.types[i] = textTyped ? kText : 0; break;  // text: the server infers the type from the context
+    }
+    if (v.IsNull()) return;
+    std::string s;
+    switch (t) {
+    case ftSmallint:
+    case ftInteger:
+    case ftLargeint: s = std::to_string(v.AsInteger()); break;
+    case ftFloat:
+    case ftCurrency:
+    case ftBCD: {
+        const double d = v.AsFloat();
+        if (!std::isfinite(d)) throw EDatabaseError("Parameter '" + p->Name() + "' holds no finite number");
+        s = FloatText(d);
+        break;
+    }
+    case ftBoolean: s = v.AsBoolean() ? "t" : "f"; break;
+    case ftDate:
+    case ftDateTime: s = DateTimeText(v.AsDateTime(), true, t == ftDateTime); break;
+    case ftTime: s = DateTimeText(v.AsDateTime(), false, true); break;
+    case ftBlob:
+    case ftBytes: {
+        b.bytes.push_back(v.AsBytes());
+        const TBytes& bytes = b.bytes.back();
+        b.formats[i] = 1;
+        b.lengths[i] = static_cast<int>(bytes.size());
+        b.values[i] = bytes.empty() ? "" : reinterpret_cast<const char*>(bytes.data());
+        return;
+    }
+    default:
+        s = v.AsString();
+        // The ERP's database stores an empty text as null.
+        if (s.empty()) return;
+        break;
+    }
+    b.text.push_back(std::move(s));
+    b.lengths[i] = static_cast<int>(b.text.back().size());
+}
+
+std::string CommandWord(PGresult* r) {
+    std::string tag = PQcmdStatus(r);
+    return tag.substr(0, tag.find(' '));
+}
+}  // namespace
+
+namespace {
+TExecResult ExecOnce(PGconn* conn, const TAdaptedSql& sql, const std::vector<const TParam*>& params, bool unit,
+                     bool textTyped) {
+    std::unique_ptr<TUnit> u;
+    if (unit && (sql.Statements.size() > 1 || SessionInTransaction(conn))) u = std::make_unique<TUnit>(conn);
+    TExecResult out;
+    for (const TAdaptedStatement& st : sql.Statements) {
+        TBound b;
+        // Stable storage: reserve so that pointers into the vectors stay valid.
+        b.text.reserve(st.ParamIndex.size());
+        b.bytes.reserve(st.ParamIndex.size());
+        for (int idx : st.ParamIndex)
+            Bind(b, idx >= 0 && static_cast<size_t>(idx) < params.size() ? params[static_cast<size_t>(idx)] : nullptr,
+                 textTyped);
+        // Text values point into b.text, filled in order: fix the pointers now.
+        size_t ti = 0;
+        for (size_t k = 0; k < b.values.size(); ++k)
+            if (b.formats[k] == 0 && b.lengths[k] > 0) b.values[k] = b.text[ti++].c_str();
+        PGresult* r = PQexecParams(conn, st.Sql.c_str(), static_cast<int>(b.values.size()), b.types.data(),
+                                   b.values.data(), b.lengths.data(), b.formats.data(), 0);
+        const auto status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) ThrowError(conn, r);
+        const std::string word = CommandWord(r);
+        out.DmlCommand = word == "INSERT" || word == "UPDATE" || word == "DELETE";
+        const char* n = PQcmdTuples(r);
+        out.Affected = (n && *n) ? std::atoi(n) : 0;
+        if (status == PGRES_TUPLES_OK) {
+            out.Rows = std::make_shared<TResultSet>(r);
+            if (!out.DmlCommand) out.Affected = out.Rows->Rows;
+        } else {
+            PQclear(r);
+        }
+    }
+    if (u) u->Commit();
+    return out;
+}
+}  // namespace
+
+TExecResult ExecAdapted(PGconn* conn, const TAdaptedSql& sql, const std::vector<const TParam*>& params, bool unit) {
+    if (conn == nullptr || PQstatus(conn) != CONNECTION_OK)
+        throw EDatabaseError("The connection to the database is closed");
+    try {
+        // Text parameters go untyped, so that the server converts them as the ERP's does
+        // (a text key compared with a number column).
+        return ExecOnce(conn, sql, params, unit, false);
+    } catch (const EDatabaseError& e) {
+        // Where the context gives no type ("select :p from dual") they are sent as text. The
+        // failed attempt ran inside its own unit (or alone), so it left nothing behind.
+        const bool retryable = unit || !SessionInTransaction(conn);
+        // 42P18: type not determined; 42P08: no type agreed between the places that use it.
+        if ((e.SqlState() != "42P18" && e.SqlState() != "42P08") || !retryable) throw;
+    }
+    return ExecOnce(conn, sql, params, unit, true);
+}
+
+}  // namespace korva::db

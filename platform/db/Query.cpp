@@ -1,0 +1,66 @@
+#include "Query.h"
+
+#include "Database.h"
+#include "Pg_p.h"
+
+namespace korva::db {
+
+TQuery::TQuery(std::string name) : TDataSet(std::move(name)) {
+    sql_.OnChange = [this] { SqlChanged(); };
+}
+
+TQuery::~TQuery() { CloseQuietly(); }
+
+void TQuery::SetDatabaseName(std::string name) {
+    Close();
+    databaseName_ = std::move(name);
+}
+
+void TQuery::SqlChanged() {
+    Close();
+    TParams fresh;
+    for (const std::string& n : ParseParamNames(sql_.Text())) fresh.CreateParam(ftUnknown, n);
+    fresh.AssignValues(params_);
+    params_ = std::move(fresh);
+}
+
+TDatabase& TQuery::GetDatabase() { return DatabaseByName(databaseName_); }
+
+const TAdaptedSql& TQuery::Adapted(TDatabase& db) {
+    const std::string text = sql_.Text();
+    if (adaptedFor_ != &db || text != adaptedText_) {
+        adapted_ = AdaptSql(text, [&db](std::string_view s, std::string_view p) { return db.IsPackage(s, p); });
+        adaptedText_ = text;
+        adaptedFor_ = &db;
+    }
+    return adapted_;
+}
+
+std::vector<const TParam*> TQuery::BoundParams(const TAdaptedSql& adapted) {
+    std::vector<const TParam*> bound;
+    for (const std::string& name : adapted.ParamNames) {
+        const TParam& p = params_.ParamByName(name);
+        if (!p.Bound()) throw EDatabaseError("No value for parameter '" + p.Name() + "'");
+        bound.push_back(&p);
+    }
+    return bound;
+}
+
+std::shared_ptr<TResultSet> TQuery::InternalOpenResult() {
+    TDatabase& db = GetDatabase();
+    db.Open();
+    const TAdaptedSql& adapted = Adapted(db);
+    TExecResult r = ExecAdapted(ConnOf(db.Handle()), adapted, BoundParams(adapted));
+    if (!r.Rows) throw EDatabaseError(Name.empty() ? std::string("The statement returned no result set")
+                                                   : Name + ": The statement returned no result set");
+    return r.Rows;
+}
+
+void TQuery::ExecSQL() {
+    TDatabase& db = GetDatabase();
+    db.Open();
+    const TAdaptedSql& adapted = Adapted(db);
+    rowsAffected_ = ExecAdapted(ConnOf(db.Handle()), adapted, BoundParams(adapted)).Affected;
+}
+
+}  // namespace korva::db

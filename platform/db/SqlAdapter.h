@@ -1,0 +1,53 @@
+#pragma once
+// Statement text handling: the `:name` parameters of a statement and the adaptation of the
+// screens' Oracle SQL to the stand-in server, applied when a statement is sent.
+//
+// Parameters: a colon followed by a name or digits, outside literals, quoted names and
+// comments ("::" and ":=" are operators). A name used twice is one parameter.
+//
+// Adapted constructs, and only these:
+//   SCHEMA.PACKAGE.ROUTINE(...)       -> schema.package__routine(...)   (package routines; a
+//   SCHEMA.PACKAGE.FUNC               -> schema.package__func()          known package only)
+//   [schema.]name.NEXTVAL             -> nextval('[schema.]name')
+//   SYSDATE                           -> oracle.sysdate()
+//   BEGIN call; ...; END;             -> one statement per call ("select call(...)") or DML
+//   DELETE table WHERE ...            -> DELETE FROM table WHERE ...
+//   SET ROLE r IDENTIFIED BY p        -> SET ROLE r  (the password is not sent)
+//   "UPPER_NAME"                      -> "upper_name" (quoted names of A-Z, 0-9, _, $, # only)
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace korva::db {
+
+/// Distinct parameter names of a statement in order of first appearance.
+std::vector<std::string> ParseParamNames(std::string_view sql);
+
+/// One statement to send: text with $1..$n placeholders, and for each placeholder the index of
+/// its parameter in the list of names (`TAdaptedSql::ParamNames`).
+struct TAdaptedStatement {
+    std::string Sql;
+    std::vector<int> ParamIndex;
+};
+
+struct TAdaptedSql {
+    std::vector<std::string> ParamNames;
+    /// One statement, or several for a block; they run as one unit.
+    std::vector<TAdaptedStatement> Statements;
+    bool IsBlock = false;
+};
+
+/// Says whether `schema.package` (as written, any case) names a package of the database.
+using TPackageLookup = std::function<bool(std::string_view schema, std::string_view package)>;
+
+/// Adapts a statement. Raises EDatabaseError for a block holding something other than calls
+/// and data statements, and for an empty statement.
+TAdaptedSql AdaptSql(std::string_view sql, const TPackageLookup& isPackage);
+
+/// True when the text holds a three-part dotted name (the only case where the package lookup
+/// is consulted), so callers can avoid loading the list of packages for other statements.
+bool MayHavePackageCall(std::string_view sql);
+
+}  // namespace korva::db

@@ -1,0 +1,210 @@
+#!/usr/bin/env bash
+# The private ERP database stand-in: a PostgreSQL 15 cluster of this checkout, reachable only
+# through a Unix socket in its own folder (no TCP listener).
+#
+#   db.sh start        initdb when needed, start the server, create the demo database "korva"
+#   db.sh stop         stop the server (fast shutdown)
+#   db.sh status       say whether the server runs, and where
+#   db.sh psql [args]  psql on the demo database (or -d <other>)
+#   db.sh reset        drop the demo database and build it again from erp/sql/
+#   db.sh env          print the shell exports that clients use (eval "$(scripts/db.sh env)")
+#   db.sh destroy      stop the server and delete the cluster folder
+#
+# The cluster lives in <checkout>/.work/db (git-ignored). Run as root, the server runs as the
+# `postgres` system user (PostgreSQL refuses to run as root); when that user cannot reach the
+# checkout (a parent folder is not traversable) or the socket path would be too long, the
+# cluster goes to /var/tmp/korva-db-<hash of the checkout path> instead. KORVA_DB_DIR overrides
+# the folder, KORVA_PG_BINDIR the server binaries (default /usr/lib/postgresql/15/bin).
+# Authentication is "trust" on the socket, whose folder only the server's user (and root) can
+# enter.
+set -euo pipefail
+
+top=$(cd -P "$(dirname "$0")/.." && pwd -P)
+bindir=${KORVA_PG_BINDIR:-/usr/lib/postgresql/15/bin}
+sharedir=${KORVA_PG_SHAREDIR:-/usr/share/postgresql/15}
+port=5432
+superuser=korva
+demodb=korva
+
+die() { echo "db.sh: $*" >&2; exit 1; }
+
+is_root() { [ "$(id -u)" -eq 0 ]; }
+
+server_user() {
+  if is_root; then
+    id -u postgres >/dev/null 2>&1 || die "the system user 'postgres' is missing (install postgresql-15: bash scripts/install-deps.sh)"
+    echo postgres
+  else
+    id -un
+  fi
+}
+
+# Runs a command as the server's user.
+as_server() {
+  if is_root; then runuser -u postgres -- "$@"; else "$@"; fi
+}
+
+pick_base() {
+  if [ -n "${KORVA_DB_DIR:-}" ]; then echo "$KORVA_DB_DIR"; return; fi
+  local base="$top/.work/db"
+  local reachable=1
+  if is_root && id -u postgres >/dev/null 2>&1; then
+    runuser -u postgres -- test -x "$top" 2>/dev/null || reachable=0
+  fi
+  # A Unix socket path holds at most 107 bytes.
+  if [ "$reachable" -eq 0 ] || [ $(( ${#base} + 20 )) -gt 100 ]; then
+    base="/var/tmp/korva-db-$(printf '%s' "$top" | md5sum | cut -c1-12)"
+  fi
+  echo "$base"
+}
+
+base=$(pick_base)
+data="$base/data"
+run="$base/run"
+log="$base/server.log"
+
+check_binaries() {
+  local b
+  for b in initdb pg_ctl postgres psql pg_isready; do
+    [ -x "$bindir/$b" ] || die "PostgreSQL 15 server binary '$bindir/$b' not found (install postgresql-15: bash scripts/install-deps.sh)"
+  done
+  [ -f "$sharedir/extension/orafce.control" ] || die "the orafce extension is not installed ($sharedir/extension/orafce.control missing; install postgresql-15-orafce)"
+  locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$' || die "the locale pt_BR.UTF-8 is missing (bash scripts/install-deps.sh generates it)"
+}
+
+running() {
+  [ -f "$data/PG_VERSION" ] && as_server "$bindir/pg_ctl" -D "$data" status >/dev/null 2>&1
+}
+
+answering() {
+  "$bindir/pg_isready" -q -h "$run" -p "$port" -U "$superuser" -d postgres >/dev/null 2>&1
+}
+
+# A server killed hard leaves postmaster.pid and the socket lock behind; when the pid written
+# there is no live postgres process, they are stale and go.
+clear_stale() {
+  local pidfile="$data/postmaster.pid" pid
+  if [ -f "$pidfile" ]; then
+    pid=$(head -n1 "$pidfile" 2>/dev/null || true)
+    # A zombie (state Z: killed, not yet reaped) counts as gone.
+    if [ -z "$pid" ] || ! [ -d "/proc/$pid" ] || [ "$(cat "/proc/$pid/comm" 2>/dev/null)" != postgres ] \
+       || [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ]; then
+      echo "db.sh: removing the stale pid file of a server that is gone" >&2
+      rm -f "$pidfile" "$run/.s.PGSQL.$port" "$run/.s.PGSQL.$port.lock"
+    fi
+  fi
+}
+
+init_cluster() {
+  local owner
+  owner=$(server_user)
+  mkdir -p "$base" "$run"
+  if is_root; then chown "$owner" "$base" "$run"; fi
+  chmod 0700 "$run"
+  [ -f "$data/PG_VERSION" ] && return 0
+  echo "db.sh: creating the cluster in $data"
+  rm -rf "$data"
+  as_server "$bindir/initdb" -D "$data" -U "$superuser" --auth=trust -E UTF8 \
+    --locale=C.UTF-8 --lc-numeric=pt_BR.UTF-8 >"$base/initdb.log" 2>&1 \
+    || { cat "$base/initdb.log" >&2; die "initdb failed (log above)"; }
+  as_server tee -a "$data/postgresql.conf" >/dev/null <<EOF
+
+# Private stand-in of this checkout: Unix socket only, disposable data.
+listen_addresses = ''
+port = $port
+unix_socket_directories = '$run'
+unix_socket_permissions = 0700
+fsync = off
+full_page_writes = off
+synchronous_commit = off
+max_connections = 200
+lc_numeric = 'pt_BR.UTF-8'
+datestyle = 'ISO, DMY'
+EOF
+  printf 'local all all trust\n' | as_server tee "$data/pg_hba.conf" >/dev/null
+}
+
+psql_run() {
+  "$bindir/psql" -X -q -v ON_ERROR_STOP=1 -h "$run" -p "$port" -U "$superuser" "$@"
+}
+
+db_exists() {
+  [ "$(psql_run -d postgres -Atc "select 1 from pg_database where datname = '$1'")" = 1 ]
+}
+
+# Builds a database from erp/sql/*.sql under a temporary name and renames it when every file
+# went in, so a failing file never leaves a half-made database behind.
+build_db() {
+  local name=$1 tmp="${1}_building" f
+  psql_run -d postgres -c "drop database if exists $tmp" >/dev/null
+  psql_run -d postgres -c "create database $tmp" >/dev/null
+  for f in "$top"/erp/sql/[0-9]*.sql; do
+    if ! psql_run -d "$tmp" -1 -f "$f" >/dev/null 2>"$base/build.err"; then
+      cat "$base/build.err" >&2
+      psql_run -d postgres -c "drop database if exists $tmp" >/dev/null || true
+      die "applying $(basename "$f") failed (error above)"
+    fi
+  done
+  psql_run -d postgres -c "alter database $tmp rename to $name" >/dev/null
+}
+
+start() {
+  check_binaries
+  mkdir -p "$base"
+  exec 9>"$base/.lock"
+  flock 9
+  init_cluster
+  if running && answering; then
+    echo "db.sh: server already running (socket folder $run)"
+  else
+    clear_stale
+    # After a crash the old server's children may need a moment to notice and exit.
+    as_server "$bindir/pg_ctl" -D "$data" -l "$log" -w -t 60 start >/dev/null 2>&1 9>&- \
+      || { sleep 2; clear_stale; as_server "$bindir/pg_ctl" -D "$data" -l "$log" -w -t 60 start >/dev/null 2>&1 9>&-; } || {
+      echo "db.sh: the server did not start; last lines of $log:" >&2
+      tail -n 20 "$log" >&2 2>/dev/null || true
+      exit 1
+    }
+    echo "db.sh: server started (socket folder $run)"
+  fi
+  if ! db_exists "$demodb"; then
+    echo "db.sh: building the demo database '$demodb' from erp/sql/"
+    build_db "$demodb"
+  fi
+}
+
+stop() {
+  mkdir -p "$base"
+  exec 9>"$base/.lock"
+  flock 9
+  if running; then
+    as_server "$bindir/pg_ctl" -D "$data" -m fast -w stop >/dev/null
+    echo "db.sh: server stopped"
+  else
+    clear_stale 2>/dev/null || true
+    echo "db.sh: server not running"
+  fi
+}
+
+case "${1:-}" in
+  start) start ;;
+  stop) stop ;;
+  status)
+    if running && answering; then echo "db.sh: running, socket folder $run, data $data"
+    else echo "db.sh: not running (data $data)"; exit 3; fi ;;
+  psql) shift; running || die "the server is not running (db.sh start)"
+        if [[ " $* " == *" -d "* ]]; then exec "$bindir/psql" -X -h "$run" -p "$port" -U "$superuser" "$@"
+        else exec "$bindir/psql" -X -h "$run" -p "$port" -U "$superuser" -d "$demodb" "$@"; fi ;;
+  reset)
+    start >/dev/null
+    psql_run -d postgres -c "drop database if exists $demodb with (force)" >/dev/null
+    build_db "$demodb"
+    echo "db.sh: demo database '$demodb' rebuilt" ;;
+  env)
+    echo "export KORVA_PGHOST='$run'"
+    echo "export KORVA_PGPORT='$port'"
+    echo "export KORVA_PGUSER='$superuser'"
+    echo "export KORVA_PGDATABASE='$demodb'" ;;
+  destroy) stop; rm -rf "$base"; echo "db.sh: cluster folder removed" ;;
+  *) echo "usage: db.sh start|stop|status|psql [args]|reset|env|destroy" >&2; exit 2 ;;
+esac

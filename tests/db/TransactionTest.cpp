@@ -1,0 +1,143 @@
+// One session shared by the host's database object and a library's own: attach without
+// owning, no after-connect on attach, commit and rollback seen by both.
+#include <gtest/gtest.h>
+
+#include "TestDb.h"
+#include "db/DBError.h"
+#include "db/Query.h"
+
+using namespace korva;
+using namespace korva::db;
+
+namespace {
+
+class TransactionTest : public testdb::DatabaseTest {
+protected:
+    static void SetUpTestSuite() {
+        DatabaseTest::SetUpTestSuite();
+        Sql("create table korva.t_mov (id numeric(6) primary key)");
+    }
+    void SetUp() override {
+        DatabaseTest::SetUp();
+        Sql("delete from korva.t_mov");
+        db_.reset();  // this suite builds its own pair
+        host = Fresh().OpenDatabase("HostDB");
+        plugin = std::make_unique<TDatabase>("Data_Base");
+        plugin->AfterConnect = [this](TDatabase&) { ++afterConnects; };
+        plugin->SetHandle(host->Handle());
+    }
+    int Count() { return std::stoi(SqlValue("select count(*) from korva.t_mov")); }
+    void Insert(int id) {
+        TQuery q;
+        q.SetDatabaseName("Data_Base");
+        q.SQL().Add("insert into korva.t_mov (id) values (:id)");
+        q.ParamByName("id").SetAsInteger(id);
+        q.ExecSQL();
+    }
+
+    std::unique_ptr<TDatabase> host, plugin;
+    int afterConnects = 0;
+};
+
+TEST_F(TransactionTest, AttachSharesTheSessionWithoutAfterConnect) {
+    EXPECT_TRUE(plugin->Connected());
+    EXPECT_FALSE(plugin->OwnsHandle());
+    EXPECT_TRUE(host->OwnsHandle());
+    EXPECT_EQ(plugin->Handle(), host->Handle());
+    EXPECT_EQ(afterConnects, 0);
+    TQuery a, b;
+    a.SetDatabaseName("HostDB");
+    b.SetDatabaseName("Data_Base");
+    a.SQL().Add("select pg_backend_pid() p from dual");
+    b.SQL().Add("select pg_backend_pid() p from dual");
+    a.Open();
+    b.Open();
+    EXPECT_EQ(a.FieldByName("P").AsInteger(), b.FieldByName("P").AsInteger());
+}
+
+TEST_F(TransactionTest, CommitByTheLibraryIsSeenByTheHost) {
+    plugin->StartTransaction();
+    EXPECT_TRUE(host->InTransaction());
+    Insert(1);
+    EXPECT_EQ(Count(), 0);  // not yet committed
+    host->Commit();         // the host ends the library's transaction: it is the same one
+    EXPECT_FALSE(plugin->InTransaction());
+    EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(TransactionTest, RollbackUndoesWhatBothDid) {
+    host->StartTransaction();
+    Insert(1);
+    host->Execute("insert into korva.t_mov (id) values (2)");
+    EXPECT_TRUE(plugin->InTransaction());
+    plugin->Rollback();
+    EXPECT_EQ(Count(), 0);
+}
+
+TEST_F(TransactionTest, TransactionRulesAreChecked) {
+    EXPECT_THROW(plugin->Commit(), EDatabaseError);
+    EXPECT_THROW(plugin->Rollback(), EDatabaseError);
+    plugin->StartTransaction();
+    EXPECT_THROW(host->StartTransaction(), EDatabaseError);
+    plugin->Rollback();
+}
+
+TEST_F(TransactionTest, FailedStatementKeepsTheTransactionUsable) {
+    plugin->StartTransaction();
+    Insert(1);
+    EXPECT_THROW(Insert(1), EDatabaseError);  // duplicate key
+    Insert(2);
+    plugin->Commit();
+    EXPECT_EQ(Count(), 2);
+}
+
+TEST_F(TransactionTest, DetachClosesTheLibrarysDatasetsButNotTheSession) {
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().Add("select 1 x from dual");
+    q.Open();
+    EXPECT_EQ(plugin->DataSetCount(), 1);
+    plugin->SetHandle(nullptr);
+    EXPECT_FALSE(q.Active());
+    EXPECT_FALSE(plugin->Connected());
+    EXPECT_TRUE(host->Connected());
+    host->Execute("insert into korva.t_mov (id) values (7)");
+    EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(TransactionTest, InvalidHandleIsRefused) {
+    int notASession = 42;
+    EXPECT_THROW(plugin->SetHandle(&notASession), EDatabaseError);
+}
+
+TEST_F(TransactionTest, OpeningByItselfRunsAfterConnectAndClosingClosesDatasets) {
+    TDatabase own("Own_DB");
+    own.Params().SetValues("SERVER NAME", Fresh().Name());
+    int runs = 0;
+    own.AfterConnect = [&](TDatabase& d) {
+        ++runs;
+        d.Execute("BEGIN KORVA.SET_NLS_PARAMETERS; END;");
+    };
+    TQuery q;
+    q.SetDatabaseName("own_db");
+    q.SQL().Add("select to_char(1234.5, 'FM9G999D00') v from dual");
+    q.Open();  // opens the database by itself
+    EXPECT_EQ(runs, 1);
+    EXPECT_EQ(q.FieldByName("V").AsString(), "1.234,50");
+    own.Close();
+    EXPECT_FALSE(q.Active());
+}
+
+TEST_F(TransactionTest, FailingAfterConnectLeavesTheDatabaseClosed) {
+    TDatabase own("Own_DB2");
+    own.Params().SetValues("SERVER NAME", Fresh().Name());
+    own.AfterConnect = [](TDatabase& d) { d.Execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(999); END;"); };
+    EXPECT_THROW(own.Open(), EDatabaseError);
+    EXPECT_FALSE(own.Connected());
+}
+
+TEST_F(TransactionTest, DuplicateDatabaseNameIsRefused) {
+    EXPECT_THROW(TDatabase("data_base"), EDatabaseError);
+}
+
+}  // namespace
