@@ -190,6 +190,33 @@ TEST(ReportOutput, JustifiedLinesReachTheRightEdge) {
     }
 }
 
+// Labels are opaque: a label listed after a logo hides it until the logo is brought to the front.
+TEST(ReportOutput, OpaqueLabelHidesTheLogoUnderIt) {
+    TQuickRep report;
+    report.Units = TQRUnit::Pixels;
+    report.Page.LeftMargin = report.Page.TopMargin = 0;
+    auto& band = report.AddBand("QRSubDetail1", TQRBandType::rbSubDetail);
+    QImage blue(132, 32, QImage::Format_RGB32);
+    blue.fill(QColor(0, 0, 255));
+    auto& logo = band.Add<TQRImage>("imgNomeBancoSicredi");
+    logo.SetBounds(0, 0, 132, 32);
+    logo.Stretch = true;
+    logo.Picture = blue;
+    auto& name = band.Add<TQRLabel>("txtNomeBanco");
+    name.SetBounds(5, 8, 128, 25);
+    name.Caption = "";
+    report.Prepare();
+    EXPECT_EQ(report.RenderPage(0).pixel(60, 20), qRgb(255, 255, 255));
+    EXPECT_EQ(report.RenderPage(0).pixel(2, 2), qRgb(0, 0, 255));  // outside the label
+    logo.BringToFront();
+    report.Prepare();
+    EXPECT_EQ(report.RenderPage(0).pixel(60, 20), qRgb(0, 0, 255));
+    name.Transparent = true;
+    logo.SendToBack();
+    report.Prepare();
+    EXPECT_EQ(report.RenderPage(0).pixel(60, 20), qRgb(0, 0, 255));
+}
+
 TEST(ReportOutput, PrintingWithoutAnyPrinterRaises) {
     if (!SystemPrinterNames().empty()) GTEST_SKIP() << "this machine has printers";
     TQuickRep report;
