@@ -38,3 +38,35 @@ function(korva_add_benchmark name)
   korva_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
 endfunction()
+
+# korva_add_plugin(<name> SOURCES <files...> EXPORTS "<sym>;..." LIBS <static targets...>)
+# A plug-in library: exports only DBSync, LibExit and the listed symbols (version script),
+# binds its own symbols locally, and carries its own copy of every static library it links, so
+# two plug-ins loaded in one process keep separate state.
+# LIBS names every static library of the plug-in, dependencies included: they are linked whole
+# and ahead of the plug-in's own objects, so nothing is dropped and their static initializers
+# run before the plug-in's load step (static initializers run in link order).
+function(korva_add_plugin name)
+  cmake_parse_arguments(ARG "" "" "SOURCES;EXPORTS;LIBS" ${ARGN})
+  set(extra "")
+  foreach(sym IN LISTS ARG_EXPORTS)
+    string(APPEND extra "${sym};\n    ")
+  endforeach()
+  set(KORVA_EXTRA_EXPORTS "${extra}")
+  set(map ${CMAKE_CURRENT_BINARY_DIR}/${name}.map)
+  configure_file(${PROJECT_SOURCE_DIR}/libs/common/exports.map.in ${map} @ONLY)
+  add_library(${name} SHARED ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/libs/common/Exports.cpp)
+  korva_warnings(${name})
+  target_include_directories(${name} PRIVATE ${PROJECT_SOURCE_DIR}/libs/common)
+  target_link_libraries(${name} PRIVATE ${ARG_LIBS})
+  set(whole "")
+  foreach(lib IN LISTS ARG_LIBS)
+    list(APPEND whole "$<TARGET_FILE:${lib}>")
+  endforeach()
+  set_target_properties(${name} PROPERTIES
+    CXX_VISIBILITY_PRESET hidden VISIBILITY_INLINES_HIDDEN ON
+    LINK_DEPENDS ${map})
+  target_link_options(${name} PRIVATE
+    -Wl,--version-script=${map} -Wl,-Bsymbolic -Wl,--no-undefined -Wl,--exclude-libs,ALL
+    -Wl,--whole-archive ${whole} -Wl,--no-whole-archive)
+endfunction()

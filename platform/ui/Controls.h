@@ -89,6 +89,9 @@ public:
 
     /// Runs the click handler, whatever the enabled state.
     virtual void Click();
+    /// Runs when the focus leaves the control, before its exit handler (data-aware controls
+    /// write their text into the field here); raising keeps the focus.
+    virtual void BeforeExit() {}
     TNotifyEvent OnClick, OnDblClick, OnEnter, OnExit;
     TKeyPressEvent OnKeyPress;
     TKeyEvent OnKeyDown;
@@ -158,13 +161,38 @@ public:
     void SetCaption(const std::string& caption) override;
 };
 
+/// Controls whose contents can be locked against typing (edits, data-aware combo boxes).
+class IReadOnlyControl {
+public:
+    virtual ~IReadOnlyControl() = default;
+    virtual bool ReadOnly() const = 0;
+    virtual void SetReadOnly(bool readOnly) = 0;
+};
+
+/// Editors of the grid and editor pack keep their read-only flag in their properties and their
+/// colour in their style.
+struct TcxEditProperties {
+    bool ReadOnly = false;
+};
+struct TcxEditStyle {
+    TColor Color = clWindow;
+};
+class IcxEditControl {
+public:
+    virtual ~IcxEditControl() = default;
+    virtual TcxEditProperties& Properties() = 0;
+    virtual TcxEditStyle& Style() = 0;
+    /// Puts the properties and the style into effect.
+    virtual void ApplyProperties() = 0;
+};
+
 /// Base of the single- and multi-line edits.
-class TCustomEdit : public TWinControl {
+class TCustomEdit : public TWinControl, public IReadOnlyControl {
 public:
     using TWinControl::TWinControl;
     std::string ClassName() const override { return "TCustomEdit"; }
-    bool ReadOnly() const { return readOnly_; }
-    virtual void SetReadOnly(bool readOnly);
+    bool ReadOnly() const override { return readOnly_; }
+    void SetReadOnly(bool readOnly) override;
     void SetColor(TColor color) override;
     TNotifyEvent OnChange;
 

@@ -175,8 +175,11 @@ void TForm::SetClientSize(int width, int height) { window_->resize(width, height
 bool TForm::FocusControl(TControl* control) {
     if (control == active_) return true;
     TControl* previous = active_;
-    if (previous && previous->OnExit) {
-        const bool exited = RunHandler(previous, [&] { previous->OnExit(previous); });
+    if (previous) {
+        const bool exited = RunHandler(previous, [&] {
+            previous->BeforeExit();
+            if (previous->OnExit) previous->OnExit(previous);
+        });
         if (!exited) {
             movingFocus_ = true;
             if (previous->Widget()) previous->Widget()->setFocus(Qt::OtherFocusReason);

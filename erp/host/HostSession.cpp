@@ -1,0 +1,22 @@
+#include "HostSession.h"
+
+#include "db/Database.h"
+#include "db/Params.h"
+#include "db/Value.h"
+
+namespace korva::host {
+
+void WriteSessionRows(db::TDatabase& database,
+                      const std::vector<std::pair<std::string, std::string>>& parameters) {
+    int order = 0;
+    for (const auto& [name, value] : parameters) {
+        db::TParams p;
+        p.CreateParam(db::ftString, "name").SetAsString("*BDE*" + name);
+        p.CreateParam(db::ftString, "value").SetAsString(value);
+        p.CreateParam(db::ftFloat, "ordem").SetAsFloat(++order);
+        database.Execute(
+            "insert into korva.korva_session (name, c_value, n_value) values (:name, :value, :ordem)", &p);
+    }
+}
+
+}  // namespace korva::host

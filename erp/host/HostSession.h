@@ -1,0 +1,20 @@
+#pragma once
+// The host's side of the session handover: the rows it leaves in KORVA.KORVA_SESSION for a
+// plug-in before it attaches it.
+
+#include <string>
+#include <utility>
+#include <vector>
+
+namespace korva::db {
+class TDatabase;
+}
+
+namespace korva::host {
+
+/// Writes one row per parameter, in order: NAME "*BDE*" + name, C_VALUE the value, N_VALUE the
+/// position (1, 2, ...). Values are bound, never pasted into the statement.
+void WriteSessionRows(korva::db::TDatabase& database,
+                      const std::vector<std::pair<std::string, std::string>>& parameters);
+
+}  // namespace korva::host

@@ -1,0 +1,63 @@
+#pragma once
+// The small database and user-interface routines that every screen calls. Each database
+// routine runs on a query of its own on the library's database ("Data_Base") and keeps nothing
+// between calls.
+
+#include <memory>
+#include <string>
+
+#include "core/DateTime.h"
+#include "db/Value.h"
+
+class QImage;
+
+namespace korva::db {
+class TDataSet;
+}
+namespace korva::ui {
+class TControl;
+class TWinControl;
+}
+
+/// "<Todas>" for a code of 0 or less; else the company's name, upper-cased (full Unicode case
+/// mapping); an unknown code gives an empty text.
+std::string NomeEmpresaPorCodigo(double codigo);
+/// The current company's logo as a new image owned by the caller, or null (no row, no logo,
+/// unreadable picture, any failure).
+std::unique_ptr<QImage> LogotipoEmpresa();
+/// The database user of the session.
+std::string UsuarioBanco();
+/// One column of a table by a key value (bound as text), with an optional extra condition.
+/// Table and column names must be identifiers (optionally schema-qualified; the column may be
+/// "*"-free expression-free name); anything else raises korva::Exception. Null when no row.
+korva::db::TValue BuscaValor(const std::string& tabela, const std::string& campo,
+                              const std::string& campoChave, const std::string& condicaoExtra,
+                              const korva::db::TValue& valorChave);
+/// One column of the ERP configuration table (an identifier). Null when the table is empty.
+korva::db::TValue ValorConfiguracao(const std::string& campo);
+/// The session's current company, as a 32-bit integer.
+korva::db::TValue EmpresaAtual();
+/// The next value of a database sequence. Every failure becomes
+/// "Sequence <name> não existe!".
+double ProximoSequencial(const std::string& nomeSequencia);
+/// The database server's date and time.
+korva::TDateTime DataServidor();
+/// True when the current record of the dataset holds changes not yet posted.
+bool DadosAlterados(korva::db::TDataSet* query);
+
+/// Makes the input controls inside a container editable (mode 1) or read-only.
+void HabilitaControles(korva::ui::TWinControl* container, int modo);
+/// Makes one control editable (flag not 0) or read-only (flag 0), by its exact class.
+void HabilitaCampo(korva::ui::TControl* campo, int flag);
+/// `HabilitaCampo` with the low seven bits of the flag.
+void HabilitaCampoDB(korva::ui::TControl* campo, unsigned char flag);
+/// The lines of a text, each trimmed and followed by one blank, the whole trimmed.
+std::string JuntaLinhas(const std::string& texto);
+/// The system's temporary folder, with its trailing separator.
+std::string DiretorioTemporario();
+/// Reads and consumes the session parameters the host left for the plug-in: "name=value"
+/// lines, each ending with a line break.
+std::string LeParametrosSessao();
+
+/// True when `name` is an identifier, optionally schema-qualified ("KORVA.CONFIG_KORVA").
+bool IsSqlIdentifier(const std::string& name);
