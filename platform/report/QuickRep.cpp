@@ -92,6 +92,23 @@ TPreviewHook SetDefaultPreviewHook(TPreviewHook hook) {
 
 const TPreviewHook& DefaultPreviewHook() { return PreviewHookStorage(); }
 
+namespace {
+TPrintHook& PrintHookStorage() {
+    static TPrintHook hook = [](TQuickRep& report, const TPageModel& pages) {
+        PrintPages(pages, report.PrinterSettings);
+    };
+    return hook;
+}
+}  // namespace
+
+TPrintHook SetDefaultPrintHook(TPrintHook hook) {
+    TPrintHook previous = std::move(PrintHookStorage());
+    PrintHookStorage() = std::move(hook);
+    return previous;
+}
+
+const TPrintHook& DefaultPrintHook() { return PrintHookStorage(); }
+
 // ---- layout ----
 
 namespace {
@@ -375,7 +392,8 @@ void TQuickRep::Preview() {
 
 void TQuickRep::Print() {
     const TPageModel pages = Prepare();
-    PrintPages(pages, PrinterSettings);
+    if (OnPrint) OnPrint(*this, pages);
+    else if (DefaultPrintHook()) DefaultPrintHook()(*this, pages);
 }
 
 void TQuickRep::ExportToPdf(const std::string& fileName) {

@@ -131,6 +131,14 @@ using TPreviewHook = std::function<void(TQuickRep& report, const TPageModel& pag
 TPreviewHook SetDefaultPreviewHook(TPreviewHook hook);
 const TPreviewHook& DefaultPreviewHook();
 
+/// Sends the prepared pages to the report's printer.
+using TPrintHook = std::function<void(TQuickRep& report, const TPageModel& pages)>;
+
+/// The printing used by reports that set no `OnPrint` of their own (one per library).
+/// Initially `PrintPages` with the report's `PrinterSettings`. Returns the previous hook.
+TPrintHook SetDefaultPrintHook(TPrintHook hook);
+const TPrintHook& DefaultPrintHook();
+
 class TQuickRep : public TQRComponent {
 public:
     explicit TQuickRep(std::string name = "QuickRep1");
@@ -154,6 +162,8 @@ public:
     std::string BeforePrintName;
     /// This report's preview; unset, `DefaultPreviewHook` is used.
     TPreviewHook OnPreview;
+    /// This report's printing; unset, `DefaultPrintHook` is used.
+    TPrintHook OnPrint;
 
     /// Borrowed clock for the date and time system data (the wall clock when unset).
     void SetClock(const TClock* clock) { clock_ = clock; }
@@ -190,8 +200,9 @@ public:
 
     /// Prepares and hands the pages to `OnPreview` or the default hook.
     void Preview();
-    /// Prepares and prints to `PrinterSettings` without a dialog. Raises EReportError when
-    /// there is no printer and no output file.
+    /// Prepares and prints without a dialog through `OnPrint` or the default hook, which
+    /// prints to `PrinterSettings` and raises EReportError when there is no printer and no
+    /// output file.
     void Print();
     /// Prepares and writes a PDF file; raises EReportError when it cannot be written.
     void ExportToPdf(const std::string& fileName);

@@ -217,7 +217,21 @@ void PrintPages(const TPageModel& pages, const TQRPrinterSettings& settings) {
     painter.end();
 }
 
+namespace {
+std::function<std::vector<std::string>()>& PrinterNamesSource() {
+    static std::function<std::vector<std::string>()> source;
+    return source;
+}
+}  // namespace
+
+std::function<std::vector<std::string>()> SetSystemPrinterNamesSource(std::function<std::vector<std::string>()> source) {
+    auto previous = std::move(PrinterNamesSource());
+    PrinterNamesSource() = std::move(source);
+    return previous;
+}
+
 std::vector<std::string> SystemPrinterNames() {
+    if (PrinterNamesSource()) return PrinterNamesSource()();
     std::vector<std::string> names;
     for (const QString& name : QPrinterInfo::availablePrinterNames()) names.push_back(name.toStdString());
     return names;

@@ -2,6 +2,7 @@
 // One drawing of the page model serves every output: the preview, the printer, PDF files and
 // images.
 
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -35,5 +36,9 @@ void PrintPages(const TPageModel& pages, const TQRPrinterSettings& settings);
 
 /// The installed printers' names, in the system's order (empty when there is none).
 std::vector<std::string> SystemPrinterNames();
+
+/// Replaces where `SystemPrinterNames` gets the names (tests list printers that are not
+/// there); an empty function restores the system's list. Returns the previous source.
+std::function<std::vector<std::string>()> SetSystemPrinterNamesSource(std::function<std::vector<std::string>()> source);
 
 }  // namespace korva::report

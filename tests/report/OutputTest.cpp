@@ -217,6 +217,28 @@ TEST(ReportOutput, OpaqueLabelHidesTheLogoUnderIt) {
     EXPECT_EQ(report.RenderPage(0).pixel(60, 20), qRgb(0, 0, 255));
 }
 
+TEST(ReportOutput, PrintGoesThroughTheHook) {
+    TQuickRep report;
+    report.PrinterSettings.PrinterIndex = 1;
+    report.AddBand("Titulo", TQRBandType::rbTitle).Add<TQRLabel>("Texto").Caption = "impresso";
+    std::vector<std::string> printed;
+    TPrintHook previous = SetDefaultPrintHook([&](TQuickRep& r, const TPageModel& pages) {
+        printed.push_back(std::to_string(r.PrinterSettings.PrinterIndex) + ":" + std::to_string(pages.PageCount()));
+    });
+    report.Print();
+    report.OnPrint = [&](TQuickRep&, const TPageModel&) { printed.push_back("own"); };
+    report.Print();
+    SetDefaultPrintHook(std::move(previous));
+    EXPECT_EQ(printed, (std::vector<std::string>{"1:1", "own"}));
+}
+
+TEST(ReportOutput, PrinterListCanBeReplaced) {
+    auto previous = SetSystemPrinterNamesSource([] { return std::vector<std::string>{"Laser", "Microsoft Print to PDF"}; });
+    EXPECT_EQ(SystemPrinterNames(), (std::vector<std::string>{"Laser", "Microsoft Print to PDF"}));
+    SetSystemPrinterNamesSource(std::move(previous));
+    EXPECT_NE(SystemPrinterNames(), (std::vector<std::string>{"Laser", "Microsoft Print to PDF"}));
+}
+
 TEST(ReportOutput, PrintingWithoutAnyPrinterRaises) {
     if (!SystemPrinterNames().empty()) GTEST_SKIP() << "this machine has printers";
     TQuickRep report;
