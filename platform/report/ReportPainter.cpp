@@ -33,8 +33,8 @@ Qt::PenStyle ToQtPenStyle(TPenStyle s) {
 
 class TPagePainter {
 public:
-    TPagePainter(QPainter& p, double pxPerMM, double ox, double oy)
-        : p_(p), k_(pxPerMM), ox_(ox), oy_(oy) {
+    TPagePainter(QPainter& p, double pxPerMM, double ox, double oy, bool hinted = false)
+        : p_(p), k_(pxPerMM), ox_(ox), oy_(oy), hinted_(hinted) {
         const int dpi = p.device() ? p.device()->logicalDpiY() : 96;
         fontScale_ = pxPerMM * 25.4 / (dpi > 0 ? dpi : 96);
     }
@@ -91,6 +91,7 @@ private:
     void Text(const TPageItem& item) {
         QFont font = MakeQFont(item.Font);
         font.setPointSizeF(std::max(item.Font.Size, 1.0) * fontScale_);
+        if (hinted_) font.setHintingPreference(QFont::PreferFullHinting);
         p_.setFont(font);
         p_.setPen(ToQColor(item.Font.Color));
         const QString text = QString::fromStdString(item.Text);
@@ -126,6 +127,7 @@ private:
 
     QPainter& p_;
     double k_, ox_, oy_;
+    bool hinted_;
     double fontScale_ = 1;
 };
 
@@ -167,7 +169,8 @@ QImage RenderPageImage(const TReportPage& page, double dpi, bool monochrome) {
     {
         QPainter painter(&image);
         painter.setRenderHint(QPainter::TextAntialiasing, !monochrome);
-        PaintPage(painter, page, dpi / 25.4);
+        // Aliased glyphs keep their thin stems only when hinted to the pixel grid.
+        TPagePainter(painter, dpi / 25.4, 0, 0, monochrome).Draw(page);
     }
     if (monochrome)
         return image.convertToFormat(QImage::Format_Mono, Qt::MonoOnly | Qt::ThresholdDither | Qt::AvoidDither);
