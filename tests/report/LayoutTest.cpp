@@ -340,6 +340,37 @@ TEST(ReportLayout, StretchedDetailsMoveWholeToTheNextPage) {
     EXPECT_EQ(rows, 80);
 }
 
+TEST(ReportUnits, ConversionTable) {
+    struct TCase {
+        double Value;
+        TQRUnit Unit;
+        double MM;
+    };
+    const TCase cases[] = {
+        {96, TQRUnit::Pixels, 25.4},  // 96 form pixels are one inch
+        {718, TQRUnit::Pixels, 189.97}, {794, TQRUnit::Pixels, 210.08},
+        {1, TQRUnit::Inches, 25.4},    {72, TQRUnit::Points, 25.4},
+        {6.35, TQRUnit::MM, 6.35},
+    };
+    for (const auto& c : cases) {
+        EXPECT_NEAR(ToMillimetres(c.Value, c.Unit), c.MM, 0.005) << c.Value;
+        EXPECT_NEAR(FromMillimetres(ToMillimetres(c.Value, c.Unit), c.Unit), c.Value, 1e-9);
+    }
+}
+
+TEST(ReportLayout, BandWidthFollowsOrientationAndUnits) {
+    TQuickRep report;
+    report.Page.LeftMargin = report.Page.RightMargin = 10;
+    auto& band = report.AddBand("DetailBand1", TQRBandType::rbDetail);
+    EXPECT_DOUBLE_EQ(band.Width(), 190);
+    report.Units = TQRUnit::Pixels;
+    EXPECT_NEAR(band.Width(), 718.1, 0.05);
+    report.Page.Orientation = TPrinterOrientation::poLandscape;
+    EXPECT_NEAR(band.Width(), 1046.93, 0.05);  // 328.8 pixels wider
+    EXPECT_DOUBLE_EQ(report.Page.WidthMM(), 297);
+    EXPECT_DOUBLE_EQ(report.Page.HeightMM(), 210);
+}
+
 TEST(ReportLayout, FindComponentIgnoresCaseAndChecksClass) {
     TQuickRep report("TBoleto");
     auto& band = report.AddBand("bandDetalhe", TQRBandType::rbSummary);
