@@ -1,5 +1,6 @@
 #include "qvCob104.h"
 
+#include "qvCobArquivo_p.h"
 #include "qvCobRegras_p.h"
 
 namespace korva::bankslip {
@@ -41,8 +42,29 @@ std::string TqvBanco104::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
 
 void TqvBanco104::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
 
-bool TqvBanco104::LerRetorno(TqvCobranca&, const TStringList&) const { RetornoAindaNao(kBanco); }
+bool TqvBanco104::LerRetorno(TqvCobranca& cobranca, const TStringList& retorno) const {
+    cobranca.Titulos.Clear();
+    if (retorno.empty()) throw Exception("O retorno está vazio. Não há dados para processar");
+    const size_t tamanho = Caracteres(retorno.front());
+    if (tamanho == 240) {
+        cobranca.LayoutArquivo = TLayoutArquivo::laCNAB240;
+        return arquivo::LerRetornoCNAB240Banco104(cobranca, retorno);
+    }
+    if (tamanho == 400) {
+        cobranca.LayoutArquivo = TLayoutArquivo::laCNAB400;
+        return arquivo::LerRetornoCNAB400Banco104(cobranca, retorno);
+    }
+    cobranca.LayoutArquivo = TLayoutArquivo::laOutro;
+    throw Exception("Tamanho de registro inválido: " + std::to_string(tamanho));
+}
 
-bool TqvBanco104::GerarRemessa(TqvCobranca&, TStringList&) const { RemessaAindaNao(kBanco); }
+bool TqvBanco104::GerarRemessa(TqvCobranca& cobranca, TStringList& remessa) const {
+    switch (cobranca.LayoutArquivo) {
+        case TLayoutArquivo::laCNAB240: return arquivo::GerarRemessaCNAB240Banco104(cobranca, remessa);
+        case TLayoutArquivo::laCNAB400: return arquivo::GerarRemessaCNAB400Banco104(cobranca, remessa);
+        case TLayoutArquivo::laOutro: break;
+    }
+    return false;  // no layout: nothing is written
+}
 
 }  // namespace korva::bankslip

@@ -1,5 +1,6 @@
 #include "qvCob341.h"
 
+#include "qvCobArquivo_p.h"
 #include "qvCobRegras_p.h"
 
 namespace korva::bankslip {
@@ -38,8 +39,12 @@ std::string TqvBanco341::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
 
 void TqvBanco341::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
 
-bool TqvBanco341::LerRetorno(TqvCobranca&, const TStringList&) const { RetornoAindaNao(kBanco); }
+bool TqvBanco341::LerRetorno(TqvCobranca& cobranca, const TStringList& retorno) const {
+    return arquivo::LerRetornoCNAB400Banco341(kBanco, GetNomeBanco(), cobranca, retorno);
+}
 
-bool TqvBanco341::GerarRemessa(TqvCobranca&, TStringList&) const { RemessaAindaNao(kBanco); }
+bool TqvBanco341::GerarRemessa(TqvCobranca& cobranca, TStringList& remessa) const {
+    return arquivo::GerarRemessaCNAB400Banco341(kBanco, GetNomeBanco(), cobranca, remessa);
+}
 
 }  // namespace korva::bankslip

@@ -1,5 +1,6 @@
 #include "qvCob653.h"
 
+#include "qvCobArquivo_p.h"
 #include "qvCobRegras_p.h"
 
 namespace korva::bankslip {
@@ -35,8 +36,12 @@ std::string TqvBanco653::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
 
 void TqvBanco653::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
 
-bool TqvBanco653::LerRetorno(TqvCobranca&, const TStringList&) const { RetornoAindaNao(kBanco); }
+bool TqvBanco653::LerRetorno(TqvCobranca& cobranca, const TStringList& retorno) const {
+    return arquivo::LerRetornoCNAB400Banco341(kBanco, GetNomeBanco(), cobranca, retorno);
+}
 
-bool TqvBanco653::GerarRemessa(TqvCobranca&, TStringList&) const { RemessaAindaNao(kBanco); }
+bool TqvBanco653::GerarRemessa(TqvCobranca& cobranca, TStringList& remessa) const {
+    return arquivo::GerarRemessaCNAB400Banco341(kBanco, GetNomeBanco(), cobranca, remessa);
+}
 
 }  // namespace korva::bankslip

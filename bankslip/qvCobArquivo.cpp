@@ -24,6 +24,12 @@ bool SoDigitos(std::string_view s) {
     return true;
 }
 
+bool SoAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
+
 std::string SemPontuacao(std::string_view valor) {
     std::string out;
     out.reserve(valor.size());
@@ -160,7 +166,10 @@ std::string TRegistroRemessa::Concluir() {
 
 void VerificarRegistros(const TStringList& linhas, size_t tamanho) {
     for (size_t i = 0; i < linhas.size(); ++i) {
-        const size_t k = texto::Comprimento(linhas[i]);
+        const std::string& l = linhas[i];
+        // The writers' fields are ASCII: then the bytes are the characters.
+        if (l.size() == tamanho && SoAscii(l)) continue;
+        const size_t k = texto::Comprimento(l);
         if (k != tamanho)
             throw Exception("Remessa: o registro " + std::to_string(i + 1) + " tem " + std::to_string(k) +
                             " caracteres em vez de " + std::to_string(tamanho) + "; o arquivo não foi gravado");
@@ -305,7 +314,13 @@ bool TqvCobranca::LerRetorno() {
         throw Exception(NomeArquivo + " não é um arquivo de retorno de cobrança com layout CNAB240 ou CNAB400");
     }
     TipoMovimento = TTipoMovimento::tmRetorno;
-    ChamarLerRetorno(codigo, *this, linhas);
+    // A bank whose rules read nothing answers false: the file is refused, so that a return the
+    // component cannot read never looks like a return without titles.
+    if (!ChamarLerRetorno(codigo, *this, linhas)) {
+        Titulos.Clear();
+        throw Exception("Processamento de arquivo retorno não está disponível para o banco " + codigo + " - " +
+                        ObterNomeBanco(codigo));
+    }
     return true;
 }
 

@@ -8,8 +8,6 @@
 #include <cerrno>
 #include <cstdio>
 #include <cstring>
-#include <fstream>
-#include <iterator>
 
 #include "core/SysUtils.h"
 
@@ -102,10 +100,24 @@ TStringList CarregarArquivoTexto(const std::string& nomeArquivo) {
     struct stat st {};
     if (nomeArquivo.empty() || ::stat(nomeArquivo.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         throw Exception("O arquivo " + nomeArquivo + " não foi localizado");
-    std::ifstream in(nomeArquivo, std::ios::binary);
-    if (!in) throw Exception("O arquivo " + nomeArquivo + " não pôde ser aberto: " + Erro());
-    std::string bruto((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-    if (in.bad()) throw Exception("O arquivo " + nomeArquivo + " não pôde ser lido: " + Erro());
+    std::string bruto;
+    {
+        const int fd = ::open(nomeArquivo.c_str(), O_RDONLY | O_CLOEXEC);
+        if (fd < 0) throw Exception("O arquivo " + nomeArquivo + " não pôde ser aberto: " + Erro());
+        char buffer[65536];
+        for (;;) {
+            const ssize_t r = ::read(fd, buffer, sizeof buffer);
+            if (r == 0) break;
+            if (r < 0) {
+                if (errno == EINTR) continue;
+                const std::string erro = Erro();
+                ::close(fd);
+                throw Exception("O arquivo " + nomeArquivo + " não pôde ser lido: " + erro);
+            }
+            bruto.append(buffer, static_cast<size_t>(r));
+        }
+        ::close(fd);
+    }
     const std::string texto = Windows1252ParaUtf8(bruto);
 
     TStringList linhas;
@@ -125,16 +137,24 @@ TStringList CarregarArquivoTexto(const std::string& nomeArquivo) {
     return linhas;
 }
 
+namespace {
+
+// Writes everything or raises with the system's error text.
+void GravarTudo(int fd, std::string_view bytes) {
+    while (!bytes.empty()) {
+        const ssize_t w = ::write(fd, bytes.data(), bytes.size());
+        if (w < 0) {
+            if (errno == EINTR) continue;
+            throw Exception(Erro());
+        }
+        bytes.remove_prefix(static_cast<size_t>(w));
+    }
+}
+
+}  // namespace
+
 void SalvarArquivoTexto(const std::string& nomeArquivo, const TStringList& linhas) {
     if (nomeArquivo.empty()) throw Exception("O nome do arquivo não foi informado");
-    std::string conteudo;
-    size_t total = 0;
-    for (const std::string& l : linhas) total += l.size() + 2;
-    conteudo.reserve(total);
-    for (const std::string& l : linhas) {
-        conteudo += Utf8ParaWindows1252(l);
-        conteudo += "\r\n";
-    }
 
     // A new file beside the target, renamed over it once complete.
     std::string temporario;
@@ -145,29 +165,32 @@ void SalvarArquivoTexto(const std::string& nomeArquivo, const TStringList& linha
         if (fd < 0 && errno != EEXIST) break;
     }
     if (fd < 0) throw Exception("O arquivo " + nomeArquivo + " não pôde ser criado: " + Erro());
-    const char* p = conteudo.data();
-    size_t restante = conteudo.size();
-    while (restante > 0) {
-        const ssize_t w = ::write(fd, p, restante);
-        if (w < 0) {
-            if (errno == EINTR) continue;
-            const std::string erro = Erro();
-            ::close(fd);
-            ::unlink(temporario.c_str());
-            throw Exception("O arquivo " + nomeArquivo + " não pôde ser gravado: " + erro);
+    try {
+        constexpr size_t kBloco = 1 << 20;
+        std::string bloco;
+        bloco.reserve(kBloco + 4096);
+        for (const std::string& l : linhas) {
+            if (SoAscii(l))
+                bloco += l;
+            else
+                bloco += Utf8ParaWindows1252(l);
+            bloco += "\r\n";
+            if (bloco.size() >= kBloco) {
+                GravarTudo(fd, bloco);
+                bloco.clear();
+            }
         }
-        p += w;
-        restante -= static_cast<size_t>(w);
-    }
-    if (::close(fd) != 0) {
-        const std::string erro = Erro();
+        GravarTudo(fd, bloco);
+        if (::close(fd) != 0) {
+            fd = -1;
+            throw Exception(Erro());
+        }
+        fd = -1;
+        if (std::rename(temporario.c_str(), nomeArquivo.c_str()) != 0) throw Exception(Erro());
+    } catch (const Exception& e) {
+        if (fd >= 0) ::close(fd);
         ::unlink(temporario.c_str());
-        throw Exception("O arquivo " + nomeArquivo + " não pôde ser gravado: " + erro);
-    }
-    if (std::rename(temporario.c_str(), nomeArquivo.c_str()) != 0) {
-        const std::string erro = Erro();
-        ::unlink(temporario.c_str());
-        throw Exception("O arquivo " + nomeArquivo + " não pôde ser gravado: " + erro);
+        throw Exception("O arquivo " + nomeArquivo + " não pôde ser gravado: " + e.Message());
     }
 }
 

@@ -351,6 +351,24 @@ public:
     TTipoMovimento TipoMovimento = TTipoMovimento::tmRetorno;
     /// The titles, owned by the collection.
     TqvTituloList Titulos;
+
+    /// Writes the remittance file NomeArquivo (Windows-1252, CR LF) for the titles, through the
+    /// GerarRemessa of the first title's bank; a kind other than tmRemessa or tmRemessaTeste
+    /// becomes tmRemessa. Returns the bank's answer: false writes nothing. Raises Exception for
+    /// an empty list, a bank without rule class or without the operation, the bank's own
+    /// refusals and field errors; no file is written then, and an existing one stays as it was.
+    bool GerarRemessa();
+    /// Reads the return file NomeArquivo into Titulos through the LerRetorno of the bank named
+    /// in its first line. Titulos is emptied first and filled only when the whole file was
+    /// read. False for a file of fewer than 3 lines; otherwise true or raises (Exception for a
+    /// missing file, a file of another layout or bank, ERetornoCobranca for a bad line).
+    bool LerRetorno();
+    /// The text report of the file and its titles, one line per item (dates and amounts with
+    /// the given settings). Raises what the bank registry raises for a bank line or a
+    /// nosso-número digit.
+    TStringList GerarRelatorio(const TFormatSettings& fs = TFormatSettings()) const;
+    /// The same report, a new list on every read.
+    TStringList Relatorio(const TFormatSettings& fs = TFormatSettings()) const { return GerarRelatorio(fs); }
 };
 
 /// A bar code: its 44 digits, and what derives from them.

@@ -1,0 +1,1 @@
+// FormatarBoleto of every bank.
