@@ -66,7 +66,7 @@ void BM_Layout10kRows(benchmark::State& state) {
     TBenchListing listing(10000);
     int pages = 0;
     for (auto _ : state) {
-        TPageModel model = listing.Report.Prepare();
+        const TPageModel& model = listing.Report.Prepare();
         pages = model.PageCount();
         benchmark::DoNotOptimize(model);
     }
@@ -78,8 +78,7 @@ void BM_LayoutAndPdf10kRows(benchmark::State& state) {
     TBenchListing listing(10000);
     const std::string file = (std::filesystem::temp_directory_path() / "korva_bench_listing.pdf").string();
     for (auto _ : state) {
-        TPageModel model = listing.Report.Prepare();
-        WritePdf(model, file);
+        WritePdf(listing.Report.Prepare(), file);
     }
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(file));
 }

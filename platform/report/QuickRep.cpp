@@ -281,6 +281,8 @@ private:
 
     void StartPage(bool first) {
         TReportPage p;
+        // Pages of a listing hold about as many items as the one before.
+        if (!model_.Pages.empty()) p.Items.reserve(model_.Pages.back().Items.size() + 16);
         p.Number = model_.PageCount() + 1;
         p.WidthMM = rep_.Page.WidthMM();
         p.HeightMM = rep_.Page.HeightMM();
@@ -375,7 +377,7 @@ int TQuickRep::BindReportBeforePrint(std::string_view handlerName, std::function
     return 1;
 }
 
-TPageModel TQuickRep::Prepare() {
+const TPageModel& TQuickRep::Prepare() {
     if (!QGuiApplication::instance())
         throw EReportError("The report engine needs a running QGuiApplication to measure text");
     static const TSystemClock systemClock;
@@ -385,19 +387,19 @@ TPageModel TQuickRep::Prepare() {
 }
 
 void TQuickRep::Preview() {
-    const TPageModel pages = Prepare();
+    const TPageModel& pages = Prepare();
     if (OnPreview) OnPreview(*this, pages);
     else if (DefaultPreviewHook()) DefaultPreviewHook()(*this, pages);
 }
 
 void TQuickRep::Print() {
-    const TPageModel pages = Prepare();
+    const TPageModel& pages = Prepare();
     if (OnPrint) OnPrint(*this, pages);
     else if (DefaultPrintHook()) DefaultPrintHook()(*this, pages);
 }
 
 void TQuickRep::ExportToPdf(const std::string& fileName) {
-    const TPageModel pages = Prepare();
+    const TPageModel& pages = Prepare();
     WritePdf(pages, fileName);
 }
 

@@ -194,7 +194,7 @@ public:
     /// Row sources are walked from `First` and left after their last row. Errors of row
     /// sources and handlers propagate. A band taller than a page's body is placed at the top
     /// of a page and runs past the footer.
-    TPageModel Prepare();
+    const TPageModel& Prepare();
     /// The pages of the last `Prepare` (empty before).
     const TPageModel& PreparedPages() const { return prepared_; }
 
