@@ -15,10 +15,19 @@ insert into public.dual (dummy) values ('X');
 -- Session rows: the name-and-value lines that the host leaves for a plug-in. As in the ERP each
 -- session sees and deletes only its own rows: the table korva_session_row keeps the owning
 -- session's key and the view korva_session shows the rows of the current session.
+-- The session's key: made at its first use and kept in a setting of the session (the server's
+-- activity view hides the session's start time once a role has been set).
 create function korva.session_key() returns varchar2
-language sql stable as $$
-  select (pg_backend_pid()::text || '@' ||
-          (select extract(epoch from a.backend_start)::text from pg_stat_activity a where a.pid = pg_backend_pid()))::varchar2
+language plpgsql stable as $$
+declare
+  k text := current_setting('korva.session_key', true);
+begin
+  if k is null or k = '' then
+    k := pg_backend_pid()::text || '@' || to_char(clock_timestamp(), 'YYYYMMDDHH24MISSUS');
+    perform set_config('korva.session_key', k, false);
+  end if;
+  return k::varchar2;
+end
 $$;
 create table korva.korva_session_row (
   session_key varchar2(60) not null default korva.session_key(),

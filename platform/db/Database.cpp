@@ -17,6 +17,41 @@ std::vector<TDatabase*>& Registry() {
     return list;
 }
 
+// Session records are never freed while the library is loaded: a closed one is marked and
+// reused, so an object still attached to it reads a closed record, never freed memory.
+struct TSessionPool {
+    std::vector<std::unique_ptr<KorvaDbSession>> all;
+    std::vector<KorvaDbSession*> free;
+};
+TSessionPool& Pool() {
+    static TSessionPool pool;
+    return pool;
+}
+
+KorvaDbSession* NewSession(PGconn* conn) {
+    TSessionPool& p = Pool();
+    KorvaDbSession* s = nullptr;
+    if (!p.free.empty()) {
+        s = p.free.back();
+        p.free.pop_back();
+    } else {
+        p.all.push_back(std::make_unique<KorvaDbSession>());
+        s = p.all.back().get();
+        s->Generation = 1;
+    }
+    s->Version = kSessionVersion;
+    s->Conn = conn;
+    s->Magic = kSessionMagic;
+    return s;
+}
+
+void ReleaseSession(KorvaDbSession* s) {
+    s->Magic = 0;
+    s->Conn = nullptr;
+    ++s->Generation;
+    Pool().free.push_back(s);
+}
+
 std::string Env(const char* name) {
     const char* v = std::getenv(name);
     return v ? v : "";
@@ -74,12 +109,16 @@ void TDatabase::SetDatabaseName(std::string name) {
     name_ = std::move(name);
 }
 
-bool TDatabase::Connected() const { return SessionOf(session_) != nullptr; }
+bool TDatabase::Connected() const {
+    const KorvaDbSession* s = SessionOf(session_);
+    return s != nullptr && s->Generation == generation_;
+}
 
 TDBHandle TDatabase::Handle() const { return Connected() ? session_ : nullptr; }
 
 void TDatabase::Open() {
     if (Connected()) return;
+    if (session_ != nullptr) Close();  // a session closed by its owner
     if (BeforeConnect) BeforeConnect(*this);
     std::string dbname = Trim(params_.Values("SERVER NAME"));
     if (dbname.empty()) dbname = Env("KORVA_PGDATABASE");
@@ -115,8 +154,9 @@ void TDatabase::Open() {
         PQfinish(conn);
         throw EDatabaseError("Cannot connect to database '" + name_ + "': " + reason);
     }
-    auto* s = new KorvaDbSession{kSessionMagic, kSessionVersion, conn};
+    KorvaDbSession* s = NewSession(conn);
     session_ = s;
+    generation_ = s->Generation;
     owns_ = true;
     packagesLoaded_ = false;
     try {
@@ -140,15 +180,13 @@ void TDatabase::Detach() {
     session_ = nullptr;
     packagesLoaded_ = false;
     packages_.clear();
-    if (owns_ && s != nullptr) {
-        owns_ = false;
+    if (owns_ && s != nullptr && s->Generation == generation_) {
         PGconn* conn = s->Conn;
-        s->Magic = 0;
-        s->Conn = nullptr;
-        delete s;
+        ReleaseSession(s);
         PQfinish(conn);
     }
     owns_ = false;
+    generation_ = 0;
 }
 
 void TDatabase::SetHandle(TDBHandle handle) {
@@ -158,6 +196,7 @@ void TDatabase::SetHandle(TDBHandle handle) {
     CloseDataSets();
     Detach();
     session_ = handle;
+    generation_ = handle ? static_cast<KorvaDbSession*>(handle)->Generation : 0;
     owns_ = false;
 }
 
@@ -167,14 +206,14 @@ void TDatabase::CheckConnected() const {
 
 void TDatabase::StartTransaction() {
     CheckConnected();
-    PGconn* c = ConnOf(session_);
+    PGconn* c = ConnOf(Handle());
     if (SessionInTransaction(c)) throw EDatabaseError("A transaction is already in progress");
     ExecCommand(c, "BEGIN");
 }
 
 void TDatabase::Commit() {
     CheckConnected();
-    PGconn* c = ConnOf(session_);
+    PGconn* c = ConnOf(Handle());
     if (!SessionInTransaction(c)) throw EDatabaseError("No transaction in progress");
     // A transaction that failed cannot commit; the server turns COMMIT into a rollback.
     const bool failed = PQtransactionStatus(c) == PQTRANS_INERROR;
@@ -184,13 +223,13 @@ void TDatabase::Commit() {
 
 void TDatabase::Rollback() {
     CheckConnected();
-    PGconn* c = ConnOf(session_);
+    PGconn* c = ConnOf(Handle());
     if (!SessionInTransaction(c)) throw EDatabaseError("No transaction in progress");
     ExecCommand(c, "ROLLBACK");
 }
 
 bool TDatabase::InTransaction() const {
-    PGconn* c = ConnOf(session_);
+    PGconn* c = ConnOf(Handle());
     return c != nullptr && SessionInTransaction(c);
 }
 
@@ -203,11 +242,11 @@ int TDatabase::Execute(std::string_view sql, TParams* params) {
         if (p == nullptr) throw EDatabaseError("Parameter '" + name + "' not found");
         bound.push_back(p);
     }
-    return ExecAdapted(ConnOf(session_), adapted, bound).Affected;
+    return ExecAdapted(ConnOf(Handle()), adapted, bound).Affected;
 }
 
 bool TDatabase::IsPackage(std::string_view schema, std::string_view package) {
-    PGconn* c = ConnOf(session_);
+    PGconn* c = ConnOf(Handle());
     if (c == nullptr) return false;
     if (!packagesLoaded_) {
         // Packages are the prefixes of the functions named PACKAGE__ROUTINE.

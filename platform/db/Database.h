@@ -66,7 +66,7 @@ public:
     /// Attaches to another database object's session without owning it and without running
     /// AfterConnect (closing first what this object had open); nullptr detaches. Raises
     /// EDatabaseError for a handle that is not a live session. The owner keeps the session
-    /// alive; detach before the owner closes.
+    /// alive; once the owner closes it, an attached object reports itself not connected.
     void SetHandle(TDBHandle handle);
     /// True when this object opened its session itself.
     bool OwnsHandle() const { return owns_; }
@@ -99,6 +99,7 @@ private:
     std::string name_;
     TStrings params_;
     void* session_ = nullptr;  // the C-layout session record
+    uint64_t generation_ = 0;  // of the record when this object took it
     bool owns_ = false;
     std::vector<TDataSet*> dataSets_;
     std::vector<std::string> packages_;  // "schema.package", lower case

@@ -16,16 +16,17 @@
 extern "C" {
 /// The shared session. Plain C layout: every library's copy of the layer reads it the same way.
 struct KorvaDbSession {
-    uint32_t Magic;    // kSessionMagic while open, 0 once closed
-    uint32_t Version;  // kSessionVersion
+    uint32_t Magic;       // kSessionMagic while open, 0 once closed
+    uint32_t Version;     // kSessionVersion
     PGconn* Conn;
+    uint64_t Generation;  // changes when the record is closed, so stale handles are recognised
 };
 }
 
 namespace korva::db {
 
 constexpr uint32_t kSessionMagic = 0x4B564442u;  // "KVDB"
-constexpr uint32_t kSessionVersion = 1;
+constexpr uint32_t kSessionVersion = 2;
 
 /// Rows of one statement, converted on demand.
 struct TResultSet {

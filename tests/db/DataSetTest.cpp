@@ -228,3 +228,23 @@ TEST_F(DataSetTest, ObserversHearChangesUnlessDisabled) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(DataSetTest, ValueAtReadsAnyRowWithoutScrolling) {
+    q.SetCachedUpdates(true);
+    int scrolls = 0;
+    q.AfterScroll = [&](TDataSet&) { ++scrolls; };
+    q.Open();
+    scrolls = 0;
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("Uno");
+    EXPECT_EQ(q.ValueAt(1, 1).AsString(), "Uno");  // the edit buffer of the current record
+    EXPECT_EQ(q.ValueAt(2, 1).AsString(), "Dois");
+    EXPECT_TRUE(q.ValueAt(3, 1).IsNull());
+    EXPECT_TRUE(q.ValueAt(0, 1).IsNull());
+    EXPECT_EQ(scrolls, 0);
+    EXPECT_EQ(q.RecNo(), 1);
+}
+
+}  // namespace

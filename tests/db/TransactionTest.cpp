@@ -141,3 +141,29 @@ TEST_F(TransactionTest, DuplicateDatabaseNameIsRefused) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(TransactionTest, OwnerClosingTheSessionLeavesTheAttachedObjectClosed) {
+    host->Close();
+    EXPECT_FALSE(plugin->Connected());
+    EXPECT_EQ(plugin->Handle(), nullptr);
+    // A new session of the owner, even in the same record, is not the one that was attached.
+    host->Open();
+    EXPECT_FALSE(plugin->Connected());
+    EXPECT_THROW(plugin->StartTransaction(), EDatabaseError);
+}
+
+TEST_F(TransactionTest, SessionRowsSurviveTheRoleThatAfterConnectSets) {
+    host->Execute("SET ROLE KORVA_USER IDENTIFIED BY X1");
+    plugin->Execute("insert into korva.korva_session (name, c_value, n_value) values ('*BDE*LANGUAGE', '2', 1)");
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().Add("select * from korva.korva_session where name like '*BDE*%' order by n_value");
+    q.Open();
+    ASSERT_EQ(q.RecordCount(), 1);
+    EXPECT_EQ(q.FieldByName("C_VALUE").AsString(), "2");
+    EXPECT_EQ(plugin->Execute("delete korva.korva_session where name like '*BDE*%'"), 1);
+}
+
+}  // namespace

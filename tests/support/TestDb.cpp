@@ -44,7 +44,9 @@ std::string Quote(const std::string& v) {
 
 struct Conn {
     PGconn* c = nullptr;
-    explicit Conn(const std::string& info) : c(PQconnectdb(info.c_str())) {}
+    explicit Conn(const std::string& info) : c(PQconnectdb(info.c_str())) {
+        PQsetNoticeProcessor(c, [](void*, const char*) {}, nullptr);
+    }
     ~Conn() { PQfinish(c); }
     bool Ok() const { return c && PQstatus(c) == CONNECTION_OK; }
     std::string Exec(const std::string& sql) const {
@@ -75,6 +77,12 @@ std::string TServer::ConnInfo(std::string_view dbname) const {
     return "host=" + Quote(Host) + " port=" + Quote(Port) + " user=" + Quote(User) + " dbname=" + Quote(std::string(dbname));
 }
 
+namespace {
+bool g_started = false;
+}
+
+bool StartedServer() { return g_started; }
+
 const TServer& Server() {
     static TServer server = [] {
         const std::string script = SourceDir() + "/scripts/db.sh";
@@ -95,6 +103,7 @@ const TServer& Server() {
             int rc = 0;
             const std::string out = Run("bash '" + script + "' start 2>&1", &rc);
             if (rc != 0) throw std::runtime_error("the test database server did not start:\n" + out);
+            g_started = true;
         }
         setenv("KORVA_PGHOST", s.Host.c_str(), 1);
         setenv("KORVA_PGPORT", s.Port.c_str(), 1);
@@ -141,6 +150,22 @@ void EnsureTemplate(bool rebuild) {
         throw;
     }
     admin.Exec("select pg_advisory_unlock(hashtext('" + tpl + "'))");
+}
+
+void StopIfIdle() {
+    const TServer& s = Server();
+    {
+        Conn admin(s.ConnInfo("postgres"));
+        if (!admin.Ok()) return;
+        // Other clients (a running host, another build's tests) keep it running.
+        if (admin.Exec("select count(*) from pg_stat_activity where backend_type = 'client backend' "
+                       "and pid <> pg_backend_pid()") != "0")
+            return;
+        if (admin.Exec("select count(*) from pg_database where datname like 'korva\\_t\\_%' "
+                       "or datname like 'korva\\_tpl\\_%'") != "0")
+            return;
+    }
+    Run("bash '" + SourceDir() + "/scripts/db.sh' stop >/dev/null 2>&1");
 }
 
 void DropAll() {

@@ -39,6 +39,10 @@ std::string TemplateName();
 void EnsureTemplate(bool rebuild = false);
 /// Drops this build's template and every copy left behind.
 void DropAll();
+/// True when Server() had to start the cluster in this process.
+bool StartedServer();
+/// Stops the cluster when no client is connected and no test database of any build is left.
+void StopIfIdle();
 
 /// A copy of the template for one suite, dropped when destroyed. Also points the layer's
 /// environment (KORVA_PGHOST, KORVA_PGPORT, KORVA_PGUSER) at the cluster.
