@@ -79,7 +79,7 @@ std::string Detalhe(const TqvTitulo& t, int i) {
         .Numero(t.CalcularDigitoNossoNumero(), 1, "dígito do nosso número")
         .Brancos(3)
         .Texto(TextoInstrucoes(t.Instrucoes), 30)
-        .Numero(t.Carteira, 2, "Carteira")
+        .TextoZeros(t.Carteira, 2)
         .Literal("01")
         .Texto(t.SeuNumero, 10)
         .Data6(t.DataVencimento)

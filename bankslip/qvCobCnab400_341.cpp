@@ -100,7 +100,7 @@ std::string Detalhe(const TqvTitulo& t, int i) {
         .Texto(t.SeuNumero, 25)
         .Numero(t.NossoNumero, 8, "NossoNumero")
         .Zeros(13)
-        .Numero(t.Carteira, 3, "Carteira")
+        .TextoZeros(t.Carteira, 3)
         .Brancos(21)
         .Literal("I")
         .Literal(ocorrencia)

@@ -60,8 +60,10 @@ inline std::vector<std::string> LinhasCrLf(const std::string& bytes) {
 }
 
 inline std::filesystem::path Fixture(const std::string& nome) {
+    // CTest names the checkout; a run by hand finds the fixtures beside this file.
     const char* raiz = std::getenv("KORVA_SOURCE_DIR");
-    return std::filesystem::path(raiz ? raiz : ".") / "tests" / "cnab" / "fixtures" / nome;
+    if (raiz) return std::filesystem::path(raiz) / "tests" / "cnab" / "fixtures" / nome;
+    return std::filesystem::path(__FILE__).parent_path() / "fixtures" / nome;
 }
 
 /// A folder of its own for each test, removed afterwards.
