@@ -1,0 +1,474 @@
+#include "C_DetailGrid2.h"
+
+#include <set>
+#include <utility>
+
+#include <QDialog>
+#include <QWidget>
+
+#include "DataModule_Library.h"
+#include "RotinasGlobais.h"
+#include "core/SysUtils.h"
+#include "db/Database.h"
+#include "db/Query.h"
+#include "lang/SiLang.h"
+#include "ui/Application.h"
+#include "ui/DBCtrls.h"
+#include "ui/Menus.h"
+
+using namespace korva;
+using korva::ui::TComponent;
+
+namespace {
+
+const char* const kSqlDireitos =
+    "SELECT NVL(korva.pkg_korva.get_NO_INSERT,0) NO_INSERT, NVL(korva.pkg_korva.get_NO_UPDATE,0) NO_UPDATE, "
+    "NVL(korva.pkg_korva.get_NO_DELETE,0) NO_DELETE from DUAL";
+
+const char* const kSemInclusao = "Usuário sem permissão para incluir registros nesta tela.";
+const char* const kSemAlteracao = "Usuário sem permissão para alterar registros nesta tela.";
+const char* const kSemExclusao = "Usuário sem permissão para excluir registros nesta tela.";
+
+// Texts of the form in the three interface languages: component, property, Portuguese,
+// Spanish, English.
+struct TTexto {
+    const char* Componente;
+    const char* Propriedade;
+    const char* Textos[3];
+};
+const TTexto kTextos[] = {
+    {"B_Novo", "Caption", {"&Novo", "&Nuevo", "&New"}},
+    {"B_Novo", "Hint", {"Grava e insere um novo registro", "Graba e inserta un nuevo registro", "Saves and inserts a new record"}},
+    {"B_Grava", "Caption", {"&Grava", "&Graba", "&Save"}},
+    {"B_Grava", "Hint", {"Grava e fecha a tela", "Graba y cierra la pantalla", "Saves and closes the screen"}},
+    {"B_Sair", "Caption", {"&Sair", "&Salir", "&Exit"}},
+    {"B_Sair", "Hint", {"Fechar a tela", "Cerrar la pantalla", "Closes the screen"}},
+    {"Novo1", "Caption", {"&Novo", "&Nuevo", "&New"}},
+    {"Grava1", "Caption", {"&Grava", "&Graba", "&Save"}},
+    {"Sair1", "Caption", {"&Sair", "&Salir", "&Exit"}},
+    {"Adiciona1", "Caption", {"&Adiciona", "&Agrega", "&Add"}},
+    {"Modifica1", "Caption", {"&Modifica", "&Modifica", "&Modify"}},
+    {"Exclui1", "Caption", {"&Exclui", "&Elimina", "&Delete"}},
+};
+
+// A data-aware control whose contents the lock makes read-only (the grids have their own rule).
+bool EdicaoDeDados(TComponent* c) {
+    return dynamic_cast<ui::TFieldDataLink*>(c) != nullptr &&
+           (dynamic_cast<ui::IReadOnlyControl*>(c) != nullptr || dynamic_cast<ui::IcxEditControl*>(c) != nullptr ||
+            dynamic_cast<ui::TDBCheckBox*>(c) != nullptr);
+}
+
+bool SomenteLeitura(TComponent* c) {
+    if (auto* cx = dynamic_cast<ui::IcxEditControl*>(c)) return cx->Properties().ReadOnly;
+    if (auto* ro = dynamic_cast<ui::IReadOnlyControl*>(c)) return ro->ReadOnly();
+    return false;
+}
+
+void DefineSomenteLeitura(TComponent* c, bool readOnly) {
+    if (auto* cx = dynamic_cast<ui::IcxEditControl*>(c)) {
+        cx->Properties().ReadOnly = readOnly;
+        cx->ApplyProperties();
+    } else if (auto* ro = dynamic_cast<ui::IReadOnlyControl*>(c)) {
+        ro->SetReadOnly(readOnly);
+    }
+}
+
+void Recusa(const char* mensagem) {
+    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtWarning, ui::mbOK);
+    Abort();
+}
+
+}  // namespace
+
+TF_DetailGrid2::TF_DetailGrid2(TComponent* owner, std::string name) : TForm(owner, std::move(name)) {
+    SetCaption("F_DetailGrid2");
+    SetClientSize(420, 260);
+    KeyPreview = true;
+    Window()->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    PopupMenu1 = new ui::TPopupMenu(this, "PopupMenu1");
+    Novo1 = PopupMenu1->Add("Novo1", "&Novo", "Ins");
+    Grava1 = PopupMenu1->Add("Grava1", "&Grava", "Ctrl+S");
+    N1 = PopupMenu1->Add("N1", "-");
+    Sair1 = PopupMenu1->Add("Sair1", "&Sair", "Esc");
+    PopupMenu2 = new ui::TPopupMenu(this, "PopupMenu2");
+    Adiciona1 = PopupMenu2->Add("Adiciona1", "&Adiciona", "Ins");
+    Modifica1 = PopupMenu2->Add("Modifica1", "&Modifica", "Alt+Enter");
+    Exclui1 = PopupMenu2->Add("Exclui1", "&Exclui", "Ctrl+Del");
+
+    siLang_F_DetailGrid2 = new lang::TsiLang(this, "siLang_F_DetailGrid2", {"Portuguese", "Spanish", "English"});
+    for (const TTexto& t : kTextos)
+        siLang_F_DetailGrid2->AddText(t.Componente, t.Propriedade, {t.Textos[0], t.Textos[1], t.Textos[2]});
+
+    // The white tool-bar strip.
+    Panel_ToolBar = new ui::TPanel(this, "Panel_ToolBar");
+    Panel_ToolBar->SetParent(this);
+    Panel_ToolBar->BevelOuter = false;
+    Panel_ToolBar->SetBounds(0, 0, 420, 37);
+    Panel_ToolBar->SetAlign(ui::TAlign::alTop);
+    Panel_ToolBar->SetColor(ui::clWhite);
+    Bevel_Panel = new ui::TBevel(this, "Bevel_Panel");
+    Bevel_Panel->SetParent(Panel_ToolBar);
+    Bevel_Panel->SetBounds(0, 34, 420, 3);
+    Bevel_Panel->SetAlign(ui::TAlign::alBottom);
+    Panel_TopToolBar = new ui::TPanel(this, "Panel_TopToolBar");
+    Panel_TopToolBar->SetParent(Panel_ToolBar);
+    Panel_TopToolBar->BevelOuter = false;
+    Panel_TopToolBar->SetBounds(0, 0, 420, 5);
+    Panel_TopToolBar->SetAlign(ui::TAlign::alTop);
+    Panel_TopToolBar->SetColor(ui::clWhite);
+    ToolBar1 = new ui::TToolBar(this, "ToolBar1");
+    ToolBar1->SetParent(Panel_ToolBar);
+    ToolBar1->ButtonWidth = 67;
+    ToolBar1->ButtonHeight = 26;
+    ToolBar1->SetBounds(0, 5, 420, 30);
+    ToolBar1->SetAlign(ui::TAlign::alTop);
+    ToolBar1->SetColor(ui::clWhite);
+    auto botao = [this](const char* nome, int posicao) {
+        auto* b = new ui::TSpeedButton(this, nome);
+        b->SetParent(ToolBar1);
+        b->SetBounds(posicao * ToolBar1->ButtonWidth, 2, ToolBar1->ButtonWidth, ToolBar1->ButtonHeight);
+        b->Widget()->setStyleSheet("color: navy; font-weight: bold;");
+        return b;
+    };
+    B_Novo = botao("B_Novo", 0);
+    B_Grava = botao("B_Grava", 1);
+    B_Sair = botao("B_Sair", 2);
+    B_Novo->SetCaption("&Novo");
+    B_Novo->SetHint("Grava e insere um novo registro");
+    B_Grava->SetCaption("&Grava");
+    B_Grava->SetHint("Grava e fecha a tela");
+    B_Sair->SetCaption("&Sair");
+    B_Sair->SetHint("Fechar a tela");
+    SetPopupMenu(PopupMenu1);
+
+    // Handlers of the form resource, bound by name.
+    B_Novo->OnClick = [this](TComponent* s) { B_NovoClick(s); };
+    B_Grava->OnClick = [this](TComponent* s) { B_GravaClick(s); };
+    B_Sair->OnClick = [this](TComponent* s) { B_SairClick(s); };
+    Novo1->OnClick = [this](TComponent* s) { Novo1Click(s); };
+    Grava1->OnClick = [this](TComponent* s) { Grava1Click(s); };
+    Sair1->OnClick = [this](TComponent* s) { Sair1Click(s); };
+    OnCreate = [this](TComponent* s) { FormCreate(s); };
+    OnShow = [this](TComponent* s) { FormShow(s); };
+    OnActivate = [this](TComponent* s) { FormActivate(s); };
+    OnClose = [this](TComponent* s, ui::TCloseAction& a) { FormClose(s, a); };
+    OnKeyPress = [this](TComponent* s, char& k) { FormKeyPress(s, k); };
+
+    siLang_F_DetailGrid2->OnChangeLanguage = [this](lang::TsiLang&) { TrocaIdioma(); };
+    if (DataModule_Library) siLang_F_DetailGrid2->SetDispatcher(DataModule_Library->siLangDispatcher_Main);
+}
+
+TF_DetailGrid2::~TF_DetailGrid2() = default;
+
+void TF_DetailGrid2::TrocaIdioma() {
+    for (const TTexto& t : kTextos) {
+        const std::string texto = siLang_F_DetailGrid2->Text(t.Componente, t.Propriedade);
+        TComponent* c = FindComponent(t.Componente);
+        if (auto* item = dynamic_cast<ui::TMenuItem*>(c)) {
+            item->SetCaption(texto);
+        } else if (auto* control = dynamic_cast<ui::TControl*>(c)) {
+            if (std::string(t.Propriedade) == "Hint") control->SetHint(texto);
+            else control->SetCaption(texto);
+        }
+    }
+}
+
+// ---- rights and state ----------------------------------------------------------------------------------
+
+void TF_DetailGrid2::LeDireitos() {
+    db::TQuery q("Q_Direitos");  // freed on every exit, also when the statement fails
+    q.SetDatabaseName("Data_Base");
+    q.SQL().Add(kSqlDireitos);
+    q.Open();
+    const bool noInsert = q.FieldByName("NO_INSERT").AsFloat() == 1.0;
+    const bool noUpdate = q.FieldByName("NO_UPDATE").AsFloat() == 1.0;
+    const bool noDelete = q.FieldByName("NO_DELETE").AsFloat() == 1.0;
+    NO_Insert = noInsert;
+    NO_Update = noUpdate;
+    NO_Delete = noDelete;
+}
+
+// A row that the database does not have yet: being inserted, or inserted in the cache and put
+// back into edit mode after a failed save.
+bool TF_DetailGrid2::RegistroNovo() const {
+    return MainTable && MainTable->Active() &&
+           (MainTable->State() == db::dsInsert || MainTable->UpdateStatus() == db::usInserted);
+}
+
+void TF_DetailGrid2::RestauraObjetos() {
+    if (SavedObjectsCount <= 0 || SavedObjects.empty()) return;
+    OnShow = SavedObjects[0].OnShow;
+    // Only components the form still owns are touched.
+    std::set<TComponent*> vivos;
+    for (int i = 0; i < ComponentCount(); ++i) vivos.insert(Components(i));
+    const size_t n = std::min(SavedObjects.size(), static_cast<size_t>(SavedObjectsCount));
+    for (size_t i = 1; i < n; ++i) {
+        const TSavedObject& s = SavedObjects[i];
+        if (!vivos.count(s.SavedObject)) continue;
+        if (s.SavedClass == "TSpeedButton") {
+            static_cast<ui::TControl*>(s.SavedObject)->SetEnabled(s.Enabled);
+        } else if (s.SavedClass == "TMenuItem") {
+            static_cast<ui::TMenuItem*>(s.SavedObject)->SetEnabled(s.Enabled);
+        } else if (s.SavedClass == "TDBGrid") {
+            static_cast<ui::TDBGrid*>(s.SavedObject)->ReadOnly = s.ReadOnly;
+        } else if (auto* check = dynamic_cast<ui::TDBCheckBox*>(s.SavedObject)) {
+            check->SetEnabled(s.Enabled);
+        } else {
+            DefineSomenteLeitura(s.SavedObject, s.ReadOnly);
+        }
+    }
+}
+
+// ---- operations called by the list screens -------------------------------------------------------------
+
+void TF_DetailGrid2::NovoRegistro(db::TQuery& MTable) {
+    LeDireitos();
+    RestauraObjetos();
+    SavedObjectsCount = 0;
+    SavedObjects.clear();
+    MainTable = &MTable;
+    SaveObjectsNow = false;
+    Novo();
+    ShowModal();
+    if (MainTable->State() == db::dsInsert || MainTable->State() == db::dsEdit) MainTable->Cancel();
+}
+
+void TF_DetailGrid2::AlteraRegistro(db::TQuery& MTable) {
+    MainTable = &MTable;
+    LeDireitos();
+    if (!OnShow && SavedObjectsCount > 0 && !SavedObjects.empty()) OnShow = SavedObjects[0].OnShow;
+    SaveObjectsNow = NO_Update;
+    Altera();
+    ShowModal();
+    if (MainTable->State() == db::dsInsert || MainTable->State() == db::dsEdit) MainTable->Cancel();
+}
+
+void TF_DetailGrid2::ExcluiRegistro(db::TQuery& MTable) {
+    LeDireitos();
+    if (NO_Delete) Recusa(kSemExclusao);
+    if (ui::MessageDlg("Deseja excluir registro?", ui::TMsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) != ui::mrYes)
+        return;
+    MainTable = &MTable;
+    db::TDatabase& database = MainTable->GetDatabase();
+    if (!database.InTransaction()) database.StartTransaction();
+    try {
+        MainTable->Delete();
+        MainTable->ApplyUpdates();
+        if (OnCommit) OnCommit(1);
+        if (database.InTransaction()) database.Commit();
+    } catch (...) {
+        // The failure goes on as raised; a failing clean-up must not hide it.
+        try {
+            if (database.InTransaction()) database.Rollback();
+        } catch (...) {
+        }
+        try {
+            Cancela();
+        } catch (...) {
+        }
+        throw;
+    }
+    MainTable->CommitUpdates();
+}
+
+void TF_DetailGrid2::ConsultaRegistro(db::TQuery& MTable) {
+    MainTable = &MTable;
+    B_Grava->SetEnabled(false);
+    B_Novo->SetEnabled(false);
+    Grava1->SetEnabled(false);
+    Novo1->SetEnabled(false);
+    struct Reabilita {
+        TF_DetailGrid2* f;
+        ~Reabilita() {
+            f->B_Grava->SetEnabled(true);
+            f->B_Novo->SetEnabled(true);
+            f->Grava1->SetEnabled(true);
+            f->Novo1->SetEnabled(true);
+        }
+    } reabilita{this};
+    ShowModal();
+}
+
+// ---- the record --------------------------------------------------------------------------------------
+
+void TF_DetailGrid2::Novo() { MainTable->Insert(); }
+
+void TF_DetailGrid2::Altera() { MainTable->Edit(); }
+
+void TF_DetailGrid2::Cancela() {
+    if (MainTable) MainTable->CancelUpdates();
+}
+
+void TF_DetailGrid2::Grava() {
+    ExecutaOnExit();
+    if (!MainTable) throw Exception("Nenhum registro em edição para gravar.");
+    if (RegistroNovo()) {
+        if (NO_Insert) Recusa(kSemInclusao);
+    } else if (NO_Update) {
+        Recusa(kSemAlteracao);
+    }
+    db::TDatabase& database = MainTable->GetDatabase();
+    if (!database.InTransaction()) database.StartTransaction();
+    try {
+        MainTable->Post();
+        MainTable->ApplyUpdates();
+        if (OnCommit) OnCommit(0);
+        if (database.InTransaction()) database.Commit();
+    } catch (...) {
+        // The record stays as typed, in edit mode; the failure goes on as raised.
+        try {
+            if (database.InTransaction()) database.Rollback();
+        } catch (...) {
+        }
+        try {
+            if (MainTable->Active()) MainTable->Edit();
+        } catch (...) {
+        }
+        throw;
+    }
+    MainTable->CommitUpdates();
+}
+
+void TF_DetailGrid2::ExecutaOnExit() {
+    ui::TControl* ativo = ActiveControl();
+    auto* edit = dynamic_cast<ui::TDBEdit*>(ativo);
+    if (!edit) {
+        // Other data-aware controls write their pending text too, so nothing typed is lost.
+        if (ativo && dynamic_cast<ui::TFieldDataLink*>(ativo)) ativo->BeforeExit();
+        return;
+    }
+    struct Devolve {
+        TF_DetailGrid2* f;
+        ui::TDBEdit* e;
+        ui::TNotifyEvent handler;
+        ~Devolve() {
+            e->OnExit = std::move(handler);
+            if (e->CanFocus()) f->FocusControl(e);
+        }
+    } devolve{this, edit, std::move(edit->OnExit)};
+    edit->OnExit = nullptr;
+    // Leaving the edit writes its text into the field; when it cannot (the error was shown), the
+    // save ends here.
+    if (!FocusControl(nullptr)) Abort();
+    if (devolve.handler) devolve.handler(edit);
+}
+
+// ---- handlers ------------------------------------------------------------------------------------------
+
+void TF_DetailGrid2::B_NovoClick(TComponent*) {
+    Grava();
+    Novo();
+    FormShow(this);
+}
+
+void TF_DetailGrid2::B_GravaClick(TComponent*) {
+    Grava();
+    Close();
+}
+
+void TF_DetailGrid2::B_SairClick(TComponent*) { Close(); }
+void TF_DetailGrid2::Novo1Click(TComponent*) { B_Novo->Click(); }
+void TF_DetailGrid2::Grava1Click(TComponent*) { B_Grava->Click(); }
+void TF_DetailGrid2::Sair1Click(TComponent*) { B_Sair->Click(); }
+
+void TF_DetailGrid2::FormCreate(TComponent*) {
+    OnCommit = [](std::uint8_t) {};
+    OnCancel = [](std::uint8_t) {};
+    SavedObjectsCount = 0;
+}
+
+void TF_DetailGrid2::FormShow(TComponent*) {
+    try {
+        if (FirstTabField && FirstTabField->Enabled() && FirstTabField->CanFocus()) FocusControl(FirstTabField);
+    } catch (...) {
+    }
+}
+
+void TF_DetailGrid2::FormActivate(TComponent*) {
+    if (!SaveObjectsNow) return;
+    // A second lock before the next new record keeps the states recorded by the first one, so
+    // that the restore gives back the states from before any lock.
+    if (SavedObjectsCount <= 0) {
+        SavedObjects.assign(1, TSavedObject{});
+        SavedObjectsCount = 1;
+    }
+    SavedObjects.resize(static_cast<size_t>(SavedObjectsCount));
+    SavedObjects[0].OnShow = OnShow;
+    OnShow = nullptr;
+    std::set<TComponent*> gravados;
+    for (size_t i = 1; i < SavedObjects.size(); ++i) gravados.insert(SavedObjects[i].SavedObject);
+    auto grava = [&](TComponent* c, bool enabled, bool readOnly) {
+        if (gravados.count(c)) return;
+        TSavedObject s;
+        s.SavedObject = c;
+        s.SavedClass = c->ClassName();
+        s.Enabled = enabled;
+        s.ReadOnly = readOnly;
+        SavedObjects.push_back(std::move(s));
+        ++SavedObjectsCount;
+    };
+    for (int i = 0; i < ComponentCount(); ++i) {
+        TComponent* c = Components(i);
+        const std::string classe = c->ClassName();
+        if (classe == "TSpeedButton") {
+            if (c == B_Sair) continue;
+            auto* b = static_cast<ui::TControl*>(c);
+            grava(c, b->Enabled(), false);
+            b->SetEnabled(false);
+        } else if (classe == "TMenuItem") {
+            if (c == Sair1) continue;
+            auto* item = static_cast<ui::TMenuItem*>(c);
+            grava(c, item->Enabled(), false);
+            item->SetEnabled(false);
+        } else if (classe == "TDBGrid") {
+            auto* grid = static_cast<ui::TDBGrid*>(c);
+            grava(c, grid->Enabled(), grid->ReadOnly);
+            grid->ReadOnly = true;
+        } else if (EdicaoDeDados(c)) {
+            if (auto* check = dynamic_cast<ui::TDBCheckBox*>(c)) {
+                grava(c, check->Enabled(), false);
+                check->SetEnabled(false);
+            } else {
+                grava(c, static_cast<ui::TControl*>(c)->Enabled(), SomenteLeitura(c));
+                DefineSomenteLeitura(c, true);
+            }
+        }
+    }
+    SaveObjectsNow = false;
+}
+
+void TF_DetailGrid2::FormClose(TComponent*, ui::TCloseAction& Action) {
+    if (!MainTable) return;
+    // A new row is never dropped without asking, whatever the update right says.
+    if (NO_Update && !RegistroNovo()) return;
+    if (!MainTable->CachedUpdates()) return;
+    if (!MainTable->UpdatesPending() && !DadosAlterados(MainTable)) return;
+    const ui::TModalResult resposta =
+        ui::MessageDlg("Dados alterados. Deseja gravar o registro?", ui::TMsgDlgType::mtConfirmation,
+                       ui::mbYes | ui::mbNo | ui::mbCancel);
+    if (resposta == ui::mrYes) {
+        const ui::TCloseAction pedida = Action;
+        Action = ui::TCloseAction::caNone;  // a failed save keeps the form open
+        Grava();
+        Action = pedida;
+    } else if (resposta == ui::mrNo) {
+        Cancela();
+    } else {
+        Action = ui::TCloseAction::caNone;
+    }
+}
+
+void TF_DetailGrid2::FormKeyPress(TComponent*, char& Key) {
+    if (Key != 13) return;
+    ui::TControl* ativo = ActiveControl();
+    if (auto* grid = dynamic_cast<ui::TDBGrid*>(ativo)) {
+        const int colunas = static_cast<int>(grid->ShownColumns().size());
+        grid->SetSelectedIndex(grid->SelectedIndex() >= colunas - 1 ? 0 : grid->SelectedIndex() + 1);
+        return;  // the grid still gets the key
+    }
+    if (dynamic_cast<ui::TCustomMemo*>(ativo)) return;
+    Key = 0;
+    SelectNext(ativo, true);
+}
