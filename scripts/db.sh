@@ -125,7 +125,7 @@ EOF
 }
 
 psql_run() {
-  "$bindir/psql" -X -q -v ON_ERROR_STOP=1 -h "$run" -p "$port" -U "$superuser" "$@"
+  PGOPTIONS='-c client_min_messages=warning' "$bindir/psql" -X -q -v ON_ERROR_STOP=1 -h "$run" -p "$port" -U "$superuser" "$@"
 }
 
 db_exists() {

@@ -233,6 +233,20 @@ bool TDatabase::InTransaction() const {
     return c != nullptr && SessionInTransaction(c);
 }
 
+void TDatabase::ApplyUpdates(const std::vector<TDataSet*>& dataSets) {
+    Open();
+    const bool own = !InTransaction();
+    if (own) StartTransaction();
+    try {
+        for (TDataSet* d : dataSets) d->ApplyUpdates();
+        if (own) Commit();
+    } catch (...) {
+        if (own && InTransaction()) Rollback();
+        throw;
+    }
+    for (TDataSet* d : dataSets) d->CommitUpdates();
+}
+
 int TDatabase::Execute(std::string_view sql, TParams* params) {
     Open();
     const TAdaptedSql adapted = AdaptSql(sql, [this](std::string_view s, std::string_view p) { return IsPackage(s, p); });

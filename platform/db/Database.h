@@ -78,6 +78,11 @@ public:
     void Rollback();
     bool InTransaction() const;
 
+    /// Applies the cached updates of the datasets inside one transaction (started here when
+    /// none is in progress, and then committed), then commits them in their caches. On failure
+    /// the transaction started here is rolled back and every cache is kept.
+    void ApplyUpdates(const std::vector<TDataSet*>& dataSets);
+
     /// Runs one statement (adapted as queries are) with optional parameters; the number of
     /// rows it touched.
     int Execute(std::string_view sql, TParams* params = nullptr);

@@ -243,15 +243,6 @@ std::vector<std::string> ParseParamNames(std::string_view sql) {
     return names;
 }
 
-bool MayHavePackageCall(std::string_view sql) {
-    const auto toks = Lex(sql);
-    for (size_t i = 0; i + 4 < toks.size(); ++i)
-        if (toks[i].Kind == Tok::Ident && IsPunct(toks[i + 1], ".") && toks[i + 2].Kind == Tok::Ident &&
-            IsPunct(toks[i + 3], ".") && toks[i + 4].Kind == Tok::Ident)
-            return true;
-    return false;
-}
-
 TAdaptedSql AdaptSql(std::string_view sql, const TPackageLookup& isPackage) {
     const std::vector<Token> toks = Lex(sql);
     TAdaptedSql result;

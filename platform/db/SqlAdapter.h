@@ -39,15 +39,12 @@ struct TAdaptedSql {
     bool IsBlock = false;
 };
 
-/// Says whether `schema.package` (as written, any case) names a package of the database.
+/// Says whether `schema.package` (as written, any case) names a package of the database. It is
+/// asked only for three-part names.
 using TPackageLookup = std::function<bool(std::string_view schema, std::string_view package)>;
 
 /// Adapts a statement. Raises EDatabaseError for a block holding something other than calls
 /// and data statements, and for an empty statement.
 TAdaptedSql AdaptSql(std::string_view sql, const TPackageLookup& isPackage);
-
-/// True when the text holds a three-part dotted name (the only case where the package lookup
-/// is consulted), so callers can avoid loading the list of packages for other statements.
-bool MayHavePackageCall(std::string_view sql);
 
 }  // namespace korva::db

@@ -72,21 +72,19 @@ void TStoredProc::Prepare() {
     } else {
         function = parts[0];
     }
+    // An empty schema (bound as null) means the search path.
     TAdaptedSql q;
     q.Statements.push_back(
         {"select p.proargnames, p.proargmodes, "
          "array(select format_type(t, null) from unnest(coalesce(p.proallargtypes, p.proargtypes::oid[])) t), "
          "format_type(p.prorettype, null) "
          "from pg_proc p join pg_namespace n on n.oid = p.pronamespace "
-         "where p.proname = $2 and (n.nspname = $1 or ($1 = '' and n.nspname = any (current_schemas(false)))) "
+         "where p.proname = $2 and (n.nspname = $1 or ($1 is null and n.nspname = any (current_schemas(false)))) "
          "order by p.pronargs, p.oid limit 1",
          {0, 1}});
     TParams args;
-    args.CreateParam(ftString, "schema").SetAsString(schema.empty() ? std::string(" ") : schema);
-    if (schema.empty()) args[0].SetValue(TValue(std::string()));
+    args.CreateParam(ftString, "schema").SetAsString(schema);
     args.CreateParam(ftString, "name").SetAsString(function);
-    // An empty schema is bound as null by the layer's rule; compare through coalesce instead.
-    q.Statements[0].Sql = ReplaceAll(q.Statements[0].Sql, "$1", "coalesce($1, '')");
     const TExecResult r = ExecAdapted(ConnOf(db.Handle()), q, {&args[0], &args[1]});
     if (!r.Rows || r.Rows->Rows == 0) throw EDatabaseError("Stored procedure not found: " + StoredProcName);
     const auto names = SplitArray(r.Rows->IsNull(0, 0) ? nullptr : r.Rows->Text(0, 0));

@@ -176,3 +176,35 @@ TEST_F(CachedUpdatesTest, PostWithoutChangesLeavesNothingPending) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(CachedUpdatesTest, DatabaseAppliesSeveralDatasetsAsOneTransaction) {
+    TQuery other("Q_Outra");
+    TUpdateSQL otherUpd;
+    other.SetDatabaseName("Data_Base");
+    other.SQL().Add("select codigo, nome, saldo from korva.t_conta where codigo = 3");
+    other.SetCachedUpdates(true);
+    other.SetUpdateObject(&otherUpd);
+    otherUpd.ModifySQL().Add("update korva.t_conta set nome = :NOME where codigo = :OLD_CODIGO");
+    other.Open();
+    q.Edit();
+    q.FieldByName("NOME").SetAsString("Caixa 2");
+    q.Post();
+    other.Edit();
+    other.FieldByName("NOME").Clear();  // not null: fails
+    other.Post();
+    EXPECT_THROW(Db().ApplyUpdates({&q, &other}), EDatabaseError);
+    EXPECT_FALSE(Db().InTransaction());
+    EXPECT_EQ(Table(), "1:Caixa:100.00 2:Banco:200.00 3:Cofre:300.00");
+    EXPECT_TRUE(q.UpdatesPending());
+    other.Edit();
+    other.FieldByName("NOME").SetAsString("Cofre 2");
+    other.Post();
+    Db().ApplyUpdates({&q, &other});
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_FALSE(other.UpdatesPending());
+    EXPECT_EQ(Table(), "1:Caixa 2:100.00 2:Banco:200.00 3:Cofre 2:300.00");
+}
+
+}  // namespace
