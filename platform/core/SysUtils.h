@@ -7,6 +7,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <vector>
 
 namespace korva {
 
@@ -67,6 +68,11 @@ std::string TrimRight(std::string_view text);
 std::string AsciiUpper(std::string_view text);
 std::string AsciiLower(std::string_view text);
 bool SameTextAscii(std::string_view a, std::string_view b);
+/// A list as one comma-separated text, as text lists write it: an item holding a blank, a comma
+/// or a double quote is written in double quotes with its quotes doubled.
+std::string CommaText(const std::vector<std::string>& items);
+/// Reads such a text back: items separated by commas or blanks, quoted items taken whole.
+std::vector<std::string> SplitCommaText(std::string_view text);
 /// Replaces every occurrence of `from` (case-sensitive).
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
 

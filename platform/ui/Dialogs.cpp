@@ -1,7 +1,9 @@
 #include "Dialogs.h"
 
 #include <QApplication>
+#include <QInputDialog>
 #include <QMessageBox>
+#include <QLineEdit>
 #include <QString>
 
 namespace korva::ui {
@@ -44,6 +46,24 @@ TModalResult TQtMessageService::Show(const TMessageRequest& r) {
     return mrCancel;
 }
 
+std::optional<std::string> TQtMessageService::Input(const std::string& caption, const std::string& prompt,
+                                                   const std::string& defaultValue) {
+    bool ok = false;
+    const QString text = QInputDialog::getText(nullptr, Q(caption), Q(prompt), QLineEdit::Normal,
+                                               Q(defaultValue), &ok);
+    if (!ok) return std::nullopt;
+    return text.toStdString();
+}
+
+std::optional<std::string> TScriptedMessageService::Input(const std::string& caption, const std::string&,
+                                                          const std::string&) {
+    asked_.push_back(caption);
+    if (inputs_.empty()) return std::nullopt;
+    auto answer = std::move(inputs_.front());
+    inputs_.erase(inputs_.begin());
+    return answer;
+}
+
 TModalResult TScriptedMessageService::Show(const TMessageRequest& r) {
     shown_.push_back(r);
     if (!script_.empty()) {
@@ -72,6 +92,17 @@ TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButton
 
 void ShowMessage(const std::string& text) {
     MessageService().Show({text, {}, TMsgDlgType::mtCustom, mbOK});
+}
+
+std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultValue) {
+    return MessageService().Input(caption, prompt, defaultValue).value_or(defaultValue);
+}
+
+bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value) {
+    auto typed = MessageService().Input(caption, prompt, value);
+    if (!typed) return false;
+    value = *typed;
+    return true;
 }
 
 int MessageBox(const std::string& text, const std::string& caption, unsigned flags) {

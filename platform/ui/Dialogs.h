@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -30,31 +31,47 @@ struct TMessageRequest {
     TMsgDlgButtons Buttons = mbOK;
 };
 
-/// Shows a box and returns the button chosen.
+/// Shows a box and returns the button chosen; asks for a line of text.
 class IMessageService {
 public:
     virtual ~IMessageService() = default;
     virtual TModalResult Show(const TMessageRequest& request) = 0;
+    /// The text typed, or nothing when the user cancelled.
+    virtual std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
+                                             const std::string& defaultValue) {
+        (void)caption, (void)prompt, (void)defaultValue;
+        return std::nullopt;
+    }
 };
 
 /// The box on screen (QMessageBox).
 class TQtMessageService final : public IMessageService {
 public:
     TModalResult Show(const TMessageRequest& request) override;
+    std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
+                                     const std::string& defaultValue) override;
 };
 
 /// For tests: records every box and answers from a script (first entry first); when the script
-/// is empty, answers with the first of Yes, OK, Cancel, No that the box offers.
+/// is empty, answers with the first of Yes, OK, Cancel, No that the box offers. Input requests
+/// are answered from their own script (nothing: cancelled); an empty script cancels.
 class TScriptedMessageService final : public IMessageService {
 public:
     TModalResult Show(const TMessageRequest& request) override;
+    std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
+                                     const std::string& defaultValue) override;
     void Answer(TModalResult result) { script_.push_back(result); }
+    void Type(std::optional<std::string> text) { inputs_.push_back(std::move(text)); }
     const std::vector<TMessageRequest>& Shown() const { return shown_; }
-    void Clear() { shown_.clear(); script_.clear(); }
+    /// Captions of the input requests, in order.
+    const std::vector<std::string>& Asked() const { return asked_; }
+    void Clear() { shown_.clear(); script_.clear(); inputs_.clear(); asked_.clear(); }
 
 private:
     std::vector<TMessageRequest> shown_;
     std::vector<TModalResult> script_;
+    std::vector<std::optional<std::string>> inputs_;
+    std::vector<std::string> asked_;
 };
 
 /// The library's message service (the Qt one until something else is set). Borrowed.
@@ -65,6 +82,10 @@ IMessageService* SetMessageService(IMessageService* service);
 
 TModalResult MessageDlg(const std::string& text, TMsgDlgType type, TMsgDlgButtons buttons);
 void ShowMessage(const std::string& text);
+/// Asks for a line of text; the default when the user cancels.
+std::string InputBox(const std::string& caption, const std::string& prompt, const std::string& defaultValue);
+/// Asks for a line of text into `value`; false when the user cancels (value unchanged).
+bool InputQuery(const std::string& caption, const std::string& prompt, std::string& value);
 
 // Windows-style box flags and results, for code that speaks in them.
 enum : unsigned {

@@ -37,3 +37,12 @@ TEST(SysUtils, TextHelpers) {
     EXPECT_EQ(AsciiUpper("abc_1"), "ABC_1");
     EXPECT_THROW(Abort(), EAbort);
 }
+
+TEST(SysUtils, CommaTextRoundTrip) {
+    const std::vector<std::string> items{"NOME desc", "CODIGO", "a\"b"};
+    EXPECT_EQ(CommaText(items), "\"NOME desc\",CODIGO,\"a\"\"b\"");
+    EXPECT_EQ(SplitCommaText(CommaText(items)), items);
+    EXPECT_EQ(SplitCommaText("\"VALOR\""), std::vector<std::string>{"VALOR"});
+    EXPECT_EQ(SplitCommaText("A, B C"), (std::vector<std::string>{"A", "B", "C"}));
+    EXPECT_TRUE(SplitCommaText("").empty());
+}

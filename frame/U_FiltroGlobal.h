@@ -1,0 +1,113 @@
+#pragma once
+// The filter dialog of the list base form: a selection criterion (a condition over the listed
+// query's columns) and a sort order, checked against the database and returned as the new SQL of
+// the listed query.
+
+#include <string>
+#include <vector>
+
+#include "db/Query.h"
+#include "db/Value.h"
+#include "ui/Forms.h"
+
+namespace korva::ui {
+class TCheckBox;
+class TGroupBox;
+class TLabel;
+class TListBox;
+class TMemo;
+class TPageControl;
+class TPanel;
+class TSpeedButton;
+class TTabSheet;
+class TToolBar;
+class TBevel;
+}
+
+/// One parameter of the filtered query: value, name and data type.
+struct TParametroFiltro {
+    korva::db::TValue Valor;
+    std::string Nome;
+    korva::db::TFieldType Tipo = korva::db::ftUnknown;
+};
+
+class TF_FiltroGlobal : public korva::ui::TForm {
+public:
+    explicit TF_FiltroGlobal(korva::ui::TComponent* owner);
+    ~TF_FiltroGlobal() override;
+    std::string ClassName() const override { return "TF_FiltroGlobal"; }
+
+    korva::ui::TPanel* Panel_ToolBar;
+    korva::ui::TPanel* Panel_TopToolBar;
+    korva::ui::TToolBar* ToolBar1;
+    korva::ui::TBevel* Bevel_Panel;
+    korva::ui::TSpeedButton* B_OK;
+    korva::ui::TSpeedButton* B_Cancela;
+    korva::ui::TPageControl* PageControl1;
+    korva::ui::TTabSheet* TabSheet1;
+    korva::ui::TTabSheet* TabSheet2;
+    korva::ui::TLabel* Label1;
+    korva::ui::TLabel* Label2;
+    korva::ui::TListBox* ListFieldWhere;
+    korva::ui::TMemo* MemoWhere;
+    korva::ui::TSpeedButton* SpeedButton1;
+    korva::ui::TSpeedButton* SpeedButton2;
+    korva::ui::TGroupBox* GroupBox1;
+    korva::ui::TLabel* Label3;
+    korva::ui::TLabel* Label4;
+    korva::ui::TListBox* ListFieldOrder;
+    korva::ui::TListBox* ListFieldOrderSelect;
+    korva::ui::TSpeedButton* B_adiciona;
+    korva::ui::TSpeedButton* B_Remove;
+    korva::ui::TCheckBox* ckDesc;
+    /// The operator buttons by caption ("=", "<>", ..., "Período").
+    std::vector<korva::ui::TSpeedButton*> Operadores;
+    korva::db::TQuery Query1;
+
+    std::string SQLCommand;     // not used
+    std::string ResultCommand;  // the resulting SQL
+    std::vector<TParametroFiltro> ParametersValues;
+    int ParametersCount = 0;
+    std::string Valor;          // not used
+    std::string SQL_MAINTABLE;  // the SQL to filter, set by the caller
+    std::string CONDICAO_EXTRA; // the caller's extra condition
+
+    /// Filters the caller's query: shown (the user's choice) or hidden (`Oculto`: the kept
+    /// criterion is accepted at once). The new SQL, or the query's SQL unchanged on cancel.
+    std::string Filtro(korva::db::TQuery& query, bool Oculto);
+
+    std::string Expressao(const std::string& caption, const std::string& operador);
+    std::string ExpressaoLike(int tipo);
+    /// The chosen sort list as a comma list.
+    std::string OrdemSelecionada() const;
+    void SetOrdemSelecionada(const std::string& commaList);
+
+    void B_OKClick(korva::ui::TComponent* sender);
+    void B_CancelaClick(korva::ui::TComponent* sender);
+    void SpeedButton1Click(korva::ui::TComponent* sender);
+    void SpeedButton2Click(korva::ui::TComponent* sender);
+    void B_adicionaClick(korva::ui::TComponent* sender);
+    void B_RemoveClick(korva::ui::TComponent* sender);
+    void OperadorClick(const std::string& caption);
+
+private:
+    /// The value typed for a column, written for SQL by the field's type.
+    std::string FormataValor(const std::string& campo, const std::string& valor) const;
+    /// The column selected in ListFieldWhere, or empty.
+    std::string CampoSelecionado() const;
+    void Acrescenta(const std::string& texto);
+
+    korva::db::TQuery* MTable = nullptr;  // borrowed: the caller's query
+    std::string StrWhere;
+};
+
+/// The filter dialog while a list form filters (owned by the application object).
+extern TF_FiltroGlobal* F_FiltroGlobal;
+
+/// A quoted identifier: the name in double quotes, inner quotes doubled.
+std::string IdentificadorSql(const std::string& name);
+/// A text literal: the value in single quotes, inner quotes doubled.
+std::string LiteralSql(const std::string& value);
+/// Empty when the criterion stays inside its place in a wrapped statement; otherwise why not
+/// (a statement separator, a comment marker or unbalanced parentheses outside literals).
+std::string CriterioInseguro(const std::string& criterio);
