@@ -124,6 +124,16 @@ EOF
   printf 'local all all trust\n' | as_server tee "$data/pg_hba.conf" >/dev/null
 }
 
+# SYSDATE (orafce) reads its own time-zone setting, GMT by default; the ERP's server gives its
+# local time, so it follows the cluster's time zone.
+ensure_sysdate_zone() {
+  grep -q '^orafce.timezone' "$data/postgresql.conf" && return 0
+  local tz
+  tz=$(sed -n "s/^timezone = '\(.*\)'.*/\1/p" "$data/postgresql.conf" | tail -n1)
+  printf "orafce.timezone = '%s'\n" "${tz:-UTC}" | as_server tee -a "$data/postgresql.conf" >/dev/null
+  if running; then as_server "$bindir/pg_ctl" -D "$data" reload >/dev/null; fi
+}
+
 psql_run() {
   PGOPTIONS='-c client_min_messages=warning' "$bindir/psql" -X -q -v ON_ERROR_STOP=1 -h "$run" -p "$port" -U "$superuser" "$@"
 }
@@ -154,6 +164,7 @@ start() {
   exec 9>"$base/.lock"
   flock 9
   init_cluster
+  ensure_sysdate_zone
   if running && answering; then
     echo "db.sh: server already running (socket folder $run)"
   else

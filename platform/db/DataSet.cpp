@@ -80,6 +80,19 @@ TDataSet::~TDataSet() {
     CloseQuietly();
 }
 
+void TDataSet::RefreshRecord(const std::vector<TValue>& values) {
+    CheckActive();
+    if (state_ != dsBrowse) throw EDatabaseError("Dataset not in browse mode");
+    TRecord* rec = CurrentRecord();
+    if (!rec) throw EDatabaseError("No current record");
+    if (values.size() != fields_.size()) throw EDatabaseError("Refresh values do not match the fields");
+    auto data = std::make_shared<TRecordData>();
+    data->Old.reserve(values.size());
+    for (size_t i = 0; i < values.size(); ++i) data->Old.push_back(ConvertTo(fields_[i]->DataType(), values[i]));
+    rec->Data = std::move(data);
+    Notify(deRecordChange);
+}
+
 TValue TDataSet::ValueAt(int recNo, int field) const {
     if (recNo < 1 || recNo > static_cast<int>(visible_.size()) || field < 0 || field >= FieldCount())
         return TValue();

@@ -269,8 +269,8 @@ void Bind(TBound& b, const TParam* p, bool textTyped) {
         break;
     }
     case ftBoolean: s = v.AsBoolean() ? "t" : "f"; break;
-    case ftDate:
-    case ftDateTime: s = DateTimeText(v.AsDateTime(), true, t == ftDateTime); break;
+    case ftDate: s = DateTimeText(DateOf(v.AsDateTime()), true, false); break;
+    case ftDateTime: s = DateTimeText(v.AsDateTime(), true, true); break;
     case ftTime: s = DateTimeText(v.AsDateTime(), false, true); break;
     case ftBlob:
     case ftBytes: {
