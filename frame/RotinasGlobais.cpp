@@ -51,6 +51,10 @@ bool IsSqlIdentifier(const std::string& name) {
     return parts >= 1 && parts <= 3;
 }
 
+std::string IdentificadorSql(const std::string& nome) { return "\"" + ReplaceAll(nome, "\"", "\"\"") + "\""; }
+
+std::string LiteralSql(const std::string& valor) { return "'" + ReplaceAll(valor, "'", "''") + "'"; }
+
 std::string NomeEmpresaPorCodigo(double codigo) {
     if (codigo <= 0) return "<Todas>";
     TQueryLocal l;

@@ -61,3 +61,7 @@ std::string LeParametrosSessao();
 
 /// True when `name` is an identifier, optionally schema-qualified ("KORVA.CONFIG_KORVA").
 bool IsSqlIdentifier(const std::string& name);
+/// A name as a quoted SQL identifier (a double quote inside it doubled).
+std::string IdentificadorSql(const std::string& nome);
+/// A value as an SQL text literal (every single quote doubled).
+std::string LiteralSql(const std::string& valor);

@@ -39,10 +39,6 @@ std::string SemDesc(const std::string& s) { return EndsWithDesc(s) ? s.substr(0,
 
 }  // namespace
 
-std::string IdentificadorSql(const std::string& name) { return "\"" + ReplaceAll(name, "\"", "\"\"") + "\""; }
-
-std::string LiteralSql(const std::string& value) { return "'" + ReplaceAll(value, "'", "''") + "'"; }
-
 std::string CriterioInseguro(const std::string& c) {
     int depth = 0;
     for (size_t i = 0; i < c.size(); ++i) {

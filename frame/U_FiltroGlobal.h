@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "RotinasGlobais.h"
 #include "db/Query.h"
 #include "db/Value.h"
 #include "ui/Forms.h"
@@ -104,10 +105,6 @@ private:
 /// The filter dialog while a list form filters (owned by the application object).
 extern TF_FiltroGlobal* F_FiltroGlobal;
 
-/// A quoted identifier: the name in double quotes, inner quotes doubled.
-std::string IdentificadorSql(const std::string& name);
-/// A text literal: the value in single quotes, inner quotes doubled.
-std::string LiteralSql(const std::string& value);
 /// Empty when the criterion stays inside its place in a wrapped statement; otherwise why not
 /// (a statement separator, a comment marker or unbalanced parentheses outside literals).
 std::string CriterioInseguro(const std::string& criterio);
