@@ -1,4 +1,4 @@
--- Error translation (Part 1.104): the ERP's messages that the error form shows for the errors
+-- Error translation: the ERP's messages that the error form shows for the errors
 -- the stand-in raises, and what the accounting-inconsistency list relies on.
 --
 -- korva.pkg_erro__mensagem_erro gives the message of the first row, by codigo_erro, whose chave
