@@ -4,6 +4,8 @@
 #include <utility>
 
 #include <QDialog>
+#include <QEvent>
+#include <QObject>
 #include <QWidget>
 
 #include "DataModule_Library.h"
@@ -72,6 +74,19 @@ void DefineSomenteLeitura(TComponent* c, bool readOnly) {
         ro->SetReadOnly(readOnly);
     }
 }
+
+// Keeps the aligned strip across the window's width when a screen resizes the form.
+class TRealinha final : public QObject {
+public:
+    TRealinha(QWidget* janela, ui::TWinControl* form) : QObject(janela), form_(form) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Resize && watched == parent()) form_->Realign();
+        return false;
+    }
+
+private:
+    ui::TWinControl* form_;
+};
 
 void Recusa(const char* mensagem) {
     ui::MessageDlg(mensagem, ui::TMsgDlgType::mtWarning, ui::mbOK);
@@ -142,6 +157,7 @@ TF_DetailGrid2::TF_DetailGrid2(TComponent* owner, std::string name) : TForm(owne
     B_Sair->SetCaption("&Sair");
     B_Sair->SetHint("Fechar a tela");
     SetPopupMenu(PopupMenu1);
+    Window()->installEventFilter(new TRealinha(Window(), this));
 
     // Handlers of the form resource, bound by name.
     B_Novo->OnClick = [this](TComponent* s) { B_NovoClick(s); };
