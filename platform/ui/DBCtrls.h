@@ -237,12 +237,18 @@ public:
     std::string ClassName() const override { return "TcxRadioGroup"; }
 };
 
+/// Horizontal alignment of a grid column's cells or title.
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
 /// A column of a data grid.
 struct TColumn {
     std::string FieldName;
     std::string Title;   // empty: the field's display label or name
     int Width = 64;      // pixels
     bool Visible = true;
+    /// Alignment of the cells; unset: the field's own (numbers to the right, the rest left).
+    std::optional<TAlignment> Alignment{};
+    TAlignment TitleAlignment = TAlignment::taLeftJustify;
 };
 
 /// A grid over the rows of a data source, one column per field (or the given columns). The

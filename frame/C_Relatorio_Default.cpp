@@ -1,0 +1,63 @@
+#include "C_Relatorio_Default.h"
+
+#include <QImage>
+
+#include "RotinasGlobais.h"
+#include "db/Value.h"
+#include "report/QuickRep.h"
+#include "report/ReportResource.h"
+
+using namespace korva;
+
+namespace {
+constexpr const char* kLayout =
+#include "C_Relatorio_Default_rpt.inc"
+    ;
+}  // namespace
+
+void CarregaLogotipoRelatorio(report::TQRImage& imagem) {
+    if (!imagem.Enabled || imagem.Tag != 0) return;
+    imagem.Tag = 1;
+    try {
+        std::unique_ptr<QImage> logo = LogotipoEmpresa();
+        imagem.Picture = logo ? *logo : QImage();
+    } catch (...) {
+        // A logo that cannot be read never stops a report.
+    }
+}
+
+std::string NomeUnicoRelatorio(ui::TComponent* owner, const std::string& nome) {
+    if (!owner || nome.empty() || !owner->FindComponent(nome)) return nome;
+    for (int i = 1;; ++i) {
+        std::string candidato = nome + "_" + std::to_string(i);
+        if (!owner->FindComponent(candidato)) return candidato;
+    }
+}
+
+TF_Relatorio_Default::TF_Relatorio_Default(ui::TComponent* owner, std::string name)
+    : TComponent(owner, NomeUnicoRelatorio(owner, name)), report_(std::make_unique<report::TQuickRep>()) {
+    report::TQuickRep& r = *report_;
+    report::LoadReportResourceText(r, kLayout, "C_Relatorio_Default_rpt.inc", "");
+    r.FormatSettings = db::FormatSettings();
+    QRBand2 = &r.Get<report::TQRBand>("QRBand2");
+    QRImage1 = &r.Get<report::TQRImage>("QRImage1");
+    QRLabel1 = &r.Get<report::TQRLabel>("QRLabel1");
+    QRShape1 = &r.Get<report::TQRShape>("QRShape1");
+    QRBand4 = &r.Get<report::TQRBand>("QRBand4");
+    QRShape2 = &r.Get<report::TQRShape>("QRShape2");
+    QRLabel4 = &r.Get<report::TQRLabel>("QRLabel4");
+    QRLabel5 = &r.Get<report::TQRLabel>("QRLabel5");
+    QRSysData1 = &r.Get<report::TQRSysData>("QRSysData1");
+    QRLabel6 = &r.Get<report::TQRLabel>("QRLabel6");
+    QRSysData2 = &r.Get<report::TQRSysData>("QRSysData2");
+    r.BindReportBeforePrint("F_Relatorio_DefaultBeforePrint",
+                            [this](report::TQuickRep& sender, bool& print) { F_Relatorio_DefaultBeforePrint(sender, print); });
+}
+
+TF_Relatorio_Default::~TF_Relatorio_Default() = default;
+
+void TF_Relatorio_Default::Preview() { report_->Preview(); }
+
+void TF_Relatorio_Default::F_Relatorio_DefaultBeforePrint(report::TQuickRep&, bool&) {
+    CarregaLogotipoRelatorio(*QRImage1);
+}
