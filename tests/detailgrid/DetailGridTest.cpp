@@ -450,6 +450,18 @@ TEST_F(DetailGridTest, EachDeniedRightRefusesItsWriteAndChangesNothing) {
     EXPECT_TRUE(erros.empty());
 }
 
+TEST_F(DetailGridTest, AFailingRightsQueryEndsTheOperationBeforeTheDialog) {
+    host->Execute("drop function korva.pkg_korva__get_no_update()");
+    VaiPara(3);
+    EXPECT_THROW(form->NovoRegistro(*q), db::EDatabaseError);
+    EXPECT_THROW(form->AlteraRegistro(*q), db::EDatabaseError);
+    EXPECT_THROW(form->ExcluiRegistro(*q), db::EDatabaseError);
+    EXPECT_TRUE(runner.Ran().empty());
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(q->State(), db::dsBrowse);
+    EXPECT_EQ(Descricao(3), "Caixa");
+}
+
 // The lock of a user who may not change records, twice in a row, and the next new record.
 TEST_F(DetailGridTest, LockedTwiceThenANewRecordGetsEveryStateBack) {
     auto bloqueado = [&](ui::TForm& f) {
