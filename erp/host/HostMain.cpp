@@ -11,10 +11,13 @@
 
 #include <QApplication>
 
+#include "HostForms.h"
 #include "HostSession.h"
 #include "PluginLibrary.h"
+#include "RetornoBanco.h"
 #include "db/Database.h"
 #include "db/Query.h"
+#include "ui/Component.h"
 
 using namespace korva;
 
@@ -24,6 +27,15 @@ void Usage() {
     std::fprintf(stderr,
                  "usage: korva-host [options] attach <plugin.so>...\n"
                  "       korva-host [options] screen <plugin.so> <export> [--modeless]\n"
+                 "       korva-host [options] remessa <plugin.so> <lote> <arquivo> [--data-envio AAAA-MM-DD HH:MM:SS]\n"
+                 "       korva-host [options] retorno <plugin.so> <conta> <arquivo>\n"
+                 "       korva-host retorno-banco <remessa> <retorno> [--sem-item]\n"
+                 "commands:\n"
+                 "  remessa        writes the cheque-custody remittance of a batch not sent yet and\n"
+                 "                 records it as sent\n"
+                 "  retorno        stores a new custody return of the account and loads its file\n"
+                 "  retorno-banco  the bank's return file for a remittance (--sem-item: cheques\n"
+                 "                 found by their CMC7 only)\n"
                  "options:\n"
                  "  --language N         interface language of the plug-in (1 pt, 2 es, 3 en)\n"
                  "  --company N          company the plug-in's own connection starts on\n"
@@ -36,6 +48,8 @@ struct TOptions {
     std::vector<std::pair<std::string, std::string>> extra;
     std::vector<std::string> args;
     bool modeless = false;
+    std::string dataEnvio;
+    bool semItem = false;
 };
 
 bool Parse(int argc, char** argv, TOptions& o) {
@@ -48,6 +62,8 @@ bool Parse(int argc, char** argv, TOptions& o) {
         if (a == "--language") o.language = next();
         else if (a == "--company") o.company = next();
         else if (a == "--modeless") o.modeless = true;
+        else if (a == "--data-envio") o.dataEnvio = next();
+        else if (a == "--sem-item") o.semItem = true;
         else if (a == "--session") {
             const std::string kv = next();
             const size_t eq = kv.find('=');
@@ -94,6 +110,122 @@ void Shutdown(host::TPluginLibrary& plugin) {
     std::printf("korva-host: unloaded %s\n", path.c_str());
 }
 
+// Frees a host form through the component layer (its destruction handlers run).
+template <typename T>
+struct TFormaDoHost {
+    T* form;
+    ~TFormaDoHost() { ui::Free(form); }
+    T* operator->() const { return form; }
+};
+
+int64_t NumeroArgumento(const std::string& text, const char* what) {
+    size_t used = 0;
+    int64_t n = 0;
+    try {
+        n = std::stoll(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size()) throw std::runtime_error(std::string(what) + " inválido: " + text);
+    return n;
+}
+
+// The batch's remittance: the host's remittance form positioned on the batch (not sent yet), the
+// sending date set, the file written by the plug-in, and then the batch recorded as sent.
+void Remessa(host::TPluginLibrary& plugin, db::TDatabase& database, const TOptions& o, const std::string& lote,
+             const std::string& arquivo) {
+    const int64_t id = NumeroArgumento(lote, "Lote");
+    TFormaDoHost<TF_RemessaCustodiaCheque> form{new TF_RemessaCustodiaCheque(nullptr, database.DatabaseName())};
+    db::TQuery& lotes = *form->Q_MainTable;
+    lotes.ParamByName("SITUACAO").SetAsFloat(0);
+    lotes.Open();
+    while (!lotes.Eof() && lotes.FieldByName("ID_CUSTODIA_CHEQUE").AsInteger() != id) lotes.Next();
+    if (lotes.Eof()) throw std::runtime_error("Lote de custódia " + lote + " não encontrado entre os não enviados");
+    form->Q_RemessaChequesCustodia->ParamByName("ID_CUSTODIA_CHEQUE").SetAsFloat(static_cast<double>(id));
+    form->Q_RemessaChequesCustodia->Open();
+
+    db::TQuery agora;
+    agora.SetDatabaseName(database.DatabaseName());
+    if (o.dataEnvio.empty()) {
+        agora.SQL().Add("SELECT SYSDATE AGORA, USER USUARIO FROM DUAL");
+    } else {
+        agora.SQL().Add("SELECT TO_DATE(:DATA, 'YYYY-MM-DD HH24:MI:SS') AGORA, USER USUARIO FROM DUAL");
+        agora.ParamByName("DATA").SetAsString(o.dataEnvio);
+    }
+    agora.Open();
+    lotes.Edit();
+    lotes.FieldByName("DATA_ENVIO").SetValue(agora.FieldByName("AGORA").Value());
+    lotes.FieldByName("SITUACAO").SetAsFloat(1);
+    lotes.FieldByName("USUARIO_ENVIO").SetAsString(agora.FieldByName("USUARIO").AsString());
+    form->ArquivoRemessa = arquivo;
+    try {
+        plugin.CallFile("ex_remessa_custodia_cheque_bradesco", form.form);
+    } catch (...) {
+        lotes.Cancel();
+        throw;
+    }
+    lotes.Post();
+    database.StartTransaction();
+    try {
+        lotes.ApplyUpdates();
+        database.Commit();
+    } catch (...) {
+        database.Rollback();
+        throw;
+    }
+    lotes.CommitUpdates();
+    std::printf("korva-host: remessa do lote %s gravada em %s (%d cheques)\n", lote.c_str(), arquivo.c_str(),
+                form->Q_RemessaChequesCustodia->RecordCount());
+}
+
+// A new custody return of the account with the file, loaded by the plug-in inside one
+// transaction of the host: the return row and its items are committed together or not at all.
+void Retorno(host::TPluginLibrary& plugin, db::TDatabase& database, const std::string& conta,
+             const std::string& arquivo) {
+    const int64_t codigoConta = NumeroArgumento(conta, "Conta");
+    db::TQuery seq;
+    seq.SetDatabaseName(database.DatabaseName());
+    seq.SQL().Add("SELECT KORVA_FIN.SQ_CUSTODIA_CHEQUE_RETORNO.NEXTVAL ID FROM DUAL");
+    seq.Open();
+    const int64_t id = seq.FieldByName("ID").AsInteger();
+
+    TFormaDoHost<TF_RetornoCustodiaCheque> lista{new TF_RetornoCustodiaCheque(nullptr, database.DatabaseName())};
+    TFormaDoHost<TF_RetornoCustodiaChequeDetalhe> detalhe{
+        new TF_RetornoCustodiaChequeDetalhe(nullptr, database.DatabaseName())};
+    detalhe->AfterConstruction();
+    database.StartTransaction();
+    try {
+        db::TParams p;
+        p.CreateParam(db::ftFloat, "ID").SetAsFloat(static_cast<double>(id));
+        p.CreateParam(db::ftString, "ARQUIVO").SetAsString(arquivo);
+        p.CreateParam(db::ftFloat, "CONTA").SetAsFloat(static_cast<double>(codigoConta));
+        if (database.Execute("INSERT INTO KORVA_FIN.CUSTODIA_CHEQUE_RETORNO\n"
+                             "  (ID_CUSTODIA_CHEQUE_RETORNO, CODIGO_EMPRESA, CODIGO_CONTA, NOME_ARQUIVO, DATA_RETORNO)\n"
+                             "SELECT :ID, CODIGO_EMPRESA, CODIGO_CONTA, :ARQUIVO, SYSDATE\n"
+                             "  FROM KORVA_FIN.CONTA_CORRENTE WHERE CODIGO_CONTA = :CONTA",
+                             &p) != 1)
+            throw std::runtime_error("Conta corrente " + conta + " não encontrada");
+        db::TQuery& retornos = *lista->Q_MainTable;
+        retornos.Open();
+        while (!retornos.Eof() && retornos.FieldByName("ID_CUSTODIA_CHEQUE_RETORNO").AsInteger() != id) retornos.Next();
+        detalhe->MainTable = &retornos;
+        detalhe->AbreItens();
+        plugin.CallFile("ex_retorno_custodia_cheque_bradesco", detalhe.form);
+        database.Commit();
+    } catch (...) {
+        database.Rollback();
+        throw;
+    }
+    detalhe->Q_RetornoCustodia->CommitUpdates();
+    detalhe->AbreItens();
+    db::TQuery& itens = *detalhe->Q_RetornoCustodia;
+    std::printf("korva-host: retorno %lld gravado com %d itens\n", static_cast<long long>(id), itens.RecordCount());
+    for (itens.First(); !itens.Eof(); itens.Next())
+        std::printf("korva-host: item de retorno %s: item da custódia %s\n",
+                    itens.FieldByName("ID_CUSTODIA_RETORNO_ITEM").AsString().c_str(),
+                    itens.FieldByName("ID_CUSTODIA_CHEQUE_ITEM").AsString().c_str());
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -105,6 +237,15 @@ int main(int argc, char** argv) {
         if (!Parse(argc, argv, o)) {
             Usage();
             return 2;
+        }
+        if (o.args[0] == "retorno-banco") {
+            if (o.args.size() != 3) {
+                Usage();
+                return 2;
+            }
+            host::MontaRetornoCustodia(o.args[1], o.args[2], !o.semItem);
+            std::printf("korva-host: retorno do banco gravado em %s\n", o.args[2].c_str());
+            return 0;
         }
         db::TDatabase database("KorvaHost");
         database.Open();
@@ -123,6 +264,21 @@ int main(int argc, char** argv) {
             std::printf("korva-host: %s returned\n", o.args[2].c_str());
             if (o.modeless) app.exec();
             Shutdown(plugin);
+        } else if ((command == "remessa" || command == "retorno") && o.args.size() == 4) {
+            host::TPluginLibrary plugin;
+            Attach(plugin, database, o, o.args[1]);
+            // An exception raised in the plug-in lives in the plug-in's code: take its text
+            // before the library goes.
+            std::string erro;
+            try {
+                if (command == "remessa") Remessa(plugin, database, o, o.args[2], o.args[3]);
+                else Retorno(plugin, database, o.args[2], o.args[3]);
+            } catch (const std::exception& e) {
+                erro = e.what();
+                if (erro.empty()) erro = "falha sem mensagem";
+            }
+            Shutdown(plugin);
+            if (!erro.empty()) throw std::runtime_error(erro);
         } else {
             Usage();
             return 2;
