@@ -1,7 +1,14 @@
 #include "bankslip/slip/qvBoleto.h"
 
-#include <QFile>
+#include <map>
+#include <utility>
+#include <vector>
 
+#include <QFile>
+#include <QImage>
+
+#include "core/SysUtils.h"
+#include "report/QRPrintables.h"
 #include "report/ReportResource.h"
 
 // Registers the compiled-in resource (at global scope, where the resource's initializer is
@@ -18,17 +25,52 @@ static void RegistrarRecursosBoleto() {
 namespace korva::bankslip {
 
 namespace {
+
 const char* const kPastaRecursos = ":/korva/boleto";
+
+// A form resource read once per library: its text without the picture lines, and which image
+// component takes which logo. Every form shares the decoded logos (images are shared on copy),
+// so a new form costs no picture decoding.
+struct TRecursoBoleto {
+    std::string Texto;
+    std::vector<std::pair<std::string, QImage>> Figuras;
+};
+
+const TRecursoBoleto& Recurso(const std::string& resourceName) {
+    static std::map<std::string, TRecursoBoleto> recursos;
+    static std::map<std::string, QImage> logos;
+    if (auto it = recursos.find(resourceName); it != recursos.end()) return it->second;
+    RegistrarRecursosBoleto();
+    QFile file(QString::fromLatin1(kPastaRecursos) + "/" + QString::fromStdString(resourceName));
+    if (!file.open(QIODevice::ReadOnly)) throw report::EReportError("Slip form resource '" + resourceName + "' is missing");
+    TRecursoBoleto r;
+    std::string componente;
+    for (const QByteArray& bruta : file.readAll().split('\n')) {
+        const std::string linha = Trim(bruta.toStdString());
+        if (linha.rfind("TQRImage ", 0) == 0) componente = Trim(linha.substr(9));
+        if (linha.rfind("Picture", 0) == 0 && linha.find('=') != std::string::npos) {
+            const size_t a = linha.find('"'), b = linha.rfind('"');
+            if (a == std::string::npos || b <= a) throw report::EReportError(resourceName + ": bad picture line");
+            const std::string arquivo = linha.substr(a + 1, b - a - 1);
+            QImage& logo = logos[arquivo];
+            if (logo.isNull() && !logo.load(QString::fromLatin1(kPastaRecursos) + "/logos/" + QString::fromStdString(arquivo)))
+                throw report::EReportError(resourceName + ": cannot read picture '" + arquivo + "'");
+            r.Figuras.emplace_back(componente, logo);
+            r.Texto += '\n';  // keeps the line numbers of messages
+            continue;
+        }
+        r.Texto += bruta.toStdString();
+        r.Texto += '\n';
+    }
+    return recursos.emplace(resourceName, std::move(r)).first->second;
 }
 
+}  // namespace
+
 void CarregarFormularioBoleto(report::TQuickRep& form, const std::string& resourceName) {
-    RegistrarRecursosBoleto();
-    const QString path = QString::fromLatin1(kPastaRecursos) + "/" + QString::fromStdString(resourceName);
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly)) throw report::EReportError("Slip form resource '" + resourceName + "' is missing");
-    const QByteArray text = file.readAll();
-    report::LoadReportResourceText(form, std::string_view(text.constData(), static_cast<size_t>(text.size())),
-                                   resourceName, std::string(kPastaRecursos) + "/logos");
+    const TRecursoBoleto& r = Recurso(resourceName);
+    report::LoadReportResourceText(form, r.Texto, resourceName, std::string(kPastaRecursos) + "/logos");
+    for (const auto& [componente, figura] : r.Figuras) form.Get<report::TQRImage>(componente).Picture = figura;
     form.BindBeforePrint("bandDetalheBeforePrint", &BandaFichaCompensacaoAntesDeImprimir);
 }
 

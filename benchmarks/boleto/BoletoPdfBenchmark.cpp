@@ -29,7 +29,7 @@ std::unique_ptr<TqvTitulo> Titulo(int i) {
     conta.NumeroConta = "12345";
     conta.DigitoConta = "6";
     t->Cedente.CodigoConvenio = "1234567";
-    t->Cedente.CodigoCedente = "123456";
+    t->Cedente.CodigoCedente = "12345";
     t->Cedente.DigitoCodigoCedente = "7";
     t->Cedente.Nome = "Comércio de Peças Ltda";
     t->Sacado.Nome = "Cliente " + std::to_string(i);
