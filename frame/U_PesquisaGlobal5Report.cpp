@@ -1,7 +1,417 @@
 #include "U_PesquisaGlobal5Report.h"
 
+#include <algorithm>
+
+#include <QLineEdit>
+#include <QTableView>
+
+#include "core/SysUtils.h"
+#include "db/Query.h"
+#include "db/UpdateSQL.h"
+#include "ui/Application.h"
+#include "ui/DBCtrls.h"
+#include "ui/Dialogs.h"
+#include "ui/Menus.h"
+
+using namespace korva;
+
 TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 
-TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(korva::ui::TComponent* owner) : TForm(owner, "F_PesquisaGlobal5Report") {
+namespace {
+
+constexpr int kColunasDeDados = 9;
+constexpr ui::TColor kFundoSelecionado = 6956042;  // red 10, green 36, blue 106
+constexpr ui::TColor kVermelho = 0x000000FF;
+
+}  // namespace
+
+TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::TComponent* owner)
+    : TForm(owner, "F_PesquisaGlobal5Report"),
+      Query_(std::make_unique<db::TQuery>("Query")),
+      UPD_Query(std::make_unique<db::TUpdateSQL>()) {
     SetCaption("Pesquisa ");
+    SetClientSize(526, 380);
+
+    ui::TToolBar* bar = pesquisa::CriaBarraFerramentas(this, "ToolBar2");
+    B_OK = pesquisa::CriaBotaoBarra(this, bar, "B_OK", "&OK");
+    B_Cancela = pesquisa::CriaBotaoBarra(this, bar, "B_Cancela", "&Cancela");
+    pesquisa::CriaDivisorBarra(this, bar, "ToolButton1");
+    B_Localiza = pesquisa::CriaBotaoBarra(this, bar, "B_Localiza", "&Localizar");
+    B_Localiza->SetHint("Localiza um registro");
+    B_Localiza->SetEnabled(false);
+    B_Tabela = pesquisa::CriaBotaoBarra(this, bar, "B_Tabela", "&Tabela");
+    B_Tabela->SetVisible(false);
+
+    Panel1 = new ui::TPanel(this, "Panel1");
+    Panel1->SetParent(this);
+    Panel1->SetBounds(0, 37, 526, 58);
+    Panel1->SetAlign(ui::TAlign::alTop);
+    Word_Search = new ui::TEdit(this, "Word_Search");
+    Word_Search->SetParent(Panel1);
+    Word_Search->SetBounds(8, 6, 170, 21);
+    ComboBox1 = new ui::TComboBox(this, "ComboBox1");
+    ComboBox1->SetParent(Panel1);
+    ComboBox1->SetBounds(184, 6, 130, 21);
+    ComboBox2 = new ui::TComboBox(this, "ComboBox2");
+    ComboBox2->SetParent(Panel1);
+    ComboBox2->SetBounds(320, 6, 90, 21);
+    ComboBox2->SetItems(pesquisa::OperadoresPesquisa());
+    RadioMaiuscula = new ui::TRadioButton(this, "RadioMaiuscula");
+    RadioMaiuscula->SetParent(Panel1);
+    RadioMaiuscula->SetBounds(8, 34, 96, 17);
+    RadioMaiuscula->SetCaption("&Maiúsculas");
+    RadioMaiuscula->SetChecked(true);
+    RadioMinuscula = new ui::TRadioButton(this, "RadioMinuscula");
+    RadioMinuscula->SetParent(Panel1);
+    RadioMinuscula->SetBounds(108, 34, 96, 17);
+    RadioMinuscula->SetCaption("Mi&núsculas");
+    RadioIdentico = new ui::TRadioButton(this, "RadioIdentico");
+    RadioIdentico->SetParent(Panel1);
+    RadioIdentico->SetBounds(208, 34, 96, 17);
+    RadioIdentico->SetCaption("&Idêntico");
+    pnlAtivo = new ui::TPanel(this, "pnlAtivo");
+    pnlAtivo->SetParent(Panel1);
+    pnlAtivo->SetBounds(418, 4, 100, 50);
+    chkAtivos = new ui::TCheckBox(this, "chkAtivos");
+    chkAtivos->SetParent(pnlAtivo);
+    chkAtivos->SetBounds(8, 4, 84, 17);
+    chkAtivos->SetCaption("Ativos");
+    chkAtivos->SetChecked(true);  // before its handler is bound
+    chkInativos = new ui::TCheckBox(this, "chkInativos");
+    chkInativos->SetParent(pnlAtivo);
+    chkInativos->SetBounds(8, 26, 84, 17);
+    chkInativos->SetCaption("Inativos");
+
+    pnlMultiplasSelecao = new ui::TPanel(this, "pnlMultiplasSelecao");
+    pnlMultiplasSelecao->SetParent(this);
+    pnlMultiplasSelecao->SetBounds(0, 348, 526, 32);
+    pnlMultiplasSelecao->SetAlign(ui::TAlign::alBottom);
+    auto botao = [this](const char* name, const char* caption, const char* hint, int x) {
+        auto* b = new ui::TSpeedButton(this, name);
+        b->SetParent(pnlMultiplasSelecao);
+        b->SetBounds(x, 3, 110, 26);
+        b->SetCaption(caption);
+        b->SetHint(hint);
+        return b;
+    };
+    b_SelecionarTodos = botao("b_SelecionarTodos", "Todos", "Selecionar Todos", 4);
+    b_DesmarcarTodos = botao("b_DesmarcarTodos", "Nenhum", "Desmarcar Todos", 118);
+    b_InverterSelecao = botao("b_InverterSelecao", "Inverter", "Inverter Seleção", 232);
+
+    Query_->SetDatabaseName("Data_Base");
+    Query_->SetCachedUpdates(true);
+    // No statements: the ticks of the selection column stay in the cache.
+    Query_->SetUpdateObject(UPD_Query.get());
+    DataSource1 = new ui::TDataSource(this, "DataSource1");
+    DataSource1->SetDataSet(Query_.get());
+    cxGrid1DBTableView1 = new ui::TcxGridDBTableView(this, "cxGrid1DBTableView1");
+    cxGrid1DBTableView1->Columns.resize(kColunaAtivo + 1);
+    cxGrid1DBTableView1->Columns[kColunaSelecao].Caption = "Sel";
+    cxGrid1DBTableView1->Columns[kColunaSelecao].Width = 30;
+    cxGrid1DBTableView1->Columns[kColunaAtivo].Visible = false;
+    cxGrid1 = new ui::TcxGrid(this, "cxGrid1");
+    cxGrid1->SetParent(this);
+    cxGrid1->SetAlign(ui::TAlign::alClient);
+    cxGrid1->SetView(cxGrid1DBTableView1);
+    cxGrid1DBTableView1->SetDataSource(DataSource1);
+
+    PopupMenu1 = new ui::TPopupMenu(this, "PopupMenu1");
+    Pesquisar1 = PopupMenu1->Add("Pesquisar1", "&Localizar", "F3");
+    OK1 = PopupMenu1->Add("OK1", "OK", "Enter");
+    Cancela1 = PopupMenu1->Add("Cancela1", "Cancela", "Esc");
+    PopupMenu2 = new ui::TPopupMenu(this, "PopupMenu2");
+    Localizar1 = PopupMenu2->Add("Localizar1", "Localizar", "Enter");
+    pesquisa::AnexaMenu(PopupMenu1, cxGrid1);
+    pesquisa::AnexaMenu(PopupMenu2, Word_Search);
+
+    OnCreate = [this](ui::TComponent* s) { FormCreate(s); };
+    OnShow = [this](ui::TComponent* s) { FormShow(s); };
+    OnCloseQuery = [this](ui::TComponent* s, bool& canClose) { FormCloseQuery(s, canClose); };
+    B_Localiza->OnClick = [this](ui::TComponent* s) { B_LocalizaClick(s); };
+    B_OK->OnClick = [this](ui::TComponent* s) { B_OKClick(s); };
+    B_Cancela->OnClick = [this](ui::TComponent* s) { B_CancelaClick(s); };
+    OK1->OnClick = [this](ui::TComponent* s) { OK1Click(s); };
+    Cancela1->OnClick = [this](ui::TComponent* s) { Cancela1Click(s); };
+    Pesquisar1->OnClick = [this](ui::TComponent* s) { Pesquisar1Click(s); };
+    Localizar1->OnClick = [this](ui::TComponent* s) { Localizar1Click(s); };
+    Word_Search->OnChange = [this](ui::TComponent* s) { Word_SearchChange(s); };
+    Word_Search->OnKeyDown = [this](ui::TComponent* s, int& key, unsigned shift) { Word_SearchKeyDown(s, key, shift); };
+    chkAtivos->OnClick = [this](ui::TComponent* s) { chkAtivosClick(s); };
+    chkInativos->OnClick = [this](ui::TComponent* s) { chkInativosClick(s); };
+    cxGrid1DBTableView1->OnDblClick = [this](ui::TcxGridDBTableView&) { cxGrid1DBTableView1DblClick(cxGrid1DBTableView1); };
+    b_SelecionarTodos->OnClick = [this](ui::TComponent* s) { b_SelecionarTodosClick(s); };
+    b_DesmarcarTodos->OnClick = [this](ui::TComponent* s) { b_DesmarcarTodosClick(s); };
+    b_InverterSelecao->OnClick = [this](ui::TComponent* s) { b_InverterSelecaoClick(s); };
+    auto* table = static_cast<QTableView*>(cxGrid1->Widget());
+    QObject::connect(table, &QAbstractItemView::clicked, table, [this](const QModelIndex& index) {
+        ui::RunHandler(cxGrid1, [this, index] { cxGrid1CellClick(index.row(), index.column()); });
+    });
+}
+
+TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() {
+    DestroyComponents();
+    Query_->Close();
+}
+
+void TF_PesquisaGlobal5Report::ResetaParametros() { parametrosPesquisa = TParametrosPesquisa{}; }
+
+void TF_PesquisaGlobal5Report::FormCreate(ui::TComponent*) { ResetaParametros(); }
+
+void TF_PesquisaGlobal5Report::AbreInstrucao() {
+    db::TQuery& q = *Query_;
+    q.Close();
+    q.SQL().Clear();
+    q.SQL().Add("SELECT T.*  FROM (");
+    q.SQL().Add(parametrosPesquisa.Sql);
+    q.SQL().Add(") T ");
+    q.SQL().Add(pesquisa::kClausulaWhere);
+    q.SQL().Add(pesquisa::kClausulaOrderBy);
+    q.Open();
+}
+
+std::optional<std::vector<std::string>> TF_PesquisaGlobal5Report::Open() {
+    std::optional<std::vector<std::string>> resultado;
+    db::TQuery& q = *Query_;
+    try {
+        struct Fecha {
+            db::TQuery& q;
+            ~Fecha() {
+                try {
+                    q.Close();
+                } catch (...) {
+                }
+            }
+        } fecha{q};
+        TParametrosPesquisa& p = parametrosPesquisa;
+        const bool multipla = p.utilizaMultiplasSelecao;
+        auto& cols = cxGrid1DBTableView1->Columns;
+        pnlMultiplasSelecao->SetVisible(multipla);
+
+        AbreInstrucao();
+        // The active column is one the statement returns, not a word somewhere in its text.
+        if (p.nomeCampoAtivo.empty() && q.FindField("ATIVO")) p.nomeCampoAtivo = "ATIVO";
+        pnlAtivo->SetVisible(!p.nomeCampoAtivo.empty());
+        cols[kColunaAtivo].FieldName = p.nomeCampoAtivo;
+        B_Localiza->SetVisible(true);
+        Panel1->SetVisible(true);
+        Pesquisar1->SetEnabled(true);
+
+        std::vector<std::string> names;
+        for (int i = 0; i < q.FieldCount(); ++i) names.push_back(q.Fields(i).FieldName());
+        for (int c = 0; c < kColunaAtivo; ++c) {
+            cols[static_cast<size_t>(c)].FieldName.clear();
+            cols[static_cast<size_t>(c)].Visible = false;
+        }
+        for (int i = 0; i < static_cast<int>(names.size()); ++i) {
+            const int c = multipla ? i : i + 1;
+            if (c > kColunasDeDados) break;
+            auto& col = cols[static_cast<size_t>(c)];
+            col.FieldName = names[static_cast<size_t>(i)];
+            col.Caption = names[static_cast<size_t>(i)];
+            // The active column is told by colour, not shown as a column of its own.
+            col.Visible = p.nomeCampoAtivo.empty() || pesquisa::Maiusculas(col.FieldName) != p.nomeCampoAtivo;
+        }
+        for (int i = static_cast<int>(names.size()) - 1; i >= 0; --i)
+            if (!p.nomeCampoAtivo.empty() && pesquisa::Maiusculas(names[static_cast<size_t>(i)]) == p.nomeCampoAtivo) {
+                names.erase(names.begin() + i);
+                break;
+            }
+        if (multipla) {
+            cols[kColunaSelecao].Caption.clear();
+            cols[kColunaSelecao].Visible = true;
+        }
+        int shown = 0;
+        for (int c = 0; c < kColunaAtivo; ++c) shown += cols[static_cast<size_t>(c)].Visible ? 1 : 0;
+        for (int c = 0; c < kColunaAtivo; ++c) {
+            auto& col = cols[static_cast<size_t>(c)];
+            if (c == kColunaSelecao && multipla) {
+                col.Width = 30;
+            } else if (names.size() > 3) {
+                const db::TField* f = col.FieldName.empty() ? nullptr : q.FindField(col.FieldName);
+                const int chars = std::max<int>(static_cast<int>(col.FieldName.size()), f ? f->Size() : 10);
+                col.Width = std::clamp(chars * 7 + 8, 40, 250);
+            } else {
+                col.Width = std::max(526 / std::max(shown, 1), 40);
+            }
+        }
+        names.erase(std::remove_if(names.begin(), names.end(), [](const std::string& n) { return pesquisa::Maiusculas(n) == "SEL"; }),
+                    names.end());
+        ComboBox1->SetItems(names);
+        ComboBox1->SetItemIndex(p.DefaultField - 1);
+        ComboBox2->SetItemIndex(p.DefaultOperator - 1);
+        Tag = 1;
+        cxGrid1DBTableView1->SetDataSource(DataSource1);  // shows the columns as now bound
+
+        if (ShowModal() != ui::mrOk) {
+            ResetaParametros();
+            return resultado;
+        }
+        std::vector<std::string> lista;
+        if (multipla) {
+            const int coluna = p.ResultField;
+            q.First();
+            if (q.RecordCount() == 1) {
+                lista.push_back(q.Fields(coluna).AsString());
+            } else {
+                db::TField& sel = q.FieldByName("SEL");
+                for (; !q.Eof(); q.Next())
+                    if (sel.AsInteger() == 1) lista.push_back(q.Fields(coluna).AsString());
+            }
+        } else {
+            lista.push_back(q.Fields(p.ResultField - 1).AsString());
+        }
+        resultado = std::move(lista);
+        ResetaParametros();
+    } catch (...) {
+        ResetaParametros();
+        ui::Application()->HandleException(this, std::current_exception());
+    }
+    return resultado;
+}
+
+std::string TF_PesquisaGlobal5Report::Predicado(const std::string& operador, const std::string& valor) {
+    return pesquisa::PredicadoPesquisa(operador, valor);
+}
+
+void TF_PesquisaGlobal5Report::FormShow(ui::TComponent*) {
+    if (Tag == 1) {
+        FocusControl(Word_Search);
+        if (auto* e = dynamic_cast<QLineEdit*>(Word_Search->Widget())) e->selectAll();
+    } else {
+        FocusControl(cxGrid1);
+    }
+    // Both boxes are set before the one search runs, so that no state in between asks the
+    // user to choose a situation.
+    ajustandoSituacoes_ = true;
+    chkInativos->SetChecked(false);
+    chkAtivos->SetChecked(true);
+    ajustandoSituacoes_ = false;
+    B_LocalizaClick(this);
+}
+
+void TF_PesquisaGlobal5Report::FormCloseQuery(ui::TComponent*, bool&) {
+    if (ModalResult() != ui::mrOk) ResetaParametros();
+}
+
+void TF_PesquisaGlobal5Report::B_LocalizaClick(ui::TComponent*) {
+    const TParametrosPesquisa& p = parametrosPesquisa;
+    const bool filtro = pnlAtivo->Visible();
+    if (filtro && !chkAtivos->Checked() && !chkInativos->Checked()) {
+        ui::MessageDlg("Informe uma das situações, \"Ativo\" ou \"Inativo\" !", ui::TMsgDlgType::mtInformation, ui::mbOK);
+        return;
+    }
+    db::TQuery& q = *Query_;
+    {
+        ui::THourGlass hourGlass;
+        AbreInstrucao();  // drops the ticks of the previous list
+        const pesquisa::TModoCaixa modo = RadioMaiuscula->Checked()   ? pesquisa::TModoCaixa::Maiusculas
+                                : RadioMinuscula->Checked() ? pesquisa::TModoCaixa::Minusculas
+                                                            : pesquisa::TModoCaixa::Identico;
+        std::string expressao, valor;
+        pesquisa::ExpressaoPesquisa(modo, ComboBox1->Caption(), Word_Search->Text(), expressao, valor);
+        const std::string predicado = Predicado(ComboBox2->Caption(), valor);
+        q.Close();
+        pesquisa::TrocaCondicao(q.SQL(), "WHERE " + expressao + " " + predicado);
+        if (filtro) {
+            const std::string ativo = pesquisa::IdentificadorSql(p.nomeCampoAtivo);
+            if (chkAtivos->Checked() && !chkInativos->Checked()) q.SQL().Add(" AND " + ativo + " = 1 ");
+            else if (!chkAtivos->Checked() && chkInativos->Checked()) q.SQL().Add(" AND " + ativo + " = 0 ");
+            else q.SQL().Add("");
+        }
+        q.Open();
+    }
+    const int rows = q.RecordCount();
+    if (rows == 1) {
+        B_OK->Click();
+    } else if (rows > 1) {
+        q.First();
+        Abort();
+    }
+}
+
+void TF_PesquisaGlobal5Report::B_OKClick(ui::TComponent*) { SetModalResult(ui::mrOk); }
+void TF_PesquisaGlobal5Report::B_CancelaClick(ui::TComponent*) { SetModalResult(ui::mrCancel); }
+void TF_PesquisaGlobal5Report::OK1Click(ui::TComponent*) { B_OK->Click(); }
+void TF_PesquisaGlobal5Report::Cancela1Click(ui::TComponent*) { B_Cancela->Click(); }
+void TF_PesquisaGlobal5Report::Pesquisar1Click(ui::TComponent*) { B_Localiza->Click(); }
+
+void TF_PesquisaGlobal5Report::Localizar1Click(ui::TComponent*) {
+    try {
+        B_Localiza->Click();
+    } catch (const EAbort&) {
+        FocusControl(cxGrid1);
+        throw;
+    }
+    FocusControl(cxGrid1);
+}
+
+void TF_PesquisaGlobal5Report::Word_SearchChange(ui::TComponent*) { B_Localiza->SetEnabled(!Word_Search->Text().empty()); }
+
+void TF_PesquisaGlobal5Report::Word_SearchKeyDown(ui::TComponent*, int& key, unsigned) {
+    if (key == ui::VK_RETURN) B_Localiza->Click();
+}
+
+void TF_PesquisaGlobal5Report::chkAtivosClick(ui::TComponent* sender) {
+    if (!ajustandoSituacoes_) B_LocalizaClick(sender);
+}
+
+void TF_PesquisaGlobal5Report::chkInativosClick(ui::TComponent* sender) {
+    if (!ajustandoSituacoes_) B_LocalizaClick(sender);
+}
+
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick(ui::TComponent*) {
+    db::TQuery& q = *Query_;
+    if (!q.Active() || q.IsEmpty()) return;
+    if (parametrosPesquisa.utilizaMultiplasSelecao) {
+        q.Edit();
+        q.FieldByName("SEL").SetAsInteger(1);
+        q.Post();
+    }
+    B_OK->Click();
+}
+
+void TF_PesquisaGlobal5Report::cxGrid1CellClick(int row, int column) {
+    db::TQuery& q = *Query_;
+    // The selection column is the first one shown, and only with multiple selection.
+    if (!parametrosPesquisa.utilizaMultiplasSelecao || column != 0 || !q.Active() || row < 0 || row >= q.RecordCount())
+        return;
+    q.SetRecNo(row + 1);
+    db::TField& sel = q.FieldByName("SEL");
+    const int novo = sel.AsInteger() == 1 ? 0 : 1;
+    q.Edit();
+    sel.SetAsInteger(novo);
+    q.Post();
+}
+
+void TF_PesquisaGlobal5Report::MarcaTodos(int valor) {
+    db::TQuery& q = *Query_;
+    if (!q.Active() || q.IsEmpty()) return;
+    const int atual = q.RecNo();
+    db::TField& sel = q.FieldByName("SEL");
+    for (q.First(); !q.Eof(); q.Next()) {
+        const int novo = valor >= 0 ? valor : (sel.AsInteger() == 0 ? 1 : 0);
+        q.Edit();
+        sel.SetAsInteger(novo);
+        q.Post();
+    }
+    q.SetRecNo(atual);
+}
+
+void TF_PesquisaGlobal5Report::b_SelecionarTodosClick(ui::TComponent*) { MarcaTodos(1); }
+void TF_PesquisaGlobal5Report::b_DesmarcarTodosClick(ui::TComponent*) { MarcaTodos(0); }
+void TF_PesquisaGlobal5Report::b_InverterSelecaoClick(ui::TComponent*) { MarcaTodos(-1); }
+
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1CustomDrawCell(bool selecionada, int row, ui::TColor& fonte,
+                                                                 ui::TColor& fundo) {
+    if (selecionada) {
+        fonte = ui::clWhite;
+        fundo = kFundoSelecionado;
+        return;
+    }
+    fonte = ui::clBlack;
+    if (!pnlAtivo->Visible()) return;
+    db::TQuery& q = *Query_;
+    const db::TField* ativo = q.Active() ? q.FindField(parametrosPesquisa.nomeCampoAtivo) : nullptr;
+    if (!ativo) return;
+    if (q.ValueAt(row + 1, ativo->Index()).AsString() != "1") fonte = kVermelho;
 }

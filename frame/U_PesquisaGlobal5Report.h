@@ -1,14 +1,141 @@
 #pragma once
 
+#include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
+#include "PesquisaComum.h"
 #include "ui/Forms.h"
 
-/// The search dialog; one instance, created at load and reused by every caller.
+namespace korva::db {
+class TDataSet;
+class TQuery;
+class TUpdateSQL;
+}  // namespace korva::db
+namespace korva::ui {
+class TCheckBox;
+class TComboBox;
+class TcxGrid;
+class TcxGridDBTableView;
+class TDataSource;
+class TEdit;
+class TMenuItem;
+class TPanel;
+class TPopupMenu;
+class TRadioButton;
+class TSpeedButton;
+}  // namespace korva::ui
+
+/// What the caller of the multi-select search dialog fills before every call; reset after each.
+struct TParametrosPesquisa {
+    /// The caller's SELECT statement.
+    std::string Sql;
+    /// Which column's text to return: counted from 1 without multiple selection, from 0 with it
+    /// (so 1 is the first column after `SEL`).
+    int ResultField = 1;
+    /// 1-based position of the column preselected for the search.
+    int DefaultField = 2;
+    /// 1-based position of the preselected operator (3: "Contendo").
+    int DefaultOperator = 3;
+    /// Name, in upper case, of the 0/1 column telling active rows (1) from inactive ones; empty:
+    /// a result column named ATIVO, when there is one.
+    std::string nomeCampoAtivo;
+    /// Not used by the dialog.
+    pgStyle Style = pgWordSearch;
+    /// Multiple selection through a numeric first column `SEL` (1 when ticked).
+    bool utilizaMultiplasSelecao = false;
+};
+
+/// The search dialog for report criteria: the field search with an optional active/inactive
+/// filter and an optional multiple selection. One instance, created at load and owned by the
+/// application object.
 class TF_PesquisaGlobal5Report : public korva::ui::TForm {
 public:
     explicit TF_PesquisaGlobal5Report(korva::ui::TComponent* owner);
+    ~TF_PesquisaGlobal5Report() override;
     std::string ClassName() const override { return "TF_PesquisaGlobal5Report"; }
+
+    TParametrosPesquisa parametrosPesquisa;
+
+    /// Shows the rows of `parametrosPesquisa.Sql` and returns the texts of the chosen rows'
+    /// result column (a new list the caller owns), or nothing when the user cancels. Any failure
+    /// goes to the application's exception handler; the parameters are reset in every case.
+    std::optional<std::vector<std::string>> Open();
+    /// The comparison part of the search condition (the value only as a quoted literal).
+    std::string Predicado(const std::string& operador, const std::string& valor);
+    /// Back to the values of a new record.
+    void ResetaParametros();
+
+    /// Grid column positions.
+    static constexpr int kColunaSelecao = 0;
+    static constexpr int kColunaAtivo = 10;
+
+    // Components, owned by the form.
+    korva::ui::TPanel* Panel1;
+    korva::ui::TRadioButton* RadioMaiuscula;
+    korva::ui::TRadioButton* RadioMinuscula;
+    korva::ui::TRadioButton* RadioIdentico;
+    korva::ui::TComboBox* ComboBox1;
+    korva::ui::TComboBox* ComboBox2;
+    korva::ui::TEdit* Word_Search;
+    korva::ui::TPanel* pnlAtivo;
+    korva::ui::TCheckBox* chkAtivos;
+    korva::ui::TCheckBox* chkInativos;
+    korva::ui::TSpeedButton* B_OK;
+    korva::ui::TSpeedButton* B_Cancela;
+    korva::ui::TSpeedButton* B_Localiza;
+    korva::ui::TSpeedButton* B_Tabela;
+    korva::ui::TPanel* pnlMultiplasSelecao;
+    korva::ui::TSpeedButton* b_SelecionarTodos;
+    korva::ui::TSpeedButton* b_DesmarcarTodos;
+    korva::ui::TSpeedButton* b_InverterSelecao;
+    korva::ui::TcxGrid* cxGrid1;
+    korva::ui::TcxGridDBTableView* cxGrid1DBTableView1;
+    korva::ui::TDataSource* DataSource1;
+    korva::ui::TPopupMenu* PopupMenu1;
+    korva::ui::TPopupMenu* PopupMenu2;
+    korva::ui::TMenuItem* Pesquisar1;
+    korva::ui::TMenuItem* OK1;
+    korva::ui::TMenuItem* Cancela1;
+    korva::ui::TMenuItem* Localizar1;
+    /// The dialog's query on "Data_Base", with cached updates that never reach the database.
+    korva::db::TQuery& Query() { return *Query_; }
+
+    // Handlers.
+    void FormCreate(korva::ui::TComponent* sender);
+    void FormShow(korva::ui::TComponent* sender);
+    void FormCloseQuery(korva::ui::TComponent* sender, bool& canClose);
+    void B_LocalizaClick(korva::ui::TComponent* sender);
+    void B_OKClick(korva::ui::TComponent* sender);
+    void B_CancelaClick(korva::ui::TComponent* sender);
+    void OK1Click(korva::ui::TComponent* sender);
+    void Cancela1Click(korva::ui::TComponent* sender);
+    void Pesquisar1Click(korva::ui::TComponent* sender);
+    void Localizar1Click(korva::ui::TComponent* sender);
+    void Word_SearchChange(korva::ui::TComponent* sender);
+    void Word_SearchKeyDown(korva::ui::TComponent* sender, int& key, unsigned shift);
+    void chkAtivosClick(korva::ui::TComponent* sender);
+    void chkInativosClick(korva::ui::TComponent* sender);
+    void cxGrid1DBTableView1DblClick(korva::ui::TComponent* sender);
+    void b_SelecionarTodosClick(korva::ui::TComponent* sender);
+    void b_DesmarcarTodosClick(korva::ui::TComponent* sender);
+    void b_InverterSelecaoClick(korva::ui::TComponent* sender);
+    /// A click on a cell: in the selection column it ticks the row, or takes its tick off.
+    void cxGrid1CellClick(int row, int column);
+    /// The colours of a row: white on dark blue when it is the selected row; otherwise black, or
+    /// red while the active filter is shown and the row's active column is not "1".
+    void cxGrid1DBTableView1CustomDrawCell(bool selecionada, int row, korva::ui::TColor& fonte,
+                                           korva::ui::TColor& fundo);
+
+private:
+    void AbreInstrucao();
+    /// Sets SEL on every row: 1, 0, or the opposite of what it holds (-1).
+    void MarcaTodos(int valor);
+
+    std::unique_ptr<korva::db::TQuery> Query_;
+    std::unique_ptr<korva::db::TUpdateSQL> UPD_Query;
+    bool ajustandoSituacoes_ = false;
 };
 
 extern TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report;

@@ -366,6 +366,33 @@ void TCheckBox::SetChecked(bool checked) {
     Click();  // changing the state by code runs the click handler too
 }
 
+TRadioButton::TRadioButton(TComponent* owner, std::string name)
+    : TWinControl(owner, std::move(name), new QRadioButton) {
+    SetTabStop(true);
+    auto* b = static_cast<QRadioButton*>(Widget());
+    QObject::connect(b, &QRadioButton::clicked, b, [this] { UserClick(); });
+}
+
+void TRadioButton::SetCaption(const std::string& caption) {
+    TControl::SetCaption(caption);
+    static_cast<QRadioButton*>(Widget())->setText(Q(caption));
+}
+
+bool TRadioButton::Checked() const { return static_cast<QRadioButton*>(Widget())->isChecked(); }
+
+void TRadioButton::SetChecked(bool checked) {
+    auto* b = static_cast<QRadioButton*>(Widget());
+    if (b->isChecked() == checked) return;
+    if (!checked) {
+        b->setAutoExclusive(false);
+        b->setChecked(false);
+        b->setAutoExclusive(true);
+        return;
+    }
+    b->setChecked(true);
+    Click();
+}
+
 TRadioGroup::TRadioGroup(TComponent* owner, std::string name)
     : TCustomRadioGroup(owner, std::move(name), new QGroupBox) {
     SetTabStop(true);

@@ -261,6 +261,18 @@ public:
     void SetChecked(bool checked);
 };
 
+/// A radio button; the buttons with the same parent exclude one another.
+class TRadioButton : public TWinControl {
+public:
+    TRadioButton(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TRadioButton"; }
+    void SetCaption(const std::string& caption) override;
+    bool Checked() const;
+    /// Checking a button unchecks its siblings; a button that becomes checked runs its click
+    /// handler (also when set by code).
+    void SetChecked(bool checked);
+};
+
 class TCustomRadioGroup : public TWinControl {
 public:
     using TWinControl::TWinControl;

@@ -1,0 +1,187 @@
+#include "PesquisaComum.h"
+
+#include <QAction>
+#include <QString>
+#include <QWidget>
+
+#include "core/SysUtils.h"
+#include "db/Strings.h"
+#include "ui/Controls.h"
+#include "ui/Forms.h"
+#include "ui/Menus.h"
+
+using namespace korva;
+
+namespace pesquisa {
+
+std::string IdentificadorSql(const std::string& nome) {
+    std::string out = "\"";
+    for (char c : nome) {
+        out += c;
+        if (c == '"') out += '"';
+    }
+    return out + "\"";
+}
+
+std::string LiteralSql(const std::string& valor) {
+    std::string out = "'";
+    for (char c : valor) {
+        out += c;
+        if (c == '\'') out += '\'';
+    }
+    return out + "'";
+}
+
+std::string Maiusculas(const std::string& texto) {
+    return QString::fromStdString(texto).toUpper().toStdString();
+}
+
+std::string Minusculas(const std::string& texto) {
+    return QString::fromStdString(texto).toLower().toStdString();
+}
+
+std::string SemBrancos(const std::string& texto) {
+    const char* blanks = " \t\r\n";
+    const size_t b = texto.find_first_not_of(blanks);
+    if (b == std::string::npos) return {};
+    const size_t e = texto.find_last_not_of(blanks);
+    return texto.substr(b, e - b + 1);
+}
+
+std::string PredicadoPesquisa(const std::string& operador, const std::string& valor) {
+    const std::string v = SemBrancos(valor);
+    if (operador == "Contendo") return "LIKE " + LiteralSql("%" + v + "%");
+    if (operador == "Iniciado") return "LIKE " + LiteralSql(v + "%");
+    if (operador == "Finalizado") return "LIKE " + LiteralSql("%" + v);
+    for (const char* op : {"=", "<", "<=", ">", ">=", "<>"})
+        if (operador == op) return operador + " " + LiteralSql(v);
+    throw Exception("Operador de pesquisa inválido: " + operador);
+}
+
+void ExpressaoPesquisa(TModoCaixa modo, const std::string& coluna, const std::string& texto, std::string& expressao,
+                       std::string& valor) {
+    const std::string quoted = IdentificadorSql(coluna);
+    switch (modo) {
+        case TModoCaixa::Maiusculas:
+            expressao = "Upper(" + quoted + ")";
+            valor = Maiusculas(texto);
+            break;
+        case TModoCaixa::Minusculas:
+            expressao = "Lower(" + quoted + ")";
+            valor = Minusculas(texto);
+            break;
+        case TModoCaixa::Identico:
+            expressao = quoted;
+            valor = texto;
+            break;
+    }
+}
+
+int UltimaLinhaCom(const db::TStrings& sql, const std::string& marcador) {
+    for (int i = sql.Count() - 1; i >= 0; --i)
+        if (sql[i].find(marcador) != std::string::npos) return i;
+    return 0;
+}
+
+namespace {
+
+bool TemLinhaCom(const db::TStrings& sql, const std::string& marcador) {
+    for (const auto& l : sql.Lines())
+        if (l.find(marcador) != std::string::npos) return true;
+    return false;
+}
+
+}  // namespace
+
+void TrocaCondicao(db::TStrings& sql, const std::string& condicao) {
+    // The dialogs always write both comment lines; should one be missing, the condition goes
+    // before the order line (or at the end) instead of cutting the caller's statement.
+    const bool temWhere = TemLinhaCom(sql, kClausulaWhere);
+    const bool temOrder = TemLinhaCom(sql, kClausulaOrderBy);
+    const int order = temOrder ? UltimaLinhaCom(sql, kClausulaOrderBy) : sql.Count();
+    int where = temWhere ? UltimaLinhaCom(sql, kClausulaWhere) : order;
+    if (where > order) where = order;
+    for (int i = where; i < order; ++i) sql.Delete(where);
+    sql.Insert(where, kClausulaWhere);
+    sql.Insert(where + 1, condicao);
+}
+
+void TrocaOrdem(db::TStrings& sql, const std::string& coluna) {
+    if (TemLinhaCom(sql, kClausulaOrderBy)) {
+        const int order = UltimaLinhaCom(sql, kClausulaOrderBy);
+        while (sql.Count() > order) sql.Delete(order);
+    }
+    sql.Add(kClausulaOrderBy);
+    sql.Add("ORDER BY " + IdentificadorSql(coluna));
+}
+
+ui::TToolBar* CriaBarraFerramentas(ui::TForm* form, const std::string& nomeBarra) {
+    auto* strip = new ui::TPanel(form, "Panel_ToolBar");
+    strip->SetParent(form);
+    strip->SetBounds(0, 0, 400, 37);
+    strip->SetAlign(ui::TAlign::alTop);
+    strip->SetColor(ui::clWhite);
+    strip->BevelOuter = false;
+    auto* top = new ui::TPanel(form, "Panel_TopToolBar");
+    top->SetParent(strip);
+    top->SetBounds(0, 0, 400, 5);
+    top->SetAlign(ui::TAlign::alTop);
+    top->SetColor(ui::clWhite);
+    top->BevelOuter = false;
+    auto* bar = new ui::TToolBar(form, nomeBarra);
+    bar->SetParent(strip);
+    bar->SetBounds(0, 5, 400, 30);
+    bar->SetAlign(ui::TAlign::alTop);
+    bar->SetColor(ui::clWhite);
+    bar->ButtonHeight = 26;
+    bar->ButtonWidth = 70;
+    auto* bevel = new ui::TBevel(form, "Bevel_Panel");
+    bevel->SetParent(strip);
+    bevel->SetBounds(0, 34, 400, 3);
+    bevel->SetAlign(ui::TAlign::alBottom);
+    auto* sep = new ui::TPanel(form, "Panel_Separator_1");
+    sep->SetParent(bar);
+    sep->SetBounds(0, 0, 1, 26);
+    sep->SetColor(ui::clWhite);
+    sep->BevelOuter = false;
+    return bar;
+}
+
+namespace {
+
+int ProximaPosicao(ui::TToolBar* barra) {
+    int x = 0;
+    for (int i = 0; i < barra->ControlCount(); ++i) {
+        ui::TControl* c = barra->Controls(i);
+        if (c->Visible()) x = std::max(x, c->Left() + c->Width());
+    }
+    return x;
+}
+
+}  // namespace
+
+ui::TSpeedButton* CriaBotaoBarra(ui::TForm* form, ui::TToolBar* barra, const std::string& nome,
+                                 const std::string& caption) {
+    const int x = ProximaPosicao(barra);
+    auto* b = new ui::TSpeedButton(form, nome);
+    b->SetParent(barra);
+    b->SetBounds(x, 2, barra->ButtonWidth, barra->ButtonHeight);
+    b->SetCaption(caption);
+    b->Flat = true;
+    return b;
+}
+
+void CriaDivisorBarra(ui::TForm* form, ui::TToolBar* barra, const std::string& nome) {
+    const int x = ProximaPosicao(barra);
+    auto* d = new ui::TToolButton(form, nome);
+    d->SetParent(barra);
+    d->SetBounds(x + 2, 4, 4, barra->ButtonHeight - 4);
+}
+
+void AnexaMenu(ui::TPopupMenu* menu, ui::TControl* control) {
+    QWidget* w = control->Widget();
+    menu->AttachTo(w);
+    for (ui::TMenuItem* item : menu->Items()) item->Action()->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+}  // namespace pesquisa

@@ -1,0 +1,80 @@
+#pragma once
+// What the search dialogs share: the search style, the statement pieces they write around the
+// caller's query (quoted names and values, the comparison, the condition and order lines) and
+// the white tool-bar strip of their windows.
+
+#include <string>
+#include <vector>
+
+namespace korva::db {
+class TStrings;
+}
+namespace korva::ui {
+class TControl;
+class TForm;
+class TPopupMenu;
+class TSpeedButton;
+class TToolBar;
+}  // namespace korva::ui
+
+/// Search styles: list only, or with the search panel.
+enum pgStyle { pgSingle = 0, pgWordSearch = 1 };
+
+namespace pesquisa {
+
+/// The comment lines after which the dialogs keep their condition and their order.
+inline constexpr const char* kClausulaWhere = "/* Clausula WHERE */";
+inline constexpr const char* kClausulaOrderBy = "/* Clausula ORDER BY */";
+
+/// The operators of the field search, as the lists show them.
+inline const std::vector<std::string>& OperadoresPesquisa() {
+    static const std::vector<std::string> ops{"Iniciado", "Finalizado", "Contendo", "=", "<", "<=", ">", ">=", "<>"};
+    return ops;
+}
+
+/// A name as a quoted SQL identifier (a double quote inside it doubled).
+std::string IdentificadorSql(const std::string& nome);
+/// A value as an SQL text literal (every single quote doubled).
+std::string LiteralSql(const std::string& valor);
+
+/// Full Unicode case mapping of UTF-8 text ("são" -> "SÃO"), as the database's UPPER and LOWER.
+std::string Maiusculas(const std::string& texto);
+std::string Minusculas(const std::string& texto);
+/// Blanks (space, tab, line breaks) removed from both ends.
+std::string SemBrancos(const std::string& texto);
+
+/// The comparison part of a search condition: the trimmed value enters only as a text literal.
+/// An operator not in the list raises korva::Exception.
+std::string PredicadoPesquisa(const std::string& operador, const std::string& valor);
+
+/// Case modes of the field searches.
+enum class TModoCaixa { Maiusculas, Minusculas, Identico };
+/// The column expression and the value as the case mode wants them: Upper("COL") with the
+/// upper-cased value, Lower("COL") with the lower-cased value, or the bare quoted column with
+/// the value as typed.
+void ExpressaoPesquisa(TModoCaixa modo, const std::string& coluna, const std::string& texto,
+                       std::string& expressao, std::string& valor);
+
+/// The last line holding `marcador`, or 0 when none does.
+int UltimaLinhaCom(const korva::db::TStrings& sql, const std::string& marcador);
+/// Replaces the condition between the WHERE and ORDER BY comment lines by the WHERE comment line
+/// and `condicao` (one line).
+void TrocaCondicao(korva::db::TStrings& sql, const std::string& condicao);
+/// Deletes the ORDER BY comment line and all after it, then appends the comment line and
+/// "ORDER BY " with the quoted column.
+void TrocaOrdem(korva::db::TStrings& sql, const std::string& coluna);
+
+/// The white tool-bar strip at the top of a form (Panel_ToolBar, Panel_TopToolBar, the tool
+/// bar named `nomeBarra`, Bevel_Panel). Returns the tool bar, owned by the form.
+korva::ui::TToolBar* CriaBarraFerramentas(korva::ui::TForm* form, const std::string& nomeBarra);
+/// A flat button of the tool bar, placed after the ones already there.
+korva::ui::TSpeedButton* CriaBotaoBarra(korva::ui::TForm* form, korva::ui::TToolBar* barra, const std::string& nome,
+                                        const std::string& caption);
+/// A divider of the tool bar.
+void CriaDivisorBarra(korva::ui::TForm* form, korva::ui::TToolBar* barra, const std::string& nome);
+
+/// Makes a control's pop-up menu work on it: its shortcuts act while the control has the focus,
+/// and a right click there shows it.
+void AnexaMenu(korva::ui::TPopupMenu* menu, korva::ui::TControl* control);
+
+}  // namespace pesquisa
