@@ -37,7 +37,18 @@ std::string TqvBanco001::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return NossoNumero(t, 11, kBanco) + Agencia(t, 4, kBanco) + Cedente(t, 8, kBanco) + Carteira(t, 2);
 }
 
-void TqvBanco001::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco001::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "-" + conta.DigitoAgencia + "/" + Cedente(t, 8, kBanco) + "-" +
+                           t.Cedente.DigitoCodigoCedente;
+    nossoNumero = NossoNumero(t, Convenio7(t) ? 17 : 11, kBanco);
+    if (conta.ImprimirDigitoBoleto == 1) nossoNumero += "-" + dv;
+    carteira = Carteira(t, 2);
+    especieDocumento = "DM";
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco001::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
 

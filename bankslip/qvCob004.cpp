@@ -36,7 +36,17 @@ std::string TqvBanco004::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
            NossoNumero(t, 7, kBanco) + Z(Digito(t), 1) + Carteira(t, 2) + "000";
 }
 
-void TqvBanco004::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco004::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "-" + conta.DigitoAgencia + "/" + Cedente(t, 7, kBanco) + "-" +
+                           t.Cedente.DigitoCodigoCedente;
+    nossoNumero = NossoNumero(t, 7, kBanco) + "-" + dv;
+    carteira = Carteira(t, 2);
+    especieDocumento = "DM";
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco004::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
 

@@ -40,7 +40,16 @@ std::string TqvBanco021::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return s + DigitosAsbace(s);
 }
 
-void TqvBanco021::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco021::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Cedente(t, 11, kBanco) + "-" + t.Cedente.DigitoCodigoCedente;
+    nossoNumero = NossoNumero(t, 8, kBanco) + "-" + dv;
+    carteira = Carteira(t, 2);
+    especieDocumento = "DM";
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco021::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
 

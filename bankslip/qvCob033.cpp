@@ -40,7 +40,17 @@ std::string TqvBanco033::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return "9" + Cedente(t, 7, kBanco) + "00000" + NossoNumero(t, 7, kBanco) + Digito(t) + "0" + Carteira(t, 3);
 }
 
-void TqvBanco033::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco033::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    const bool cedenteLongo = Caracteres(t.Cedente.CodigoCedente) > 7;
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Cedente(t, cedenteLongo ? 9 : 7, kBanco);
+    nossoNumero = NossoNumero(t, Longo(t) ? 12 : 7, kBanco) + "-" + dv;
+    carteira = Carteira(t, 3);
+    especieDocumento = "DM";
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco033::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
 

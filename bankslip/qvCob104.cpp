@@ -40,7 +40,52 @@ std::string TqvBanco104::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return s + Modulo11(s, 9);
 }
 
-void TqvBanco104::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+namespace {
+
+// The kind of document as the slips of bank 104 abbreviate it; empty for the kinds it has no
+// abbreviation for.
+std::string SiglaEspecie(TEspecieDocumento e) {
+    switch (e) {
+        case TEspecieDocumento::edApoliceSeguro: return "AP";
+        case TEspecieDocumento::edCheque: return "CH";
+        case TEspecieDocumento::edDuplicataMercantil: return "DM";
+        case TEspecieDocumento::edDuplicataMercantialIndicacao: return "DMI";
+        case TEspecieDocumento::edDuplicataRural: return "DR";
+        case TEspecieDocumento::edDuplicataServico: return "DS";
+        case TEspecieDocumento::edDuplicataServicoIndicacao: return "DSI";
+        case TEspecieDocumento::edFatura: return "FAT";
+        case TEspecieDocumento::edLetraCambio: return "LC";
+        case TEspecieDocumento::edMensalidadeEscolar: return "ME";
+        case TEspecieDocumento::edNotaCreditoComercial: return "NCC";
+        case TEspecieDocumento::edNotaCreditoExportacao: return "NCE";
+        case TEspecieDocumento::edNotaCreditoIndustrial: return "NCI";
+        case TEspecieDocumento::edNotaCreditoRural: return "NCR";
+        case TEspecieDocumento::edNotaDebito: return "ND";
+        case TEspecieDocumento::edNotaPromissoria: return "NP";
+        case TEspecieDocumento::edNotaPromissoriaRural: return "NPR";
+        case TEspecieDocumento::edNotaSeguro: return "NS";
+        case TEspecieDocumento::edParcelaConsorcio: return "PC";
+        case TEspecieDocumento::edRecibo: return "RC";
+        case TEspecieDocumento::edTriplicataMercantil: return "TM";
+        case TEspecieDocumento::edTriplicataServico: return "TS";
+        default: break;
+    }
+    return {};
+}
+
+}  // namespace
+
+void TqvBanco104::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Cedente(t, t.Cedente.Cedente7posicoes ? 7 : 6, kBanco) + "-" +
+                           t.Cedente.DigitoCodigoCedente;
+    nossoNumero = NossoNumero(t, 17, kBanco) + "-" + dv;
+    carteira = PreencherCampo(t.Carteira, 2, true, ' ');
+    especieDocumento = SiglaEspecie(t.EspecieDocumento);
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco104::LerRetorno(TqvCobranca& cobranca, const TStringList& retorno) const {
     cobranca.Titulos.Clear();

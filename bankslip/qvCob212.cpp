@@ -33,7 +33,17 @@ std::string TqvBanco212::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return CampoLivreAgenciaCarteiraConvenio(t, kBanco);
 }
 
-void TqvBanco212::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco212::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = Agencia(t, 5, kBanco) + "/" + Cedente(t, 8, kBanco) + t.Cedente.DigitoCodigoCedente;
+    nossoNumero = Agencia(t, 4, kBanco) + Z(conta.DigitoAgencia, 1) + "/" + Carteira(t, 3) + "/" +
+                  NossoNumero(t, 10, kBanco) + "-" + dv;
+    carteira = Carteira(t, 3);
+    especieDocumento = "DM";
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco212::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
 

@@ -51,7 +51,33 @@ std::string TqvBanco237::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return inicio + NossoNumero(t, 11, kBanco) + Conta(t, 7, kBanco) + "0";
 }
 
-void TqvBanco237::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco237::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    const size_t k = Caracteres(t.Cedente.CodigoCedente);
+    const int n = k < 8 ? 7 : static_cast<int>(k);
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "-" + conta.DigitoAgencia + "/" + Cedente(t, n, kBanco) + "-" +
+                           t.Cedente.DigitoCodigoCedente;
+    especieDocumento = "DM";
+    const std::string& corr = conta.BancoCorrespondente;
+    if (Trim(corr).empty() && conta.NossoNumeroRegraPadrao == 1) {
+        // The standard display: carteira / the first four characters / the last seven.
+        nossoNumero = Carteira(t, 3) + "/" + Z(PrimeirosCaracteres(t.NossoNumero, 4), 4) + "/" + Z(t.NossoNumero, 7) +
+                      "-" + dv;
+        carteira = Carteira(t, 3);
+        if (!Trim(conta.UsoBanco).empty()) usoBanco = Z(conta.UsoBanco, 7);
+    } else if (corr == "422") {
+        nossoNumero = Carteira(t, 2) + "/" + NossoNumero422(t) + "-" + dv;
+        carteira = Carteira(t, 2);
+        const std::string uso = Trim(conta.UsoBanco);
+        usoBanco = uso.empty() ? "CIP130" : uso;
+    } else {
+        nossoNumero = Carteira(t, 2) + "/" + NossoNumero(t, 11, kBanco) + "-" + dv;
+        carteira = Carteira(t, 2);
+        usoBanco = conta.UsoBanco;
+    }
+}
 
 // The bank exchanges no files through this component: nothing is read or written, and false
 // tells the driver not to write a remittance file.

@@ -34,7 +34,16 @@ std::string TqvBanco275::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
            NossoNumero(t, 13, kBanco);
 }
 
-void TqvBanco275::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco275::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Conta(t, 7, kBanco) + "-" + conta.DigitoConta;
+    nossoNumero = NossoNumero(t, 15, kBanco) + "-" + dv;
+    carteira = Carteira(t, 1);
+    especieDocumento.clear();
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco275::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
 

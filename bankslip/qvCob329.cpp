@@ -33,7 +33,18 @@ std::string TqvBanco329::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return Agencia(t, 4, kBanco) + Carteira(t, 2) + NossoNumero(t, 11, kBanco) + Conta(t, 7, kBanco) + "0";
 }
 
-void TqvBanco329::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco329::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    const size_t k = Caracteres(t.Cedente.CodigoCedente);
+    const int n = k < 8 ? 7 : static_cast<int>(k);
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Cedente(t, n, kBanco) + "-" + t.Cedente.DigitoCodigoCedente;
+    nossoNumero = Z(PrimeirosCaracteres(t.NossoNumero, 11), 11) + "-" + dv;
+    carteira = Carteira(t, 3);
+    especieDocumento = "DM";
+    if (!Trim(conta.UsoBanco).empty()) usoBanco = Z(conta.UsoBanco, 7);
+}
 
 // The bank exchanges no files through this component: nothing is read or written, and false
 // tells the driver not to write a remittance file.

@@ -37,7 +37,16 @@ std::string TqvBanco341::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return Carteira(t, 3) + NossoNumero(t, 8, kBanco) + Digito(t) + agenciaConta + Modulo10(agenciaConta) + "000";
 }
 
-void TqvBanco341::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco341::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Cedente(t, 5, kBanco) + "-" + t.Cedente.DigitoCodigoCedente;
+    nossoNumero = Carteira(t, 3) + "/" + NossoNumero(t, 8, kBanco) + "-" + dv;
+    carteira = Carteira(t, 3);
+    especieDocumento = "DM";
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco341::LerRetorno(TqvCobranca& cobranca, const TStringList& retorno) const {
     return arquivo::LerRetornoCNAB400Banco341(kBanco, GetNomeBanco(), cobranca, retorno);

@@ -35,7 +35,26 @@ std::string TqvBanco347::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return agenciaCedente + Modulo10(nn + agenciaCedente) + nn;
 }
 
-void TqvBanco347::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco347::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string agencia = Agencia(t, 4, kBanco);
+    const std::string cedente = Cedente(t, 7, kBanco);
+    const std::string nn = NossoNumero(t, 13, kBanco);
+    agenciaCodigoCedente = agencia + "." + cedente + "." + Modulo10(nn + agencia + cedente);
+    nossoNumero = nn;
+    carteira = PreencherCampo(t.Carteira, 2, true, ' ');
+    switch (t.EspecieDocumento) {
+        case TEspecieDocumento::edDuplicataMercantil:
+        case TEspecieDocumento::edDuplicataMercantialIndicacao: especieDocumento = "01"; break;
+        case TEspecieDocumento::edDuplicataServico:
+        case TEspecieDocumento::edDuplicataServicoIndicacao: especieDocumento = "08"; break;
+        case TEspecieDocumento::edNotaSeguro: especieDocumento = "03"; break;
+        case TEspecieDocumento::edRecibo: especieDocumento = "05"; break;
+        default: especieDocumento.clear(); break;
+    }
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco347::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
 

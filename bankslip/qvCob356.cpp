@@ -35,7 +35,18 @@ std::string TqvBanco356::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return agenciaConta + Modulo10(nn + agenciaConta) + nn;
 }
 
-void TqvBanco356::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco356::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string agencia = Agencia(t, 4, kBanco);
+    const std::string numeroConta = Conta(t, 7, kBanco);
+    const std::string nn = NossoNumero(t, 7, kBanco);
+    agenciaCodigoCedente = agencia + "/" + numeroConta + "-" + Modulo10(nn + agencia + numeroConta);
+    nossoNumero = nn;
+    carteira = Carteira(t, 2);
+    especieDocumento = "DM";
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco356::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
 

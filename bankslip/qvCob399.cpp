@@ -47,7 +47,19 @@ std::string TqvBanco399::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return Cedente(t, 7, kBanco) + CampoVerificado(semFinal, 13, "NossoNumero", kBanco) + Z(t.DataJuliana, 4) + "2";
 }
 
-void TqvBanco399::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco399::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& /*carteira: kept*/, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    especieDocumento.clear();
+    // Unregistered collection: the slip form prints its own texts.
+    if (t.CobrancaRegistrada != 1) return;
+    if (conta.BancoCorrespondente == "637" && Caracteres(conta.DigitoConta) == 1)
+        agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Conta(t, 6, kBanco) + "-" + conta.DigitoConta;
+    else
+        agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Conta(t, 5, kBanco) + "-" + Z(conta.DigitoConta, 2);
+    nossoNumero = NossoNumero(t, 10, kBanco) + "-" + t.CalcularDigitoNossoNumero();
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco399::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
 

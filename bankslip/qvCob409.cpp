@@ -36,7 +36,18 @@ std::string TqvBanco409::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
            Z(ContaDe(t).DigitoAgencia, 1) + nn + d + Modulo11("1" + nn + d, 9);
 }
 
-void TqvBanco409::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco409::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = ZBranco(conta.CodigoAgencia, 4) + "-" + Z(conta.DigitoAgencia, 1) + "/" + Cedente(t, 6, kBanco) +
+                           "-" + Z(t.Cedente.DigitoCodigoCedente, 1);
+    const std::string nn = NossoNumero(t, 10, kBanco) + dv;
+    nossoNumero = "1/" + nn + "/" + Modulo11("1" + nn, 9);
+    carteira = PreencherCampo(t.Carteira, 3, true, ' ');
+    especieDocumento = "DM";
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco409::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
 

@@ -36,7 +36,16 @@ std::string TqvBanco422::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
            NossoNumero(t, 8, kBanco) + Z(Digito(t), 1) + "2";
 }
 
-void TqvBanco422::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco422::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = Agencia(t, 5, kBanco) + "/" + Cedente(t, 8, kBanco) + "-" + Z(t.Cedente.DigitoCodigoCedente, 1);
+    nossoNumero = NossoNumero(t, 8, kBanco) + "-" + dv;
+    carteira = Carteira(t, 2);
+    especieDocumento = "DM";
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco422::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
 

@@ -40,7 +40,17 @@ std::string TqvBanco453::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
            NossoNumero(t, 7, kBanco) + Z(Digito(t), 1) + "000";
 }
 
-void TqvBanco453::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco453::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + " " + Z(conta.TipoConta, 2) + "." + Conta(t, 7, kBanco) + "-" +
+                           conta.DigitoConta;
+    nossoNumero = NossoNumero(t, 7, kBanco) + "-" + dv;
+    carteira = "CV";
+    especieDocumento = "DM";
+    usoBanco = Z(conta.UsoBanco, 10);
+}
 
 bool TqvBanco453::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
 

@@ -35,7 +35,16 @@ std::string TqvBanco479::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return Cedente(t, 9, kBanco) + NossoNumero(t, 14, kBanco) + Digito(t) + "8";
 }
 
-void TqvBanco479::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco479::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = conta.CodigoAgencia + "/" + t.Cedente.CodigoCedente;
+    nossoNumero = ZBranco(t.NossoNumero, 14) + "-" + dv;
+    carteira = PreencherCampo(t.Carteira, 3, true, ' ');
+    especieDocumento = "DM";
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco479::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
 

@@ -33,7 +33,16 @@ std::string TqvBanco643::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return CampoLivreAgenciaCarteiraConvenio(t, kBanco);
 }
 
-void TqvBanco643::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco643::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Cedente(t, 7, kBanco);
+    nossoNumero = Agencia(t, 4, kBanco) + "/" + Carteira(t, 3) + "/" + NossoNumero(t, 10, kBanco) + dv;  // no dash
+    carteira = Carteira(t, 3);
+    especieDocumento = "DM";
+    usoBanco = conta.UsoBanco;
+}
 
 bool TqvBanco643::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
 

@@ -34,7 +34,15 @@ std::string TqvBanco653::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return "30000" + NossoNumero(t, 8, kBanco) + Z(t.Cedente.CodigoEmpresaBanco, 8) + "0000";
 }
 
-void TqvBanco653::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco653::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Cedente(t, 9, kBanco) + "-" + t.Cedente.DigitoCodigoCedente;
+    nossoNumero = NossoNumero(t, 8, kBanco);
+    carteira = Carteira(t, 3);
+    especieDocumento = "DM";
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco653::LerRetorno(TqvCobranca& cobranca, const TStringList& retorno) const {
     return arquivo::LerRetornoCNAB400Banco341(kBanco, GetNomeBanco(), cobranca, retorno);

@@ -33,7 +33,18 @@ std::string TqvBanco707::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return CampoLivreAgenciaCarteiraConvenio(t, kBanco);
 }
 
-void TqvBanco707::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco707::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "-" + conta.DigitoAgencia + "/" + Cedente(t, 7, kBanco) + "-" +
+                           t.Cedente.DigitoCodigoCedente;
+    nossoNumero = Agencia(t, 4, kBanco) + conta.DigitoAgencia + "/" + Carteira(t, 3) + "/" + NossoNumero(t, 10, kBanco) +
+                  "-" + dv;
+    carteira = Carteira(t, 3);
+    especieDocumento = "DM";
+    usoBanco = conta.UsoBanco;
+}
 
 // The bank exchanges no files through this component: nothing is read or written, and false
 // tells the driver not to write a remittance file.

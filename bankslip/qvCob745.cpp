@@ -34,7 +34,16 @@ std::string TqvBanco745::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return "3" + Carteira(t, 3) + Z(Trim(t.Cedente.CodigoConvenio), 9) + nn + Modulo11(nn, 9);
 }
 
-void TqvBanco745::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco745::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& /*carteira: kept*/, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Z(Trim(t.Cedente.CodigoConvenio), 9);
+    nossoNumero = NossoNumero(t, 10, kBanco) + "-" + dv;
+    if (t.EspecieDocumento == TEspecieDocumento::edDuplicataMercantil) especieDocumento = "DM";
+    if (t.EspecieDocumento == TEspecieDocumento::edDuplicataMercantialIndicacao) especieDocumento = "DMI";
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 bool TqvBanco745::LerRetorno(TqvCobranca&, const TStringList&) const { RecusarRetorno(kBanco, GetNomeBanco()); }
 

@@ -45,7 +45,18 @@ std::string TqvBanco748::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     return s + Modulo11(s, 9);
 }
 
-void TqvBanco748::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco748::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "." + conta.PostoAgencia + "." + Cedente(t, 5, kBanco);
+    // Year and sequence: the first two characters, then the third to the eighth.
+    const std::string& n = t.NossoNumero;
+    nossoNumero = Z(n.substr(0, 2), 2) + "/" + Z(n.size() > 2 ? n.substr(2, 6) : std::string(), 6) + "-" + dv;
+    carteira = Carteira(t, 3);
+    especieDocumento = "DM";
+    if (!Trim(conta.UsoBanco).empty()) usoBanco = Z(conta.UsoBanco, 7);
+}
 
 // The bank exchanges no files through this component: nothing is read or written, and false
 // tells the driver not to write a remittance file.

@@ -39,7 +39,18 @@ std::string TqvBanco756::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
            NossoNumero(t, 7, kBanco) + Z(Digito(t), 1) + ZDireita(t.Parcela, 3);
 }
 
-void TqvBanco756::FormatarBoleto(const TqvTitulo&, std::string&, std::string&, std::string&, std::string&, std::string&) const { FormatarBoletoAindaNao(kBanco); }
+void TqvBanco756::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
+                                 std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
+    const TqvContaBancaria& conta = ContaDe(t);
+    const std::string dv = t.CalcularDigitoNossoNumero();
+    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Z(SemZerosAEsquerda(t.Cedente.CodigoCedente), 6) +
+                           t.Cedente.DigitoCodigoCedente;
+    nossoNumero = NossoNumero(t, 7, kBanco);
+    if (conta.ImprimirDigitoBoleto == 1) nossoNumero += "-" + dv;
+    carteira = Carteira(t, 1);
+    especieDocumento = "DM";
+    usoBanco = Trim(conta.UsoBanco);
+}
 
 // The bank exchanges no files through this component: nothing is read or written, and false
 // tells the driver not to write a remittance file.

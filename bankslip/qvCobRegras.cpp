@@ -65,18 +65,6 @@ void RecusarRetorno(std::string_view codigo, std::string_view nome) {
     throw Exception(Troca("Processamento de arquivo retorno não está disponível para o banco %s - %s", codigo, nome));
 }
 
-void FormatarBoletoAindaNao(std::string_view codigo) {
-    throw Exception(Troca("Os textos do boleto do banco %s ainda não foram implementados (FormatarBoleto)", codigo));
-}
-
-void RemessaAindaNao(std::string_view codigo) {
-    throw Exception(Troca("O arquivo remessa do banco %s ainda não foi implementado (GerarRemessa)", codigo));
-}
-
-void RetornoAindaNao(std::string_view codigo) {
-    throw Exception(Troca("A leitura do arquivo retorno do banco %s ainda não foi implementada (LerRetorno)", codigo));
-}
-
 std::string DigitoAgenciaCarteiraNossoNumero(const TqvTitulo& t, std::string_view banco) {
     return Modulo10(Agencia(t, 4, banco) + Carteira(t, 3) + NossoNumero(t, 10, banco));
 }

@@ -61,10 +61,6 @@ std::string AnoHoje2();
 /// The refusals of the banks that exchange no collection files.
 [[noreturn]] void RecusarRemessa(std::string_view codigo, std::string_view nome);
 [[noreturn]] void RecusarRetorno(std::string_view codigo, std::string_view nome);
-/// The operations whose bodies come with the slip texts and the collection-file layouts.
-[[noreturn]] void FormatarBoletoAindaNao(std::string_view codigo);
-[[noreturn]] void RemessaAindaNao(std::string_view codigo);
-[[noreturn]] void RetornoAindaNao(std::string_view codigo);
 
 /// Banks 212, 224, 246, 604, 643 and 707 share their digit and free field.
 std::string DigitoAgenciaCarteiraNossoNumero(const TqvTitulo& t, std::string_view banco);
