@@ -484,6 +484,19 @@ TEST_F(ListagemTest, GridWithoutDatasetLeavesTheListingAlone) {
     EXPECT_EQ(f->QuickRep().DataSet, nullptr);
 }
 
+TEST_F(ListagemTest, SecondListingOpenAtOnceTakesAFreeName) {
+    auto* first = new TF_Listagem5(ui::Application());
+    auto* second = new TF_Listagem5(ui::Application());
+    auto* plain = new TF_Listagem(ui::Application());
+    EXPECT_EQ(first->Name(), "F_Listagem5");
+    EXPECT_EQ(second->Name(), "F_Listagem5_1");
+    EXPECT_EQ(plain->Name(), "F_Listagem");
+    ui::Free(first);
+    auto* third = new TF_Listagem5(ui::Application());
+    EXPECT_EQ(third->Name(), "F_Listagem5");
+    EXPECT_EQ(ui::Application()->FindComponent("F_Listagem5_1"), second);
+}
+
 constexpr const char* kTextoLongo =
     "Cobrança de títulos vencidos em dezembro com juros e multa calculados pelo banco cobrador";
 
