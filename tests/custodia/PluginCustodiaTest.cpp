@@ -64,6 +64,21 @@ TEST_F(PluginCustodiaTest, OnlyBordalisExportsTheCustodyFiles) {
     paramira.LibExit();
 }
 
+TEST_F(PluginCustodiaTest, ACallWithoutAFormIsRefused) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"ex_remessa_custodia_cheque_bradesco", "Formulário de remessa de custódia não informado"},
+        {"ex_retorno_custodia_cheque_bradesco", "Formulário de retorno de custódia não informado"},
+    };
+    for (const auto& [name, message] : cases) {
+        try {
+            plugin.CallFile(name, nullptr);
+            ADD_FAILURE() << name;
+        } catch (const std::exception& e) {
+            EXPECT_EQ(std::string(e.what()), message);
+        }
+    }
+}
+
 TEST_F(PluginCustodiaTest, ThePluginWritesAndReadsThroughTheHostsForms) {
     // The remittance, from the host's form built in this process.
     {
