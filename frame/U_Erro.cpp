@@ -1,12 +1,353 @@
 #include "U_Erro.h"
 
+#include <memory>
+#include <cctype>
+#include <vector>
+
+#include <QClipboard>
+#include <QDialog>
+#include <QFont>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPalette>
+#include <QPixmap>
+#include <QPlainTextEdit>
+#include <QToolButton>
+
+#include "DataModule_Library.h"
+#include "DeploySettings.h"
+#include "U_ProcessarContabilizacaoInconsistencia.h"
+#include "core/SysUtils.h"
+#include "db/Database.h"
+#include "db/Query.h"
+#include "ui/Application.h"
+#include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/Menus.h"
+
+using namespace korva;
 
 TF_Erro* F_Erro = nullptr;
 
-TF_Erro::TF_Erro(korva::ui::TComponent* owner) : TForm(owner, "F_Erro") { SetCaption("Mensagem"); }
+namespace {
 
-void TF_Erro::Translate(korva::ui::TComponent*, const std::exception& e) {
-    sMensagemTecnica = e.what();
-    korva::ui::MessageDlg(sMensagemTecnica, korva::ui::TMsgDlgType::mtError, korva::ui::mbOK);
+constexpr int kWidth = 479, kHeight = 208;
+
+// The background: white, a navy band on the left with the product's name, the dialog's title
+// and a grey edge (the window has no border of its own).
+QPixmap Fundo() {
+    QPixmap pm(kWidth, kHeight);
+    pm.fill(Qt::white);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient band(0, 0, 0, kHeight);
+    band.setColorAt(0, QColor(0x00, 0x00, 0x80));
+    band.setColorAt(1, QColor(0x1E, 0x3C, 0x8C));
+    p.fillRect(QRect(0, 0, 150, kHeight), band);
+    p.setPen(Qt::white);
+    QFont brand("Liberation Sans");
+    brand.setPixelSize(26);
+    brand.setBold(true);
+    p.setFont(brand);
+    p.drawText(QRect(0, 60, 150, 40), Qt::AlignCenter, "KORVA");
+    QFont small("Liberation Sans");
+    small.setPixelSize(11);
+    p.setFont(small);
+    p.drawText(QRect(0, 100, 150, 20), Qt::AlignCenter, "Sistemas Corporativos");
+    p.setPen(QColor(0x00, 0x00, 0x80));
+    QFont title("Liberation Sans");
+    title.setPixelSize(18);
+    title.setBold(true);
+    p.setFont(title);
+    p.drawText(QRect(222, 14, 240, 48), Qt::AlignVCenter | Qt::AlignLeft, "Mensagem");
+    p.setPen(QColor(0xC0, 0xC0, 0xC0));
+    p.drawLine(159, 64, kWidth - 15, 64);
+    p.setPen(QColor(0x80, 0x80, 0x80));
+    p.setBrush(Qt::NoBrush);
+    p.drawRect(QRectF(0.5, 0.5, kWidth - 1, kHeight - 1));
+    return pm;
+}
+
+// The icon: a red disc with a white exclamation mark.
+QPixmap Icone() {
+    QPixmap pm(48, 48);
+    pm.fill(Qt::transparent);
+    QPainter p(&pm);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.setPen(QPen(QColor(0x90, 0x10, 0x10), 2));
+    p.setBrush(QColor(0xD0, 0x20, 0x20));
+    p.drawEllipse(QRectF(2, 2, 44, 44));
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawRoundedRect(QRectF(21, 10, 6, 20), 3, 3);
+    p.drawEllipse(QRectF(21, 33, 6, 6));
+    return pm;
+}
+
+// An anonymous block or statement on a query of its own, freed whatever happens.
+void Executa(const std::string& sql) {
+    db::TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().Add(sql);
+    q.ExecSQL();
+}
+
+void Mascara(std::string& text, const std::string& secret) {
+    if (secret.empty()) return;
+    text = ReplaceAll(text, secret, "***");
+}
+
+bool Palavra(char c) { return std::isalnum(static_cast<unsigned char>(c)) || c == '_'; }
+bool Branco(char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; }
+
+// The end of a parameter's value that starts at `i`: a quoted text (backslash escapes inside
+// single quotes, as libpq reads them) or a run up to a blank or one of `stops`.
+size_t FimDoValor(const std::string& t, size_t i, std::string_view stops) {
+    if (i < t.size() && (t[i] == '\'' || t[i] == '"')) {
+        const char quote = t[i];
+        size_t j = i + 1;
+        while (j < t.size() && t[j] != quote) j += (t[j] == '\\' && quote == '\'' && j + 1 < t.size()) ? 2 : 1;
+        return j < t.size() ? j + 1 : j;
+    }
+    size_t j = i;
+    while (j < t.size() && !Branco(t[j]) && stops.find(t[j]) == std::string_view::npos) ++j;
+    return j;
+}
+
+// "scheme://user:password@host": the part before '@'.
+std::string MascaraUri(const std::string& t) {
+    std::string out;
+    size_t from = 0;
+    for (size_t p = t.find("://"); p != std::string::npos; p = t.find("://", p + 3)) {
+        const size_t start = p + 3;
+        size_t j = start;
+        while (j < t.size() && !Branco(t[j]) && t[j] != '/' && t[j] != '@') ++j;
+        if (j >= t.size() || t[j] != '@' || j == start) continue;
+        out += t.substr(from, start - from) + "***";
+        from = j;
+    }
+    return out + t.substr(from);
+}
+
+// "name = value" for the connection parameters' names (ASCII case ignored).
+std::string MascaraPares(const std::string& t) {
+    static const char* const kNomes[] = {"password", "passwd", "pwd", "server name", "user name", "user",
+                                         "hostaddr", "host", "port", "dbname", "service"};
+    const std::string lower = AsciiLower(t);
+    std::string out;
+    size_t from = 0, i = 0;
+    while (i < t.size()) {
+        size_t valueEnd = std::string::npos, valueStart = 0;
+        if (i == 0 || !Palavra(t[i - 1])) {
+            for (const char* nome : kNomes) {
+                const std::string_view n(nome);
+                if (lower.compare(i, n.size(), n) != 0) continue;
+                size_t j = i + n.size();
+                if (j < t.size() && Palavra(t[j])) continue;
+                while (j < t.size() && Branco(t[j])) ++j;
+                if (j >= t.size() || t[j] != '=') continue;
+                ++j;
+                while (j < t.size() && Branco(t[j])) ++j;
+                const size_t end = FimDoValor(t, j, ";,)'\"");
+                if (end == j) continue;
+                valueStart = j;
+                valueEnd = end;
+                break;
+            }
+        }
+        if (valueEnd == std::string::npos) {
+            ++i;
+            continue;
+        }
+        out += t.substr(from, valueStart - from) + "***";
+        from = i = valueEnd;
+    }
+    return out + t.substr(from);
+}
+
+// "IDENTIFIED BY password" (a role's password in SET ROLE or ALTER USER).
+std::string MascaraIdentifiedBy(const std::string& t) {
+    const std::string lower = AsciiLower(t);
+    std::string out;
+    size_t from = 0;
+    for (size_t p = lower.find("identified"); p != std::string::npos; p = lower.find("identified", p + 10)) {
+        if (p > 0 && Palavra(t[p - 1])) continue;
+        size_t j = p + 10;
+        const size_t blanks = j;
+        while (j < t.size() && Branco(t[j])) ++j;
+        if (j == blanks || lower.compare(j, 2, "by") != 0) continue;
+        j += 2;
+        const size_t afterBy = j;
+        while (j < t.size() && Branco(t[j])) ++j;
+        if (j == afterBy) continue;
+        const size_t end = FimDoValor(t, j, ";");
+        if (end == j) continue;
+        out += t.substr(from, j - from) + "***";
+        from = end;
+        p = end > 10 ? end - 10 : 0;
+    }
+    return out + t.substr(from);
+}
+
+}  // namespace
+
+std::string OcultaSegredos(std::string_view input) {
+    std::string text(input);
+    // The values of the password settings, wherever they stand.
+    for (const char* setting : {"KORVA_DB_PASSWORD", "KORVA_ROLE_PASSWORD"}) {
+        try {
+            Mascara(text, frame::DeploySetting(setting).value_or(""));
+        } catch (...) {
+            // A refused deployment file holds no secret that could have reached a message.
+        }
+    }
+    if (DataModule_Library && DataModule_Library->Database1)
+        Mascara(text, DataModule_Library->Database1->Params().Values("PASSWORD"));
+    // Then the parameters by their names; one linear scan each (no regular expressions: the
+    // handler must not fail or recurse deeply on a long message).
+    text = MascaraUri(text);
+    text = MascaraPares(text);
+    return MascaraIdentifiedBy(text);
+}
+
+TF_Erro::TF_Erro(ui::TComponent* owner) : TForm(owner, "F_Erro") {
+    SetCaption("Mensagem");
+    QDialog* w = Window();
+    w->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    SetClientSize(kWidth, kHeight);
+    w->setFixedSize(kWidth, kHeight);
+    SetColor(ui::clWhite);
+
+    Image1 = new ui::TImage(this, "Image1");
+    Image1->SetParent(this);
+    Image1->SetBounds(0, 0, kWidth, kHeight);
+    static_cast<QLabel*>(Image1->Widget())->setPixmap(Fundo());
+
+    Image2 = new ui::TImage(this, "Image2");
+    Image2->SetParent(this);
+    Image2->SetBounds(164, 14, 48, 48);
+    static_cast<QLabel*>(Image2->Widget())->setPixmap(Icone());
+
+    Memo1 = new ui::TMemo(this, "Memo1");
+    Memo1->SetParent(this);
+    Memo1->SetBounds(159, 71, 305, 90);
+    Memo1->SetReadOnly(true);
+    Memo1->SetColor(ui::clWhite);
+    auto* memo = static_cast<QPlainTextEdit*>(Memo1->Widget());
+    memo->setFrameShape(QFrame::NoFrame);
+    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
+    QPalette pal = memo->palette();
+    pal.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
+    memo->setPalette(pal);
+    QFont font("Liberation Sans");
+    font.setPixelSize(13);
+    memo->setFont(font);
+
+    SpeedButton1 = new ui::TSpeedButton(this, "SpeedButton1");
+    SpeedButton1->SetParent(this);
+    SpeedButton1->SetBounds(270, 169, 100, 25);
+    SpeedButton1->SetCaption("&OK");
+    auto* ok = static_cast<QToolButton*>(SpeedButton1->Widget());
+    ok->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    ok->setAutoRaise(false);
+    QFont bold = ok->font();
+    bold.setBold(true);
+    ok->setFont(bold);
+
+    PopupMenu1 = new ui::TPopupMenu(this, "PopupMenu1");
+    Copiarinformaestcnicas1 = PopupMenu1->Add("Copiarinformaestcnicas1", "Copiar informações técnicas");
+    Fechar1 = PopupMenu1->Add("Fechar1", "Fechar", "Enter");
+    PopupMenu1->AttachTo(Memo1->Widget());
+
+    SpeedButton1->OnClick = [this](ui::TComponent* s) { SpeedButton1Click(s); };
+    Fechar1->OnClick = [this](ui::TComponent* s) { SpeedButton1Click(s); };
+    Copiarinformaestcnicas1->OnClick = [this](ui::TComponent* s) { Copiarinformaestcnicas1Click(s); };
+}
+
+void TF_Erro::SpeedButton1Click(ui::TComponent*) { SetModalResult(ui::mrOk); }
+
+std::string TF_Erro::TextoCopia() const {
+    std::string text;
+    for (const std::string& line : {std::string("****** Mensagem Exibida ******"), Memo1->Caption(), std::string(),
+                                    std::string("****** Mensagem Técnica ******"), sMensagemTecnica})
+        text += line + "\n";
+    return text;
+}
+
+void TF_Erro::Copiarinformaestcnicas1Click(ui::TComponent*) {
+    if (QClipboard* clipboard = QGuiApplication::clipboard())
+        clipboard->setText(QString::fromStdString(TextoCopia()));
+}
+
+void TF_Erro::Translate(ui::TComponent*, const std::exception& e) {
+    if (dynamic_cast<const EAbort*>(&e)) return;
+    std::string tecnica;
+    try {
+        tecnica = OcultaSegredos(e.what());
+    } catch (...) {
+        tecnica = "Erro sem texto técnico disponível.";  // out of memory: never the unmasked text
+    }
+    try {
+        // An error of the ERP's online accounting posting; an ordinary one when the posting
+        // recorded no inconsistency (the user still learns that something failed).
+        if (std::string_view(e.what()).find("CTB_ONLINE") != std::string_view::npos && TraduzContabilizacao())
+            return;
+        TraduzOrdinario(tecnica);
+    } catch (...) {
+        // A failure of the translation never hides the error being handled: its own text is
+        // shown in a plain error box (the error dialog may be what failed).
+        try {
+            ui::MessageDlg(tecnica, ui::TMsgDlgType::mtError, ui::mbOK);
+        } catch (...) {
+        }
+    }
+}
+
+void TF_Erro::TraduzOrdinario(const std::string& tecnica) {
+    // An error raised while the dialog is open (by its own handlers) must not overwrite it.
+    if (Modal()) throw Exception("O diálogo de erro já está aberto");
+    sMensagemTecnica = tecnica;
+    std::string mensagem;
+    {
+        auto q = std::make_unique<db::TQuery>();
+        q->SetDatabaseName("Data_Base");
+        q->SQL().Add("select korva.pkg_erro.mensagem_erro(:1) mensagem from dual");
+        q->ParamByName("1").SetAsString(tecnica);
+        q->Open();
+        mensagem = q->FieldByName("mensagem").AsString();
+    }
+    // An exception without a text has no message in the ERP either.
+    if (mensagem.empty()) mensagem = tecnica.empty() ? "Erro desconhecido." : tecnica;
+    Memo1->SetCaption(mensagem);
+    ShowModal();
+}
+
+bool TF_Erro::TraduzContabilizacao() {
+    Executa("BEGIN"
+            "  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.grava_inconsistencia;"
+            "END;");
+    bool listou = false;
+    std::exception_ptr falha;
+    F_ProcessarContabilizacaoInconsistencia = nullptr;
+    try {
+        ui::Application()->CreateForm(F_ProcessarContabilizacaoInconsistencia);
+        db::TQuery& q = *F_ProcessarContabilizacaoInconsistencia->Q_Inconsistencia;
+        q.Close();
+        q.Open();
+        if (!q.IsEmpty()) {
+            listou = true;
+            F_ProcessarContabilizacaoInconsistencia->ShowModal();
+        }
+    } catch (...) {
+        falha = std::current_exception();
+    }
+    if (F_ProcessarContabilizacaoInconsistencia) F_ProcessarContabilizacaoInconsistencia->Release();
+    Executa("BEGIN"
+            "  KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.zera_inconsistencia;"
+            "  DELETE KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;"
+            "END;");
+    if (falha) std::rethrow_exception(falha);
+    return listou;
 }

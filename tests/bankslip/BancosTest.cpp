@@ -336,17 +336,14 @@ TEST_F(BancosRegistrados, NaoDigitoNoNossoNumeroEhErroDeConversao) {
 
 // ---- Operations that come with the slip texts and the collection files -------------------------
 
-TEST_F(BancosRegistrados, FormatarBoletoAindaNaoImplementado) {
+TEST_F(BancosRegistrados, FormatarBoletoSemClasseMantemOsTextos) {
+    // A bank with a class writes its texts; the table of the slip texts is tested with the files.
     auto t = NovoTitulo({.Banco = "341", .NossoNumero = "1", .Carteira = "109"});
     std::string a = "a", n = "n", c = "c", e = "e", u = "u";
-    try {
-        ChamarFormatarBoleto(*t, a, n, c, e, u);
-        ADD_FAILURE() << "no error";
-    } catch (const Exception& ex) {
-        EXPECT_EQ(ex.Message(), "Os textos do boleto do banco 341 ainda não foram implementados (FormatarBoleto)");
-    }
-    EXPECT_EQ(a + n + c + e + u, "anceu");
+    EXPECT_TRUE(ChamarFormatarBoleto(*t, a, n, c, e, u));
+    EXPECT_NE(a + n + c + e + u, "anceu");
     // A bank without a class is skipped, the texts keep the filler's defaults.
+    a = "a", n = "n", c = "c", e = "e", u = "u";
     auto semClasse = NovoTitulo({.Banco = "999"});
     EXPECT_FALSE(ChamarFormatarBoleto(*semClasse, a, n, c, e, u));
     EXPECT_EQ(a + n + c + e + u, "anceu");

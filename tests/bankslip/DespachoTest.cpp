@@ -119,10 +119,12 @@ TEST_F(Despacho, Banco229UsaAsRegrasDo237) {
     const TqvCobCodBar cb = t229->CodigoBarra();
     EXPECT_EQ(cb.Codigo, t237->CodigoBarra().Codigo);
     EXPECT_TRUE(cb.Codigo.starts_with("237"));
-    // The slip texts too: the 237 rule answers (its text of the operation names 237).
-    std::string a, n, k, e, u;
-    EXPECT_EQ(Mensagem([&] { ChamarFormatarBoleto(*t229, a, n, k, e, u); }),
-              "Os textos do boleto do banco 237 ainda não foram implementados (FormatarBoleto)");
+    // The slip texts too: the 237 rule answers, with the same texts as for a title of 237.
+    std::string a, n, k, e, u, a7, n7, k7, e7, u7;
+    EXPECT_TRUE(ChamarFormatarBoleto(*t229, a, n, k, e, u));
+    EXPECT_TRUE(ChamarFormatarBoleto(*t237, a7, n7, k7, e7, u7));
+    EXPECT_EQ(a + "|" + n + "|" + k + "|" + e + "|" + u, a7 + "|" + n7 + "|" + k7 + "|" + e7 + "|" + u7);
+    EXPECT_FALSE(n.empty());
     // The bank's own name is not mapped: there is no class for 229.
     EXPECT_EQ(Mensagem([&] { t229->Cedente.ContaBancaria.Banco.Nome(); }), "O banco 229 não está disponível");
 }
