@@ -2,6 +2,7 @@
 
 #include "C_Listagem.h"
 #include "C_Listagem5.h"
+#include "PesquisaComum.h"
 #include "RotinasGlobais.h"
 #include "U_FiltroGlobal.h"
 #include "core/SysUtils.h"
@@ -19,18 +20,7 @@ using namespace korva::ui;
 
 namespace {
 
-const char* const kMarcaOrdem = "/* Clausula ORDER BY */";
-
-TSpeedButton* Botao(TF_EntryGrid2* f, TToolBar* bar, const char* name, const char* caption, const char* hint,
-                    int left) {
-    auto* b = new TSpeedButton(f, name);
-    b->SetParent(bar);
-    b->SetBounds(left, 0, 67, 26);
-    b->SetCaption(caption);
-    b->SetHint(hint);
-    b->Flat = true;
-    return b;
-}
+const char* const kMarcaOrdem = pesquisa::kClausulaOrderBy;
 
 }  // namespace
 
@@ -50,41 +40,28 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent* owner, std::string name) : TForm(owner,
     Permisses1 = PopupMenu1->Add("Permisses1", "Permissões");
     SetPopupMenu(PopupMenu1);
 
-    Panel_ToolBar = new TPanel(this, "Panel_ToolBar");
-    Panel_ToolBar->SetParent(this);
-    Panel_ToolBar->SetBounds(0, 0, 600, 37);
-    Panel_ToolBar->SetAlign(TAlign::alTop);
-    Panel_ToolBar->SetColor(clWhite);
-    Panel_TopToolBar = new TPanel(this, "Panel_TopToolBar");
-    Panel_TopToolBar->SetParent(Panel_ToolBar);
-    Panel_TopToolBar->SetBounds(0, 0, 600, 5);
-    Panel_TopToolBar->SetAlign(TAlign::alTop);
-    Panel_TopToolBar->SetColor(clWhite);
-    ToolBar1 = new TToolBar(this, "ToolBar1");
-    ToolBar1->SetParent(Panel_ToolBar);
-    ToolBar1->SetBounds(0, 5, 600, 29);
-    ToolBar1->SetAlign(TAlign::alTop);
-    ToolBar1->SetColor(clWhite);
+    ToolBar1 = pesquisa::CriaBarraFerramentas(this, "ToolBar1");
+    Panel_ToolBar = Find<TPanel>("Panel_ToolBar");
+    Panel_TopToolBar = Find<TPanel>("Panel_TopToolBar");
+    Bevel_Panel = Find<TBevel>("Bevel_Panel");
     ToolBar1->ButtonWidth = 67;
     ToolBar1->ButtonHeight = 26;
-    Bevel_Panel = new TBevel(this, "Bevel_Panel");
-    Bevel_Panel->SetParent(Panel_ToolBar);
-    Bevel_Panel->SetBounds(0, 34, 600, 3);
-    Bevel_Panel->SetAlign(TAlign::alBottom);
-
-    B_Novo = Botao(this, ToolBar1, "B_Novo", "&Novo", "Cria um novo registro", 0);
-    B_Altera = Botao(this, ToolBar1, "B_Altera", "&Altera", "Altera o registro corrente", 67);
-    B_Exclui = Botao(this, ToolBar1, "B_Exclui", "&Exclui", "Exclui o registro corrente", 134);
-    ToolButton5 = new TToolButton(this, "ToolButton5");
-    ToolButton5->SetParent(ToolBar1);
-    ToolButton5->SetBounds(201, 0, 8, 26);
-    B_Filtro = Botao(this, ToolBar1, "B_Filtro", "&Filtro", "Filtra os dados", 209);
-    B_Print = Botao(this, ToolBar1, "B_Print", "&Imprime", "Imprime relatório de conferência", 276);
+    auto botao = [this](const char* nome, const char* caption, const char* hint) {
+        TSpeedButton* b = pesquisa::CriaBotaoBarra(this, ToolBar1, nome, caption);
+        b->SetHint(hint);
+        return b;
+    };
+    B_Novo = botao("B_Novo", "&Novo", "Cria um novo registro");
+    B_Altera = botao("B_Altera", "&Altera", "Altera o registro corrente");
+    B_Exclui = botao("B_Exclui", "&Exclui", "Exclui o registro corrente");
+    pesquisa::CriaDivisorBarra(this, ToolBar1, "ToolButton5");
+    ToolButton5 = Find<TToolButton>("ToolButton5");
+    B_Filtro = botao("B_Filtro", "&Filtro", "Filtra os dados");
+    B_Print = botao("B_Print", "&Imprime", "Imprime relatório de conferência");
     B_Print->SetEnabled(false);  // a descendant enables it
-    ToolButton6 = new TToolButton(this, "ToolButton6");
-    ToolButton6->SetParent(ToolBar1);
-    ToolButton6->SetBounds(343, 0, 8, 26);
-    B_Sair = Botao(this, ToolBar1, "B_Sair", "&Sair", "Fechar a tela", 351);
+    pesquisa::CriaDivisorBarra(this, ToolBar1, "ToolButton6");
+    ToolButton6 = Find<TToolButton>("ToolButton6");
+    B_Sair = botao("B_Sair", "&Sair", "Fechar a tela");
 
     OnCreate = [this](TComponent* s) { FormCreate(s); };
     OnShow = [this](TComponent* s) { FormShow(s); };

@@ -1,5 +1,6 @@
 #include "U_FiltroGlobal.h"
 
+#include "PesquisaComum.h"
 #include "core/SysUtils.h"
 #include "db/DataSet.h"
 #include "ui/Application.h"
@@ -13,7 +14,7 @@ TF_FiltroGlobal* F_FiltroGlobal = nullptr;
 
 namespace {
 
-const char* const kMarcaOrdem = "/* Clausula ORDER BY */";
+const char* const kMarcaOrdem = pesquisa::kClausulaOrderBy;
 
 struct TOperador {
     const char* Caption;
@@ -63,33 +64,12 @@ std::string CriterioInseguro(const std::string& c) {
 TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner, "F_FiltroGlobal") {
     SetCaption("Filtro");
     SetClientSize(477, 348);
-    Panel_ToolBar = new TPanel(this, "Panel_ToolBar");
-    Panel_ToolBar->SetParent(this);
-    Panel_ToolBar->SetBounds(0, 0, 477, 37);
-    Panel_ToolBar->SetAlign(TAlign::alTop);
-    Panel_ToolBar->SetColor(clWhite);
-    Panel_TopToolBar = new TPanel(this, "Panel_TopToolBar");
-    Panel_TopToolBar->SetParent(Panel_ToolBar);
-    Panel_TopToolBar->SetBounds(0, 0, 477, 5);
-    Panel_TopToolBar->SetAlign(TAlign::alTop);
-    Panel_TopToolBar->SetColor(clWhite);
-    ToolBar1 = new TToolBar(this, "ToolBar1");
-    ToolBar1->SetParent(Panel_ToolBar);
-    ToolBar1->SetBounds(0, 5, 477, 29);
-    ToolBar1->SetAlign(TAlign::alTop);
-    ToolBar1->SetColor(clWhite);
-    Bevel_Panel = new TBevel(this, "Bevel_Panel");
-    Bevel_Panel->SetParent(Panel_ToolBar);
-    Bevel_Panel->SetBounds(0, 34, 477, 3);
-    Bevel_Panel->SetAlign(TAlign::alBottom);
-    B_OK = new TSpeedButton(this, "B_OK");
-    B_OK->SetParent(ToolBar1);
-    B_OK->SetBounds(1, 0, 67, 26);
-    B_OK->SetCaption("&OK");
-    B_Cancela = new TSpeedButton(this, "B_Cancela");
-    B_Cancela->SetParent(ToolBar1);
-    B_Cancela->SetBounds(68, 0, 67, 26);
-    B_Cancela->SetCaption("&Cancela");
+    ToolBar1 = pesquisa::CriaBarraFerramentas(this, "ToolBar1");
+    Panel_ToolBar = Find<TPanel>("Panel_ToolBar");
+    Panel_TopToolBar = Find<TPanel>("Panel_TopToolBar");
+    Bevel_Panel = Find<TBevel>("Bevel_Panel");
+    B_OK = pesquisa::CriaBotaoBarra(this, ToolBar1, "B_OK", "&OK");
+    B_Cancela = pesquisa::CriaBotaoBarra(this, ToolBar1, "B_Cancela", "&Cancela");
 
     PageControl1 = new TPageControl(this, "PageControl1");
     PageControl1->SetParent(this);
