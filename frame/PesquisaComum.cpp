@@ -14,24 +14,6 @@ using namespace korva;
 
 namespace pesquisa {
 
-std::string IdentificadorSql(const std::string& nome) {
-    std::string out = "\"";
-    for (char c : nome) {
-        out += c;
-        if (c == '"') out += '"';
-    }
-    return out + "\"";
-}
-
-std::string LiteralSql(const std::string& valor) {
-    std::string out = "'";
-    for (char c : valor) {
-        out += c;
-        if (c == '\'') out += '\'';
-    }
-    return out + "'";
-}
-
 std::string Maiusculas(const std::string& texto) {
     return QString::fromStdString(texto).toUpper().toStdString();
 }

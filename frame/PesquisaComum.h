@@ -6,6 +6,8 @@
 #include <string>
 #include <vector>
 
+#include "RotinasGlobais.h"
+
 namespace korva::db {
 class TStrings;
 }
@@ -32,10 +34,9 @@ inline const std::vector<std::string>& OperadoresPesquisa() {
     return ops;
 }
 
-/// A name as a quoted SQL identifier (a double quote inside it doubled).
-std::string IdentificadorSql(const std::string& nome);
-/// A value as an SQL text literal (every single quote doubled).
-std::string LiteralSql(const std::string& valor);
+// Quoted names and literals, as every statement of the frame writes them.
+using ::IdentificadorSql;
+using ::LiteralSql;
 
 /// Full Unicode case mapping of UTF-8 text ("são" -> "SÃO"), as the database's UPPER and LOWER.
 std::string Maiusculas(const std::string& texto);
