@@ -201,8 +201,8 @@ void Retorno(host::TPluginLibrary& plugin, db::TDatabase& database, const std::s
         p.CreateParam(db::ftFloat, "CONTA").SetAsFloat(static_cast<double>(codigoConta));
         if (database.Execute("INSERT INTO KORVA_FIN.CUSTODIA_CHEQUE_RETORNO\n"
                              "  (ID_CUSTODIA_CHEQUE_RETORNO, CODIGO_EMPRESA, CODIGO_CONTA, NOME_ARQUIVO, DATA_RETORNO)\n"
-                             "SELECT :ID, CODIGO_EMPRESA, CODIGO_CONTA, :ARQUIVO, SYSDATE\n"
-                             "  FROM KORVA_FIN.CONTA_CORRENTE WHERE CODIGO_CONTA = :CONTA",
+                             "SELECT :ID, CODIGO_EMPRESA, SEQUENCIAL_CONTA_CORRENTE, :ARQUIVO, SYSDATE\n"
+                             "  FROM KORVA_FIN.CONTA_CORRENTE WHERE SEQUENCIAL_CONTA_CORRENTE = :CONTA",
                              &p) != 1)
             throw std::runtime_error("Conta corrente " + conta + " não encontrada");
         db::TQuery& retornos = *lista->Q_MainTable;

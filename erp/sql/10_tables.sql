@@ -85,15 +85,20 @@ create table korva.usuario_empresa (
   primary key (usuario, codigo_empresa)
 );
 
--- The chart of accounts: an account with children is not of the last level.
+-- The chart of accounts: an account with children is not of the last level. conta is the
+-- account's number (what users type), possui_centro_custo 1 when postings on it take a cost
+-- object.
 create table korva_fis.conta_contabil (
-  chave_conta numeric(10) primary key,
+  codigo_conta_contabil numeric(10) primary key,
   codigo_empresa numeric(6) not null references korva_fis.empresa,
   classificacao varchar2(30) not null,
   descricao varchar2(100) not null,
-  chave_conta_pai numeric(10) references korva_fis.conta_contabil
+  codigo_conta_contabil_pai numeric(10) references korva_fis.conta_contabil,
+  conta numeric(12),
+  possui_centro_custo numeric(1)
 );
-create index conta_contabil_pai on korva_fis.conta_contabil (chave_conta_pai);
+create index conta_contabil_pai on korva_fis.conta_contabil (codigo_conta_contabil_pai);
+create index conta_contabil_conta on korva_fis.conta_contabil (conta);
 
 -- Accounting-posting inconsistencies: the posting routines leave what they found in
 -- inconsistencia_pendente; grava_inconsistencia turns it into the listed rows.

@@ -108,9 +108,10 @@ language sql stable as $$
 $$;
 
 -- KORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS: the number of child accounts of a ledger account.
-create function korva_fis.pkg_conta_contabil__possui_filhos(p_chave_conta numeric) returns numeric
+create function korva_fis.pkg_conta_contabil__possui_filhos(p_codigo_conta_contabil numeric) returns numeric
 language sql stable as $$
-  select count(*)::numeric from korva_fis.conta_contabil c where c.chave_conta_pai = p_chave_conta
+  select count(*)::numeric from korva_fis.conta_contabil c
+   where c.codigo_conta_contabil_pai = p_codigo_conta_contabil
 $$;
 
 -- KORVA_FIS.PKG_INCONSISTENCIA_CONTABIL.GRAVA_INCONSISTENCIA / ZERA_INCONSISTENCIA.
@@ -149,6 +150,22 @@ $$;
 create function public.nvl(p_value varchar2, p_default varchar2) returns varchar2
 language sql immutable as $$
   select coalesce(p_value, p_default)
+$$;
+
+-- NVL of two numbers or two dates of other types (numeric and a decimal literal, a DATE column
+-- and a date parameter): orafce's overloads, with the text one above, leave these ambiguous.
+-- A date NVL stays an Oracle DATE, so that subtracting a date from it still gives days.
+create function public.nvl(p_value numeric, p_default numeric) returns numeric
+language sql immutable as $$
+  select coalesce(p_value, p_default)
+$$;
+create function public.nvl(p_value oracle.date, p_default oracle.date) returns oracle.date
+language sql immutable as $$
+  select coalesce(p_value, p_default)
+$$;
+create function public.nvl(p_value timestamp, p_default timestamp) returns oracle.date
+language sql immutable as $$
+  select coalesce(p_value, p_default)::oracle.date
 $$;
 
 -- DECODE of a number (a NUMBER column or parameter) against one integer literal: orafce's

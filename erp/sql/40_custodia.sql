@@ -1,47 +1,10 @@
--- Cheque custody at bank 237: the finance tables the custody screens read (banks, agencies,
--- current accounts, customers, post-dated cheques), the custody batches with their items, the
--- custody returns with their items, their sequences and a demo batch.
---
--- Banks, agencies, accounts, customers and cheques belong to the whole finance module; they are
--- created here only when no earlier file has created them.
+-- Cheque custody at bank 237: the post-dated cheques, the custody batches with their items,
+-- the custody returns with their items, their sequences and a demo batch. Banks, agencies,
+-- current accounts and customers are the finance module's (15_financeiro.sql).
 set search_path = public, oracle, pg_catalog;
 
-create table if not exists korva_fin.banco (
-  codigo_banco numeric(3) primary key,
-  nome varchar2(60) not null
-);
-
-create table if not exists korva_fin.agencia (
-  sequencial_agencia numeric(10) primary key,
-  codigo_banco numeric(3) not null references korva_fin.banco,
-  codigo_agencia numeric(5) not null,
-  digito_agencia varchar2(1),
-  nome varchar2(60)
-);
-
--- A current account; the custody company and branch codes are the account's numbers at the
--- bank's cheque-custody service.
-create table if not exists korva_fin.conta_corrente (
-  codigo_conta numeric(10) primary key,
-  codigo_empresa numeric(6) not null,
-  sequencial_agencia numeric(10) not null references korva_fin.agencia,
-  numero_conta numeric(13) not null,
-  digito varchar2(1),
-  descricao varchar2(60),
-  codigo_empresa_custodia numeric(6),
-  codigo_filial_custodia numeric(5)
-);
-
--- Customers: cgc holds the CNPJ (tipo_pessoa 'J') or CPF digits.
-create table if not exists korva_fin.cliente (
-  codigo_cliente numeric(10) primary key,
-  nome varchar2(100) not null,
-  tipo_pessoa varchar2(1),
-  cgc varchar2(14)
-);
-
 -- Post-dated cheques received; codigo_barra is the cheque's CMC7 (30 characters).
-create table if not exists korva_fin.cheque_pre (
+create table korva_fin.cheque_pre (
   sequencial_cheque_pre numeric(10) primary key,
   codigo_empresa numeric(6) not null,
   codigo_barra varchar2(30),
@@ -55,7 +18,7 @@ create table if not exists korva_fin.cheque_pre (
 create table korva_fin.custodia_cheque (
   id_custodia_cheque numeric(10) primary key,
   codigo_empresa numeric(6) not null,
-  codigo_conta numeric(10) not null references korva_fin.conta_corrente,
+  codigo_conta numeric(10) not null references korva_fin.conta_corrente (sequencial_conta_corrente),
   situacao numeric(1) default 0 not null,
   data_envio oracle.date,
   usuario_envio varchar2(30)
@@ -73,7 +36,7 @@ create index custodia_cheque_item_cheque on korva_fin.custodia_cheque_item (sequ
 create table korva_fin.custodia_cheque_retorno (
   id_custodia_cheque_retorno numeric(10) primary key,
   codigo_empresa numeric(6) not null,
-  codigo_conta numeric(10) not null references korva_fin.conta_corrente,
+  codigo_conta numeric(10) not null references korva_fin.conta_corrente (sequencial_conta_corrente),
   nome_arquivo varchar2(500),
   data_retorno oracle.date
 );
@@ -90,19 +53,7 @@ create sequence korva_fin.sq_custodia_cheque_item start with 1000;
 create sequence korva_fin.sq_custodia_cheque_retorno start with 100;
 create sequence korva_fin.sq_custodia_retorno_item start with 1000;
 
--- Demo: an account at bank 237 with its custody codes, two customers (a company and a person)
--- and batch 1, not sent yet, with three cheques (one without an issuer).
-insert into korva_fin.banco (codigo_banco, nome) values (237, 'Banco 237')
-  on conflict do nothing;
-insert into korva_fin.agencia (sequencial_agencia, codigo_banco, codigo_agencia, digito_agencia, nome)
-  values (9001, 237, 1234, '5', 'Agência Centro') on conflict do nothing;
-insert into korva_fin.conta_corrente (codigo_conta, codigo_empresa, sequencial_agencia, numero_conta, digito,
-                                      descricao, codigo_empresa_custodia, codigo_filial_custodia)
-  values (9001, 1, 9001, 98765, '4', 'Conta custódia 237', 4321, 12) on conflict do nothing;
-insert into korva_fin.cliente (codigo_cliente, nome, tipo_pessoa, cgc) values
-  (9001, 'Comércio Três Irmãos Ltda', 'J', '12345678000195'),
-  (9002, 'José da Silva', 'F', '12345678909')
-  on conflict do nothing;
+-- Demo: batch 1 of the custody account 9001 at bank 237 (15_financeiro.sql), not sent yet, with three cheques (one without an issuer).
 insert into korva_fin.cheque_pre (sequencial_cheque_pre, codigo_empresa, codigo_barra, valor, data, vencimento,
                                   codigo_cliente_emitente) values
   (9001, 1, '237123450180000110000012345671', 1500.75, '2026-11-02', '2026-12-20', 9001),

@@ -25,9 +25,10 @@ insert into korva.usuario_permissao (usuario, programa, no_insert, no_update, no
 
 insert into korva.usuario_empresa (usuario, codigo_empresa) values ('CONSULTA', 1);
 
-insert into korva_fis.conta_contabil (chave_conta, codigo_empresa, classificacao, descricao, chave_conta_pai) values
-  (1, 1, '1', 'Ativo', null),
-  (2, 1, '1.1', 'Ativo circulante', 1),
-  (3, 1, '1.1.01', 'Caixa', 2),
-  (4, 1, '1.1.02', 'Bancos', 2),
-  (5, 1, '2', 'Passivo', null);
+insert into korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, classificacao, descricao,
+                                     codigo_conta_contabil_pai, conta, possui_centro_custo) values
+  (1, 1, '1', 'Ativo', null, 1, 0),
+  (2, 1, '1.1', 'Ativo circulante', 1, 11, 0),
+  (3, 1, '1.1.01', 'Caixa', 2, 1101, 0),
+  (4, 1, '1.1.02', 'Bancos', 2, 1102, 1),
+  (5, 1, '2', 'Passivo', null, 2, 0);

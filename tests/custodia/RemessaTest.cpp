@@ -28,7 +28,7 @@ protected:
         // The digit column holds one byte; widened in this copy so that a digit outside ASCII
         // reaches the writer.
         Sql("alter table korva_fin.conta_corrente alter column digito type varchar2(4)");
-        Sql("insert into korva_fin.conta_corrente (codigo_conta, codigo_empresa, sequencial_agencia, numero_conta, "
+        Sql("insert into korva_fin.conta_corrente (sequencial_conta_corrente, codigo_empresa, sequencial_agencia, numero_conta, "
             "digito, codigo_empresa_custodia, codigo_filial_custodia) values (9002, 1, 9001, 55, 'Ç', 1, 1)");
         Sql("insert into korva_fin.custodia_cheque (id_custodia_cheque, codigo_empresa, codigo_conta, situacao) "
             "values (2, 1, 9001, 0), (3, 1, 9001, 0), (12345678, 1, 9001, 0), (4, 1, 9002, 0)");
@@ -175,14 +175,14 @@ TEST_F(RemessaTest, ChequesTheFileCannotCarryAreRefusedNamingTheCheque) {
 }
 
 TEST_F(RemessaTest, ACharacterOutsideTheCodePageIsRefused) {
-    Sql("update korva_fin.conta_corrente set digito = 'Ж' where codigo_conta = 9002");
+    Sql("update korva_fin.conta_corrente set digito = 'Ж' where sequencial_conta_corrente = 9002");
     auto form = FormOfBatch(4, dir / "REM0004.TXT");
     EXPECT_THROW(GeraRemessaCustodia(*form), EAbort);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_NE(messages.Shown()[0].Text.find("Cheque do item 6 da custódia 4"), std::string::npos);
     EXPECT_NE(messages.Shown()[0].Text.find("\"Ж\" não existe na página de código Windows-1252"), std::string::npos);
     EXPECT_TRUE(dir.Files().empty());
-    Sql("update korva_fin.conta_corrente set digito = 'Ç' where codigo_conta = 9002");
+    Sql("update korva_fin.conta_corrente set digito = 'Ç' where sequencial_conta_corrente = 9002");
 }
 
 TEST_F(RemessaTest, AFileThatCannotBeWrittenLeavesNothingBehind) {

@@ -63,7 +63,7 @@ public:
             return e;
         };
         rotulo("Label1", "Conta", 50);
-        edtChave = edit("edtChave", "CHAVE_CONTA", 50, 80);
+        edtChave = edit("edtChave", "CODIGO_CONTA_CONTABIL", 50, 80);
         rotulo("Label2", "Classificação", 76);
         edtClassificacao = edit("edtClassificacao", "CLASSIFICACAO", 76, 120);
         rotulo("Label3", "Descrição", 102);
@@ -137,16 +137,16 @@ protected:
 
         upd = std::make_unique<db::TUpdateSQL>();
         upd->InsertSQL().Add(
-            "insert into korva_fis.conta_contabil (chave_conta, codigo_empresa, classificacao, descricao, "
-            "chave_conta_pai) values (:CHAVE_CONTA, :CODIGO_EMPRESA, :CLASSIFICACAO, :DESCRICAO, :CHAVE_CONTA_PAI)");
+            "insert into korva_fis.conta_contabil (codigo_conta_contabil, codigo_empresa, classificacao, descricao, "
+            "codigo_conta_contabil_pai) values (:CODIGO_CONTA_CONTABIL, :CODIGO_EMPRESA, :CLASSIFICACAO, :DESCRICAO, :CODIGO_CONTA_CONTABIL_PAI)");
         upd->ModifySQL().Add(
             "update korva_fis.conta_contabil set codigo_empresa = :CODIGO_EMPRESA, classificacao = :CLASSIFICACAO, "
-            "descricao = :DESCRICAO where chave_conta = :OLD_CHAVE_CONTA");
-        upd->DeleteSQL().Add("delete korva_fis.conta_contabil where chave_conta = :OLD_CHAVE_CONTA");
+            "descricao = :DESCRICAO where codigo_conta_contabil = :OLD_CODIGO_CONTA_CONTABIL");
+        upd->DeleteSQL().Add("delete korva_fis.conta_contabil where codigo_conta_contabil = :OLD_CODIGO_CONTA_CONTABIL");
         q = std::make_unique<db::TQuery>("Q_Conta");
         q->SetDatabaseName("Data_Base");
-        q->SQL().Add("select chave_conta, codigo_empresa, classificacao, descricao, chave_conta_pai");
-        q->SQL().Add("  from korva_fis.conta_contabil order by chave_conta");
+        q->SQL().Add("select codigo_conta_contabil, codigo_empresa, classificacao, descricao, codigo_conta_contabil_pai");
+        q->SQL().Add("  from korva_fis.conta_contabil order by codigo_conta_contabil");
         q->SetCachedUpdates(true);
         q->SetUpdateObject(upd.get());
         // The screen's default for a new account.
@@ -186,16 +186,16 @@ protected:
         return c.IsEmpty() ? std::string("<nenhuma>") : c.Fields(0).AsString();
     }
     std::string Descricao(int chave) {
-        return Conferido("select descricao from korva_fis.conta_contabil where chave_conta = " + std::to_string(chave));
+        return Conferido("select descricao from korva_fis.conta_contabil where codigo_conta_contabil = " + std::to_string(chave));
     }
 
     void Preenche(const Linha& l) {
-        q->FieldByName("CHAVE_CONTA").SetAsInteger(l.Chave);
+        q->FieldByName("CODIGO_CONTA_CONTABIL").SetAsInteger(l.Chave);
         q->FieldByName("CODIGO_EMPRESA").SetAsInteger(l.Empresa);
         q->FieldByName("CLASSIFICACAO").SetAsString(l.Classificacao);
         q->FieldByName("DESCRICAO").SetAsString(l.Descricao);
     }
-    void VaiPara(int chave) { ASSERT_TRUE(q->Locate("CHAVE_CONTA", {db::TValue(int64_t{chave})})); }
+    void VaiPara(int chave) { ASSERT_TRUE(q->Locate("CODIGO_CONTA_CONTABIL", {db::TValue(int64_t{chave})})); }
 
     std::vector<std::string> Caixas() const {
         std::vector<std::string> t;
@@ -224,7 +224,7 @@ TEST_F(DetailGridTest, ANewRowIsSavedInOneTransactionAndTheCacheForgetsIt) {
     runner.Then([&](ui::TForm& f) {
         EXPECT_EQ(q->State(), db::dsInsert);
         EXPECT_EQ(f.ActiveControl(), form->edtClassificacao);  // the first field has the focus
-        q->FieldByName("CHAVE_CONTA").SetAsInteger(100);
+        q->FieldByName("CODIGO_CONTA_CONTABIL").SetAsInteger(100);
         q->FieldByName("DESCRICAO").SetAsString("Aplicações");
         // Typed, still in the edit when Save is clicked: the save writes it and runs the exit
         // handler once.
@@ -239,11 +239,11 @@ TEST_F(DetailGridTest, ANewRowIsSavedInOneTransactionAndTheCacheForgetsIt) {
     EXPECT_EQ(commits, std::vector<int>{0});
     EXPECT_TRUE(emTransacao);
     EXPECT_FALSE(Library().InTransaction());
-    EXPECT_EQ(Conferido("select classificacao || ' ' || descricao from korva_fis.conta_contabil where chave_conta = 100"),
+    EXPECT_EQ(Conferido("select classificacao || ' ' || descricao from korva_fis.conta_contabil where codigo_conta_contabil = 100"),
               "1.1.03 Aplicações");
     EXPECT_EQ(q->State(), db::dsBrowse);
     EXPECT_FALSE(q->UpdatesPending());
-    EXPECT_EQ(q->FieldByName("CHAVE_CONTA").AsInteger(), 100);
+    EXPECT_EQ(q->FieldByName("CODIGO_CONTA_CONTABIL").AsInteger(), 100);
     EXPECT_EQ(form->saidas, 1);
     EXPECT_TRUE(static_cast<bool>(form->edtClassificacao->OnExit));  // given back
     EXPECT_TRUE(messages.Shown().empty());  // nothing left to ask about on closing
@@ -268,7 +268,7 @@ TEST_F(DetailGridTest, AFailingApplyRollsBackShowsTheErrorAndKeepsTheRowAsTyped)
     });
     form->NovoRegistro(*q);
     EXPECT_EQ(erros.size(), 1u);
-    EXPECT_EQ(Conferido("select codigo_empresa from korva_fis.conta_contabil where chave_conta = 101"), "2");
+    EXPECT_EQ(Conferido("select codigo_empresa from korva_fis.conta_contabil where codigo_conta_contabil = 101"), "2");
     EXPECT_FALSE(q->UpdatesPending());
 }
 
@@ -298,7 +298,7 @@ TEST_F(DetailGridTest, TheHostsOpenTransactionIsCommittedOrRolledBackBySaving) {
         EXPECT_EQ(Descricao(200), c.LinhaDoHost);
         EXPECT_EQ(erros.size(), c.Empresa == 1 ? 0u : 1u);
         EXPECT_FALSE(q->UpdatesPending());
-        host->Execute("delete korva_fis.conta_contabil where chave_conta >= 200");
+        host->Execute("delete korva_fis.conta_contabil where codigo_conta_contabil >= 200");
         q->Close();
         q->Open();
     }
@@ -357,7 +357,7 @@ TEST_F(DetailGridTest, DeletingAsksFirstAndRunsInOneTransaction) {
     form->ExcluiRegistro(*q);
     EXPECT_EQ(Descricao(5), "<nenhuma>");
     EXPECT_EQ(commits, std::vector<int>{1});
-    EXPECT_FALSE(q->Locate("CHAVE_CONTA", {db::TValue(int64_t{5})}));
+    EXPECT_FALSE(q->Locate("CODIGO_CONTA_CONTABIL", {db::TValue(int64_t{5})}));
     EXPECT_FALSE(q->UpdatesPending());
     EXPECT_FALSE(Library().InTransaction());
     EXPECT_TRUE(runner.Ran().empty());  // deleting never shows the dialog
@@ -370,7 +370,7 @@ TEST_F(DetailGridTest, DeletingAsksFirstAndRunsInOneTransaction) {
     EXPECT_NE(erros[0].find("foreign key"), std::string::npos) << erros[0];
     EXPECT_FALSE(Library().InTransaction());
     EXPECT_EQ(Descricao(2), "Ativo circulante");
-    EXPECT_TRUE(q->Locate("CHAVE_CONTA", {db::TValue(int64_t{2})}));
+    EXPECT_TRUE(q->Locate("CODIGO_CONTA_CONTABIL", {db::TValue(int64_t{2})}));
     EXPECT_FALSE(q->UpdatesPending());
 }
 
@@ -445,7 +445,7 @@ TEST_F(DetailGridTest, EachDeniedRightRefusesItsWriteAndChangesNothing) {
     ui::RunHandler(form, [&] { form->ExcluiRegistro(*q); });
     EXPECT_EQ(Caixas(), std::vector<std::string>{kSemExclusao});
     EXPECT_EQ(Descricao(5), "Passivo");
-    EXPECT_TRUE(q->Locate("CHAVE_CONTA", {db::TValue(int64_t{5})}));
+    EXPECT_TRUE(q->Locate("CODIGO_CONTA_CONTABIL", {db::TValue(int64_t{5})}));
     EXPECT_FALSE(q->UpdatesPending());
     EXPECT_TRUE(erros.empty());
 }
@@ -618,7 +618,7 @@ TEST_F(DetailGridTest, AnExitHandlerThatRefusesStopsTheSaveAndKeepsItsBinding) {
     form->NovoRegistro(*q);
     EXPECT_EQ(chamadas, 2);
     EXPECT_TRUE(erros.empty());
-    EXPECT_EQ(Conferido("select classificacao from korva_fis.conta_contabil where chave_conta = 103"), "4");
+    EXPECT_EQ(Conferido("select classificacao from korva_fis.conta_contabil where codigo_conta_contabil = 103"), "4");
 }
 
 TEST_F(DetailGridTest, SaveAndNewSavesThenStartsTheNextRow) {
