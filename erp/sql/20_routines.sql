@@ -186,3 +186,22 @@ create function public.decode(p_expr numeric, p_search integer, p_result text, p
 language sql immutable as $$
   select (case when p_expr is not distinct from p_search then p_result else p_default end)::varchar2
 $$;
+
+-- DECODE of a text against four text search values (the type names of a list, say): orafce's
+-- overloads stop at three.
+create function public.decode(p_expr text, p_s1 text, p_r1 text, p_s2 text, p_r2 text, p_s3 text, p_r3 text,
+                              p_s4 text, p_r4 text, p_default text) returns varchar2
+language sql immutable as $$
+  select (case
+            when p_expr is not distinct from p_s1 then p_r1
+            when p_expr is not distinct from p_s2 then p_r2
+            when p_expr is not distinct from p_s3 then p_r3
+            when p_expr is not distinct from p_s4 then p_r4
+            else p_default
+          end)::varchar2
+$$;
+create function public.decode(p_expr text, p_s1 text, p_r1 text, p_s2 text, p_r2 text, p_s3 text, p_r3 text,
+                              p_s4 text, p_r4 text) returns varchar2
+language sql immutable as $$
+  select public.decode(p_expr, p_s1, p_r1, p_s2, p_r2, p_s3, p_r3, p_s4, p_r4, null::text)
+$$;

@@ -200,10 +200,10 @@ create function korva_fin.pkg_bordero__dias_antecipacao(p_codigo_empresa numeric
                                                         p_data_base timestamp, p_float numeric) returns numeric
 language sql stable as $$
   select (select count(*)
-            from generate_series(p_data_base::date + 1, p_data_vencimento::date, interval '1 day') d
+            from generate_series(p_data_base::pg_catalog.date + 1, p_data_vencimento::pg_catalog.date, interval '1 day') d
            where extract(isodow from d) < 6
              and not exists (select 1 from korva_fin.feriado f
-                              where f.data = d::date::timestamp
+                              where f.data = d::pg_catalog.date::timestamp
                                 and (f.codigo_empresa is null or f.codigo_empresa = p_codigo_empresa)))::numeric
          + coalesce(p_float, 0)
 $$;
@@ -215,7 +215,7 @@ create function korva_fin.pkg_titulo_receber__valor_aberto(p_sequencial_titulo_r
 language sql stable as $$
   select greatest(t.valor - coalesce((select sum(b.valor) from korva_fin.baixa_titulo_receber b
                                        where b.sequencial_titulo_receber = t.sequencial_titulo_receber
-                                         and b.data_baixa < p_data::date + 1), 0), 0)
+                                         and b.data_baixa < p_data::pg_catalog.date + 1), 0), 0)
     from korva_fin.titulo_receber t
    where t.sequencial_titulo_receber = p_sequencial_titulo_receber
 $$;
@@ -224,7 +224,7 @@ $$;
 create function korva_fin.valor_indice(p_codigo_indice numeric, p_data timestamp) returns numeric
 language sql stable as $$
   select m.valor from korva_fin.movimento_indice m
-   where m.codigo_indice = p_codigo_indice and m.data = p_data::date::timestamp
+   where m.codigo_indice = p_codigo_indice and m.data = p_data::pg_catalog.date::timestamp
 $$;
 
 -- KORVA_FIN.PKG_BORDERO.GERA_MOVIMENTO_BANCARIO: the credit release of a bordereau as a bank
@@ -255,12 +255,15 @@ begin
      codigo_conta_contabil, codigo_objeto_custo, data, valor, documento, situacao)
   values (p_seq_movimento_bancario, p_codigo_empresa, p_conta_corrente_movimento, nullif(p_codigo_historico, 0),
           nullif(p_codigo_conta_contabil, 0), nullif(p_codigo_objeto_custo, 0),
-          p_data_liberacao_movimento::date, coalesce(p_valor_liquido, 0), 'Borderô ' || p_sequencial_bordero, 'N');
+          p_data_liberacao_movimento::pg_catalog.date, coalesce(p_valor_liquido, 0), 'Borderô ' || p_sequencial_bordero, 'N');
 end
 $$;
 
--- The error form's message for deleting a bordereau that still has titles: before the general
--- foreign-key message of 90_seed.sql (the first matching codigo_erro wins).
+-- The error form's message for deleting a bordereau that still has titles (the server's text:
+-- update or delete on table "bordero" violates foreign key constraint
+-- "fk_titulo_receber_bordero" on table "titulo_receber"): before the general foreign-key message
+-- of 90_seed.sql, as the first matching codigo_erro wins. A title naming an unknown bordereau
+-- keeps the general message.
 insert into korva.erro_mensagem (codigo_erro, chave, mensagem) values
-  (0, 'fk_titulo_receber_bordero',
+  (0, 'table "bordero" violates foreign key constraint "fk_titulo_receber_bordero"',
    'O borderô possui títulos a receber. Retire os títulos do borderô antes de excluí-lo.');
