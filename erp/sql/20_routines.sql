@@ -187,6 +187,18 @@ language sql immutable as $$
   select (case when p_expr is not distinct from p_search then p_result else p_default end)::varchar2
 $$;
 
+-- DECODE of a text column against one text value ("DECODE(MES, 'A', 'atual', 'outro')"):
+-- orafce's overloads for text, character, numbers and dates all fit the literals, so none is
+-- chosen; these are the exact matches.
+create function public.decode(p_expr text, p_s1 text, p_r1 text) returns varchar2
+language sql immutable as $$
+  select (case when p_expr is not distinct from p_s1 then p_r1 end)::varchar2
+$$;
+create function public.decode(p_expr text, p_s1 text, p_r1 text, p_default text) returns varchar2
+language sql immutable as $$
+  select (case when p_expr is not distinct from p_s1 then p_r1 else p_default end)::varchar2
+$$;
+
 -- DECODE of a text against four text search values (the type names of a list, say): orafce's
 -- overloads stop at three.
 create function public.decode(p_expr text, p_s1 text, p_r1 text, p_s2 text, p_r2 text, p_s3 text, p_r3 text,

@@ -385,6 +385,18 @@ INSTANTIATE_TEST_SUITE_P(
         ExpressaoCase{"DecodeDeQuatroTextosSemAchar",
                       "SELECT NVL(DECODE('XX', 'FC', 'a', 'FV', 'b', 'CC', 'c', 'CV', 'd'), 'nenhum') R FROM DUAL", {},
                       "nenhum"},
+        ExpressaoCase{"DecodeDeUmTexto",
+                      "SELECT DECODE(F.MES_EXIBIR_FLUXO, 'A', '/Mês Atual', '/Próximo Mês') R "
+                      "FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE F WHERE F.ID_FECHAMENTO_COMISSAO_FRETE = 2",
+                      {}, "/Próximo Mês"},
+        ExpressaoCase{"DecodeDeUmTextoSemPadrao",
+                      "SELECT NVL(DECODE(F.TIPO, 'FV', 'venda'), 'nulo') R "
+                      "FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE F WHERE F.ID_FECHAMENTO_COMISSAO_FRETE = 2",
+                      {}, "nulo"},
+        ExpressaoCase{"DecodeDeTextoParaNumero",
+                      "SELECT DECODE(F.TIPO, 'FC', 1, 2) R FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE F "
+                      "WHERE F.ID_FECHAMENTO_COMISSAO_FRETE = 2",
+                      {}, "1"},
         ExpressaoCase{"DecodeEmpresaNumero",
                       "SELECT COUNT(*) R FROM KORVA_FIN.BORDERO V "
                       "WHERE V.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)",
