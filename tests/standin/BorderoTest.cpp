@@ -298,24 +298,6 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------
 // The record screen's lookups and checks: each statement runs and finds the demo rows it should.
 
-struct ConsultaCase {
-    const char* nome;
-    const char* sql;
-    TParametros parametros;
-    int linhas;
-    const char* coluna;  // checked on the first row when not null
-    const char* valor;
-};
-
-class ConsultasBorderoTest : public StandinTest, public ::testing::WithParamInterface<ConsultaCase> {};
-
-TEST_P(ConsultasBorderoTest, Roda) {
-    const ConsultaCase& c = GetParam();
-    auto q = Abre(c.sql, c.parametros);
-    EXPECT_EQ(q->RecordCount(), c.linhas);
-    if (c.coluna != nullptr && !q->IsEmpty()) EXPECT_EQ(q->FieldByName(c.coluna).AsString(), c.valor);
-}
-
 const char* const kEmpresas =
     "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL\n"
     "  FROM KORVA_FIS.EMPRESA WHERE KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
@@ -414,7 +396,7 @@ const char* const kBuscaContaContabil =
     "   AND KORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CODIGO_CONTA_CONTABIL) = 0";
 
 INSTANTIATE_TEST_SUITE_P(
-    Consultas, ConsultasBorderoTest,
+    ConsultasBordero, ConsultasTest,
     ::testing::Values(
         ConsultaCase{"EmpresasDoComboComRotulo", kEmpresas, {}, 3, "RAZAO_SOCIAL", "( 01) Korva Demonstração Ltda"},
         ConsultaCase{"ContaPertenceAoBancoEEmpresa", kContaPertence,

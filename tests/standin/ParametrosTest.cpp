@@ -161,17 +161,8 @@ struct DescricaoCase {
     const char* valor;
 };
 
-class DescricoesTest : public StandinTest, public ::testing::WithParamInterface<DescricaoCase> {};
-
-TEST_P(DescricoesTest, DaEmpresa1) {
-    auto q = Abre(kListaParametros);
-    ASSERT_TRUE(q->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
-    EXPECT_EQ(q->FieldByName(GetParam().coluna).AsString(), GetParam().valor);
-}
-
-INSTANTIATE_TEST_SUITE_P(
-    Juntadas, DescricoesTest,
-    ::testing::Values(
+// Company 1's joined descriptions, the two agreement account name forms among them.
+const DescricaoCase kDescricoes[] = {
         DescricaoCase{"RAZAO_SOCIAL", "Korva Demonstração Ltda"}, DescricaoCase{"DESCRICAO_ESPECIE_CHEQUE", "Cheque"},
         DescricaoCase{"CODIGO_ESPECIE", "CH"}, DescricaoCase{"CODIGO_ESPECIE_CONVERSAO", "NP"},
         DescricaoCase{"DESCRICAO_ESPECIE_CONVERSAO", "Nota promissória"},
@@ -232,8 +223,13 @@ INSTANTIATE_TEST_SUITE_P(
         DescricaoCase{"DESCRICAO_AUTO_TEXTO_REC", "Reprovação de título"},
         DescricaoCase{"RAZAO_EMPRESA_LOCAL", "Korva Demonstração Ltda"},
         DescricaoCase{"DESC_INDICE_PRODUTO", "CDI"}, DescricaoCase{"CODIGO_SITUACAO", "20"},
-        DescricaoCase{"DESCRICAO_SITUACAO_CLIENTE", "Bloqueado"}),
-    [](const auto& tpi) { return std::string(tpi.param.coluna); });
+        DescricaoCase{"DESCRICAO_SITUACAO_CLIENTE", "Bloqueado"}};
+
+TEST_F(ParametrosTest, ListaTrazAsDescricoesJuntadas) {
+    auto q = Lista();
+    ASSERT_TRUE(q->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    for (const DescricaoCase& c : kDescricoes) EXPECT_EQ(q->FieldByName(c.coluna).AsString(), c.valor) << c.coluna;
+}
 
 // The agreement account's shown name: empty when its agency code is 0.
 TEST_F(ParametrosTest, NomeDaContaDeAcordoSemAgenciaFicaVazio) {
@@ -366,24 +362,6 @@ TEST_F(GravacaoTest, AlteracaoComNulosGravaOsPadroes) {
 // Sub-lists, closing periods, the validation queries and the editor's lookups: each statement runs
 // and finds the demo rows it should.
 
-struct ConsultaCase {
-    const char* nome;
-    const char* sql;
-    TParametros parametros;
-    int linhas;
-    const char* coluna;  // checked on the first row when not null
-    const char* valor;
-};
-
-class ConsultasParametrosTest : public StandinTest, public ::testing::WithParamInterface<ConsultaCase> {};
-
-TEST_P(ConsultasParametrosTest, Roda) {
-    const ConsultaCase& c = GetParam();
-    auto q = Abre(c.sql, c.parametros);
-    EXPECT_EQ(q->RecordCount(), c.linhas);
-    if (c.coluna != nullptr && !q->IsEmpty()) EXPECT_EQ(q->FieldByName(c.coluna).AsString(), c.valor);
-}
-
 const char* const kEmpenhos =
     "SELECT /*PRG #4087*/ PE.ID_PARAMETROS_EMPENHO, PE.ID_PARAMETRO, PE.DIAS_MINIMO_VENCIMENTO, PE.CODIGO_EMPENHO,\n"
     "       E.DESCRICAO DESCRICAO_EMPENHO\n"
@@ -474,7 +452,7 @@ const char* const kContaAcordoPorNumero =
     " WHERE C.NUMERO_CONTA IN (:CONTA)";
 
 INSTANTIATE_TEST_SUITE_P(
-    Consultas, ConsultasParametrosTest,
+    ConsultasParametros, ConsultasTest,
     ::testing::Values(
         ConsultaCase{"Empenhos", kEmpenhos, {{"ID_PARAMETRO", 1.0}}, 2, "DESCRICAO_EMPENHO", "Juros recebidos"},
         ConsultaCase{"EmpenhosDeLinhaNaoGravada", kEmpenhos, {{"ID_PARAMETRO", 77.0}}, 0, nullptr, nullptr},

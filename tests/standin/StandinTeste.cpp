@@ -33,6 +33,13 @@ std::string StandinTest::Valor(const std::string& sql, const std::string& coluna
     return q->IsEmpty() ? std::string() : q->FieldByName(coluna).AsString();
 }
 
+TEST_P(ConsultasTest, Roda) {
+    const ConsultaCase& c = GetParam();
+    auto q = Abre(c.sql, c.parametros);
+    EXPECT_EQ(q->RecordCount(), c.linhas);
+    if (c.coluna != nullptr && !q->IsEmpty()) EXPECT_EQ(q->FieldByName(c.coluna).AsString(), c.valor);
+}
+
 db::TValue Data(int ano, int mes, int dia) { return db::TValue(EncodeDate(ano, mes, dia)); }
 
 }  // namespace korva::standin

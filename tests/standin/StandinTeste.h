@@ -33,6 +33,19 @@ protected:
     std::string Valor(const std::string& sql, const std::string& coluna, const TParametros& parametros = {});
 };
 
+/// A statement of the screens that must run on the demo rows: the rows it finds and, when
+/// `coluna` is not null, a column of its first row as text.
+struct ConsultaCase {
+    const char* nome;
+    const char* sql;
+    TParametros parametros;
+    int linhas;
+    const char* coluna;
+    const char* valor;
+};
+
+class ConsultasTest : public StandinTest, public ::testing::WithParamInterface<ConsultaCase> {};
+
 /// A date of the demo rows (midnight).
 db::TValue Data(int ano, int mes, int dia);
 
