@@ -167,6 +167,13 @@ create function public.nvl(p_value timestamp, p_default timestamp) returns oracl
 language sql immutable as $$
   select coalesce(p_value, p_default)::oracle.date
 $$;
+-- NVL of a parameter the server gets without a type (a cleared one, or one set as text) and an
+-- integer ("NVL(:ID_ENTIDADE, 0)"): among orafce's number overloads none is preferred; this one
+-- takes the category's preferred type and gives a NUMBER.
+create function public.nvl(p_value double precision, p_default integer) returns numeric
+language sql immutable as $$
+  select coalesce(p_value::numeric, p_default)
+$$;
 
 -- DECODE of a number (a NUMBER column or parameter) against one integer literal: orafce's
 -- polymorphic versions need one type for both. Null matches null, as in the ERP's database.

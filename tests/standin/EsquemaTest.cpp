@@ -366,6 +366,14 @@ INSTANTIATE_TEST_SUITE_P(
                       {{"PADRAO", 7.0}}, "7"},
         ExpressaoCase{"NvlParametroNumeroEZero", "SELECT NVL(:VALOR, 0) R FROM DUAL", {{"VALOR", db::TValue(2.0)}},
                       "2"},
+        ExpressaoCase{"NvlParametroSemTipoEZero",
+                      "SELECT COUNT(*) R FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE F "
+                      "WHERE NVL(F.ID_ENTIDADE, 0) = NVL(:ID_ENTIDADE, 0)",
+                      {{"ID_ENTIDADE", db::TValue()}}, "3"},
+        ExpressaoCase{"NvlParametroTextoEZero",
+                      "SELECT COUNT(*) R FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE F "
+                      "WHERE NVL(F.ID_ENTIDADE, 0) = NVL(:ID_ENTIDADE, 0)",
+                      {{"ID_ENTIDADE", db::TValue("2")}}, "1"},
         ExpressaoCase{"NvlParametroTextoEPadrao", "SELECT NVL(:SEPARADOR, '-') R FROM DUAL",
                       {{"SEPARADOR", db::TValue("")}}, "-"},
         // A DATE column and a date parameter: still a DATE, so date minus date counts days.

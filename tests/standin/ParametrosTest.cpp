@@ -569,6 +569,14 @@ INSTANTIATE_TEST_SUITE_P(
         ConsultaCase{"EmpenhoAtivoFinanceiro",
                      "SELECT ativo, tipo_empenho_financeiro FROM korva_ger.empenho WHERE codigo_empenho = :codigo_empenho",
                      {{"codigo_empenho", "9001"}}, 1, "TIPO_EMPENHO_FINANCEIRO", "0"},
+        ConsultaCase{"ListaDeDias",
+                     "SELECT 1 CODIGO, '1' DIA FROM DUAL UNION ALL SELECT 2, '2' FROM DUAL UNION ALL\n"
+                     "SELECT 29, '29' FROM DUAL UNION ALL SELECT 31, 'Último Dia Mês' FROM DUAL ORDER BY 1",
+                     {}, 4, "DIA", "1"},
+        ConsultaCase{"ListaDeMeses",
+                     "SELECT 'A' CODIGO, 'Mês Atual' DESCRICAO FROM DUAL UNION ALL\n"
+                     "SELECT 'P', 'Próximo Mês' FROM DUAL",
+                     {}, 2, "DESCRICAO", "Mês Atual"},
         ConsultaCase{"EntidadesAtivas",
                      "SELECT CODIGO_ENTIDADE \"Código\", NOME \"Nome\" FROM korva_ven.entidade e WHERE ATIVA = 1 "
                      "ORDER BY NOME",
