@@ -29,7 +29,7 @@ create table korva_fin.produto_financeiro (
   spread numeric(9,4),
   tarifa numeric(15,2),
   tac numeric(15,2),
-  taxa numeric(15,2),
+  taxa numeric,
   outras_tarifas numeric(15,2)
 );
 
@@ -64,9 +64,9 @@ create table korva_fin.bordero (
   codigo_factoring numeric(6) references korva_fin.factoring,
   codigo_carteira numeric(4),
   codigo_empresa numeric(6) not null references korva_fis.empresa,
-  taxa numeric(15,2),
+  taxa numeric,
   data oracle.date,
-  custo_registro numeric(15,2),
+  custo_registro numeric,
   codigo_representante numeric(8),
   sequencial_agencia numeric(10),
   valor_bruto numeric,

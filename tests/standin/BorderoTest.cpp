@@ -4,6 +4,7 @@
 
 #include "StandinTeste.h"
 #include "core/DateTime.h"
+#include "db/UpdateSQL.h"
 
 using namespace korva;
 using namespace korva::standin;
@@ -513,6 +514,96 @@ TEST_F(BorderoTest, AdicionarTitulosPorRemessaEPorInstrucao) {
                       {{"OLD_SEQUENCIAL_TITULO_RECEBER", 1007.0}}),
               1);
     Sql("update korva_fin.titulo_receber set sequencial_bordero = null where sequencial_bordero = 104");
+}
+
+// ---------------------------------------------------------------------------------------------
+// Storing through the list query and the titles query with cached updates, as the record
+// screen does: the bordereau's 33 columns in insert order, a change by the old key, the delete;
+// a title detached by its old key.
+
+const char* const kInsereBordero =
+    "INSERT INTO KORVA_FIN.BORDERO (SEQUENCIAL_BORDERO, CODIGO_BANCO, CODIGO_EMPRESA_COLIGADA, CODIGO_FACTORING,\n"
+    "  CODIGO_CARTEIRA, CODIGO_EMPRESA, TAXA, DATA, CUSTO_REGISTRO, CODIGO_REPRESENTANTE, SEQUENCIAL_AGENCIA,\n"
+    "  VALOR_BRUTO, VALOR_JUROS, VALOR_TARIFA, RECOMPRA, OUTRAS_TAXAS, JUSTIFICATIVA, VALOR_LIQUIDO,\n"
+    "  ID_PRODUTO_FINANCEIRO, TARIFA_TITULO, TAC, SEQUENCIAL_CONTA_CORRENTE, OUTRAS_TAXAS_PRODUTO,\n"
+    "  NUMERO_BORDERO_BANCO, CODIGO_BANCO_MOVIMENTO, CONTA_CORRENTE_MOVIMENTO, CODIGO_HISTORICO,\n"
+    "  CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO, DATA_LIBERACAO_MOVIMENTO, SEQUENCIAL_MOVIMENTO_BANCARIO,\n"
+    "  USUARIO_LIBERACAO, DATA_LIBERACAO_USUARIO)\n"
+    "VALUES (:SEQUENCIAL_BORDERO, :CODIGO_BANCO, :CODIGO_EMPRESA_COLIGADA, :CODIGO_FACTORING,\n"
+    "  :CODIGO_CARTEIRA, :CODIGO_EMPRESA, NVL(:TAXA, 0), :DATA, NVL(:CUSTO_REGISTRO, 0), :CODIGO_REPRESENTANTE,\n"
+    "  :SEQUENCIAL_AGENCIA, :VALOR_BRUTO, :VALOR_JUROS, :VALOR_TARIFA, :RECOMPRA, :OUTRAS_TAXAS, :JUSTIFICATIVA,\n"
+    "  :VALOR_LIQUIDO, :ID_PRODUTO_FINANCEIRO, :TARIFA_TITULO, :TAC, :SEQUENCIAL_CONTA_CORRENTE,\n"
+    "  :OUTRAS_TAXAS_PRODUTO, :NUMERO_BORDERO_BANCO, :CODIGO_BANCO_MOVIMENTO, :CONTA_CORRENTE_MOVIMENTO,\n"
+    "  :CODIGO_HISTORICO, :CODIGO_CONTA_CONTABIL, :CODIGO_OBJETO_CUSTO, :DATA_LIBERACAO_MOVIMENTO,\n"
+    "  :SEQUENCIAL_MOVIMENTO_BANCARIO, :USUARIO_LIBERACAO, :DATA_LIBERACAO_USUARIO)";
+
+TEST_F(BorderoTest, GravaAlteraEExcluiPelaConsultaDaLista) {
+    db::TUpdateSQL upd;
+    upd.InsertSQL().SetText(kInsereBordero);
+    upd.ModifySQL().SetText(
+        "UPDATE KORVA_FIN.BORDERO SET TAXA = NVL(:TAXA, 0), OUTRAS_TAXAS = :OUTRAS_TAXAS,\n"
+        "  JUSTIFICATIVA = :JUSTIFICATIVA, DATA = :DATA WHERE SEQUENCIAL_BORDERO = :OLD_SEQUENCIAL_BORDERO");
+    upd.DeleteSQL().SetText("DELETE KORVA_FIN.BORDERO WHERE SEQUENCIAL_BORDERO = :OLD_SEQUENCIAL_BORDERO");
+    auto q = Abre(kListaBordero, {{"EMPRESA", 1.0}});
+    q->SetCachedUpdates(true);
+    q->SetUpdateObject(&upd);
+    const int64_t chave =
+        Abre("SELECT KORVA_FIN.SQ_BORDERO.NEXTVAL SEQUENCIAL FROM DUAL")->FieldByName("SEQUENCIAL").AsInteger();
+    q->Insert();
+    q->FieldByName("SEQUENCIAL_BORDERO").SetAsInteger(chave);
+    q->FieldByName("CODIGO_EMPRESA").SetAsInteger(1);
+    q->FieldByName("CODIGO_CARTEIRA").SetAsInteger(1);
+    q->FieldByName("CODIGO_BANCO").SetAsInteger(237);
+    q->FieldByName("SEQUENCIAL_CONTA_CORRENTE").SetAsInteger(9101);
+    q->FieldByName("DATA").SetAsDateTime(EncodeDate(2025, 3, 18));
+    q->FieldByName("VALOR_LIQUIDO").SetAsFloat(-12.5);
+    q->Post();
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    EXPECT_EQ(SqlValue("select taxa || '|' || custo_registro || '|' || codigo_banco || '|' || "
+                       "to_char(data, 'DD/MM/YYYY') || '|' || valor_liquido from korva_fin.bordero where "
+                       "sequencial_bordero = " + std::to_string(chave)),
+              "0|0|237|18/03/2025|-12.5");
+    q->Edit();
+    q->FieldByName("TAXA").SetAsFloat(3.25);  // the bordereau's TAXA, not the product's
+    q->FieldByName("OUTRAS_TAXAS").SetAsFloat(10);
+    q->FieldByName("JUSTIFICATIVA").SetAsString("Taxa de cadastro");
+    q->Post();
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    EXPECT_EQ(SqlValue("select taxa || '|' || outras_taxas || '|' || justificativa from korva_fin.bordero where "
+                       "sequencial_bordero = " + std::to_string(chave)),
+              "3.25|10|Taxa de cadastro");
+    q->Delete();
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    EXPECT_EQ(SqlValue("select count(*) from korva_fin.bordero where sequencial_bordero = " + std::to_string(chave)),
+              "0");
+    q->Close();
+    q->SetUpdateObject(nullptr);
+}
+
+TEST_F(BorderoTest, TituloRetiradoPelaChaveAntiga) {
+    db::TUpdateSQL upd;
+    upd.ModifySQL().SetText("UPDATE KORVA_FIN.TITULO_RECEBER SET SEQUENCIAL_BORDERO = :SEQUENCIAL_BORDERO\n"
+                            " WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER");
+    auto q = Abre(kTitulos, {{"BORDERO", 100.0}});
+    q->SetCachedUpdates(true);
+    q->SetUpdateObject(&upd);
+    ASSERT_TRUE(q->Locate("SEQUENCIAL_TITULO_RECEBER", {db::TValue(int64_t{1002})}));
+    q->Edit();
+    q->FieldByName("SELECAO").SetAsInteger(1);  // stays in the dataset
+    q->FieldByName("SEQUENCIAL_BORDERO").Clear();
+    q->Post();
+    q->ApplyUpdates();
+    q->CommitUpdates();
+    EXPECT_EQ(SqlValue("select coalesce(sequencial_bordero::text, 'nulo') from korva_fin.titulo_receber "
+                       "where sequencial_titulo_receber = 1002"),
+              "nulo");
+    q->Close();
+    q->SetUpdateObject(nullptr);
+    EXPECT_EQ(Abre(kTitulos, {{"BORDERO", 100.0}})->RecordCount(), 2);
+    Sql("update korva_fin.titulo_receber set sequencial_bordero = 100 where sequencial_titulo_receber = 1002");
 }
 
 }  // namespace
