@@ -29,7 +29,7 @@ const TClass TqvBanco001::Class{"TqvBanco001", &TPersistent::Class, &CreateInsta
 std::string TqvBanco001::GetNomeBanco() const { return "Banco do Brasil SA"; }
 
 std::string TqvBanco001::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return Modulo11(NossoNumero(t, Convenio7(t) ? 17 : 11, kBanco), 9);
+    return Modulo11(ParteNossoNumero(t, Convenio7(t) ? 17 : 11), 9);
 }
 
 std::string TqvBanco001::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -41,9 +41,9 @@ void TqvBanco001::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "-" + conta.DigitoAgencia + "/" + Cedente(t, 8, kBanco) + "-" +
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "-" + conta.DigitoAgencia + "/" + ParteCedente(t, 8) + "-" +
                            t.Cedente.DigitoCodigoCedente;
-    nossoNumero = NossoNumero(t, Convenio7(t) ? 17 : 11, kBanco);
+    nossoNumero = ParteNossoNumero(t, Convenio7(t) ? 17 : 11);
     if (conta.ImprimirDigitoBoleto == 1) nossoNumero += "-" + dv;
     carteira = Carteira(t, 2);
     especieDocumento = "DM";

@@ -28,7 +28,7 @@ const TClass TqvBanco004::Class{"TqvBanco004", &TPersistent::Class, &CreateInsta
 std::string TqvBanco004::GetNomeBanco() const { return "BANCO DO NORDESTE"; }
 
 std::string TqvBanco004::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return Modulo11(NossoNumero(t, 7, kBanco), 9);
+    return Modulo11(ParteNossoNumero(t, 7), 9);
 }
 
 std::string TqvBanco004::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -40,9 +40,9 @@ void TqvBanco004::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "-" + conta.DigitoAgencia + "/" + Cedente(t, 7, kBanco) + "-" +
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "-" + conta.DigitoAgencia + "/" + ParteCedente(t, 7) + "-" +
                            t.Cedente.DigitoCodigoCedente;
-    nossoNumero = NossoNumero(t, 7, kBanco) + "-" + dv;
+    nossoNumero = ParteNossoNumero(t, 7) + "-" + dv;
     carteira = Carteira(t, 2);
     especieDocumento = "DM";
     usoBanco = Trim(conta.UsoBanco);

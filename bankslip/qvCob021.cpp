@@ -26,7 +26,7 @@ const TClass TqvBanco021::Class{"TqvBanco021", &TPersistent::Class, &CreateInsta
 std::string TqvBanco021::GetNomeBanco() const { return "BANESTES"; }
 
 std::string TqvBanco021::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    const std::string nn = NossoNumero(t, 8, kBanco);
+    const std::string nn = ParteNossoNumero(t, 8);
     const std::string d1 = Modulo11(nn, 9);
     return d1 + Modulo11(nn + d1, 10);
 }
@@ -44,8 +44,8 @@ void TqvBanco021::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Cedente(t, 11, kBanco) + "-" + t.Cedente.DigitoCodigoCedente;
-    nossoNumero = NossoNumero(t, 8, kBanco) + "-" + dv;
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + ParteCedente(t, 11) + "-" + t.Cedente.DigitoCodigoCedente;
+    nossoNumero = ParteNossoNumero(t, 8) + "-" + dv;
     carteira = Carteira(t, 2);
     especieDocumento = "DM";
     usoBanco = Trim(conta.UsoBanco);

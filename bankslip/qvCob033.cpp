@@ -31,7 +31,7 @@ const TClass TqvBanco033::Class{"TqvBanco033", &TPersistent::Class, &CreateInsta
 std::string TqvBanco033::GetNomeBanco() const { return "Santander"; }
 
 std::string TqvBanco033::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return Modulo11(NossoNumero(t, Longo(t) ? 12 : 7, kBanco), 9);
+    return Modulo11(ParteNossoNumero(t, Longo(t) ? 12 : 7), 9);
 }
 
 std::string TqvBanco033::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -45,8 +45,8 @@ void TqvBanco033::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
     const bool cedenteLongo = Caracteres(t.Cedente.CodigoCedente) > 7;
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Cedente(t, cedenteLongo ? 9 : 7, kBanco);
-    nossoNumero = NossoNumero(t, Longo(t) ? 12 : 7, kBanco) + "-" + dv;
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + ParteCedente(t, cedenteLongo ? 9 : 7);
+    nossoNumero = ParteNossoNumero(t, Longo(t) ? 12 : 7) + "-" + dv;
     carteira = Carteira(t, 3);
     especieDocumento = "DM";
     usoBanco = Trim(conta.UsoBanco);

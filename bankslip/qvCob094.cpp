@@ -26,7 +26,7 @@ const TClass TqvBanco094::Class{"TqvBanco094", &TPersistent::Class, &CreateInsta
 std::string TqvBanco094::GetNomeBanco() const { return "Banco FINAXIS"; }
 
 std::string TqvBanco094::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return DigitoLetraP(Carteira(t, 2) + NossoNumero(t, 10, kBanco));
+    return DigitoLetraP(Carteira(t, 2) + ParteNossoNumero(t, 10));
 }
 
 std::string TqvBanco094::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -39,7 +39,7 @@ void TqvBanco094::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
     const std::string dv = t.CalcularDigitoNossoNumero();
     const size_t k = Caracteres(t.Cedente.CodigoCedente);
     const int n = k < 8 ? 7 : static_cast<int>(k);
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "-" + conta.DigitoAgencia + "/" + Cedente(t, n, kBanco) + "-" +
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "-" + conta.DigitoAgencia + "/" + ParteCedente(t, n) + "-" +
                            t.Cedente.DigitoCodigoCedente;
     nossoNumero = Z(PrimeirosCaracteres(t.NossoNumero, 10), 10) + "-" + dv;
     carteira = Carteira(t, 2);

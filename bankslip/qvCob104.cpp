@@ -27,7 +27,7 @@ const TClass TqvBanco104::Class{"TqvBanco104", &TPersistent::Class, &CreateInsta
 std::string TqvBanco104::GetNomeBanco() const { return "Caixa Econ. Federal"; }
 
 std::string TqvBanco104::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return Modulo11(NossoNumero(t, 17, kBanco), 9);
+    return Modulo11(ParteNossoNumero(t, 17), 9);
 }
 
 std::string TqvBanco104::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -79,9 +79,9 @@ void TqvBanco104::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Cedente(t, t.Cedente.Cedente7posicoes ? 7 : 6, kBanco) + "-" +
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + ParteCedente(t, t.Cedente.Cedente7posicoes ? 7 : 6) + "-" +
                            t.Cedente.DigitoCodigoCedente;
-    nossoNumero = NossoNumero(t, 17, kBanco) + "-" + dv;
+    nossoNumero = ParteNossoNumero(t, 17) + "-" + dv;
     carteira = PreencherCampo(t.Carteira, 2, true, ' ');
     especieDocumento = SiglaEspecie(t.EspecieDocumento);
     usoBanco = Trim(conta.UsoBanco);

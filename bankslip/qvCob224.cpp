@@ -26,7 +26,7 @@ const TClass TqvBanco224::Class{"TqvBanco224", &TPersistent::Class, &CreateInsta
 std::string TqvBanco224::GetNomeBanco() const { return "BANCO FIBRA"; }
 
 std::string TqvBanco224::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return DigitoAgenciaCarteiraNossoNumero(t, kBanco);
+    return DigitoAgenciaCarteiraNossoNumero(t);
 }
 
 std::string TqvBanco224::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -37,8 +37,8 @@ void TqvBanco224::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Cedente(t, 9, kBanco) + t.Cedente.DigitoCodigoCedente;
-    nossoNumero = Agencia(t, 4, kBanco) + "/" + Carteira(t, 3) + "/" + NossoNumero(t, 10, kBanco) + "-" + dv;
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + ParteCedente(t, 9) + t.Cedente.DigitoCodigoCedente;
+    nossoNumero = ParteAgencia(t, 4) + "/" + Carteira(t, 3) + "/" + ParteNossoNumero(t, 10) + "-" + dv;
     carteira = Carteira(t, 3);
     especieDocumento = "DM";
     usoBanco = conta.UsoBanco;

@@ -26,7 +26,7 @@ const TClass TqvBanco246::Class{"TqvBanco246", &TPersistent::Class, &CreateInsta
 std::string TqvBanco246::GetNomeBanco() const { return "ABC do Brasil"; }
 
 std::string TqvBanco246::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return DigitoAgenciaCarteiraNossoNumero(t, kBanco);
+    return DigitoAgenciaCarteiraNossoNumero(t);
 }
 
 std::string TqvBanco246::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -37,9 +37,9 @@ void TqvBanco246::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 5, kBanco) + "/" + Cedente(t, 8, kBanco) + t.Cedente.DigitoCodigoCedente;
-    nossoNumero = Agencia(t, 4, kBanco) + Z(conta.DigitoAgencia, 1) + "/" + Carteira(t, 3) + "/" +
-                  NossoNumero(t, 10, kBanco) + "-" + dv;
+    agenciaCodigoCedente = ParteAgencia(t, 5) + "/" + ParteCedente(t, 8) + t.Cedente.DigitoCodigoCedente;
+    nossoNumero = ParteAgencia(t, 4) + Z(conta.DigitoAgencia, 1) + "/" + Carteira(t, 3) + "/" +
+                  ParteNossoNumero(t, 10) + "-" + dv;
     carteira = Carteira(t, 3);
     especieDocumento = "DM";
     usoBanco = Trim(conta.UsoBanco);

@@ -26,7 +26,7 @@ const TClass TqvBanco275::Class{"TqvBanco275", &TPersistent::Class, &CreateInsta
 std::string TqvBanco275::GetNomeBanco() const { return "Banco Real S.A."; }
 
 std::string TqvBanco275::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return Modulo10(NossoNumero(t, 15, kBanco) + Agencia(t, 4, kBanco) + Conta(t, 7, kBanco));
+    return Modulo10(ParteNossoNumero(t, 15) + ParteAgencia(t, 4) + ParteConta(t, 7));
 }
 
 std::string TqvBanco275::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -38,8 +38,8 @@ void TqvBanco275::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Conta(t, 7, kBanco) + "-" + conta.DigitoConta;
-    nossoNumero = NossoNumero(t, 15, kBanco) + "-" + dv;
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + ParteConta(t, 7) + "-" + conta.DigitoConta;
+    nossoNumero = ParteNossoNumero(t, 15) + "-" + dv;
     carteira = Carteira(t, 1);
     especieDocumento.clear();
     usoBanco = Trim(conta.UsoBanco);

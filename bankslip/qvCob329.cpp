@@ -26,7 +26,7 @@ const TClass TqvBanco329::Class{"TqvBanco329", &TPersistent::Class, &CreateInsta
 std::string TqvBanco329::GetNomeBanco() const { return "QI SCD"; }
 
 std::string TqvBanco329::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return DigitoLetraP(Carteira(t, 2) + NossoNumero(t, 11, kBanco));
+    return DigitoLetraP(Carteira(t, 2) + ParteNossoNumero(t, 11));
 }
 
 std::string TqvBanco329::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -39,7 +39,7 @@ void TqvBanco329::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
     const std::string dv = t.CalcularDigitoNossoNumero();
     const size_t k = Caracteres(t.Cedente.CodigoCedente);
     const int n = k < 8 ? 7 : static_cast<int>(k);
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Cedente(t, n, kBanco) + "-" + t.Cedente.DigitoCodigoCedente;
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + ParteCedente(t, n) + "-" + t.Cedente.DigitoCodigoCedente;
     nossoNumero = Z(PrimeirosCaracteres(t.NossoNumero, 11), 11) + "-" + dv;
     carteira = Carteira(t, 3);
     especieDocumento = "DM";

@@ -29,7 +29,7 @@ const TClass TqvBanco341::Class{"TqvBanco341", &TPersistent::Class, &CreateInsta
 std::string TqvBanco341::GetNomeBanco() const { return "Banco Itaú S.A."; }
 
 std::string TqvBanco341::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return Modulo10(Agencia(t, 4, kBanco) + Conta(t, 5, kBanco) + Carteira(t, 3) + NossoNumero(t, 8, kBanco));
+    return Modulo10(ParteAgencia(t, 4) + ParteConta(t, 5) + Carteira(t, 3) + ParteNossoNumero(t, 8));
 }
 
 std::string TqvBanco341::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -41,8 +41,8 @@ void TqvBanco341::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Cedente(t, 5, kBanco) + "-" + t.Cedente.DigitoCodigoCedente;
-    nossoNumero = Carteira(t, 3) + "/" + NossoNumero(t, 8, kBanco) + "-" + dv;
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + ParteCedente(t, 5) + "-" + t.Cedente.DigitoCodigoCedente;
+    nossoNumero = Carteira(t, 3) + "/" + ParteNossoNumero(t, 8) + "-" + dv;
     carteira = Carteira(t, 3);
     especieDocumento = "DM";
     usoBanco = Trim(conta.UsoBanco);

@@ -26,7 +26,7 @@ const TClass TqvBanco347::Class{"TqvBanco347", &TPersistent::Class, &CreateInsta
 std::string TqvBanco347::GetNomeBanco() const { return "SUDAMERIS"; }
 
 std::string TqvBanco347::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return Modulo11(Carteira(t, 2) + NossoNumero(t, 6, kBanco), 9);
+    return Modulo11(Carteira(t, 2) + ParteNossoNumero(t, 6), 9);
 }
 
 std::string TqvBanco347::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -38,9 +38,9 @@ std::string TqvBanco347::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
 void TqvBanco347::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
-    const std::string agencia = Agencia(t, 4, kBanco);
-    const std::string cedente = Cedente(t, 7, kBanco);
-    const std::string nn = NossoNumero(t, 13, kBanco);
+    const std::string agencia = ParteAgencia(t, 4);
+    const std::string cedente = ParteCedente(t, 7);
+    const std::string nn = ParteNossoNumero(t, 13);
     agenciaCodigoCedente = agencia + "." + cedente + "." + Modulo10(nn + agencia + cedente);
     nossoNumero = nn;
     carteira = PreencherCampo(t.Carteira, 2, true, ' ');

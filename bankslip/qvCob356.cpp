@@ -26,7 +26,7 @@ const TClass TqvBanco356::Class{"TqvBanco356", &TPersistent::Class, &CreateInsta
 std::string TqvBanco356::GetNomeBanco() const { return "Banco Real ABN AMRO"; }
 
 std::string TqvBanco356::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return Modulo10(NossoNumero(t, 15, kBanco) + Agencia(t, 4, kBanco) + Conta(t, 7, kBanco));
+    return Modulo10(ParteNossoNumero(t, 15) + ParteAgencia(t, 4) + ParteConta(t, 7));
 }
 
 std::string TqvBanco356::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -38,9 +38,9 @@ std::string TqvBanco356::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
 void TqvBanco356::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
-    const std::string agencia = Agencia(t, 4, kBanco);
-    const std::string numeroConta = Conta(t, 7, kBanco);
-    const std::string nn = NossoNumero(t, 7, kBanco);
+    const std::string agencia = ParteAgencia(t, 4);
+    const std::string numeroConta = ParteConta(t, 7);
+    const std::string nn = ParteNossoNumero(t, 7);
     agenciaCodigoCedente = agencia + "/" + numeroConta + "-" + Modulo10(nn + agencia + numeroConta);
     nossoNumero = nn;
     carteira = Carteira(t, 2);

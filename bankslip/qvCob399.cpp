@@ -27,7 +27,7 @@ const TClass TqvBanco399::Class{"TqvBanco399", &TPersistent::Class, &CreateInsta
 std::string TqvBanco399::GetNomeBanco() const { return "HSBC"; }
 
 std::string TqvBanco399::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    if (t.CobrancaRegistrada != 0) return Modulo11(NossoNumero(t, 10, kBanco), 7);
+    if (t.CobrancaRegistrada != 0) return Modulo11(ParteNossoNumero(t, 10), 7);
     return Modulo11(t.NossoNumero, 9);  // unregistered: the nosso número as stored
 }
 
@@ -54,10 +54,10 @@ void TqvBanco399::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
     // Unregistered collection: the slip form prints its own texts.
     if (t.CobrancaRegistrada != 1) return;
     if (conta.BancoCorrespondente == "637" && Caracteres(conta.DigitoConta) == 1)
-        agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Conta(t, 6, kBanco) + "-" + conta.DigitoConta;
+        agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + ParteConta(t, 6) + "-" + conta.DigitoConta;
     else
-        agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Conta(t, 5, kBanco) + "-" + Z(conta.DigitoConta, 2);
-    nossoNumero = NossoNumero(t, 10, kBanco) + "-" + t.CalcularDigitoNossoNumero();
+        agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + ParteConta(t, 5) + "-" + Z(conta.DigitoConta, 2);
+    nossoNumero = ParteNossoNumero(t, 10) + "-" + t.CalcularDigitoNossoNumero();
     usoBanco = Trim(conta.UsoBanco);
 }
 

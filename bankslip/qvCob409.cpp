@@ -26,7 +26,7 @@ const TClass TqvBanco409::Class{"TqvBanco409", &TPersistent::Class, &CreateInsta
 std::string TqvBanco409::GetNomeBanco() const { return "UNIBANCO"; }
 
 std::string TqvBanco409::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return Modulo11(NossoNumero(t, 10, kBanco), 9);
+    return Modulo11(ParteNossoNumero(t, 10), 9);
 }
 
 std::string TqvBanco409::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -40,9 +40,9 @@ void TqvBanco409::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = ZBranco(conta.CodigoAgencia, 4) + "-" + Z(conta.DigitoAgencia, 1) + "/" + Cedente(t, 6, kBanco) +
+    agenciaCodigoCedente = ZBranco(conta.CodigoAgencia, 4) + "-" + Z(conta.DigitoAgencia, 1) + "/" + ParteCedente(t, 6) +
                            "-" + Z(t.Cedente.DigitoCodigoCedente, 1);
-    const std::string nn = NossoNumero(t, 10, kBanco) + dv;
+    const std::string nn = ParteNossoNumero(t, 10) + dv;
     nossoNumero = "1/" + nn + "/" + Modulo11("1" + nn, 9);
     carteira = PreencherCampo(t.Carteira, 3, true, ' ');
     especieDocumento = "DM";

@@ -28,7 +28,7 @@ const TClass TqvBanco422::Class{"TqvBanco422", &TPersistent::Class, &CreateInsta
 std::string TqvBanco422::GetNomeBanco() const { return "Banco Safra"; }
 
 std::string TqvBanco422::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return Modulo11Alternativo(NossoNumero(t, 8, kBanco), 9);
+    return Modulo11Alternativo(ParteNossoNumero(t, 8), 9);
 }
 
 std::string TqvBanco422::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -40,8 +40,8 @@ void TqvBanco422::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 5, kBanco) + "/" + Cedente(t, 8, kBanco) + "-" + Z(t.Cedente.DigitoCodigoCedente, 1);
-    nossoNumero = NossoNumero(t, 8, kBanco) + "-" + dv;
+    agenciaCodigoCedente = ParteAgencia(t, 5) + "/" + ParteCedente(t, 8) + "-" + Z(t.Cedente.DigitoCodigoCedente, 1);
+    nossoNumero = ParteNossoNumero(t, 8) + "-" + dv;
     carteira = Carteira(t, 2);
     especieDocumento = "DM";
     usoBanco = Trim(conta.UsoBanco);

@@ -29,8 +29,8 @@ std::string TqvBanco453::GetNomeBanco() const { return "BANCO RURAL"; }
 
 std::string TqvBanco453::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
     const TqvContaBancaria& c = ContaDe(t);
-    const std::string x = Modulo10Ponderado(Agencia(t, 4, kBanco) + Z(c.TipoContrato, 2) + Z(c.NumeroContrato, 7) +
-                                            Z(c.DigitoContrato, 1) + NossoNumero(t, 7, kBanco));
+    const std::string x = Modulo10Ponderado(ParteAgencia(t, 4) + Z(c.TipoContrato, 2) + Z(c.NumeroContrato, 7) +
+                                            Z(c.DigitoContrato, 1) + ParteNossoNumero(t, 7));
     return x == "0" ? x : std::to_string(10 - (x[0] - '0'));
 }
 
@@ -44,9 +44,9 @@ void TqvBanco453::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + " " + Z(conta.TipoConta, 2) + "." + Conta(t, 7, kBanco) + "-" +
+    agenciaCodigoCedente = ParteAgencia(t, 4) + " " + Z(conta.TipoConta, 2) + "." + ParteConta(t, 7) + "-" +
                            conta.DigitoConta;
-    nossoNumero = NossoNumero(t, 7, kBanco) + "-" + dv;
+    nossoNumero = ParteNossoNumero(t, 7) + "-" + dv;
     carteira = "CV";
     especieDocumento = "DM";
     usoBanco = Z(conta.UsoBanco, 10);

@@ -26,7 +26,7 @@ const TClass TqvBanco457::Class{"TqvBanco457", &TPersistent::Class, &CreateInsta
 std::string TqvBanco457::GetNomeBanco() const { return "UY3"; }
 
 std::string TqvBanco457::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return DigitoLetraP(Carteira(t, 2) + NossoNumero(t, 11, kBanco));
+    return DigitoLetraP(Carteira(t, 2) + ParteNossoNumero(t, 11));
 }
 
 std::string TqvBanco457::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -39,9 +39,9 @@ void TqvBanco457::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
     const std::string dv = t.CalcularDigitoNossoNumero();
     const size_t k = Caracteres(t.Cedente.CodigoCedente);
     const int n = k < 8 ? 7 : static_cast<int>(k);
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "-" + conta.DigitoAgencia + "/" + Cedente(t, n, kBanco) + "-" +
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "-" + conta.DigitoAgencia + "/" + ParteCedente(t, n) + "-" +
                            t.Cedente.DigitoCodigoCedente;
-    nossoNumero = Carteira(t, 2) + "/" + NossoNumero(t, 11, kBanco) + "-" + dv;
+    nossoNumero = Carteira(t, 2) + "/" + ParteNossoNumero(t, 11) + "-" + dv;
     carteira = Carteira(t, 2);
     especieDocumento = "DM";
     usoBanco = conta.UsoBanco;

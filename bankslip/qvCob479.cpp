@@ -28,7 +28,7 @@ const TClass TqvBanco479::Class{"TqvBanco479", &TPersistent::Class, &CreateInsta
 std::string TqvBanco479::GetNomeBanco() const { return "Bank Boston"; }
 
 std::string TqvBanco479::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return Modulo11(NossoNumero(t, 8, kBanco), 9);
+    return Modulo11(ParteNossoNumero(t, 8), 9);
 }
 
 std::string TqvBanco479::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {

@@ -26,7 +26,7 @@ const TClass TqvBanco604::Class{"TqvBanco604", &TPersistent::Class, &CreateInsta
 std::string TqvBanco604::GetNomeBanco() const { return "BANCO INDUSTRIAL DO BRASIL"; }
 
 std::string TqvBanco604::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return DigitoAgenciaCarteiraNossoNumero(t, kBanco);
+    return DigitoAgenciaCarteiraNossoNumero(t);
 }
 
 std::string TqvBanco604::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -37,10 +37,10 @@ void TqvBanco604::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + Z(conta.DigitoAgencia, 1) + "/" + Cedente(t, 8, kBanco) +
+    agenciaCodigoCedente = ParteAgencia(t, 4) + Z(conta.DigitoAgencia, 1) + "/" + ParteCedente(t, 8) +
                            Z(t.Cedente.DigitoCodigoCedente, 1);
-    nossoNumero = Agencia(t, 4, kBanco) + Z(conta.DigitoAgencia, 1) + "/" + Carteira(t, 3) + "/" +
-                  NossoNumero(t, 10, kBanco) + "-" + dv;
+    nossoNumero = ParteAgencia(t, 4) + Z(conta.DigitoAgencia, 1) + "/" + Carteira(t, 3) + "/" +
+                  ParteNossoNumero(t, 10) + "-" + dv;
     carteira = Carteira(t, 3);
     especieDocumento = "DM";
     usoBanco = Trim(conta.UsoBanco);

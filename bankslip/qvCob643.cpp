@@ -26,7 +26,7 @@ const TClass TqvBanco643::Class{"TqvBanco643", &TPersistent::Class, &CreateInsta
 std::string TqvBanco643::GetNomeBanco() const { return "Banco Pine S/A"; }
 
 std::string TqvBanco643::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return DigitoAgenciaCarteiraNossoNumero(t, kBanco);
+    return DigitoAgenciaCarteiraNossoNumero(t);
 }
 
 std::string TqvBanco643::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -37,8 +37,8 @@ void TqvBanco643::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Cedente(t, 7, kBanco);
-    nossoNumero = Agencia(t, 4, kBanco) + "/" + Carteira(t, 3) + "/" + NossoNumero(t, 10, kBanco) + dv;  // no dash
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + ParteCedente(t, 7);
+    nossoNumero = ParteAgencia(t, 4) + "/" + Carteira(t, 3) + "/" + ParteNossoNumero(t, 10) + dv;  // no dash
     carteira = Carteira(t, 3);
     especieDocumento = "DM";
     usoBanco = conta.UsoBanco;

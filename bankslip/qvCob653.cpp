@@ -27,7 +27,7 @@ const TClass TqvBanco653::Class{"TqvBanco653", &TPersistent::Class, &CreateInsta
 std::string TqvBanco653::GetNomeBanco() const { return "Banco Indusval S. A. - Voiter"; }
 
 std::string TqvBanco653::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return Modulo10(NossoNumero(t, 8, kBanco));
+    return Modulo10(ParteNossoNumero(t, 8));
 }
 
 std::string TqvBanco653::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -37,8 +37,8 @@ std::string TqvBanco653::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
 void TqvBanco653::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Cedente(t, 9, kBanco) + "-" + t.Cedente.DigitoCodigoCedente;
-    nossoNumero = NossoNumero(t, 8, kBanco);
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + ParteCedente(t, 9) + "-" + t.Cedente.DigitoCodigoCedente;
+    nossoNumero = ParteNossoNumero(t, 8);
     carteira = Carteira(t, 3);
     especieDocumento = "DM";
     usoBanco = Trim(conta.UsoBanco);

@@ -26,7 +26,7 @@ const TClass TqvBanco707::Class{"TqvBanco707", &TPersistent::Class, &CreateInsta
 std::string TqvBanco707::GetNomeBanco() const { return "DAYCOVAL"; }
 
 std::string TqvBanco707::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return DigitoAgenciaCarteiraNossoNumero(t, kBanco);
+    return DigitoAgenciaCarteiraNossoNumero(t);
 }
 
 std::string TqvBanco707::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -37,9 +37,9 @@ void TqvBanco707::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "-" + conta.DigitoAgencia + "/" + Cedente(t, 7, kBanco) + "-" +
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "-" + conta.DigitoAgencia + "/" + ParteCedente(t, 7) + "-" +
                            t.Cedente.DigitoCodigoCedente;
-    nossoNumero = Agencia(t, 4, kBanco) + conta.DigitoAgencia + "/" + Carteira(t, 3) + "/" + NossoNumero(t, 10, kBanco) +
+    nossoNumero = ParteAgencia(t, 4) + conta.DigitoAgencia + "/" + Carteira(t, 3) + "/" + ParteNossoNumero(t, 10) +
                   "-" + dv;
     carteira = Carteira(t, 3);
     especieDocumento = "DM";

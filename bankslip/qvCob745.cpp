@@ -26,7 +26,7 @@ const TClass TqvBanco745::Class{"TqvBanco745", &TPersistent::Class, &CreateInsta
 std::string TqvBanco745::GetNomeBanco() const { return "CITIBANK"; }
 
 std::string TqvBanco745::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return Modulo11(NossoNumero(t, 11, kBanco), 9);
+    return Modulo11(ParteNossoNumero(t, 11), 9);
 }
 
 std::string TqvBanco745::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -38,8 +38,8 @@ void TqvBanco745::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& /*carteira: kept*/, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Z(Trim(t.Cedente.CodigoConvenio), 9);
-    nossoNumero = NossoNumero(t, 10, kBanco) + "-" + dv;
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + Z(Trim(t.Cedente.CodigoConvenio), 9);
+    nossoNumero = ParteNossoNumero(t, 10) + "-" + dv;
     if (t.EspecieDocumento == TEspecieDocumento::edDuplicataMercantil) especieDocumento = "DM";
     if (t.EspecieDocumento == TEspecieDocumento::edDuplicataMercantialIndicacao) especieDocumento = "DMI";
     usoBanco = Trim(conta.UsoBanco);

@@ -10,10 +10,15 @@ namespace {
 
 constexpr std::string_view kBanco = "748";
 
-// The beneficiary code, or the account when the code is all zeros.
+// The beneficiary code, or the account when the code is all zeros: checked for the free field,
+// read as five characters for the digit.
 std::string CodigoBeneficiario(const TqvTitulo& t) {
     std::string c = Cedente(t, 5, kBanco);
     return c == "00000" ? Conta(t, 5, kBanco) : c;
+}
+std::string ParteCodigoBeneficiario(const TqvTitulo& t) {
+    std::string c = ParteCedente(t, 5);
+    return c == "00000" ? ParteConta(t, 5) : c;
 }
 
 std::string Digito(const TqvTitulo& t) { return TqvBanco748().CalcularDigitoNossoNumero(t); }
@@ -34,8 +39,8 @@ const TClass TqvBanco748::Class{"TqvBanco748", &TPersistent::Class, &CreateInsta
 std::string TqvBanco748::GetNomeBanco() const { return "SICREDI"; }
 
 std::string TqvBanco748::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return Modulo11(Agencia(t, 4, kBanco) + Z(ContaDe(t).PostoAgencia, 2) + CodigoBeneficiario(t) +
-                    NossoNumero(t, 8, kBanco), 9);
+    return Modulo11(ParteAgencia(t, 4) + Z(ContaDe(t).PostoAgencia, 2) + ParteCodigoBeneficiario(t) +
+                    ParteNossoNumero(t, 8), 9);
 }
 
 std::string TqvBanco748::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -49,7 +54,7 @@ void TqvBanco748::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "." + conta.PostoAgencia + "." + Cedente(t, 5, kBanco);
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "." + conta.PostoAgencia + "." + ParteCedente(t, 5);
     // Year and sequence: the first two characters, then the third to the eighth.
     const std::string& n = t.NossoNumero;
     nossoNumero = Z(n.substr(0, 2), 2) + "/" + Z(n.size() > 2 ? n.substr(2, 6) : std::string(), 6) + "-" + dv;

@@ -28,9 +28,9 @@ const TClass TqvBanco756::Class{"TqvBanco756", &TPersistent::Class, &CreateInsta
 std::string TqvBanco756::GetNomeBanco() const { return "SICOOB"; }
 
 std::string TqvBanco756::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    return CalcularDigitoSicoob(Agencia(t, 4, kBanco),
-                                Cedente(t, 9, kBanco) + Z(t.Cedente.DigitoCodigoCedente, 1),
-                                NossoNumero(t, 7, kBanco));
+    return CalcularDigitoSicoob(ParteAgencia(t, 4),
+                                ParteCedente(t, 9) + Z(t.Cedente.DigitoCodigoCedente, 1),
+                                ParteNossoNumero(t, 7));
 }
 
 std::string TqvBanco756::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
@@ -43,9 +43,9 @@ void TqvBanco756::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
                                  std::string& carteira, std::string& especieDocumento, std::string& usoBanco) const {
     const TqvContaBancaria& conta = ContaDe(t);
     const std::string dv = t.CalcularDigitoNossoNumero();
-    agenciaCodigoCedente = Agencia(t, 4, kBanco) + "/" + Z(SemZerosAEsquerda(t.Cedente.CodigoCedente), 6) +
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + Z(SemZerosAEsquerda(t.Cedente.CodigoCedente), 6) +
                            t.Cedente.DigitoCodigoCedente;
-    nossoNumero = NossoNumero(t, 7, kBanco);
+    nossoNumero = ParteNossoNumero(t, 7);
     if (conta.ImprimirDigitoBoleto == 1) nossoNumero += "-" + dv;
     carteira = Carteira(t, 1);
     especieDocumento = "DM";

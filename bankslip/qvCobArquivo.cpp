@@ -1,5 +1,6 @@
 #include "qvCobArquivo_p.h"
 
+#include <algorithm>
 #include <cstdio>
 
 #include "qvCobArquivo.h"
@@ -30,15 +31,29 @@ bool SoAscii(std::string_view s) {
     return true;
 }
 
-std::string SemPontuacao(std::string_view valor) {
-    std::string out;
-    out.reserve(valor.size());
-    for (char c : valor)
-        if (c != '.' && c != '-' && c != '/' && c != ' ') out += c;
+
+}  // namespace
+
+std::string Troca(std::string_view formato, std::string_view a, std::string_view b, std::string_view c) {
+    std::string out(formato);
+    size_t de = 0;
+    for (std::string_view v : {a, b, c}) {
+        const size_t p = out.find("%s", de);
+        if (p == std::string::npos) break;
+        out.replace(p, 2, v);
+        de = p + v.size();
+    }
     return out;
 }
 
-}  // namespace
+std::string_view CodigoInscricao(TTipoInscricao tipo) {
+    switch (tipo) {
+        case TTipoInscricao::tiPessoaFisica: return "01";
+        case TTipoInscricao::tiPessoaJuridica: return "02";
+        case TTipoInscricao::tiOutro: break;
+    }
+    return "03";
+}
 
 std::string IdentificarTitulo(const TqvTitulo& t, int indice) {
     return "título " + std::to_string(indice + 1) + " (Nosso número: " + t.NossoNumero +
@@ -84,24 +99,49 @@ TRegistroRemessa& TRegistroRemessa::TextoZeros(std::string_view valor, int n) {
 
 TRegistroRemessa& TRegistroRemessa::Numero(std::string_view valor, int n, std::string_view campo) {
     const std::string aparado = Trim(valor);
-    if (!SoDigitos(aparado))
-        throw Exception("Remessa: o campo " + std::string(campo) + " do " + contexto_ +
-                        " deve ter só dígitos, mas contém \"" + std::string(valor) + "\"");
+    ExigirDigitos(aparado, valor, campo);
     registro_ += PreencherCampo(aparado, n, false, '0');
     return *this;
 }
 
+TRegistroRemessa& TRegistroRemessa::Digito(std::string_view valor, std::string_view campo) {
+    const std::string aparado = Trim(valor);
+    ExigirDigitos(aparado, valor, campo);
+    if (aparado.size() > 1) Recusar(campo, valor, aparado.size(), "caracteres", 1);
+    registro_ += aparado.empty() ? "0" : aparado;
+    return *this;
+}
+
 TRegistroRemessa& TRegistroRemessa::Documento(std::string_view valor, int n, std::string_view campo) {
-    return Numero(SemPontuacao(valor), n, campo);
+    // The punctuation goes first: what is fitted to the field is the number itself.
+    const std::string digitos = SemPontuacao(valor);
+    ExigirDigitos(digitos, valor, campo);
+    const size_t significativos = digitos.size() - std::min(digitos.find_first_not_of('0'), digitos.size());
+    if (significativos > static_cast<size_t>(n)) Recusar(campo, valor, significativos, "dígitos significativos", n);
+    registro_ += PreencherCampo(digitos, n, false, '0');
+    return *this;
 }
 
 TRegistroRemessa& TRegistroRemessa::Cep(std::string_view valor, int n, std::string_view campo) {
+    // Filled on the right: every digit counts, a leading zero too.
     const std::string digitos = SemPontuacao(valor);
+    ExigirDigitos(digitos, valor, campo);
+    if (digitos.size() > static_cast<size_t>(n)) Recusar(campo, valor, digitos.size(), "dígitos", n);
+    registro_ += PreencherCampo(digitos, n, true, '0');
+    return *this;
+}
+
+void TRegistroRemessa::ExigirDigitos(std::string_view digitos, std::string_view valor, std::string_view campo) const {
     if (!SoDigitos(digitos))
         throw Exception("Remessa: o campo " + std::string(campo) + " do " + contexto_ +
                         " deve ter só dígitos, mas contém \"" + std::string(valor) + "\"");
-    registro_ += PreencherCampo(digitos, n, true, '0');
-    return *this;
+}
+
+void TRegistroRemessa::Recusar(std::string_view campo, std::string_view valor, size_t k, std::string_view oque,
+                               int n) const {
+    throw Exception("Remessa: o campo " + std::string(campo) + " do " + contexto_ + " (\"" + std::string(valor) +
+                    "\") tem " + std::to_string(k) + " " + std::string(oque) + "; o campo comporta " +
+                    std::to_string(n));
 }
 
 TRegistroRemessa& TRegistroRemessa::Valor(Currency valor, int n, std::string_view campo) {

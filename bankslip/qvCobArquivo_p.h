@@ -15,6 +15,14 @@
 
 namespace korva::bankslip::arquivo {
 
+/// `formato` with its first, second and third "%s" replaced by `a`, `b` and `c` (the system's
+/// messages are formats with %s).
+std::string Troca(std::string_view formato, std::string_view a, std::string_view b = {}, std::string_view c = {});
+
+/// The inscription kind as the CNAB 400 layouts write it: "01" natural person, "02" company,
+/// "03" other.
+std::string_view CodigoInscricao(TTipoInscricao tipo);
+
 /// "título N (Nosso número: X / Seu número: Y)", for the writers' messages (N 1-based).
 std::string IdentificarTitulo(const TqvTitulo& titulo, int indice);
 
@@ -36,11 +44,16 @@ public:
     /// Text whose rightmost characters stay, filled with zeros on the left (a field the bank
     /// reads as text, such as the beneficiary's document number).
     TRegistroRemessa& TextoZeros(std::string_view valor, int n);
-    /// Digits only: the rightmost characters stay, filled with zeros on the left.
+    /// Digits only (blanks around them ignored): the rightmost characters stay, filled with
+    /// zeros on the left, as the layouts cut an account or a number that is too long.
     TRegistroRemessa& Numero(std::string_view valor, int n, std::string_view campo);
-    /// A CPF or CNPJ: its punctuation (. - / and blanks) dropped, then as Numero.
+    /// One digit (an empty value writes "0"); a longer value raises, naming the field.
+    TRegistroRemessa& Digito(std::string_view valor, std::string_view campo);
+    /// A CPF or CNPJ: its punctuation (. - / and blanks) dropped first, then zero-filled on the
+    /// left. More significant digits than the field holds raise, naming the field.
     TRegistroRemessa& Documento(std::string_view valor, int n, std::string_view campo);
-    /// A CEP: its punctuation dropped, then digits cut to the width or zero-filled on the right.
+    /// A CEP: its punctuation dropped first, then zero-filled on the right. More digits than the
+    /// field holds raise, naming the field.
     TRegistroRemessa& Cep(std::string_view valor, int n, std::string_view campo);
     /// An amount in whole cents (rounded), zero-filled. Negative, or too large for the width:
     /// raises.
@@ -58,6 +71,10 @@ public:
     std::string Concluir();
 
 private:
+    void ExigirDigitos(std::string_view digitos, std::string_view valor, std::string_view campo) const;
+    [[noreturn]] void Recusar(std::string_view campo, std::string_view valor, size_t k, std::string_view oque,
+                              int n) const;
+
     std::string registro_;
     size_t tamanho_;
     std::string contexto_;

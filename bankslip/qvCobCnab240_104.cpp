@@ -12,16 +12,6 @@ constexpr size_t kTamanho = 240;
 constexpr std::string_view kBanco = "104";
 constexpr std::string_view kNomeBanco = "Caixa Econ. Federal";
 
-std::string Troca(std::string formato, std::string_view a, std::string_view b = {},
-                  std::string_view c = {}) {
-    for (std::string_view v : {a, b, c}) {
-        const auto p = formato.find("%s");
-        if (p == std::string::npos) break;
-        formato.replace(p, 2, v);
-    }
-    return formato;
-}
-
 std::string_view InscricaoCedente(TTipoInscricao t) {
     switch (t) {
         case TTipoInscricao::tiPessoaFisica: return "1";
@@ -119,7 +109,7 @@ void ContaDoCedente(TRegistroRemessa& r, const TqvContaBancaria& conta) {
     r.Numero(conta.CodigoAgencia, 5, "CodigoAgencia")
         .Numero(conta.DigitoAgencia, 1, "DigitoAgencia")
         .Numero(conta.NumeroConta, 12, "NumeroConta")
-        .Numero(conta.DigitoConta, 1, "DigitoConta");
+        .Digito(conta.DigitoConta, "DigitoConta");
     r.Literal(DigitoAgenciaConta(conta));
 }
 
@@ -403,10 +393,13 @@ bool LerRetornoCNAB240Banco104(TqvCobranca& cobranca, const TStringList& retorno
     titulos.reserve(retorno.size() / 2);
     // The details lie between the batch header and the two trailers. A T and the U after it
     // make one title; a record of any other kind is passed over, so the walk always moves on.
+    // Every record there must have the layout's length: a T cut before its segment letter would
+    // otherwise pass for a record of another kind, and its title would be lost unnoticed.
     const size_t fim = retorno.size() >= 2 ? retorno.size() - 2 : 0;
     size_t p = 2;
     while (p < fim) {
         const TLinhaRetorno t(retorno[p], static_cast<int>(p) + 1);
+        t.ExigirTamanho(kTamanho, "CNAB240");
         const bool ehT = t.Contem(14, "T");
         const bool ehU = t.Contem(14, "U");
         if (!ehT && !ehU) {
@@ -416,14 +409,13 @@ bool LerRetornoCNAB240Banco104(TqvCobranca& cobranca, const TStringList& retorno
         auto titulo = std::make_unique<TqvTitulo>();  // clean for every T/U pair
         cedente.Aplicar(*titulo);
         if (ehT) {
-            t.ExigirTamanho(kTamanho, "CNAB240");
             LerSegmentoT(t, *titulo);
             ++p;
         }
         if (p < fim) {
             const TLinhaRetorno u(retorno[p], static_cast<int>(p) + 1);
+            u.ExigirTamanho(kTamanho, "CNAB240");
             if (u.Contem(14, "U")) {
-                u.ExigirTamanho(kTamanho, "CNAB240");
                 LerSegmentoU(u, *titulo);
                 ++p;
             }

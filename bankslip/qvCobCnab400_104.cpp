@@ -11,23 +11,6 @@ constexpr size_t kTamanho = 400;
 constexpr std::string_view kBanco = "104";
 constexpr std::string_view kNomeBanco = "Caixa Econ. Federal";
 
-std::string Troca(std::string formato, std::string_view a, std::string_view b) {
-    auto p = formato.find("%s");
-    if (p != std::string::npos) formato.replace(p, 2, a);
-    p = formato.find("%s");
-    if (p != std::string::npos) formato.replace(p, 2, b);
-    return formato;
-}
-
-std::string_view CodigoInscricao(TTipoInscricao t) {
-    switch (t) {
-        case TTipoInscricao::tiPessoaFisica: return "01";
-        case TTipoInscricao::tiPessoaJuridica: return "02";
-        case TTipoInscricao::tiOutro: break;
-    }
-    return "03";
-}
-
 // The instruction lines as one text, each line break written as two blanks.
 std::string TextoInstrucoes(const TStringList& linhas) {
     std::string texto;
@@ -188,8 +171,8 @@ bool LerRetornoCNAB400Banco104(TqvCobranca& cobranca, const TStringList& retorno
     titulos.reserve(retorno.size());
     for (size_t k = 1; k + 1 < retorno.size(); ++k) {
         const TLinhaRetorno l(retorno[k], static_cast<int>(k) + 1);
+        l.ExigirTamanho(kTamanho, "CNAB400");  // every record, also those passed over
         if (!l.Contem(1, "1")) continue;
-        l.ExigirTamanho(kTamanho, "CNAB400");
         auto t = std::make_unique<TqvTitulo>();  // clean for every record
         TqvContaBancaria& conta = t->Cedente.ContaBancaria;
         conta.Banco.SetCodigo(banco);

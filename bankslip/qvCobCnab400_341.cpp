@@ -9,23 +9,6 @@ namespace {
 
 constexpr size_t kTamanho = 400;
 
-std::string Troca(std::string formato, std::string_view a, std::string_view b) {
-    auto p = formato.find("%s");
-    if (p != std::string::npos) formato.replace(p, 2, a);
-    p = formato.find("%s");
-    if (p != std::string::npos) formato.replace(p, 2, b);
-    return formato;
-}
-
-std::string CodigoInscricao(TTipoInscricao t) {
-    switch (t) {
-        case TTipoInscricao::tiPessoaFisica: return "01";
-        case TTipoInscricao::tiPessoaJuridica: return "02";
-        case TTipoInscricao::tiOutro: break;
-    }
-    return "03";
-}
-
 std::string CodigoOcorrencia(const TqvTitulo& t) {
     using enum TTipoOcorrencia;
     switch (t.TipoOcorrencia) {
@@ -235,8 +218,8 @@ bool LerRetornoCNAB400Banco341(std::string_view codigo, std::string_view nome,
     titulos.reserve(retorno.size());
     for (size_t k = 1; k + 1 < retorno.size(); ++k) {
         const TLinhaRetorno l(retorno[k], static_cast<int>(k) + 1);
+        l.ExigirTamanho(kTamanho, "CNAB400");  // every record, also those passed over
         if (!l.Contem(1, "1")) continue;
-        l.ExigirTamanho(kTamanho, "CNAB400");
         // Every record starts from a clean title: nothing of the one before carries over.
         auto t = std::make_unique<TqvTitulo>();
         TqvContaBancaria& conta = t->Cedente.ContaBancaria;

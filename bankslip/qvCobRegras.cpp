@@ -1,5 +1,6 @@
 #include "qvCobRegras_p.h"
 
+#include "qvCobArquivo_p.h"
 #include "qvCobrancaTexto_p.h"
 
 namespace korva::bankslip::regras {
@@ -11,15 +12,6 @@ namespace {
     throw Exception("O campo " + std::string(campo) + " (\"" + std::string(valor) + "\") tem " +
                     std::to_string(k) + " caracteres " + tipo + "; o banco " + std::string(banco) +
                     " aceita no máximo " + std::to_string(n));
-}
-
-std::string Troca(std::string_view formato, std::string_view a, std::string_view b = {}) {
-    std::string out(formato);
-    auto p = out.find("%s");
-    if (p != std::string::npos) out.replace(p, 2, a);
-    p = out.find("%s");
-    if (p != std::string::npos) out.replace(p, 2, b);
-    return out;
 }
 
 }  // namespace
@@ -58,20 +50,20 @@ std::string AnoHoje2() {
 }
 
 void RecusarRemessa(std::string_view codigo, std::string_view nome) {
-    throw Exception(Troca("Geração de arquivo remessa não está disponível para o banco %s - %s", codigo, nome));
+    throw Exception(arquivo::Troca("Geração de arquivo remessa não está disponível para o banco %s - %s", codigo, nome));
 }
 
 void RecusarRetorno(std::string_view codigo, std::string_view nome) {
-    throw Exception(Troca("Processamento de arquivo retorno não está disponível para o banco %s - %s", codigo, nome));
+    throw Exception(arquivo::Troca("Processamento de arquivo retorno não está disponível para o banco %s - %s", codigo, nome));
 }
 
-std::string DigitoAgenciaCarteiraNossoNumero(const TqvTitulo& t, std::string_view banco) {
-    return Modulo10(Agencia(t, 4, banco) + Carteira(t, 3) + NossoNumero(t, 10, banco));
+std::string DigitoAgenciaCarteiraNossoNumero(const TqvTitulo& t) {
+    return Modulo10(ParteAgencia(t, 4) + Carteira(t, 3) + ParteNossoNumero(t, 10));
 }
 
 std::string CampoLivreAgenciaCarteiraConvenio(const TqvTitulo& t, std::string_view banco) {
     return Agencia(t, 4, banco) + Carteira(t, 3) + Z(t.Cedente.CodigoConvenio, 7) +
-           NossoNumero(t, 10, banco) + DigitoAgenciaCarteiraNossoNumero(t, banco);
+           NossoNumero(t, 10, banco) + DigitoAgenciaCarteiraNossoNumero(t);
 }
 
 }  // namespace korva::bankslip::regras

@@ -6,9 +6,12 @@
 //                 rightmost n characters.
 //   X[n, right]   ZDireita(X, n): zero-padded on the right, or its first n characters.
 //   X[n, blank]   ZBranco(X, n): blank-filled on the left.
-// The nosso número, the agency, the account and the beneficiary code are read through the
-// checked forms (NossoNumero(t, n), Agencia(t, n), Conta(t, n), Cedente(t, n)): a value with more
-// significant characters than its field holds raises instead of losing its left end.
+// Where a value goes into the bar code (the free field, and so the typeable line), it is read
+// through the checked forms (NossoNumero(t, n, banco), Agencia, Conta, Cedente): a value with
+// more significant characters than that field holds raises instead of losing its left end, which
+// would make a valid-looking code of another title. The digit routines and the slip texts read
+// the part their tables give (ParteNossoNumero(t, n), ...): a narrower width there takes the
+// rightmost n characters, as the bank's rule says, and never raises.
 
 #include <string>
 #include <string_view>
@@ -47,6 +50,11 @@ inline std::string Conta(const TqvTitulo& t, int n, std::string_view banco) {
 inline std::string Cedente(const TqvTitulo& t, int n, std::string_view banco) {
     return CampoVerificado(t.Cedente.CodigoCedente, n, "CodigoCedente", banco);
 }
+inline std::string ParteNossoNumero(const TqvTitulo& t, int n) { return Z(t.NossoNumero, n); }
+inline std::string ParteAgencia(const TqvTitulo& t, int n) { return Z(ContaDe(t).CodigoAgencia, n); }
+inline std::string ParteConta(const TqvTitulo& t, int n) { return Z(ContaDe(t).NumeroConta, n); }
+inline std::string ParteCedente(const TqvTitulo& t, int n) { return Z(t.Cedente.CodigoCedente, n); }
+
 inline std::string Carteira(const TqvTitulo& t, int n) { return Z(t.Carteira, n); }
 
 /// Number of characters of a text as stored.
@@ -63,7 +71,7 @@ std::string AnoHoje2();
 [[noreturn]] void RecusarRetorno(std::string_view codigo, std::string_view nome);
 
 /// Banks 212, 224, 246, 604, 643 and 707 share their digit and free field.
-std::string DigitoAgenciaCarteiraNossoNumero(const TqvTitulo& t, std::string_view banco);
+std::string DigitoAgenciaCarteiraNossoNumero(const TqvTitulo& t);
 std::string CampoLivreAgenciaCarteiraConvenio(const TqvTitulo& t, std::string_view banco);
 
 }  // namespace korva::bankslip::regras

@@ -62,8 +62,11 @@ private:
 
 /// State (UF): at most 2 characters.
 using TEstado = TTextoCurto<2>;
-/// Postal code: at most 8 characters.
-using TCEP = TTextoCurto<8>;
+/// Postal code, as given ("01310-935" or "01310935"). It is not cut to the eight digits of a
+/// CEP here: cutting "01310-935" would keep "01310-93", another valid-looking postcode. Whoever
+/// writes it drops the punctuation first and then fits the digits (the remittances refuse a
+/// CEP of more than eight digits).
+using TCEP = std::string;
 
 class TqvCobCodBar;
 

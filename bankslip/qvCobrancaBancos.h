@@ -17,16 +17,18 @@
 //   GerarRemessa               bool(TqvCobranca&, TStringList& remessa)
 // Bank 399's class also publishes DataJuliano: int(TDateTime).
 //
-// What the operations do today:
-//   GetNomeBanco, GetCampoLivreCodigoBarra, CalcularDigitoNossoNumero: complete for all 28 banks.
-//   FormatarBoleto: raises Exception "Os textos do boleto do banco %s ainda não foram
-//     implementados (FormatarBoleto)" in every bank (the slip texts come with the slip fillers).
-//   GerarRemessa / LerRetorno: banks 001 004 021 033 212 246 275 347 356 399 409 422 453 479 604
-//     643 745 refuse ("Geração de arquivo remessa não está disponível para o banco %s - %s",
+// What the banks do with them:
+//   GetNomeBanco, GetCampoLivreCodigoBarra, CalcularDigitoNossoNumero, FormatarBoleto: every
+//     bank. A nosso número, agency, account or beneficiary code with more significant digits
+//     than its place in the free field raises (the bar code would belong to another title); the
+//     digit and the slip texts read the part of a value that their rules give, never raising
+//     for its length.
+//   GerarRemessa / LerRetorno: banks 341 and 653 write and read CNAB 400, bank 104 CNAB 240 and
+//     CNAB 400; banks 001 004 021 033 212 246 275 347 356 399 409 422 453 479 604 643 745 refuse
+//     ("Geração de arquivo remessa não está disponível para o banco %s - %s",
 //     "Processamento de arquivo retorno não está disponível para o banco %s - %s", code and
 //     name); banks 094 224 237 329 457 707 748 756 do nothing and return false (so no remittance
-//     file is written); banks 104, 341 and 653 raise "... ainda não foi implementado(a)" until
-//     their CNAB layouts are written.
+//     file is written).
 
 #include <span>
 #include <string>

@@ -317,6 +317,14 @@ std::string AplicarMascara(std::string_view mascara, std::string_view valor) {
     return texto::Codificar(r);
 }
 
+std::string SemPontuacao(std::string_view valor) {
+    std::string out;
+    out.reserve(valor.size());
+    for (char c : valor)
+        if (c != '.' && c != '-' && c != '/' && c != ' ') out += c;
+    return out;
+}
+
 std::string SemZerosAEsquerda(std::string_view valor) {
     for (size_t i = 0; i < valor.size(); ++i) {
         const char c = valor[i];

@@ -34,6 +34,10 @@ std::string PreencherCampo(std::string_view valor, int largura, bool direita, ch
 /// kept (after the mask, or before it when filling from the right).
 std::string AplicarMascara(std::string_view mascara, std::string_view valor);
 
+/// A CPF, CNPJ or CEP without its punctuation: the value with every ".", "-", "/" and blank
+/// dropped (other characters kept, so that a letter is still seen by whoever wants digits).
+std::string SemPontuacao(std::string_view valor);
+
 /// The value from its first "-" or digit 1-9 to its end; empty when there is none.
 std::string SemZerosAEsquerda(std::string_view valor);
 

@@ -181,7 +181,7 @@ private:
             if (forma_ != TFormaBoleto::SemRegistro)
                 instrucoes_.push_back("Titulo cedido fiduciariamente, não pagar diretamente a " + c.RazaoSocial);
             instrucoes_.push_back(c.RazaoSocial + " CNPJ: " + c.NumeroCPFCGC);
-            instrucoes_.push_back(e.Rua + ", " + e.Numero + " - " + e.CEP.str() + " " + e.Bairro + " " + e.Cidade + " " +
+            instrucoes_.push_back(e.Rua + ", " + e.Numero + " - " + e.CEP + " " + e.Bairro + " " + e.Cidade + " " +
                                   e.Estado.str());
         }
     }
@@ -379,7 +379,7 @@ private:
         Texto("txtSacadoCPFCGC" + s, Inscricao(sacado));
         Texto("txtSacadoRuaNumeroComplemento" + s, MaiusculasBoleto(e.Rua + ", " + e.Numero + "   " + e.Complemento));
         Texto("txtSacadoCEPBairroCidadeEstado" + s,
-              MaiusculasBoleto(AplicarMascara("00000-000;0; ", e.CEP.str()) + "    " + e.Bairro + "    " + e.Cidade + "    " +
+              MaiusculasBoleto(AplicarMascara("00000-000;0; ", SemPontuacao(e.CEP)) + "    " + e.Bairro + "    " + e.Cidade + "    " +
                                e.Estado.str()));
         const bool semBaixa = banco_ == "399" && t_.CobrancaRegistrada == 0;
         Texto("txtCodigoBaixa" + s, semBaixa ? "" : nosso_);

@@ -17,6 +17,17 @@
 namespace korva::bankslip::teste {
 namespace {
 
+/// The message of what `f` raises ("" when it raises nothing).
+template <class F>
+std::string Erro(F&& f) {
+    try {
+        f();
+    } catch (const Exception& e) {
+        return e.Message();
+    }
+    return "";
+}
+
 // Each row is derived from its bank's rule; CampoLivre shows the pieces of the free field in
 // the rule's order (X[n] pieces zero-padded to their widths, DV the row's Digito, other digits
 // computed by the rule's own routine over the pieces). Due 2026-04-30 gives factor 1432; the
@@ -283,7 +294,8 @@ TEST_F(BancosRegistrados, Banco399DataJuliano) {
               535);
 }
 
-// ---- Fields that do not fit: refused, never cut ---------------------------------------------
+// ---- Fields that do not fit the free field: refused, never cut -----------------------------
+// A value cut to fit the bar code would make a valid-looking code of another title.
 
 struct TLongo {
     TCasoBanco Caso;
@@ -295,20 +307,18 @@ const TLongo kLongos[] = {
     {{.Banco = "341", .Agencia = "12345", .NossoNumero = "1", .Carteira = "109"}, "CodigoAgencia"},
     {{.Banco = "341", .Conta = "123456", .NossoNumero = "1", .Carteira = "109"}, "NumeroConta"},
     {{.Banco = "001", .Cedente = "123456789", .NossoNumero = "1"}, "CodigoCedente"},
-    {{.Banco = "347", .NossoNumero = "1234567", .Carteira = "20"}, "NossoNumero"},
+    {{.Banco = "347", .NossoNumero = "12345678901234", .Carteira = "20"}, "NossoNumero"},
     {{.Banco = "021", .Conta = "12345678901", .DigitoConta = "2", .NossoNumero = "1"}, "NumeroConta + DigitoConta"},
     {{.Banco = "756", .Cedente = "1234567", .NossoNumero = "1", .Carteira = "1"}, "CodigoCedente"},
+    // Bank 453's free field holds three digits of the agency; its digit reads four.
     {{.Banco = "453", .Agencia = "1234", .NossoNumero = "1"}, "CodigoAgencia"},
 };
 
-TEST_F(BancosRegistrados, CampoComDigitosDemaisEhRecusado) {
+TEST_F(BancosRegistrados, CampoComDigitosDemaisParaOCampoLivreEhRecusado) {
     for (const TLongo& l : kLongos) {
         auto t = NovoTitulo(l.Caso);
         try {
-            // Whichever of the two reads uses the field too narrowly (bank 347's digit reads six
-            // positions of the nosso número, its free field thirteen).
             t->CodigoBarra();
-            t->CalcularDigitoNossoNumero();
             ADD_FAILURE() << l.Caso.Banco << " " << l.Campo << " was cut silently";
         } catch (const Exception& e) {
             EXPECT_NE(e.Message().find(std::string("O campo ") + l.Campo + " ("), std::string::npos) << e.Message();
@@ -316,6 +326,108 @@ TEST_F(BancosRegistrados, CampoComDigitosDemaisEhRecusado) {
         }
     }
 }
+
+// ---- Narrower widths of the digit and the slip texts: they read their part -----------------
+// Each row fills the free field's width of the nosso número. The bank's digit or slip text reads
+// fewer of its digits (the rightmost ones, or the first ones where the rule says so) and must
+// not refuse the title; one digit more than the free field holds is refused by the bar code.
+// Expected values are worked out from each bank's rule by hand (factor 1432, value 1234.56).
+
+struct TLargura {
+    TCasoBanco Caso;
+    int RegraPadrao = 0;             // NossoNumeroRegraPadrao of the account
+    const char* AgenciaCodigo = "";  // the slip's agency / beneficiary code text
+    const char* NossoNumeroBoleto = "";
+    const char* NossoNumeroLongo = "";
+    int LarguraCampoLivre = 0;
+};
+
+const TLargura kLarguras[] = {
+    // Digit: Modulo11(20 + 937865) = 5, six of the thirteen digits.
+    {.Caso = {.Banco = "347", .Caso = "digito6de13", .Cedente = "7654321", .NossoNumero = "9190937865797",
+              .Carteira = "20", .Digito = "5", .CampoLivre = "1234+7654321+1+9190937865797",
+              .Codigo = "34792143200001234561234765432119190937865797",
+              .Linha = "34791.23477 65432.119199 09378.657978 2 14320000123456"},
+     .AgenciaCodigo = "1234.7654321.1", .NossoNumeroBoleto = "9190937865797", .NossoNumeroLongo = "19190937865797",
+     .LarguraCampoLivre = 13},
+    // Digit: Modulo11(94875749) = 3, eight of the fourteen digits.
+    {.Caso = {.Banco = "479", .Caso = "digito8de14", .Cedente = "123456789", .NossoNumero = "64323194875749",
+              .Digito = "3", .CampoLivre = "123456789+64323194875749+3+8",
+              .Codigo = "47999143200001234561234567896432319487574938",
+              .Linha = "47991.23452 67896.432316 94875.749387 9 14320000123456"},
+     .AgenciaCodigo = "1234/123456789", .NossoNumeroBoleto = "64323194875749-3",
+     .NossoNumeroLongo = "164323194875749", .LarguraCampoLivre = 14},
+    // Slip: nosso número 2760189, seven of the thirteen digits, and its own Modulo10 over
+    // 2760189 + 1234 + 0012345 = 1 after the account (the free field's Modulo10 is 3).
+    {.Caso = {.Banco = "356", .Caso = "boleto7de13", .NossoNumero = "2186252760189", .Digito = "3",
+              .CampoLivre = "1234+0012345+3+2186252760189", .Codigo = "35697143200001234561234001234532186252760189",
+              .Linha = "35691.23403 01234.532180 62527.601892 7 14320000123456"},
+     .AgenciaCodigo = "1234/0012345-1", .NossoNumeroBoleto = "2760189", .NossoNumeroLongo = "12186252760189",
+     .LarguraCampoLivre = 13},
+    // Slip: ten of the eleven digits, then the digit of all eleven.
+    {.Caso = {.Banco = "745", .Caso = "boleto10de11", .Convenio = "123456789", .NossoNumero = "65597971147",
+              .Carteira = "112", .Digito = "4", .CampoLivre = "3+112+123456789+65597971147+4",
+              .Codigo = "74591143200001234563112123456789655979711474",
+              .Linha = "74593.11218 23456.789652 59797.114747 1 14320000123456"},
+     .AgenciaCodigo = "1234/123456789", .NossoNumeroBoleto = "5597971147-4", .NossoNumeroLongo = "165597971147",
+     .LarguraCampoLivre = 11},
+    // Correspondent 320: the digit reads 09 + 45 + nine of the eleven digits (letter rule: 9).
+    {.Caso = {.Banco = "237", .Caso = "correspondente320digito9de11", .Correspondente = "320",
+              .AgenciaCorrespondente = "45", .NossoNumero = "62601815908", .Carteira = "09", .Digito = "9",
+              .CampoLivre = "1234+09+62601815908+0012345+0", .Codigo = "23794143200001234561234096260181590800123450",
+              .Linha = "23791.23405 96260.181597 08001.234502 4 14320000123456"},
+     .AgenciaCodigo = "1234-5/0000000-", .NossoNumeroBoleto = "09/62601815908-9",
+     .NossoNumeroLongo = "162601815908", .LarguraCampoLivre = 11},
+    // The standard display: carteira / the first four characters / the last seven.
+    {.Caso = {.Banco = "237", .Caso = "regraPadraoBoleto7de11", .NossoNumero = "62601815908", .Carteira = "09",
+              .Digito = "1", .CampoLivre = "1234+09+62601815908+0012345+0",
+              .Codigo = "23794143200001234561234096260181590800123450",
+              .Linha = "23791.23405 96260.181597 08001.234502 4 14320000123456"},
+     .RegraPadrao = 1, .AgenciaCodigo = "1234-5/0000000-", .NossoNumeroBoleto = "009/6260/1815908-1",
+     .NossoNumeroLongo = "162601815908", .LarguraCampoLivre = 11},
+};
+
+class LarguraDoBanco : public BancosRegistrados, public ::testing::WithParamInterface<TLargura> {
+protected:
+    std::unique_ptr<TqvTitulo> Titulo(const char* nossoNumero) const {
+        TCasoBanco c = GetParam().Caso;
+        c.NossoNumero = nossoNumero;
+        auto t = NovoTitulo(c);
+        t->Cedente.ContaBancaria.NossoNumeroRegraPadrao = GetParam().RegraPadrao;
+        return t;
+    }
+};
+
+TEST_P(LarguraDoBanco, OCampoLivreCheioDaCodigoDigitoEBoleto) {
+    const TLargura& l = GetParam();
+    auto t = Titulo(l.Caso.NossoNumero);
+    EXPECT_EQ(t->CalcularDigitoNossoNumero(), l.Caso.Digito);
+    EXPECT_EQ(ObterCampoLivreCodigoBarra(*t), SemMais(l.Caso.CampoLivre));
+    const TqvCobCodBar cb = t->CodigoBarra();
+    EXPECT_EQ(cb.Codigo, l.Caso.Codigo);
+    EXPECT_EQ(cb.LinhaDigitavel(), l.Caso.Linha);
+    std::string agencia, nossoNumero, carteira, especie, uso;
+    ASSERT_TRUE(ChamarFormatarBoleto(*t, agencia, nossoNumero, carteira, especie, uso));
+    EXPECT_EQ(agencia, l.AgenciaCodigo);
+    EXPECT_EQ(nossoNumero, l.NossoNumeroBoleto);
+}
+
+TEST_P(LarguraDoBanco, UmDigitoAMaisQueOCampoLivreEhRecusado) {
+    const TLargura& l = GetParam();
+    auto t = Titulo(l.NossoNumeroLongo);
+    try {
+        t->CodigoBarra();
+        ADD_FAILURE() << "no error";
+    } catch (const Exception& e) {
+        EXPECT_EQ(e.Message(), std::string("O campo NossoNumero (\"") + l.NossoNumeroLongo + "\") tem " +
+                                   std::to_string(l.LarguraCampoLivre + 1) +
+                                   " caracteres significativos; o banco " + l.Caso.Banco + " aceita no máximo " +
+                                   std::to_string(l.LarguraCampoLivre));
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(Bancos, LarguraDoBanco, ::testing::ValuesIn(kLarguras),
+                         [](const auto& p) { return std::string("b") + p.param.Caso.Banco + "_" + p.param.Caso.Caso; });
 
 TEST_F(BancosRegistrados, ZerosAEsquerdaNaoContam) {
     // 0000012345678 has 8 significant digits: it fits bank 341's 8 positions.
@@ -353,10 +465,12 @@ TEST_F(BancosRegistrados, ArquivosDosBancos) {
     static const char* kRecusam[] = {"001", "004", "021", "033", "212", "246", "275", "347", "356",
                                      "399", "409", "422", "453", "479", "604", "643", "745"};
     static const char* kNadaFazem[] = {"094", "224", "237", "329", "457", "707", "748", "756"};
-    static const char* kAindaNao[] = {"104", "341", "653"};
+    static const char* kEscrevem[] = {"104", "341", "653"};
+    std::map<std::string, int> vistos;
     TqvCobranca cobranca;
     TStringList linhas;
     for (const char* b : kRecusam) {
+        ++vistos[b];
         const std::string nome = ObterNomeBanco(b);
         try {
             ChamarGerarRemessa(b, cobranca, linhas);
@@ -374,15 +488,27 @@ TEST_F(BancosRegistrados, ArquivosDosBancos) {
         }
     }
     for (const char* b : kNadaFazem) {
+        ++vistos[b];
         EXPECT_FALSE(ChamarGerarRemessa(b, cobranca, linhas)) << b;
         EXPECT_FALSE(ChamarLerRetorno(b, cobranca, linhas)) << b;
     }
     EXPECT_TRUE(linhas.empty());
-    for (const char* b : kAindaNao) {
-        EXPECT_THROW(ChamarGerarRemessa(b, cobranca, linhas), Exception) << b;
-        EXPECT_THROW(ChamarLerRetorno(b, cobranca, linhas), Exception) << b;
+    // The three banks with files answer an empty collection and an empty return with their
+    // layouts' own refusals (the layouts themselves are tested with the collection files).
+    for (const char* b : kEscrevem) {
+        ++vistos[b];
+        cobranca.LayoutArquivo = TLayoutArquivo::laCNAB240;
+        EXPECT_EQ(Erro([&] { ChamarGerarRemessa(b, cobranca, linhas); }), "Não há títulos para gerar remessa") << b;
+        EXPECT_EQ(Erro([&] { ChamarLerRetorno(b, cobranca, {}); }),
+                  "O retorno está vazio. Não há dados para processar")
+            << b;
     }
-    EXPECT_EQ(std::size(kRecusam) + std::size(kNadaFazem) + std::size(kAindaNao), 28u);
+    cobranca.LayoutArquivo = TLayoutArquivo::laOutro;  // bank 104 without a layout writes nothing
+    EXPECT_FALSE(ChamarGerarRemessa("104", cobranca, linhas));
+    // Every registered bank is in one of the three lists, once.
+    for (const TClass* cls : BankRuleClasses())
+        EXPECT_EQ(vistos[std::string(cls->ClassName().substr(8))], 1) << cls->ClassName();
+    EXPECT_EQ(vistos.size(), BankRuleClasses().size());
 }
 
 TEST_F(BancosRegistrados, Banco212RecusaComONomeComBrancoInicial) {

@@ -22,7 +22,6 @@ TEST_F(DeDadosParaJSON, ContagensDasListas) {
     EXPECT_EQ(ListaCamposCedente->Count(), 11);
     EXPECT_EQ(ListaCamposConta->Count(), 10);
     EXPECT_EQ(ListaCamposConvenio->Count(), 15);
-    EXPECT_EQ(58 + 1 + 11 + 10 + 15, 95);
 }
 
 TEST_F(DeDadosParaJSON, ValorEhMoney) {

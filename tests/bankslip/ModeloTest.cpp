@@ -39,12 +39,13 @@ TEST(TqvBanco, Digito) {
     EXPECT_THROW(b.Digito(), EConvertError);
 }
 
-TEST(TqvEndereco, EstadoECepCurtos) {
+TEST(TqvEndereco, EstadoCurtoECepComoDado) {
     TqvEndereco e;
     e.Estado = "SPX";
-    e.CEP = "123456789";
+    // The postcode is kept whole: cut to eight characters, "01310-935" would become "01310-93".
+    e.CEP = "01310-935";
     EXPECT_EQ(e.Estado.str(), "SP");
-    EXPECT_EQ(e.CEP.str(), "12345678");
+    EXPECT_EQ(e.CEP, "01310-935");
     e.Estado = "ÉSÃ";  // characters, not bytes
     EXPECT_EQ(e.Estado.str(), "ÉS");
     e.Estado = std::string("R");

@@ -26,37 +26,67 @@ struct TBancoEsperado {
     bool Frente;              // the logo is drawn over the name label
     char Local;               // 'N' generic with the name, 'E' generic closed at once, 'C' short,
                               // 'I' Itaú, 'H' HSBC, 'U' 409, 'D' as designed
+    // The slip texts of the seeded title as the bank's table writes them (Agência/Código
+    // Beneficiário, Nosso Número, Carteira, Espécie Doc., Uso do Banco), digits worked out by hand.
+    const char* Agencia;
+    const char* NossoNumero;
+    const char* Carteira;
+    const char* Especie;
+    const char* Uso;
 };
 
 const TBancoEsperado kBancos[] = {
-    {"001", "TBoleto", nullptr, 'N', "", "", false, 'C'},
-    {"004", "TBoleto", nullptr, '8', "", "", false, 'N'},
-    {"021", "TBoleto021", nullptr, '-', "imgNomeBancoBanestes1", "imgNomeBancoBanestes3", false, 'D'},
-    {"033", "TBoleto", nullptr, 'E', "imgNomeBancoSantander", "imgNomeBancoSantander3", false, 'E'},
-    {"094", "TBoleto", "094-1", 'E', "imgNomeBancoFinaxis", "imgNomeBancoFinaxis3", true, 'E'},
-    {"104", "TBoleto104", nullptr, 'E', "imgNomeBanco", "imgNomeBanco3", false, 'C'},
-    {"212", "TBoleto", nullptr, 'E', "imgNomeBancoOriginal", "imgNomeBancoOriginal3", false, 'E'},
-    {"224", "TBoleto", nullptr, 'E', "imgNomeBancoFibra1", "imgNomeBancoFibra3", true, 'E'},
-    {"237", "TBoleto", nullptr, 'N', "", "", false, 'N'},
-    {"246", "TBoleto", nullptr, 'E', "imgNomeBancoABC", "imgNomeBancoABC3", false, 'E'},
-    {"275", "TBoleto", nullptr, 'N', "", "", false, 'N'},
-    {"329", "TBoleto", "329-8", 'E', "imgNomeBancoQI", "imgNomeBancoQI3", true, 'C'},
-    {"341", "TBoleto", nullptr, 'E', "imgNomeBancoItau", "imgNomeBancoItau3", false, 'I'},
-    {"347", "TBoleto", nullptr, 'N', "", "", false, 'N'},
-    {"356", "TBoleto", nullptr, 'N', "imgNomeBancoReal", "imgNomeBancoReal3", false, 'N'},
-    {"399", "TBoleto", nullptr, 'N', "imgNomeBanco", "imgNomeBanco03", false, 'H'},
-    {"409", "TBoleto", nullptr, 'N', "", "", false, 'U'},
-    {"422", "TBoleto", nullptr, 'N', "", "", false, 'N'},
-    {"453", "TBoleto", nullptr, 'N', "", "", false, 'N'},
-    {"457", "TBoleto", nullptr, 'E', "imgNomeBancoUY3", "imgNomeBancoUY33", true, 'E'},
-    {"479", "TBoleto", nullptr, 'N', "", "", false, 'N'},
-    {"604", "TBoleto", nullptr, 'E', "imgNomeBancoIndustrial", "imgNomeBancoIndustrial3", true, 'E'},
-    {"643", "TBoleto", nullptr, 'E', "imgNomeBancoPine1", "imgNomeBancoPine3", true, 'E'},
-    {"653", "TBoleto", nullptr, 'E', "imgNomeBancoVoiter", "imgNomeBancoVoiter3", false, 'E'},
-    {"707", "TBoleto", nullptr, 'E', "imgNomeBancoDaycoval1", "imgNomeBancoDaycoval3", true, 'E'},
-    {"745", "TBoleto", nullptr, 'N', "", "", false, 'N'},
-    {"748", "TBoleto", "748-X", 'E', "imgNomeBancoSicredi", "imgNomeBancoSicredi3", true, 'E'},
-    {"756", "TBoleto", nullptr, 'E', "imgNomeBancoSicoob", "imgNomeBancoSicoob3", true, 'E'},
+    // No digit printed (ImprimirDigitoBoleto 0); agreement of 7: the nosso número in 17.
+    {"001", "TBoleto", nullptr, 'N', "", "", false, 'C', "1234-5/00000000-", "01234567000000123", "18", "DM", ""},
+    {"004", "TBoleto", nullptr, '8', "", "", false, 'N', "1234-5/0000000-", "1234567-9", "21", "DM", ""},
+    {"021", "TBoleto021", nullptr, '-', "imgNomeBancoBanestes1", "imgNomeBancoBanestes3", false, 'D',
+     "1234/00000000000-", "12345678-90", "00", "DM", ""},
+    {"033", "TBoleto", nullptr, 'E', "imgNomeBancoSantander", "imgNomeBancoSantander3", false, 'E', "1234/1234567",
+     "1234567-9", "RCR", "DM", ""},
+    {"094", "TBoleto", "094-1", 'E', "imgNomeBancoFinaxis", "imgNomeBancoFinaxis3", true, 'E', "1234-5/123456789012-",
+     "1234567890-4", "09", "DM", ""},
+    {"104", "TBoleto104", nullptr, 'E', "imgNomeBanco", "imgNomeBanco3", false, 'C', "1234/123456-7",
+     "14000000000012345-0", "  ", "RC", ""},
+    {"212", "TBoleto", nullptr, 'E', "imgNomeBancoOriginal", "imgNomeBancoOriginal3", false, 'E', "01234/00000000",
+     "12345/110/1234567890-6", "110", "DM", ""},
+    {"224", "TBoleto", nullptr, 'E', "imgNomeBancoFibra1", "imgNomeBancoFibra3", true, 'E', "1234/000000000",
+     "1234/121/0000000055-4", "121", "DM", ""},
+    {"237", "TBoleto", nullptr, 'N', "", "", false, 'N', "1234-5/0000000-", "09/12345678901-0", "09", "DM", ""},
+    {"246", "TBoleto", nullptr, 'E', "imgNomeBancoABC", "imgNomeBancoABC3", false, 'E', "01234/00000000",
+     "12345/333/2222222222-1", "333", "DM", ""},
+    {"275", "TBoleto", nullptr, 'N', "", "", false, 'N', "1234/0012345-4", "001234567890123-6", "0", "", ""},
+    {"329", "TBoleto", "329-8", 'E', "imgNomeBancoQI", "imgNomeBancoQI3", true, 'C', "1234/0000000-",
+     "12345678901-1", "001", "DM", ""},
+    {"341", "TBoleto", nullptr, 'E', "imgNomeBancoItau", "imgNomeBancoItau3", false, 'I', "0057/00000-",
+     "110/12345678-8", "110", "DM", ""},
+    // Modulo 10 of 0000000123456 1234 7654321 is 9; espécie of a receipt "05".
+    {"347", "TBoleto", nullptr, 'N', "", "", false, 'N', "1234.7654321.9", "0000000123456", "20", "05", ""},
+    // Modulo 10 of 1234567 1234 0012345 is 0.
+    {"356", "TBoleto", nullptr, 'N', "imgNomeBancoReal", "imgNomeBancoReal3", false, 'N', "1234/0012345-0", "1234567",
+     "00", "DM", ""},
+    {"399", "TBoleto", nullptr, 'N', "imgNomeBanco", "imgNomeBanco03", false, 'H', "1234/12345-67", "1234567890-3", "",
+     "PD", ""},
+    // Digit of 1234567890 is 0; modulo 11 of 1 1234567890 0 is 7.
+    {"409", "TBoleto", nullptr, 'N', "", "", false, 'U', "1234-5/000000-0", "1/12345678900/7", "   ", "DM", ""},
+    {"422", "TBoleto", nullptr, 'N', "", "", false, 'N', "12345/00000000-9", "12345678-9", "00", "DM", ""},
+    {"453", "TBoleto", nullptr, 'N', "", "", false, 'N', "0123 00.0012345-6", "1234567-3", "CV", "DM", "0000000000"},
+    {"457", "TBoleto", nullptr, 'E', "imgNomeBancoUY3", "imgNomeBancoUY33", true, 'E', "1234-5/0000000-",
+     "12/98765432109-9", "12", "DM", ""},
+    {"479", "TBoleto", nullptr, 'N', "", "", false, 'N', "1234/123456789", "      12345678-9", "   ", "DM", ""},
+    {"604", "TBoleto", nullptr, 'E', "imgNomeBancoIndustrial", "imgNomeBancoIndustrial3", true, 'E',
+     "12345/000000000", "12345/100/1234567890-7", "100", "DM", ""},
+    {"643", "TBoleto", nullptr, 'E', "imgNomeBancoPine1", "imgNomeBancoPine3", true, 'E', "1234/0000000",
+     "1234/200/00000000010", "200", "DM", ""},
+    {"653", "TBoleto", nullptr, 'E', "imgNomeBancoVoiter", "imgNomeBancoVoiter3", false, 'E', "1234/000000000-",
+     "12345678", "000", "DM", ""},
+    {"707", "TBoleto", nullptr, 'E', "imgNomeBancoDaycoval1", "imgNomeBancoDaycoval3", true, 'E', "1234-5/0000000-",
+     "12345/101/1234567890-5", "101", "DM", ""},
+    // Carteira and espécie (a receipt) keep the filler's defaults; digit of 01234567890 is 0.
+    {"745", "TBoleto", nullptr, 'N', "", "", false, 'N', "1234/123456789", "1234567890-0", "112", "", ""},
+    {"748", "TBoleto", "748-X", 'E', "imgNomeBancoSicredi", "imgNomeBancoSicredi3", true, 'E', "1234.07.12345",
+     "26/123456-3", "001", "DM", ""},
+    {"756", "TBoleto", nullptr, 'E', "imgNomeBancoSicoob", "imgNomeBancoSicoob3", true, 'E', "3069/123456", "1234567",
+     "1", "DM", ""},
 };
 
 class CadaBanco : public SlipTest, public ::testing::WithParamInterface<TBancoEsperado> {};
@@ -71,11 +101,6 @@ int Posicao(const report::TReportPage& page, const std::string& nome, TItemKind 
 TEST_P(CadaBanco, FieldsOfTheSeededTitle) {
     const TBancoEsperado& e = GetParam();
     auto t = Titulo(SementeDe(e.Banco));
-    // The bank's own slip texts, as the rule gives them from the filler's defaults.
-    std::string agencia = std::string(e.Banco) == "399" ? t->Cedente.CodigoCedente
-                                                        : t->Cedente.ContaBancaria.CodigoAgencia + "/" + t->Cedente.CodigoCedente;
-    std::string nosso = t->NossoNumero, carteira = t->Carteira, especie, uso;
-    ChamarFormatarBoleto(*t, agencia, nosso, carteira, especie, uso);
     const std::string linha = t->CodigoBarra().LinhaDigitavel();
     const std::string nome = ObterNomeBanco(e.Banco);
 
@@ -123,12 +148,12 @@ TEST_P(CadaBanco, FieldsOfTheSeededTitle) {
 
     for (const std::string sufixo : {"", "3"}) {
         SCOPED_TRACE("copy suffix '" + sufixo + "'");
-        EXPECT_EQ(Texto(m, "txtAgenciaCodigoCedente" + sufixo), agencia);
-        EXPECT_EQ(Texto(m, "txtNossoNumero" + sufixo), nosso);
-        EXPECT_EQ(Texto(m, "txtCodigoBaixa" + sufixo), nosso);
-        EXPECT_EQ(Texto(m, "txtCarteira" + sufixo), std::string(e.Banco) == "033" && carteira == "101" ? "RCR" : carteira);
-        EXPECT_EQ(Texto(m, "txtEspecieDocumento" + sufixo), std::string(e.Banco) == "399" ? "PD" : especie);
-        EXPECT_EQ(Texto(m, "txtUsoBanco" + sufixo), uso);
+        EXPECT_EQ(Texto(m, "txtAgenciaCodigoCedente" + sufixo), e.Agencia);
+        EXPECT_EQ(Texto(m, "txtNossoNumero" + sufixo), e.NossoNumero);
+        EXPECT_EQ(Texto(m, "txtCodigoBaixa" + sufixo), e.NossoNumero);
+        EXPECT_EQ(Texto(m, "txtCarteira" + sufixo), e.Carteira);
+        EXPECT_EQ(Texto(m, "txtEspecieDocumento" + sufixo), e.Especie);
+        EXPECT_EQ(Texto(m, "txtUsoBanco" + sufixo), e.Uso);
         EXPECT_EQ(Texto(m, "txtEspecieMoeda" + sufixo), std::string(e.Banco) == "399" ? "REAL" : "R$");
         EXPECT_EQ(Texto(m, "txtValorDocumento" + sufixo), "1.234,56");
         EXPECT_EQ(Texto(m, "txtDataVencimento" + sufixo), "30/04/2026");
@@ -291,6 +316,14 @@ TEST_F(Preenchimento, TypeableLineOnThePayersReceiptOnlyForExactlyOne) {
 }
 
 // The guarantor's number takes the mask of its kind of registration, as the payer's does.
+TEST_F(Preenchimento, PostcodeWithItsHyphenIsMaskedFromItsDigits) {
+    // The payer's CEP as people write it: its digits go into the mask, not "29010-12" cut.
+    auto t = Titulo(SementeDe("237"));
+    t->Sacado.Endereco.CEP = "29010-120";
+    const report::TPageModel m = Ver(*t);
+    EXPECT_EQ(Texto(m, "txtSacadoCEPBairroCidadeEstado"), "29010-120    CENTRO    VITÓRIA    ES");
+}
+
 TEST_F(Preenchimento, GuarantorNumberFollowsItsKind) {
     struct TCaso {
         TTipoInscricao Tipo;

@@ -171,7 +171,19 @@ INSTANTIATE_TEST_SUITE_P(
                    "é um valor numérico"},
         TCasoLinha{"SegmentoTCurto", "retorno_104_240.ret", 6,
                    0, "1040001300004T 30",
-                   "Linha 6 do arquivo retorno: o registro tem 17 caracteres; o layout CNAB240 exige 240"}),
+                   "Linha 6 do arquivo retorno: o registro tem 17 caracteres; o layout CNAB240 exige 240"},
+        // Cut before its segment letter, a T looks like a record of another kind: passing it
+        // over would lose its title and read the file as good.
+        TCasoLinha{"SegmentoTCortadoAntesDaColuna14", "retorno_104_240.ret", 3, 0, "1040001300001",
+                   "Linha 3 do arquivo retorno: o registro tem 13 caracteres; o layout CNAB240 exige 240"},
+        TCasoLinha{"RegistroVazioEntreOsDetalhes240", "retorno_104_240.ret", 5, 0, "",
+                   "Linha 5 do arquivo retorno: o registro tem 0 caracteres; o layout CNAB240 exige 240"},
+        TCasoLinha{"SegmentoDeOutroTipoLongo240", "retorno_104_240.ret", 5, 241, "X",
+                   "Linha 5 do arquivo retorno: o registro tem 241 caracteres; o layout CNAB240 exige 240"},
+        TCasoLinha{"RegistroDeOutroTipoCurto341", "retorno_341.ret", 3, 0, "5",
+                   "Linha 3 do arquivo retorno: o registro tem 1 caracteres; o layout CNAB400 exige 400"},
+        TCasoLinha{"RegistroVazio104_400", "retorno_104_400.ret", 3, 0, "",
+                   "Linha 3 do arquivo retorno: o registro tem 0 caracteres; o layout CNAB400 exige 400"}),
     [](const auto& caso) { return std::string(caso.param.Caso); });
 
 TEST_F(Retorno, Cnab240Do104JuntaTEUEmUmTitulo) {
@@ -234,7 +246,6 @@ TEST_F(Retorno, Cnab240SoComSegmentosDesconhecidosTerminaSemTitulos) {
         y[13] = s;
         linhas.push_back(y);
     }
-    linhas.push_back("");  // an empty record between the details
     linhas.push_back(base[8]);
     linhas.push_back(base[9]);
     SalvarArquivoTexto(cobranca_.NomeArquivo, linhas);
