@@ -1,16 +1,13 @@
 // The title's bar code, its typeable line and its interleaved 2 of 5 pattern; a picture drawn
-// from the pattern is read back by an outside decoder (zbarimg) when the machine has it.
+// from the pattern is read back by an outside decoder (zbarimg).
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <string>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
+#include "ApoioTeste.h"
 #include "DecodificadorBoleto.h"
 #include "TituloTeste.h"
 #include "bankslip/qvCobranca.h"
@@ -166,26 +163,16 @@ void GravarPgm(const std::string& padrao, const std::filesystem::path& arquivo, 
 }
 
 TEST_F(CodigoBarra, ZbarimgLeOCodigoDesenhado) {
-    if (std::system("command -v zbarimg >/dev/null 2>&1") != 0) GTEST_SKIP() << "zbarimg is not installed";
-    const auto pasta = std::filesystem::temp_directory_path() / ("korva_bankslip_" + std::to_string(::getpid()));
-    std::filesystem::create_directories(pasta);
+    ASSERT_TRUE(FerramentaInstalada("zbarimg", "zbar-tools"));
+    const PastaTemporaria pasta;
     for (const char* banco : {"341", "237", "021", "104"}) {
         auto t = NovoTitulo({.Banco = banco, .Conta = "1234", .DigitoConta = "5", .Cedente = "123456",
                              .DigitoCedente = "7", .NossoNumero = "123", .Carteira = "09"});
         const TqvCobCodBar cb = t->CodigoBarra();
         const auto arquivo = pasta / (std::string(banco) + ".pgm");
         GravarPgm(cb.PadraoBarras(), arquivo, 2);
-        const std::string comando = "zbarimg --quiet --raw -Sdisable -Si25.enable '" + arquivo.string() + "' 2>/dev/null";
-        std::string saida;
-        if (FILE* p = ::popen(comando.c_str(), "r")) {
-            char buf[256];
-            while (std::fgets(buf, sizeof buf, p)) saida += buf;
-            ::pclose(p);
-        }
-        while (!saida.empty() && (saida.back() == '\n' || saida.back() == '\r')) saida.pop_back();
-        EXPECT_EQ(saida, cb.Codigo) << banco;
+        EXPECT_EQ(LerCodigoDeBarras(arquivo), cb.Codigo) << banco;
     }
-    std::filesystem::remove_all(pasta);
 }
 
 }  // namespace

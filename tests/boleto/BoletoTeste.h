@@ -8,7 +8,6 @@
 #include <string>
 #include <vector>
 
-#include <unistd.h>
 
 #include <gtest/gtest.h>
 
@@ -17,6 +16,7 @@
 #include "core/DateTime.h"
 #include "report/QuickRep.h"
 #include "report/ReportPainter.h"
+#include "tests/bankslip/ApoioTeste.h"
 
 namespace korva::bankslip::teste {
 
@@ -143,12 +143,9 @@ class SlipTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() { RegisterBankRuleClasses(); }
 
-    SlipTest() : relogio_(EncodeDate(2026, 3, 15) + EncodeTime(10, 20, 30).Value()), escopo_(relogio_) {
-        pasta_ = std::filesystem::temp_directory_path() /
-                 ("korva_boleto_" + std::to_string(::getpid()) + "_" +
-                  ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        std::filesystem::remove_all(pasta_);
-        std::filesystem::create_directories(pasta_);
+    SlipTest()
+        : relogio_(EncodeDate(2026, 3, 15) + EncodeTime(10, 20, 30).Value()), escopo_(relogio_),
+          temporaria_(true), pasta_(temporaria_.Caminho()) {
         std::filesystem::permissions(pasta_, std::filesystem::perms::owner_all);
         const char* antigo = std::getenv("XDG_RUNTIME_DIR");
         runtimeAnterior_ = antigo ? antigo : "";
@@ -169,15 +166,20 @@ protected:
         report::SetSystemPrinterNamesSource(std::move(impressorasAnterior_));
         if (runtimeAnterior_.empty()) ::unsetenv("XDG_RUNTIME_DIR");
         else ::setenv("XDG_RUNTIME_DIR", runtimeAnterior_.c_str(), 1);
-        if (!::testing::Test::HasFailure()) std::filesystem::remove_all(pasta_);
     }
 
     std::vector<TSaidaCapturada> Previews, Impressoes;
-    std::filesystem::path pasta_;
 
 private:
     TFixedClock relogio_;
     TRelogioTemporario escopo_;
+    PastaTemporaria temporaria_;  // kept when the test fails, to look at what it wrote
+
+protected:
+    /// The test's own folder (also $XDG_RUNTIME_DIR while it runs, so PDFs land there).
+    const std::filesystem::path pasta_;
+
+private:
     std::string runtimeAnterior_;
     report::TPreviewHook previewAnterior_;
     report::TPrintHook printAnterior_;
@@ -212,22 +214,6 @@ inline bool Imprime(const report::TPageModel& model, const std::string& nome, re
     for (const report::TReportPage& page : model.Pages)
         if (!Itens(page, nome, kind).empty()) return true;
     return false;
-}
-
-/// Runs a command and returns its standard output.
-inline std::string Executar(const std::string& comando) {
-    std::string saida;
-    if (FILE* p = ::popen(comando.c_str(), "r")) {
-        char buf[4096];
-        size_t n;
-        while ((n = std::fread(buf, 1, sizeof buf, p)) > 0) saida.append(buf, n);
-        ::pclose(p);
-    }
-    return saida;
-}
-
-inline bool TemFerramenta(const char* nome) {
-    return std::system(("command -v " + std::string(nome) + " >/dev/null 2>&1").c_str()) == 0;
 }
 
 }  // namespace korva::bankslip::teste

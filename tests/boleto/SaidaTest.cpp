@@ -21,15 +21,11 @@ namespace fs = std::filesystem;
 
 class Saida : public SlipTest {};
 
-std::string Decodificar(const fs::path& imagem) {
-    std::string s = Executar("zbarimg --quiet --raw -Sdisable -Si25.enable '" + imagem.string() + "' 2>/dev/null");
-    while (!s.empty() && (s.back() == '\n' || s.back() == '\r')) s.pop_back();
-    return s;
-}
-
 TEST_F(Saida, PdfReadsBackAndItsBarCodeDecodes) {
-    if (!TemFerramenta("pdftotext") || !TemFerramenta("pdftoppm") || !TemFerramenta("zbarimg"))
-        GTEST_SKIP() << "poppler-utils or zbar-tools missing";
+    ASSERT_TRUE(FerramentaInstalada("pdftotext", "poppler-utils"));
+    ASSERT_TRUE(FerramentaInstalada("pdftoppm", "poppler-utils"));
+    ASSERT_TRUE(FerramentaInstalada("pdfinfo", "poppler-utils"));
+    ASSERT_TRUE(FerramentaInstalada("zbarimg", "zbar-tools"));
     for (const char* banco : {"237", "341", "021", "104", "748", "001"}) {
         SCOPED_TRACE(banco);
         auto t = Titulo(SementeDe(banco));
@@ -47,7 +43,7 @@ TEST_F(Saida, PdfReadsBackAndItsBarCodeDecodes) {
         EXPECT_EQ(Executar("pdfinfo '" + arquivo + "' 2>/dev/null | grep -c 'Page size: *595.* x 842'"), "1\n");
         const fs::path png = pasta_ / (std::string("pagina") + banco);
         Executar("pdftoppm -r 200 -gray -png -singlefile '" + arquivo + "' '" + png.string() + "'");
-        EXPECT_EQ(Decodificar(png.string() + ".png"), cb.Codigo);
+        EXPECT_EQ(LerCodigoDeBarras(png.string() + ".png"), cb.Codigo);
     }
 }
 
@@ -136,9 +132,8 @@ TEST_F(Saida, BothOptionalCopiesMakeATwoPagePdf) {
     EXPECT_EQ(Impressoes[0].Paginas.PageCount(), 2);
     TStringList m;
     const std::string arquivo = GerarPDF(*t, "", "A", m);
-    if (TemFerramenta("pdfinfo")) {
-        EXPECT_EQ(Executar("pdfinfo '" + arquivo + "' | grep -c '^Pages: *2$'"), "1\n");
-    }
+    ASSERT_TRUE(FerramentaInstalada("pdfinfo", "poppler-utils"));
+    EXPECT_EQ(Executar("pdfinfo '" + arquivo + "' | grep -c '^Pages: *2$'"), "1\n");
 }
 
 TEST_F(Saida, SlipPictureAndClearingFormStrip) {
@@ -183,7 +178,7 @@ TEST_F(Saida, BarPictureFromThePattern) {
     EXPECT_EQ(qGray(img.pixel(1, 0)), 255);
     EXPECT_EQ(qGray(img.pixel(2, 10)), 0);
     EXPECT_TRUE(ImagemCodigoBarras(TqvCobCodBar("12a4")).isNull());
-    if (!TemFerramenta("zbarimg")) GTEST_SKIP() << "zbarimg missing";
+    ASSERT_TRUE(FerramentaInstalada("zbarimg", "zbar-tools"));
     QImage quiet(img.width() * 2 + 80, 100, QImage::Format_RGB32);
     quiet.fill(Qt::white);
     {
@@ -191,7 +186,7 @@ TEST_F(Saida, BarPictureFromThePattern) {
         p.drawImage(QRect(40, 0, img.width() * 2, 100), img);
     }
     ASSERT_TRUE(quiet.save(QString::fromStdString((pasta_ / "barras.png").string())));
-    EXPECT_EQ(Decodificar(pasta_ / "barras.png"), cb.Codigo);
+    EXPECT_EQ(LerCodigoDeBarras(pasta_ / "barras.png"), cb.Codigo);
 }
 
 TEST_F(Saida, CaixaSlipPicture) {

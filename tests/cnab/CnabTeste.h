@@ -1,8 +1,6 @@
 #pragma once
-// Helpers of the collection-file tests: a scratch folder, records laid out by column, files read
-// back as bytes, and the titles the layouts are tested with.
-
-#include <stdlib.h>
+// Helpers of the collection-file tests: records laid out by column, files read back as bytes,
+// and the titles the layouts are tested with (the scratch folder is the bank-slip tests' own).
 
 #include <cstdlib>
 #include <filesystem>
@@ -18,6 +16,7 @@
 #include "bankslip/qvCobranca.h"
 #include "bankslip/qvCobrancaBancos.h"
 #include "core/DateTime.h"
+#include "tests/bankslip/ApoioTeste.h"
 
 namespace korva::bankslip::teste {
 
@@ -65,28 +64,6 @@ inline std::filesystem::path Fixture(const std::string& nome) {
     if (raiz) return std::filesystem::path(raiz) / "tests" / "cnab" / "fixtures" / nome;
     return std::filesystem::path(__FILE__).parent_path() / "fixtures" / nome;
 }
-
-/// A folder of its own for each test, removed afterwards.
-class PastaTemporaria {
-public:
-    PastaTemporaria() {
-        std::string modelo = (std::filesystem::temp_directory_path() / "korva-cnab-XXXXXX").string();
-        if (!mkdtemp(modelo.data())) throw std::runtime_error("mkdtemp");
-        pasta_ = modelo;
-    }
-    ~PastaTemporaria() {
-        std::error_code ec;
-        std::filesystem::remove_all(pasta_, ec);
-    }
-    PastaTemporaria(const PastaTemporaria&) = delete;
-    PastaTemporaria& operator=(const PastaTemporaria&) = delete;
-
-    std::filesystem::path operator/(const std::string& nome) const { return pasta_ / nome; }
-    const std::filesystem::path& Caminho() const { return pasta_; }
-
-private:
-    std::filesystem::path pasta_;
-};
 
 /// A title of `banco` with every field a remittance writes.
 inline std::unique_ptr<TqvTitulo> TituloCompleto(const char* banco) {
