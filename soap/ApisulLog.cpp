@@ -1,7 +1,5 @@
 #include "ApisulLog.h"
 
-#include "BindingRegistration.h"
-
 namespace korva::soap::ApisulLog {
 
 namespace {
@@ -11,6 +9,8 @@ TInitCounter gInitCounter;
 void Initialization() {
     if (!gInitCounter.Enter()) return;
 }
+
+std::span<const TDeclaredType> DeclaredTypes() { return DeclaredTypeList<>(); }
 
 void Finalization() { gInitCounter.Leave(); }
 std::int32_t InitCount() { return gInitCounter.Value(); }

@@ -20,8 +20,12 @@ namespace korva::soap {
 
 namespace {
 
-#define KORVA_SOAP_UNIT(unit) \
-    TBindingUnit { #unit, &unit::Initialization, &unit::Finalization, &unit::InitCount }
+#define KORVA_SOAP_UNIT(unit)                                                             \
+    TBindingUnit {                                                                        \
+        #unit, &unit::Initialization, &unit::Finalization, &unit::InitCount,              \
+            &unit::DeclaredTypes, []() -> const TAliasList& { return unit::Aliases(); }, \
+            unit::kOrderComplete                                                          \
+    }
 
 constexpr std::array kUnits{
     KORVA_SOAP_UNIT(WS_CEP),

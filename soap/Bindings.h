@@ -7,6 +7,8 @@
 #include <span>
 #include <string_view>
 
+#include "BindingRegistration.h"
+
 namespace korva::soap {
 
 /// One binding unit as the driver runs it.
@@ -15,6 +17,11 @@ struct TBindingUnit {
     void (*Initialization)();
     void (*Finalization)();
     std::int32_t (*InitCount)();
+    /// Every type the binding declares, and its aliases of shared lists.
+    std::span<const TDeclaredType> (*DeclaredTypes)();
+    const TAliasList& (*Aliases)();
+    /// True once the initialization registers the binding's whole order.
+    bool OrderComplete;
 };
 
 /// The thirteen bindings in load order.

@@ -1,8 +1,5 @@
 #include "InvoiceCareServices1.h"
 
-#include "BindingRegistration.h"
-#include "Namespaces.h"
-
 namespace korva::soap::InvoiceCareServices1 {
 
 KORVA_SOAP_DEFINE_TEXT_TYPE(ObterDadosNFeResult);
@@ -14,17 +11,15 @@ namespace {
 TInitCounter gInitCounter;
 }
 
+// The binding's types in registration order; every type it declares.
+#define InvoiceCareServices1_TYPES InvoiceCareServicesSoap, ObterDadosNFeResult, ObterListagemNFeResult
+
 void Initialization() {
     if (!gInitCounter.Enter()) return;
-    const std::string ns = DefaultServiceNamespace();
-    const TTypeInfo& intf = InvoiceCareServicesSoap::TypeInfo();
-    InvRegistry().RegisterInterface(intf, ns, "utf-8", "", "");
-    InvRegistry().RegisterDefaultSOAPAction(intf, ns + "%operationName%");
-    InvRegistry().RegisterInvokeOptions(intf, ioDocument);
-
-    RegisterTypeInfo(ObterDadosNFeResult::TypeInfo(), ns);
-    RegisterTypeInfo(ObterListagemNFeResult::TypeInfo(), ns);
+    RegisterTypes<InvoiceCareServices1_TYPES>();
 }
+
+std::span<const TDeclaredType> DeclaredTypes() { return DeclaredTypeList<InvoiceCareServices1_TYPES>(); }
 
 void Finalization() { gInitCounter.Leave(); }
 std::int32_t InitCount() { return gInitCounter.Value(); }

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 #include <optional>
+#include <set>
 #include <utility>
 
 namespace korva::soap {
@@ -23,6 +24,9 @@ constexpr std::array<TRoleEntry, kNamespaceRoleCount> kRoles{{
     {"KORVA_SOAP_NS_TRACEABILITY", "http://traceability.example.org"},
 }};
 
+// A placeholder like the example.org hosts: the cargo platform fixes the real segment.
+constexpr std::string_view kDefaultCustomerSegment = "ClienteExemplo";
+
 std::string WithoutTrailingSlashes(std::string value) {
     while (!value.empty() && value.back() == '/') value.pop_back();
     return value;
@@ -39,6 +43,7 @@ TNamespaceSettings TNamespaceSettings::Defaults() {
     TNamespaceSettings settings;
     for (std::size_t i = 0; i < kNamespaceRoleCount; ++i)
         settings.SchemeAndHost[i] = std::string(kRoles[i].Default);
+    settings.CustomerSegment = std::string(kDefaultCustomerSegment);
     return settings;
 }
 
@@ -48,6 +53,8 @@ TNamespaceSettings TNamespaceSettings::FromEnvironment() {
         const char* value = std::getenv(std::string(kRoles[i].Variable).c_str());
         if (value != nullptr && *value != '\0') settings.SchemeAndHost[i] = value;
     }
+    const char* segment = std::getenv(std::string(kCustomerSegmentVariable).c_str());
+    if (segment != nullptr && *segment != '\0') settings.CustomerSegment = segment;
     return settings;
 }
 
@@ -80,5 +87,30 @@ std::string RouteMonitoringNamespace() {
 }
 std::string PaymentCardNamespace() { return Host(TNamespaceRole::PaymentCard); }
 std::string TraceabilityNamespace() { return Host(TNamespaceRole::Traceability) + "/"; }
+
+std::string_view CustomerSegment() { return NamespaceSettings().CustomerSegment; }
+
+std::string_view CustomerSegmentFollowedBy(std::string_view suffix) {
+    // Every text handed out stays: names read earlier remain valid after a new setting.
+    static std::set<std::string, std::less<>> texts;
+    std::string text = std::string(CustomerSegment()) + std::string(suffix);
+    return *texts.insert(std::move(text)).first;
+}
+
+std::string NamespaceUri(const TNamespace& ns) {
+    switch (ns.Role) {
+        case TNamespaceRole::DataContract: return DataContractNamespace(ns.Path);
+        case TNamespaceRole::DefaultService: return DefaultServiceNamespace();
+        case TNamespaceRole::SerializationArrays: return SerializationArraysNamespace();
+        case TNamespaceRole::Message: return MessageNamespace();
+        case TNamespaceRole::RouteMonitoring: return RouteMonitoringNamespace();
+        case TNamespaceRole::PaymentCard: return PaymentCardNamespace();
+        case TNamespaceRole::Traceability: return TraceabilityNamespace();
+        case TNamespaceRole::CustomerSegment:
+            return DataContractNamespace(ns.Path) + std::string(CustomerSegment());
+        case TNamespaceRole::Fixed: return std::string(ns.Path);
+    }
+    return std::string(ns.Path);
+}
 
 }  // namespace korva::soap

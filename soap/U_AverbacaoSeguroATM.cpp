@@ -1,7 +1,5 @@
 #include "U_AverbacaoSeguroATM.h"
 
-#include "BindingRegistration.h"
-
 namespace korva::soap::U_AverbacaoSeguroATM {
 
 KORVA_SOAP_DEFINE_INTERFACE(ATMWebSvrPortType,
@@ -11,12 +9,15 @@ namespace {
 TInitCounter gInitCounter;
 }
 
+// The binding's types in registration order; every type it declares.
+#define U_AverbacaoSeguroATM_TYPES ATMWebSvrPortType
+
 void Initialization() {
     if (!gInitCounter.Enter()) return;
-    const TTypeInfo& intf = ATMWebSvrPortType::TypeInfo();
-    InvRegistry().RegisterInterface(intf, "urn:ATMWebSvr", "ISO-8859-1", "", "");
-    InvRegistry().RegisterDefaultSOAPAction(intf, "urn:ATMWebSvr#%operationName%");
+    RegisterTypes<U_AverbacaoSeguroATM_TYPES>();
 }
+
+std::span<const TDeclaredType> DeclaredTypes() { return DeclaredTypeList<U_AverbacaoSeguroATM_TYPES>(); }
 
 void Finalization() { gInitCounter.Leave(); }
 std::int32_t InitCount() { return gInitCounter.Value(); }

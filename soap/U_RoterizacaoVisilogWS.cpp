@@ -1,8 +1,5 @@
 #include "U_RoterizacaoVisilogWS.h"
 
-#include "BindingRegistration.h"
-#include "Namespaces.h"
-
 namespace korva::soap::U_RoterizacaoVisilogWS {
 
 KORVA_SOAP_DEFINE_INTERFACE(VisiLog_Rotas_PRO_WSSoap,
@@ -12,14 +9,15 @@ namespace {
 TInitCounter gInitCounter;
 }
 
+// The binding's types in registration order; every type it declares.
+#define U_RoterizacaoVisilogWS_TYPES VisiLog_Rotas_PRO_WSSoap
+
 void Initialization() {
     if (!gInitCounter.Enter()) return;
-    const std::string ns = DefaultServiceNamespace();
-    const TTypeInfo& intf = VisiLog_Rotas_PRO_WSSoap::TypeInfo();
-    InvRegistry().RegisterInterface(intf, ns, "utf-8", "", "");
-    InvRegistry().RegisterDefaultSOAPAction(intf, ns + "%operationName%");
-    InvRegistry().RegisterInvokeOptions(intf, ioDocument);
+    RegisterTypes<U_RoterizacaoVisilogWS_TYPES>();
 }
+
+std::span<const TDeclaredType> DeclaredTypes() { return DeclaredTypeList<U_RoterizacaoVisilogWS_TYPES>(); }
 
 void Finalization() { gInitCounter.Leave(); }
 std::int32_t InitCount() { return gInitCounter.Value(); }

@@ -1,8 +1,5 @@
 #include "WSIntegracaoSafeTrace.h"
 
-#include "BindingRegistration.h"
-#include "Namespaces.h"
-
 namespace korva::soap::WSIntegracaoSafeTrace {
 
 KORVA_SOAP_DEFINE_INTERFACE(LeitorCarnesWS, WSIntegracaoSafeTrace_LeitorCarnesWS_OPERATIONS);
@@ -11,14 +8,15 @@ namespace {
 TInitCounter gInitCounter;
 }
 
+// The binding's types in registration order; every type it declares.
+#define WSIntegracaoSafeTrace_TYPES LeitorCarnesWS
+
 void Initialization() {
     if (!gInitCounter.Enter()) return;
-    const TTypeInfo& intf = LeitorCarnesWS::TypeInfo();
-    // The service declares its encoding in capitals.
-    InvRegistry().RegisterInterface(intf, TraceabilityNamespace(), "UTF-8", "", "");
-    InvRegistry().RegisterDefaultSOAPAction(intf, "");
-    InvRegistry().RegisterInvokeOptions(intf, ioDocument);
+    RegisterTypes<WSIntegracaoSafeTrace_TYPES>();
 }
+
+std::span<const TDeclaredType> DeclaredTypes() { return DeclaredTypeList<WSIntegracaoSafeTrace_TYPES>(); }
 
 void Finalization() { gInitCounter.Leave(); }
 std::int32_t InitCount() { return gInitCounter.Value(); }

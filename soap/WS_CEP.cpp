@@ -1,7 +1,5 @@
 #include "WS_CEP.h"
 
-#include "BindingRegistration.h"
-
 namespace korva::soap::WS_CEP {
 
 KORVA_SOAP_DEFINE_CLASS(CepStruct, WS_CEP_CepStruct_MEMBERS);
@@ -10,18 +8,17 @@ KORVA_SOAP_DEFINE_INTERFACE(ISDMCep, WS_CEP_ISDMCep_OPERATIONS);
 
 namespace {
 TInitCounter gInitCounter;
-constexpr std::string_view kTypesNamespace = "urn:ActionWebService";
-}  // namespace
+}
+
+// The binding's types in registration order; every type it declares.
+#define WS_CEP_TYPES ISDMCep, CepStruct, CepStructArray
 
 void Initialization() {
     if (!gInitCounter.Enter()) return;
-    const TTypeInfo& intf = ISDMCep::TypeInfo();
-    InvRegistry().RegisterInterface(intf, "urn:U_SDM-ISDMCep", "utf-8", "", "");
-    InvRegistry().RegisterDefaultSOAPAction(intf, "urn:U_SDM-ISDMCep#%operationName%");
-
-    RegisterMessageClass(CepStruct::TypeInfo(), kTypesNamespace);
-    RegisterTypeInfo(CepStructArray::TypeInfo(), kTypesNamespace);
+    RegisterTypes<WS_CEP_TYPES>();
 }
+
+std::span<const TDeclaredType> DeclaredTypes() { return DeclaredTypeList<WS_CEP_TYPES>(); }
 
 void Finalization() { gInitCounter.Leave(); }
 std::int32_t InitCount() { return gInitCounter.Value(); }

@@ -1,7 +1,5 @@
 #include "WS_MDE.h"
 
-#include "BindingRegistration.h"
-
 namespace korva::soap::WS_MDE {
 
 KORVA_SOAP_DEFINE_CLASS(NFeStruct, WS_MDE_NFeStruct_MEMBERS);
@@ -10,18 +8,17 @@ KORVA_SOAP_DEFINE_INTERFACE(ISDM, WS_MDE_ISDM_OPERATIONS);
 
 namespace {
 TInitCounter gInitCounter;
-constexpr std::string_view kTypesNamespace = "urn:U_SDM";
-}  // namespace
+}
+
+// The binding's types in registration order; every type it declares.
+#define WS_MDE_TYPES ISDM, NFeStruct, NFeStructArray
 
 void Initialization() {
     if (!gInitCounter.Enter()) return;
-    const TTypeInfo& intf = ISDM::TypeInfo();
-    InvRegistry().RegisterInterface(intf, "urn:U_SDM-ISDM", "utf-8", "", "");
-    InvRegistry().RegisterDefaultSOAPAction(intf, "urn:U_SDM-ISDM#%operationName%");
-
-    RegisterMessageClass(NFeStruct::TypeInfo(), kTypesNamespace);
-    RegisterTypeInfo(NFeStructArray::TypeInfo(), kTypesNamespace);
+    RegisterTypes<WS_MDE_TYPES>();
 }
+
+std::span<const TDeclaredType> DeclaredTypes() { return DeclaredTypeList<WS_MDE_TYPES>(); }
 
 void Finalization() { gInitCounter.Leave(); }
 std::int32_t InitCount() { return gInitCounter.Value(); }

@@ -1,8 +1,5 @@
 #include "WS_PamCard.h"
 
-#include "BindingRegistration.h"
-#include "Namespaces.h"
-
 namespace korva::soap::WS_PamCard {
 
 KORVA_SOAP_DEFINE_ARRAY(responseTO);
@@ -14,25 +11,15 @@ namespace {
 TInitCounter gInitCounter;
 }
 
+// The binding's types in registration order; every type it declares.
+#define WS_PamCard_TYPES WSTransacional, responseTO, requestTO, fieldTO
+
 void Initialization() {
     if (!gInitCounter.Enter()) return;
-    const std::string ns = PaymentCardNamespace();
-    const TTypeInfo& intf = WSTransacional::TypeInfo();
-    TInvokableClassRegistry& inv = InvRegistry();
-    inv.RegisterInterface(intf, ns, "", "", "");
-    inv.RegisterDefaultSOAPAction(intf, "");
-    inv.RegisterInvokeOptions(intf, ioDocument);
-    inv.RegisterMethodInfo(intf, "execute", "", ReturnNameAttribute("return"),
-                           Optional | Unqualified);
-    inv.RegisterParamInfo(intf, "execute", "arg0", "", "", Unqualified);
-    inv.RegisterParamInfo(intf, "execute", "return", "", ArrayItemNameAttribute("fields"),
-                          Unqualified);
-
-    RegisterTypeInfo(responseTO::TypeInfo(), ns);
-    RegisterMessageClass(requestTO::TypeInfo(), ns);
-    RegisterArrayItemName(requestTO::TypeInfo(), "fields", "fields");
-    RegisterMessageClass(fieldTO::TypeInfo(), ns);
+    RegisterTypes<WS_PamCard_TYPES>();
 }
+
+std::span<const TDeclaredType> DeclaredTypes() { return DeclaredTypeList<WS_PamCard_TYPES>(); }
 
 void Finalization() { gInitCounter.Leave(); }
 std::int32_t InitCount() { return gInitCounter.Value(); }

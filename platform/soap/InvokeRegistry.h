@@ -82,7 +82,9 @@ public:
     void RegisterMethodInfo(const TTypeInfo& intf, std::string_view InternalName,
                             std::string_view ExternalName, std::string_view ReturnName,
                             int XMLOptions);
-    /// Raises ESOAPRegistryError when the interface has no operation `MethodName`.
+    /// Raises ESOAPRegistryError when the interface has no operation `MethodName`, or when
+    /// `InternalParamName` is neither a parameter of it nor the return name that its method
+    /// information registered (`[ReturnName="..."]`).
     void RegisterParamInfo(const TTypeInfo& intf, std::string_view MethodName,
                            std::string_view InternalParamName,
                            std::string_view ExternalParamName, std::string_view Namespace,
@@ -91,10 +93,18 @@ public:
     /// Every registration so far, in call order.
     const std::vector<TInvRegistration>& Registrations() const { return registrations_; }
     /// Forgets every registration (a fresh registry, as after a new load).
-    void Clear() { registrations_.clear(); }
+    void Clear() {
+        registrations_.clear();
+        returnNames_.clear();
+    }
 
 private:
+    struct TReturnName {
+        const TTypeInfo* Interface;
+        std::string Method, Name;
+    };
     std::vector<TInvRegistration> registrations_;
+    std::vector<TReturnName> returnNames_;
 };
 
 /// This library's registry of invokable interfaces.

@@ -35,6 +35,18 @@ void ExpectOperation(const TTypeInfo& intf, std::string_view method, std::string
                                  " has no operation " + std::string(method));
 }
 
+// The return element's name in a method's attribute text `[ReturnName="name"]`; empty when the
+// text names none.
+std::string ReturnNameOf(std::string_view attribute) {
+    constexpr std::string_view key = "ReturnName=\"";
+    const std::size_t start = attribute.find(key);
+    if (start == std::string_view::npos) return {};
+    const std::size_t from = start + key.size();
+    const std::size_t end = attribute.find('"', from);
+    if (end == std::string_view::npos) return {};
+    return std::string(attribute.substr(from, end - from));
+}
+
 }  // namespace
 
 namespace detail {
@@ -73,6 +85,8 @@ void TInvokableClassRegistry::RegisterMethodInfo(const TTypeInfo& intf,
                                                  std::string_view ExternalName,
                                                  std::string_view ReturnName, int XMLOptions) {
     ExpectOperation(intf, InternalName, "RegisterMethodInfo");
+    returnNames_.push_back(
+        TReturnName{&intf, std::string(InternalName), ReturnNameOf(ReturnName)});
     registrations_.push_back(TMethodInfoRegistration{
         detail::NextRegistrationSequence(), &intf, std::string(InternalName),
         std::string(ExternalName), std::string(ReturnName), XMLOptions});
@@ -84,6 +98,17 @@ void TInvokableClassRegistry::RegisterParamInfo(const TTypeInfo& intf,
                                                 std::string_view ExternalParamName,
                                                 std::string_view Namespace, int XMLOptions) {
     ExpectOperation(intf, MethodName, "RegisterParamInfo");
+    const TOperationInfo& op = *FindOperation(intf, MethodName);
+    bool known = false;
+    for (const TParamInfo& param : op.Params) known = known || param.Name == InternalParamName;
+    for (const TReturnName& r : returnNames_)
+        known = known || (r.Interface == &intf && r.Method == MethodName &&
+                          !r.Name.empty() && r.Name == InternalParamName);
+    if (!known)
+        throw ESOAPRegistryError("RegisterParamInfo: " + std::string(MethodName) + " of " +
+                                 std::string(intf.Name) + " has no parameter " +
+                                 std::string(InternalParamName) +
+                                 " and registered no return element of that name");
     registrations_.push_back(TParamInfoRegistration{
         detail::NextRegistrationSequence(), &intf, std::string(MethodName),
         std::string(InternalParamName), std::string(ExternalParamName), std::string(Namespace),

@@ -178,9 +178,10 @@ bool StoredTest(const TRemotable& object) {
 }
 
 template <auto Ptr>
-constexpr TMemberInfo MakeMemberInfo(std::string_view name) {
+constexpr TMemberInfo MakeMemberInfo(std::string_view name, std::string_view itemName = {}) {
     using M = typename MemberPointerTraits<Ptr>::MemberType;
-    return TMemberInfo{name, M::Flags, &TypeOf<typename M::value_type>, &StoredTest<Ptr>};
+    return TMemberInfo{name, M::Flags, &TypeOf<typename M::value_type>, &StoredTest<Ptr>,
+                       itemName};
 }
 
 template <class C>

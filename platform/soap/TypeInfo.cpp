@@ -73,6 +73,12 @@ const TTypeInfo& ScalarTypeInfo(TTypeKind kind) {
     return kScalars[index];
 }
 
+std::vector<std::string> EnumValueNames(const TTypeInfo& enumeration) {
+    std::vector<std::string> names;
+    for (const TEnumValue& value : enumeration.Values) names.emplace_back(value.Name());
+    return names;
+}
+
 const TTypeInfo& WideString::TypeInfo() { return ScalarTypeInfo(TTypeKind::WideString); }
 
 }  // namespace korva::soap

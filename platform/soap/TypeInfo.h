@@ -28,6 +28,31 @@ inline constexpr int Nillable = 4;       ///< may be nil
 inline constexpr int Unqualified = 8;    ///< written without namespace qualification
 inline constexpr int Reference = 128;    ///< refers to a global element of another schema
 
+/// Where a type's or an interface's namespace comes from: a role, whose scheme and host are a
+/// setting of the library that carries the bindings, and the fixed rest of the namespace. The
+/// bindings build the text of a namespace from it when they register (see the bindings'
+/// `NamespaceUri`); the type information keeps only the role and the fixed part.
+enum class TNamespaceRole : std::uint8_t {
+    DataContract,         ///< data-contract root ("/2004/07/") followed by `Path`
+    DefaultService,       ///< the services' default namespace ("/")
+    SerializationArrays,  ///< arrays of simple values ("/2003/10/Serialization/Arrays")
+    Message,              ///< message contracts ("/Message")
+    RouteMonitoring,      ///< the route-monitoring service ("/sivirafull/Service.asmx")
+    PaymentCard,          ///< the payment-card service (scheme and host alone)
+    Traceability,         ///< the traceability service ("/")
+    CustomerSegment,      ///< data-contract root, `Path`, then the customer segment setting
+    Fixed,                ///< `Path` is the whole namespace (a URN), no setting involved
+};
+
+struct TNamespace {
+    TNamespaceRole Role = TNamespaceRole::Fixed;
+    /// DataContract and CustomerSegment: the dotted path after the root; Fixed: the whole
+    /// namespace; the other roles: empty.
+    std::string_view Path;
+
+    constexpr bool operator==(const TNamespace&) const = default;
+};
+
 /// Interface identifier.
 struct TGUID {
     std::uint32_t D1 = 0;
@@ -70,14 +95,47 @@ struct TMemberInfo {
     TTypeInfoGetter Type = nullptr;
     /// The stored test: true when the serializer writes the member.
     bool (*IsStored)(const TRemotable&) = nullptr;
+    /// Array members: the name of the item elements, registered right after the class; empty
+    /// where none is registered.
+    std::string_view ItemName;
+};
+
+/// One value of an enumeration: its name as sent on the wire, or, for a name that is a
+/// setting of the library, the function that gives it (asked each time the name is read).
+struct TEnumValue {
+    std::string_view Fixed;
+    std::string_view (*Setting)() = nullptr;
+
+    std::string_view Name() const { return Setting ? Setting() : Fixed; }
 };
 
 enum class TParamDirection : std::uint8_t { In, Var, Out };
+
+/// The registration of a parameter element or of a return element (RegisterParamInfo): its
+/// namespace attribute (none, or a namespace), its array item name and its flags.
+struct TParamRegistration {
+    bool Registered = false;
+    bool HasNamespace = false;
+    TNamespace Namespace;
+    std::string_view ItemName;
+    int Flags = 0;
+};
 
 struct TParamInfo {
     std::string_view Name;
     TTypeInfoGetter Type = nullptr;
     TParamDirection Direction = TParamDirection::In;
+    /// Registered parameters only (`Registration.Registered`).
+    TParamRegistration Registration;
+};
+
+/// What an operation registers as method information (RegisterMethodInfo): the return element's
+/// name, the method's flags and the return element's own registration.
+struct TReturnInfo {
+    bool HasMethodInfo = false;
+    std::string_view ReturnName;
+    int MethodFlags = 0;
+    TParamRegistration Registration;
 };
 
 /// One operation of an invokable interface, in slot order.
@@ -86,6 +144,7 @@ struct TOperationInfo {
     /// Null for a procedure (no result).
     TTypeInfoGetter Result = nullptr;
     std::span<const TParamInfo> Params;
+    TReturnInfo Return;
 };
 
 /// Type information of one type: scalar, enumeration, dynamic array, message class or
@@ -94,6 +153,11 @@ struct TTypeInfo {
     TTypeKind Kind = TTypeKind::Class;
     /// The type's name in its binding (class name, array or enumeration name).
     std::string_view Name;
+    /// Identity of a binding type: its namespace and its XML name (the schema's name, which the
+    /// registration passes as external name where it differs from `Name`). Interfaces: the
+    /// service namespace. Built-in types: empty.
+    TNamespace Namespace;
+    std::string_view XmlName;
     /// Class: its base class (null only for TRemotable). Interface: its base interface.
     TTypeInfoGetter Base = nullptr;
     /// Class: the members the class itself declares, in declaration order.
@@ -102,11 +166,17 @@ struct TTypeInfo {
     TRemotable* (*Create)() = nullptr;
     /// Dynamic array: the element type.
     TTypeInfoGetter ElementType = nullptr;
-    /// Enumeration: the value names in ordinal order, as sent on the wire.
-    std::span<const std::string_view> ValueNames;
+    /// Enumeration: the values in ordinal order (see EnumValueNames).
+    std::span<const TEnumValue> Values;
     /// Interface.
     TGUID Guid;
     std::span<const TOperationInfo> Operations;
+    /// Interface: the WSDL encoding, the default SOAP action as the text that follows the
+    /// service namespace (empty: an empty action is registered), and document style
+    /// (RegisterInvokeOptions with ioDocument).
+    std::string_view WSDLEncoding;
+    std::string_view SOAPActionSuffix;
+    bool Document = false;
 };
 
 /// Builders of type information (constant expressions).
@@ -116,41 +186,50 @@ constexpr TTypeInfo MakeScalarTypeInfo(TTypeKind kind, std::string_view name) {
     info.Name = name;
     return info;
 }
+constexpr TTypeInfo MakeNamedTypeInfo(TTypeKind kind, std::string_view name, TNamespace ns,
+                                      std::string_view xmlName) {
+    TTypeInfo info;
+    info.Kind = kind;
+    info.Name = name;
+    info.Namespace = ns;
+    info.XmlName = xmlName;
+    return info;
+}
 constexpr TTypeInfo MakeClassTypeInfo(std::string_view name, TTypeInfoGetter base,
                                       std::span<const TMemberInfo> members,
-                                      TRemotable* (*create)()) {
-    TTypeInfo info;
-    info.Kind = TTypeKind::Class;
-    info.Name = name;
+                                      TRemotable* (*create)(), TNamespace ns = {},
+                                      std::string_view xmlName = {}) {
+    TTypeInfo info = MakeNamedTypeInfo(TTypeKind::Class, name, ns, xmlName);
     info.Base = base;
     info.Members = members;
     info.Create = create;
     return info;
 }
-constexpr TTypeInfo MakeArrayTypeInfo(std::string_view name, TTypeInfoGetter element) {
-    TTypeInfo info;
-    info.Kind = TTypeKind::DynArray;
-    info.Name = name;
+constexpr TTypeInfo MakeArrayTypeInfo(std::string_view name, TTypeInfoGetter element,
+                                      TNamespace ns = {}, std::string_view xmlName = {}) {
+    TTypeInfo info = MakeNamedTypeInfo(TTypeKind::DynArray, name, ns, xmlName);
     info.ElementType = element;
     return info;
 }
-constexpr TTypeInfo MakeEnumTypeInfo(std::string_view name,
-                                     std::span<const std::string_view> values) {
-    TTypeInfo info;
-    info.Kind = TTypeKind::Enumeration;
-    info.Name = name;
-    info.ValueNames = values;
+constexpr TTypeInfo MakeEnumTypeInfo(std::string_view name, std::span<const TEnumValue> values,
+                                     TNamespace ns = {}, std::string_view xmlName = {}) {
+    TTypeInfo info = MakeNamedTypeInfo(TTypeKind::Enumeration, name, ns, xmlName);
+    info.Values = values;
     return info;
 }
 constexpr TTypeInfo MakeInterfaceTypeInfo(std::string_view name, TTypeInfoGetter base,
                                           TGUID guid,
-                                          std::span<const TOperationInfo> operations) {
-    TTypeInfo info;
-    info.Kind = TTypeKind::Interface;
-    info.Name = name;
+                                          std::span<const TOperationInfo> operations,
+                                          TNamespace ns = {}, std::string_view encoding = {},
+                                          std::string_view soapActionSuffix = {},
+                                          bool document = false) {
+    TTypeInfo info = MakeNamedTypeInfo(TTypeKind::Interface, name, ns, name);
     info.Base = base;
     info.Guid = guid;
     info.Operations = operations;
+    info.WSDLEncoding = encoding;
+    info.SOAPActionSuffix = soapActionSuffix;
+    info.Document = document;
     return info;
 }
 
@@ -164,6 +243,8 @@ const TOperationInfo* FindOperation(const TTypeInfo& intf, std::string_view name
 bool InheritsFrom(const TTypeInfo& cls, const TTypeInfo& base);
 /// Type information of the built-in scalar kinds (Integer ... XMLDocument).
 const TTypeInfo& ScalarTypeInfo(TTypeKind kind);
+/// The value names of an enumeration in ordinal order, as they read now.
+std::vector<std::string> EnumValueNames(const TTypeInfo& enumeration);
 
 namespace detail {
 template <class T>

@@ -64,10 +64,11 @@ TEST_F(PatternTest, EachBindingGetsItsOwnClassesFromOneMemberList) {
 
 TEST_F(PatternTest, DerivedAndElementClassesListInheritedMembersFirst) {
     const auto derived = Rows(test_alpha::CargaEspecial2::TypeInfo());
-    ASSERT_EQ(derived.size(), 11u);
+    ASSERT_EQ(derived.size(), 12u);
     EXPECT_EQ(derived[0].Name, "Data");
     EXPECT_EQ(derived[9], (MemberRow{"Peca2", 1, "Peca2"}));
-    EXPECT_EQ(derived[10], (MemberRow{"schema", 128, "IXMLDocument"}));
+    EXPECT_EQ(derived[10], (MemberRow{"Pecas2", 1, "ArrayOfPeca"}));
+    EXPECT_EQ(derived[11], (MemberRow{"schema", 128, "IXMLDocument"}));
 
     // An element class declares nothing: its members are those of its complex-type class.
     const TTypeInfo& element = test_alpha::Carga::TypeInfo();
@@ -79,9 +80,9 @@ TEST_F(PatternTest, DerivedAndElementClassesListInheritedMembersFirst) {
 
 TEST_F(PatternTest, EnumerationValueNamesAreKeptLetterForLetter) {
     const TTypeInfo& info = SoapEnumTypeInfo(test_alpha::Situacao{});
-    const std::vector<std::string_view> names(info.ValueNames.begin(), info.ValueNames.end());
-    EXPECT_EQ(names, (std::vector<std::string_view>{"Aberta", "EmAntamento", "Poupança",
-                                                    "Cliente FourKites", "ClienteSegmento"}));
+    EXPECT_EQ(EnumValueNames(info), (std::vector<std::string>{"Aberta", "EmAntamento", "Poupança",
+                                                              "Cliente FourKites",
+                                                              "ClienteSegmento"}));
     EXPECT_EQ(static_cast<int>(test_alpha::Situacao::Poupança), 2);
     static_assert(sizeof(test_alpha::Situacao) == 1);
 }
