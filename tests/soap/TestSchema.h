@@ -108,6 +108,16 @@ KORVA_SOAP_CLASS(CargaEspecial2, Carga2, ns::Teste_Cargas, "CargaEspecial",
                  TESTSCHEMA_CargaEspecial_MEMBERS);
 KORVA_SOAP_ELEMENT(CargaEspecial, CargaEspecial2);
 
+// A type of the customer namespace, and an enumeration whose value names follow the customer
+// segment setting.
+#define TESTSCHEMA_Etapa_MEMBERS(M, A) M(Codigo, Integer, Optional)
+KORVA_SOAP_CLASS(Etapa2, TRemotable, ns::WebService_Rest_Segment, "Etapa",
+                 TESTSCHEMA_Etapa_MEMBERS);
+#define TESTSCHEMA_Integracao_VALUES(V, VT)                                             \
+    V(Nenhuma) VT(SegmentoFourKites, ::korva::soap::CustomerSegmentFollowedBy("FourKites")) \
+    VT(Segmento, ::korva::soap::CustomerSegment())
+KORVA_SOAP_ENUM(Integracao, ns::Teste_Cargas, "Integracao", TESTSCHEMA_Integracao_VALUES);
+
 // The first operation carries the name of a class that later operations take and return; a
 // parameter carries the name of its own type. `Gravar` and `Contar` register method
 // information, the other two none.

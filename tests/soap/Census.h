@@ -1,0 +1,62 @@
+#pragma once
+// The census of a binding's registrations and members against the expected data in
+// tests/soap/expected/ (plain text, derived apart from the code):
+//
+//   <binding>.registrations  every registration call of the binding in load order, one per
+//                            line in the form of RegistrationLog(); the hosts of the namespace
+//                            roles stand as {DC}, {DEF}, {SA}, {MSG}, {RM}, {PC}, {TR} and the
+//                            customer segment as {SEG}
+//   <binding>.members        one line per own member of each class, in member order:
+//                            "<class> <member> <type name> <flags> <item name or ->"
+//
+// A binding whose order is complete runs its initialization and its whole log must equal the
+// file, line for line. Before that, each declared type is registered alone and its block (the
+// type's line and the item names that follow it; for an interface, every line of it) must
+// equal the file's block for that type, wherever it stands. Members are compared per declared
+// class. An entry whose subject, or whose member's type, the binding does not declare yet is
+// pending: counted, not compared. A declared type missing from the file, or a line of the
+// binding that the file lacks or has otherwise, is a failure.
+
+#include <cstddef>
+#include <span>
+#include <string>
+#include <vector>
+
+#include "BindingRegistration.h"
+
+namespace korva::soap::testing {
+
+struct TCensusInput {
+    std::string Binding;
+    std::span<const TDeclaredType> Declared;
+    /// Set when the binding's order is complete: runs its whole registration.
+    void (*Initialization)() = nullptr;
+    std::vector<std::string> Registrations;  ///< expected lines, placeholders replaced
+    std::vector<std::string> Members;        ///< expected member lines
+};
+
+struct TCensusResult {
+    std::vector<std::string> Failures;
+    std::vector<std::string> PendingRegistrations;
+    std::vector<std::string> PendingMembers;
+    std::size_t ComparedRegistrations = 0;
+    std::size_t ComparedMembers = 0;
+
+    /// "WSCargas: 12 calls and 40 member lines compared, 1044 calls and 2163 member lines
+    /// pending" and, below it, the pending subjects.
+    std::string Report(const std::string& binding) const;
+};
+
+TCensusResult RunCensus(const TCensusInput& input);
+
+/// The member lines of a class's own members, in the form of the .members files.
+std::vector<std::string> MemberLines(const TTypeInfo& cls);
+
+/// Lines of a file under tests/soap/expected/ (found through KORVA_SOURCE_DIR); raises
+/// std::runtime_error when the file cannot be read. Blank lines and lines starting with '#'
+/// are left out.
+std::vector<std::string> ExpectedFile(const std::string& name);
+/// Replaces {DC}, {DEF}, {SA}, {MSG}, {RM}, {PC}, {TR} and {SEG} with this library's settings.
+std::string WithSettings(std::string line);
+
+}  // namespace korva::soap::testing
