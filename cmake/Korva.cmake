@@ -7,8 +7,9 @@ function(korva_warnings target)
     -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
 endfunction()
 
+# Sanitized builds stop at the first report: no recovery, so a report fails the test.
 if(KORVA_SANITIZE)
-  add_compile_options(-fsanitize=${KORVA_SANITIZE} -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=${KORVA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
   add_link_options(-fsanitize=${KORVA_SANITIZE})
 endif()
 
