@@ -203,12 +203,17 @@ std::string TCensusResult::Report(const std::string& binding) const {
                        std::to_string(PendingMembers.size()) + " member lines pending";
     // The subjects still pending, each once, in file order.
     std::set<std::string> seen;
-    std::string subjects;
+    std::string row;
     for (const std::string& line : PendingRegistrations) {
         const TEntry e = Parse(line);
-        if (seen.insert(e.Subject).second) subjects += (subjects.empty() ? "" : " ") + e.Subject;
+        if (!seen.insert(e.Subject).second) continue;
+        if (row.size() + e.Subject.size() > 96) {
+            text += "\n  pending: " + row;
+            row.clear();
+        }
+        row += (row.empty() ? "" : " ") + e.Subject;
     }
-    if (!subjects.empty()) text += "\n  pending: " + subjects;
+    if (!row.empty()) text += "\n  pending: " + row;
     return text;
 }
 

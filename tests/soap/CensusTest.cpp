@@ -85,6 +85,14 @@ TEST_F(CensusTest, EveryBindingAgreesWithItsExpectedData) {
             EXPECT_EQ(result.PendingRegistrations, Lines{});
             EXPECT_EQ(result.PendingMembers, Lines{});
             smallCalls += result.ComparedRegistrations;
+        } else if (unit.DeclaredTypes().empty()) {
+            // Nothing of the binding is declared yet: every entry of its data is pending.
+            EXPECT_EQ(result.ComparedRegistrations, 0u);
+            EXPECT_EQ(result.PendingRegistrations.size(),
+                      testing::ExpectedFile(std::string(unit.Name) + ".registrations").size());
+            EXPECT_EQ(result.PendingMembers.size(),
+                      testing::ExpectedFile(std::string(unit.Name) + ".members").size());
+            EXPECT_GT(result.PendingRegistrations.size(), 0u);
         }
     }
     EXPECT_EQ(smallCalls, 31u);
