@@ -460,6 +460,15 @@ void TF_DetailGrid2::FormClose(TComponent*, ui::TCloseAction& Action) {
     // A new row is never dropped without asking, whatever the update right says.
     if (NO_Update && !RegistroNovo()) return;
     if (!MainTable->CachedUpdates()) return;
+    // Text typed into the focused control and not yet written to its field is a change too:
+    // it is written first, so the question sees it and nothing typed is dropped. A text the
+    // field refuses keeps the form open, with the error shown.
+    if (ui::TControl* ativo = ActiveControl(); ativo && dynamic_cast<ui::TFieldDataLink*>(ativo)) {
+        const ui::TCloseAction pedida = Action;
+        Action = ui::TCloseAction::caNone;
+        ativo->BeforeExit();
+        Action = pedida;
+    }
     if (!MainTable->UpdatesPending() && !DadosAlterados(MainTable)) return;
     const ui::TModalResult resposta =
         ui::MessageDlg("Dados alterados. Deseja gravar o registro?", ui::TMsgDlgType::mtConfirmation,

@@ -17,6 +17,7 @@
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
+#include "ui/Fonts.h"
 #include "ui/Menus.h"
 
 using namespace korva;
@@ -51,31 +52,6 @@ private:
     QWidget* window_;
     ui::TForm* form_;
     bool centred_ = false;
-};
-
-// Lays the tool bar out again when it is shown, resized or gets a control (the control's own
-// size is set after it joins the tool bar, so the layout waits for a posted request).
-class ToolBarLayout final : public QObject {
-public:
-    ToolBarLayout(QWidget* bar, TF_Global_Form5* form) : QObject(bar), bar_(bar), form_(form) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != bar_) return false;
-        switch (event->type()) {
-            case QEvent::ChildAdded:
-            case QEvent::ChildRemoved:
-                QCoreApplication::postEvent(bar_, new QEvent(QEvent::LayoutRequest));
-                break;
-            case QEvent::Show:
-            case QEvent::Resize:
-            case QEvent::LayoutRequest: form_->ArrumaToolBar(); break;
-            default: break;
-        }
-        return false;
-    }
-
-private:
-    QWidget* bar_;
-    TF_Global_Form5* form_;
 };
 
 // The glyph of the close button: a door with an arrow leaving it.
@@ -136,7 +112,6 @@ TF_Global_Form5::TF_Global_Form5(ui::TComponent* owner, std::string name) : TFor
     ToolBar1->SetColor(ui::clWhite);
     ToolBar1->ButtonWidth = 70;
     ToolBar1->ButtonHeight = 26;
-    ToolBar1->Widget()->installEventFilter(new ToolBarLayout(ToolBar1->Widget(), this));
 
     Bevel_Panel = new ui::TBevel(this, "Bevel_Panel");
     Bevel_Panel->SetParent(Panel_ToolBar);
@@ -163,11 +138,7 @@ ui::TSpeedButton* TF_Global_Form5::AddToolButton(const std::string& name, const 
     tb->setIcon(glyph);
     // Glyph and caption share the 26-pixel button: a small glyph, no padding.
     tb->setIconSize(QSize(12, 12));
-    tb->setStyleSheet("QToolButton { padding: 0px; margin: 0px; color: #000080; font-weight: bold; }");
-    QFont font = tb->font();
-    font.setBold(true);
-    font.setPixelSize(11);
-    tb->setFont(font);
+    tb->setFont(ui::ScreenFont("Tahoma", 8, true));
     QPalette pal = tb->palette();
     pal.setColor(QPalette::ButtonText, ToQColor(ui::clNavy));
     pal.setColor(QPalette::WindowText, ToQColor(ui::clNavy));
@@ -178,16 +149,7 @@ ui::TSpeedButton* TF_Global_Form5::AddToolButton(const std::string& name, const 
 }
 
 void TF_Global_Form5::ArrumaToolBar() {
-    if (!ToolBar1) return;
-    int left = 0;
-    for (int i = 0; i < ToolBar1->ControlCount(); ++i) {
-        ui::TControl* c = ToolBar1->Controls(i);
-        if (!c->Visible() || !c->Widget()) continue;
-        const bool button = dynamic_cast<ui::TSpeedButton*>(c) || dynamic_cast<ui::TButton*>(c);
-        const int width = button ? ToolBar1->ButtonWidth : c->Width();
-        c->Widget()->setGeometry(left, 0, width, ToolBar1->ButtonHeight);
-        left += width;
-    }
+    if (ToolBar1) ToolBar1->Arrange();
 }
 
 // ---- TF_Single_Form5 -----------------------------------------------------------------------------

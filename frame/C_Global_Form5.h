@@ -34,9 +34,8 @@ public:
     /// bar's buttons (flat, navy bold caption, glyph above the caption). Owned by the form.
     korva::ui::TSpeedButton* AddToolButton(const std::string& name, const std::string& caption,
                                            const std::string& hint, const QIcon& glyph);
-    /// Places the tool bar's controls left to right in their order: buttons take the tool bar's
-    /// button size, other controls keep their width. Runs by itself when the tool bar is shown,
-    /// resized or gets a control.
+    /// Places the tool bar's controls left to right in their order (`TToolBar::Arrange`); runs
+    /// by itself when the tool bar is shown, resized or gets a control.
     void ArrumaToolBar();
 };
 

@@ -56,7 +56,11 @@ TF_Relatorio_Default::TF_Relatorio_Default(ui::TComponent* owner, std::string na
 
 TF_Relatorio_Default::~TF_Relatorio_Default() = default;
 
-void TF_Relatorio_Default::Preview() { report_->Preview(); }
+void TF_Relatorio_Default::Preview() {
+    // The preview window is titled with the report's title line when the report has no title.
+    if (report_->ReportTitle.empty() && QRLabel1) report_->ReportTitle = QRLabel1->Caption;
+    report_->Preview();
+}
 
 void TF_Relatorio_Default::F_Relatorio_DefaultBeforePrint(report::TQuickRep&, bool&) {
     CarregaLogotipoRelatorio(*QRImage1);

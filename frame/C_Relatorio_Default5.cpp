@@ -37,7 +37,11 @@ TF_Relatorio_Default5::TF_Relatorio_Default5(ui::TComponent* owner, std::string 
 
 TF_Relatorio_Default5::~TF_Relatorio_Default5() = default;
 
-void TF_Relatorio_Default5::Preview() { report_->Preview(); }
+void TF_Relatorio_Default5::Preview() {
+    // The preview window is titled with the report's title line when the report has no title.
+    if (report_->ReportTitle.empty() && QRLabel1) report_->ReportTitle = QRLabel1->Caption;
+    report_->Preview();
+}
 
 void TF_Relatorio_Default5::QuickRepBeforePrint(report::TQuickRep&, bool&) { CarregaLogotipoRelatorio(*QRImage1); }
 

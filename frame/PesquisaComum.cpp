@@ -150,6 +150,7 @@ ui::TSpeedButton* CriaBotaoBarra(ui::TForm* form, ui::TToolBar* barra, const std
     b->SetBounds(x, 2, barra->ButtonWidth, barra->ButtonHeight);
     b->SetCaption(caption);
     b->Flat = true;
+    barra->Arrange();
     return b;
 }
 
@@ -157,7 +158,8 @@ void CriaDivisorBarra(ui::TForm* form, ui::TToolBar* barra, const std::string& n
     const int x = ProximaPosicao(barra);
     auto* d = new ui::TToolButton(form, nome);
     d->SetParent(barra);
-    d->SetBounds(x + 2, 4, 4, barra->ButtonHeight - 4);
+    d->SetBounds(x, 4, 8, barra->ButtonHeight - 4);
+    barra->Arrange();
 }
 
 void AnexaMenu(ui::TPopupMenu* menu, ui::TControl* control) {

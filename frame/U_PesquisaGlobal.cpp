@@ -64,6 +64,7 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(ui::TComponent* owner)
     DBGrid1->SetParent(this);
     DBGrid1->SetAlign(ui::TAlign::alClient);
     DBGrid1->ReadOnly = true;
+    DBGrid1->SetTitleBold(true);
     DBGrid1->SetDataSource(DataSource1);
 
     PopupMenu1 = new ui::TPopupMenu(this, "PopupMenu1");

@@ -81,6 +81,7 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(ui::TComponent* owner)
     DBGrid1->SetParent(this);
     DBGrid1->SetAlign(ui::TAlign::alClient);
     DBGrid1->ReadOnly = true;
+    DBGrid1->SetTitleBold(true);
     DBGrid1->SetDataSource(DataSource1);
 
     PopupMenu1 = new ui::TPopupMenu(this, "PopupMenu1");

@@ -79,6 +79,7 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(ui::TComponent* owner)
     DBGrid1->SetParent(this);
     DBGrid1->SetAlign(ui::TAlign::alClient);
     DBGrid1->ReadOnly = true;
+    DBGrid1->SetTitleBold(true);
     DBGrid1->SetDataSource(DataSource1);
 
     PopupMenu1 = new ui::TPopupMenu(this, "PopupMenu1");
@@ -182,7 +183,6 @@ void TF_PesquisaGlobal5::QueryAfterOpen(db::TDataSet& dataSet) {
         ui::TColumn c;
         c.FieldName = f.FieldName();
         c.Title = f.FieldName();
-        c.Width = std::clamp(f.Size() * 7, 64, 250);
         c.Visible = pesquisa::Maiusculas(f.FieldName()) != "ROWID";
         columns.push_back(c);
     }

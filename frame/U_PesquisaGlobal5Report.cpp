@@ -108,7 +108,13 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::TComponent* owner)
     cxGrid1DBTableView1->Columns.resize(kColunaAtivo + 1);
     cxGrid1DBTableView1->Columns[kColunaSelecao].Caption = "Sel";
     cxGrid1DBTableView1->Columns[kColunaSelecao].Width = 30;
+    cxGrid1DBTableView1->Columns[kColunaSelecao].CheckBox.Active = true;  // checked "1", unchecked "0"
+    for (int c = kColunaSelecao + 1; c < kColunaAtivo; ++c)
+        cxGrid1DBTableView1->Columns[static_cast<size_t>(c)].HeaderAlignment = ui::TAlignment::taCenter;
     cxGrid1DBTableView1->Columns[kColunaAtivo].Visible = false;
+    cxGrid1DBTableView1->OnCustomDrawCell = [this](ui::TGridCellDraw& d) {
+        cxGrid1DBTableView1CustomDrawCell(d.Selected, d.Row, d.FontColor, d.Color);
+    };
     cxGrid1 = new ui::TcxGrid(this, "cxGrid1");
     cxGrid1->SetParent(this);
     cxGrid1->SetAlign(ui::TAlign::alClient);
@@ -220,20 +226,10 @@ std::optional<std::vector<std::string>> TF_PesquisaGlobal5Report::Open() {
             cols[kColunaSelecao].Caption.clear();
             cols[kColunaSelecao].Visible = true;
         }
-        int shown = 0;
-        for (int c = 0; c < kColunaAtivo; ++c) shown += cols[static_cast<size_t>(c)].Visible ? 1 : 0;
-        for (int c = 0; c < kColunaAtivo; ++c) {
-            auto& col = cols[static_cast<size_t>(c)];
-            if (c == kColunaSelecao && multipla) {
-                col.Width = 30;
-            } else if (names.size() > 3) {
-                const db::TField* f = col.FieldName.empty() ? nullptr : q.FindField(col.FieldName);
-                const int chars = std::max<int>(static_cast<int>(col.FieldName.size()), f ? f->Size() : 10);
-                col.Width = std::clamp(chars * 7 + 8, 40, 250);
-            } else {
-                col.Width = std::max(526 / std::max(shown, 1), 40);
-            }
-        }
+        // Many columns: each as wide as its contents; a few: they share the grid's width.
+        cols[kColunaSelecao].Width = 30;
+        for (int c = kColunaSelecao + 1; c < kColunaAtivo; ++c) cols[static_cast<size_t>(c)].Width = 0;
+        cxGrid1DBTableView1->OptionsView.ColumnAutoWidth = names.size() <= 3;
         names.erase(std::remove_if(names.begin(), names.end(), [](const std::string& n) { return pesquisa::Maiusculas(n) == "SEL"; }),
                     names.end());
         ComboBox1->SetItems(names);
@@ -241,6 +237,7 @@ std::optional<std::vector<std::string>> TF_PesquisaGlobal5Report::Open() {
         ComboBox2->SetItemIndex(p.DefaultOperator - 1);
         Tag = 1;
         cxGrid1DBTableView1->SetDataSource(DataSource1);  // shows the columns as now bound
+        if (names.size() > 3) cxGrid1DBTableView1->ApplyBestFit();
 
         if (ShowModal() != ui::mrOk) {
             ResetaParametros();

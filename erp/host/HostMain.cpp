@@ -38,7 +38,8 @@ void Usage() {
                  "                 found by their CMC7 only)\n"
                  "options:\n"
                  "  --language N         interface language of the plug-in (1 pt, 2 es, 3 en)\n"
-                 "  --company N          company the plug-in's own connection starts on\n"
+                 "  --company N          the session's company (default 1, the demo company); also the\n"
+                 "                       company a plug-in's own connection starts on\n"
                  "  --session NAME=VALUE one more session parameter (repeatable)\n");
 }
 
@@ -93,6 +94,8 @@ std::vector<std::pair<std::string, std::string>> SessionParameters(db::TDatabase
 }
 
 void Attach(host::TPluginLibrary& plugin, db::TDatabase& database, const TOptions& o, const std::string& path) {
+    host::SetSessionCompany(database, o.company);
+    std::printf("korva-host: session company %s\n", o.company.c_str());
     const auto params = SessionParameters(database, o);
     host::WriteSessionRows(database, params);
     std::printf("korva-host: wrote %zu session rows\n", params.size());

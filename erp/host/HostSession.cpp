@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/Params.h"
+#include "core/SysUtils.h"
 #include "db/Value.h"
 
 namespace korva::host {
@@ -17,6 +18,14 @@ void WriteSessionRows(db::TDatabase& database,
         database.Execute(
             "insert into korva.korva_session (name, c_value, n_value) values (:name, :value, :ordem)", &p);
     }
+}
+
+void SetSessionCompany(db::TDatabase& database, const std::string& company) {
+    const auto code = TryStrToInt64(company);
+    if (!code || *code <= 0) throw Exception("Empresa inválida: " + company);
+    db::TParams p;
+    p.CreateParam(db::ftFloat, "EMPRESA").SetAsInteger(*code);
+    database.Execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:EMPRESA); END;", &p);
 }
 
 }  // namespace korva::host

@@ -17,4 +17,10 @@ namespace korva::host {
 void WriteSessionRows(korva::db::TDatabase& database,
                       const std::vector<std::pair<std::string, std::string>>& parameters);
 
+/// Makes `company` (a company code, as digits) the session's current company, as the ERP does
+/// when a user enters a company: the attached plug-in shares the session, so its company
+/// routines, listing logos and reports follow it. Raises for a code that is no number or no
+/// company of the database.
+void SetSessionCompany(korva::db::TDatabase& database, const std::string& company);
+
 }  // namespace korva::host

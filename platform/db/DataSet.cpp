@@ -7,6 +7,7 @@
 #include "Database.h"
 #include "Pg_p.h"
 #include "UpdateSQL.h"
+#include "core/NumberFormat.h"
 #include "core/SysUtils.h"
 
 namespace korva::db {
@@ -50,6 +51,47 @@ TValue ConvertTo(TFieldType t, const TValue& v) {
 }  // namespace
 
 // ---- TField ------------------------------------------------------------------------------
+
+bool IsNumericType(TFieldType type) {
+    switch (type) {
+        case ftSmallint:
+        case ftInteger:
+        case ftLargeint:
+        case ftFloat:
+        case ftCurrency:
+        case ftBCD: return true;
+        default: return false;
+    }
+}
+
+std::string FormatFieldValue(const TValue& v, TFieldType type, const std::string& format) {
+    if (v.IsNull()) return {};
+    const bool date = type == ftDate || type == ftDateTime || type == ftTime;
+    if (!format.empty()) {
+        if (IsNumericType(type)) {
+            if (v.GetKind() == TValue::Kind::Integer) return FormatFloat(format, v.AsInteger(), FormatSettings());
+            return FormatFloat(format, v.AsFloat(), FormatSettings());
+        }
+        if (date) return FormatDateTime(format, v.AsDateTime(), FormatSettings());
+    }
+    if (type == ftDate) return DateToStr(v.AsDateTime(), FormatSettings());
+    if (type == ftDateTime && v.GetKind() == TValue::Kind::DateTime) return DateTimeToStr(v.AsDateTime(), FormatSettings());
+    return v.AsString();
+}
+
+TAlignment TField::EffectiveAlignment() const {
+    if (Alignment) return *Alignment;
+    return IsNumericType(type_) ? TAlignment::taRightJustify : TAlignment::taLeftJustify;
+}
+
+std::string TField::DisplayText() const { return FormatFieldValue(Value(), type_, DisplayFormat); }
+
+std::string TField::EditText() const {
+    const TValue v = Value();
+    if (IsNumericType(type_) && !EditFormat.empty()) return FormatFieldValue(v, type_, EditFormat);
+    if (IsNumericType(type_) || v.IsNull()) return v.AsString();
+    return FormatFieldValue(v, type_, std::string());
+}
 
 TValue TField::Value() const { return dataSet_->FieldValue(index_); }
 TValue TField::OldValue() const { return dataSet_->FieldOldValue(index_); }

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -40,6 +41,16 @@ public:
     virtual void DataSetFreed(TDataSet& dataSet) { (void)dataSet; }
 };
 
+/// Horizontal alignment of a field's text.
+enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+/// A value written as users see it: with `format` (numbers: FormatFloat, dates:
+/// FormatDateTime) or, when it is empty, dates in the short date format (with the time when
+/// there is one) and numbers with the decimal comma; empty for null.
+std::string FormatFieldValue(const TValue& value, TFieldType type, const std::string& format);
+/// Numbers, whole and not.
+bool IsNumericType(TFieldType type);
+
 class TField {
 public:
     TField(TDataSet& dataSet, int index, std::string name, TFieldType type, int size)
@@ -54,6 +65,26 @@ public:
     int Size() const { return size_; }
     std::string DisplayLabel;
     bool ReadOnly = false;
+
+    /// How number and date fields are written where users see them (grids, data-aware edits,
+    /// report fields): a number format of `FormatFloat` ("##,###,##0.00") or a date format of
+    /// `FormatDateTime` ("dd/mm/yyyy"). Empty: the general text with the library's separators.
+    /// Fields are made anew at every open, so screens set it in their after-open handler.
+    std::string DisplayFormat;
+    /// The format of the text an edit offers while the user types into it; empty: the plain
+    /// number (decimal comma, no thousands separators), which reads back as typed.
+    std::string EditFormat;
+    /// Alignment of the field's text in grids and reports. Unset: numbers to the right, the
+    /// rest to the left.
+    std::optional<TAlignment> Alignment;
+    TAlignment EffectiveAlignment() const;
+    /// Width, in characters, a grid column of the field takes by default; 0: the grid fits the
+    /// column to its title and contents.
+    int DisplayWidth = 0;
+    /// The value as users see it (`DisplayFormat`); empty for null.
+    std::string DisplayText() const;
+    /// The value as an edit offers it for typing (`EditFormat`); empty for null.
+    std::string EditText() const;
 
     /// The value in the current record (the edit buffer while editing). Inactive datasets and
     /// empty ones give null.

@@ -32,15 +32,13 @@ int TDataSetRowSource::FieldIndex(std::string_view fieldName) const {
 std::string TDataSetRowSource::FieldText(std::string_view fieldName) const {
     const int index = FieldIndex(fieldName);
     if (Eof()) throw EReportError("No current row");
-    return DataSetValueText(dataSet_->ValueAt(recNo_, index), dataSet_->Fields(index).DataType());
+    const db::TField& field = dataSet_->Fields(index);
+    // Printed as the screens show it: the field's display format and the library's separators.
+    return db::FormatFieldValue(dataSet_->ValueAt(recNo_, index), field.DataType(), field.DisplayFormat);
 }
 
 std::string DataSetValueText(const db::TValue& value, db::TFieldType type) {
-    if (value.IsNull()) return {};
-    if (type == db::ftDate) return DateToStr(value.AsDateTime(), db::FormatSettings());
-    if (type == db::ftDateTime && value.GetKind() == db::TValue::Kind::DateTime)
-        return DateTimeToStr(value.AsDateTime(), db::FormatSettings());
-    return value.AsString();
+    return db::FormatFieldValue(value, type, std::string());
 }
 
 }  // namespace korva::report

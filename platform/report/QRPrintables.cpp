@@ -141,7 +141,9 @@ void TQRCustomLabel::Print(const TPrintContext& ctx, TBandOutput& out) const {
     const bool justify = FullJustified();
     for (size_t i = 0; i < lines.size(); ++i) {
         const double top = box.Top + lineHeight * static_cast<double>(i);
-        if (top >= box.Bottom() - 1e-9 && i > 0) break;  // below the box: cut off
+        // Lines below the box are cut off, and so is a line that would show less than half of
+        // itself at the box's bottom edge (a fragment under the row); the first line always prints.
+        if (i > 0 && top + lineHeight / 2 > box.Bottom() + 1e-9) break;
         if (lines[i].Text.isEmpty()) continue;
         TPageItem item;
         item.Kind = TItemKind::Text;

@@ -79,7 +79,8 @@ public:
     bool AutoSize = false;
     /// The band grows when the wrapped text needs more height than the box.
     bool AutoStretch = false;
-    /// Breaks lines at blanks to the box width; lines below the box are cut off.
+    /// Breaks lines at blanks to the box width; lines below the box are cut off, and so is a line
+    /// of which less than half would show at the box's bottom edge.
     bool WordWrap = true;
     bool ParentFont = true;
 

@@ -84,7 +84,12 @@ private:
             p_.save();
             p_.setClipRect(R(item.Clip), Qt::IntersectClip);
         }
+        // Pictures (company logos among them) go to PDF files lossless: a compressed small logo
+        // loses its colours.
+        const bool lossless = p_.testRenderHint(QPainter::LosslessImageRendering);
+        p_.setRenderHint(QPainter::LosslessImageRendering, true);
         p_.drawImage(R(item.Rect), item.Picture);
+        p_.setRenderHint(QPainter::LosslessImageRendering, lossless);
         if (clip) p_.restore();
     }
 

@@ -16,6 +16,10 @@
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTabWidget>
+#include <QCoreApplication>
+#include <QFontMetrics>
+#include <QStyleOptionToolButton>
+#include <QStylePainter>
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <QVariant>
@@ -127,6 +131,7 @@ void TControl::SetVisible(bool visible) {
     visible_ = visible;
     if (parent_) widget_->setVisible(visible);
     if (parent_ && align_ != TAlign::alNone) parent_->Realign();
+    if (auto* bar = dynamic_cast<TToolBar*>(parent_)) bar->Arrange();
 }
 
 void TControl::SetEnabled(bool enabled) {
@@ -283,6 +288,7 @@ TMemo::TMemo(TComponent* owner, std::string name)
     : TCustomMemo(owner, std::move(name), new QPlainTextEdit) {
     SetTabStop(true);
     auto* e = static_cast<QPlainTextEdit*>(Widget());
+    e->setTabChangesFocus(true);  // Tab moves on, as in every other control
     QObject::connect(e, &QPlainTextEdit::textChanged, e, [this] {
         if (OnChange) RunHandler(this, [this] { OnChange(this); });
     });
@@ -332,8 +338,46 @@ void TButton::Click() {
     TControl::Click();
 }
 
+namespace {
+
+// A flat tool button that places its glyph and caption itself, so that the caption's full height
+// fits under the glyph in a small button.
+class SpeedButtonWidget final : public QToolButton {
+public:
+    using QToolButton::QToolButton;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QStylePainter p(this);
+        QStyleOptionToolButton opt;
+        initStyleOption(&opt);
+        const bool hot = isEnabled() && (underMouse() || isDown() || isChecked());
+        if (hot || !autoRaise()) {
+            QStyleOption panel;
+            panel.initFrom(this);
+            panel.state |= isDown() ? QStyle::State_Sunken : QStyle::State_Raised;
+            p.drawPrimitive(QStyle::PE_PanelButtonTool, panel);
+        }
+        const QFontMetrics fm(font());
+        const bool glyph = !icon().isNull() && toolButtonStyle() != Qt::ToolButtonTextOnly;
+        const int iconH = glyph ? iconSize().height() : 0;
+        const int textH = fm.ascent() + fm.descent();
+        const int top = std::max(0, (height() - iconH - textH) / 2);
+        if (glyph) {
+            const QPixmap pm = icon().pixmap(iconSize(), isEnabled() ? QIcon::Normal : QIcon::Disabled);
+            p.drawPixmap((width() - iconSize().width()) / 2, top, pm);
+        }
+        const QRect textRect(0, top + iconH, width(), textH);
+        const QPalette::ColorRole role = QPalette::ButtonText;
+        p.drawItemText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, palette(), isEnabled(),
+                       text(), role);
+    }
+};
+
+}  // namespace
+
 TSpeedButton::TSpeedButton(TComponent* owner, std::string name)
-    : TControl(owner, std::move(name), new QToolButton) {
+    : TControl(owner, std::move(name), new SpeedButtonWidget) {
     auto* b = static_cast<QToolButton*>(Widget());
     b->setAutoRaise(true);
     b->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
@@ -576,13 +620,79 @@ void TTabSheet::SetTabVisible(bool visible) {
     t->setTabVisible(t->indexOf(Widget()), visible);
 }
 
+namespace {
+
+// Lays a tool bar out again when it is shown or resized or a control joins or leaves it (the
+// control's own size is set after it joins, so the layout waits for a posted request).
+class ToolBarLayout final : public QObject {
+public:
+    explicit ToolBarLayout(TToolBar* bar) : QObject(bar->Widget()), bar_(bar) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != bar_->Widget()) return false;
+        switch (event->type()) {
+            case QEvent::ChildAdded:
+            case QEvent::ChildRemoved:
+                QCoreApplication::postEvent(bar_->Widget(), new QEvent(QEvent::LayoutRequest));
+                break;
+            case QEvent::Show:
+            case QEvent::Resize:
+            case QEvent::LayoutRequest: bar_->Arrange(); break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    TToolBar* bar_;
+};
+
+constexpr int kDivider = 8;
+
+}  // namespace
+
 TToolBar::TToolBar(TComponent* owner, std::string name)
-    : TWinControl(owner, std::move(name), new QFrame) {}
+    : TWinControl(owner, std::move(name), new QFrame) {
+    Widget()->installEventFilter(new ToolBarLayout(this));
+}
+
+void TToolBar::Arrange() {
+    if (!Widget()) return;
+    const int top = std::max(0, (Height() - ButtonHeight) / 2);
+    int left = 0;
+    bool buttonBefore = false;   // a shown button since the last shown divider
+    TToolButton* pending = nullptr;  // a divider waiting for a button after it
+    for (int i = 0; i < ControlCount(); ++i) {
+        TControl* c = Controls(i);
+        QWidget* w = c->Widget();
+        if (!w) continue;
+        if (auto* divider = dynamic_cast<TToolButton*>(c)) {
+            w->setVisible(false);
+            if (c->Visible() && buttonBefore && !pending) pending = divider;
+            continue;
+        }
+        if (!c->Visible()) continue;
+        const bool button = dynamic_cast<TSpeedButton*>(c) || dynamic_cast<TButton*>(c);
+        if (button && pending) {
+            pending->Widget()->setGeometry(left, top + 2, kDivider, std::max(ButtonHeight - 4, 0));
+            pending->Widget()->setVisible(true);
+            left += kDivider;
+            pending = nullptr;
+            buttonBefore = false;
+        }
+        const int width = button ? ButtonWidth : c->Width();
+        w->setGeometry(left, button ? top : c->Top(), width, button ? ButtonHeight : c->Height());
+        left += width;
+        if (button) buttonBefore = true;
+    }
+}
 
 TToolButton::TToolButton(TComponent* owner, std::string name)
     : TControl(owner, std::move(name), new QFrame) {
     static_cast<QFrame*>(Widget())->setFrameShape(QFrame::VLine);
+    static_cast<QFrame*>(Widget())->setFrameShadow(QFrame::Sunken);
 }
+
+bool TToolButton::Shown() const { return Widget() && Widget()->isVisibleTo(Widget()->parentWidget()); }
 
 TImage::TImage(TComponent* owner, std::string name) : TControl(owner, std::move(name), new QLabel) {}
 

@@ -92,6 +92,10 @@ public:
     /// Runs when the focus leaves the control, before its exit handler (data-aware controls
     /// write their text into the field here); raising keeps the focus.
     virtual void BeforeExit() {}
+    /// Run after the focus moved here, or away from here (data-aware edits switch between
+    /// their display and their edit text).
+    virtual void FocusEntered() {}
+    virtual void FocusLeft() {}
     TNotifyEvent OnClick, OnDblClick, OnEnter, OnExit;
     TKeyPressEvent OnKeyPress;
     TKeyEvent OnKeyDown;
@@ -244,6 +248,9 @@ public:
     std::string ClassName() const override { return "TBitBtn"; }
 };
 
+/// A flat button of tool bars and panels. With a glyph, the glyph stands above the caption and
+/// both are placed so that the caption's whole height (descenders included) shows: a 26-pixel
+/// button holds a 12-pixel glyph and an 11-pixel caption.
 class TSpeedButton : public TControl {
 public:
     TSpeedButton(TComponent* owner, std::string name = {});
@@ -354,18 +361,28 @@ private:
     bool tabVisible_ = true;
 };
 
+/// A tool bar: its controls stand left to right in their order, buttons (speed buttons and
+/// buttons) at the bar's button size, centred in its height, other controls at their own width.
+/// A divider (`TToolButton`) shows only between two shown buttons, so hiding a button never
+/// leaves a divider dangling at an end or doubled. The layout runs by itself when the bar is
+/// shown or resized and when a control joins it, leaves it, is shown or hidden.
 class TToolBar : public TWinControl {
 public:
     TToolBar(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TToolBar"; }
     int ButtonWidth = 70;
     int ButtonHeight = 26;
+    /// Lays the controls out now.
+    void Arrange();
 };
 
+/// A divider of a tool bar: a vertical line in an 8-pixel slot.
 class TToolButton : public TControl {
 public:
     TToolButton(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TToolButton"; }
+    /// Shown by the layout (a divider between two shown buttons).
+    bool Shown() const;
 };
 
 class TImage : public TControl {

@@ -3,10 +3,14 @@
 #include <algorithm>
 
 #include <QAbstractTableModel>
+#include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPlainTextEdit>
+#include <QStyle>
+#include <QStyledItemDelegate>
 #include <QComboBox>
 #include <QCheckBox>
 #include <QTableView>
@@ -97,16 +101,10 @@ bool TFieldDataLink::Edit() {
 }
 
 std::string ValueDisplayText(const db::TValue& v, db::TFieldType type) {
-    if (v.IsNull()) return {};
-    if (type == db::ftDate) return DateToStr(v.AsDateTime(), db::FormatSettings());
-    if (type == db::ftDateTime && v.GetKind() == db::TValue::Kind::DateTime)
-        return DateTimeToStr(v.AsDateTime(), db::FormatSettings());
-    return v.AsString();
+    return db::FormatFieldValue(v, type, std::string());
 }
 
-std::string FieldDisplayText(const db::TField& field) {
-    return ValueDisplayText(field.Value(), field.DataType());
-}
+std::string FieldDisplayText(const db::TField& field) { return field.DisplayText(); }
 
 // ---- Edits ---------------------------------------------------------------------------------------
 
@@ -126,9 +124,24 @@ bool TDBEdit::ReadOnly() const { return TEdit::ReadOnly(); }
 void TDBEdit::Refresh() {
     refreshing_ = true;
     db::TField* f = Field();
-    TEdit::SetCaption(f ? FieldDisplayText(*f) : std::string());
+    // The display format while the edit is left alone, the plain value while the user types.
+    TEdit::SetCaption(f ? (Focused() ? f->EditText() : f->DisplayText()) : std::string());
+    auto* e = static_cast<QLineEdit*>(Widget());
+    const db::TAlignment a = f ? f->EffectiveAlignment() : db::TAlignment::taLeftJustify;
+    e->setAlignment((a == db::TAlignment::taRightJustify ? Qt::AlignRight
+                     : a == db::TAlignment::taCenter     ? Qt::AlignHCenter
+                                                         : Qt::AlignLeft) |
+                    Qt::AlignVCenter);
     refreshing_ = false;
     typing_ = false;
+}
+
+void TDBEdit::FocusEntered() {
+    if (!typing_) Refresh();
+}
+
+void TDBEdit::FocusLeft() {
+    if (!typing_) Refresh();
 }
 
 void TDBEdit::UpdateRecord() {
@@ -312,19 +325,44 @@ void TcxDateEdit::SetDate(std::optional<TDateTime> date) {
 
 namespace {
 
-// The rows of a dataset as a table: raw values in the user role, display text in the display
-// role. Rows are read where they stand, without moving the dataset's current record.
+QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
+
+Qt::Alignment ToQt(TAlignment a) {
+    switch (a) {
+        case TAlignment::taRightJustify: return Qt::AlignRight;
+        case TAlignment::taCenter: return Qt::AlignHCenter;
+        case TAlignment::taLeftJustify: break;
+    }
+    return Qt::AlignLeft;
+}
+
+// What a grid column shows, whatever grid it belongs to.
+struct TGridColumnInfo {
+    std::string Field, Title;
+    int Width = 0;
+    std::optional<TAlignment> Alignment;
+    TAlignment TitleAlignment = TAlignment::taLeftJustify;
+    TCheckBoxColumn CheckBox;
+};
+
+// The rows of a dataset as a table: display text in the display role, the raw text in the
+// user role, the cells' alignment. Rows are read where they stand, without moving the
+// dataset's current record.
 class DataSetModel final : public QAbstractTableModel {
 public:
-    using ColumnsFn = std::function<std::vector<std::pair<std::string, std::string>>()>;  // field, title
-    DataSetModel(QObject* parent, std::function<db::TDataSet*()> dataSet, ColumnsFn columns)
-        : QAbstractTableModel(parent), dataSet_(std::move(dataSet)), columns_(std::move(columns)) {}
+    using ColumnsFn = std::function<std::vector<TGridColumnInfo>()>;
+    DataSetModel(QObject* parent, std::function<db::TDataSet*()> dataSet, ColumnsFn columns,
+                 std::function<TGridDrawCellEvent()> hook, std::function<bool()> focused)
+        : QAbstractTableModel(parent), dataSet_(std::move(dataSet)), columns_(std::move(columns)),
+          hook_(std::move(hook)), focused_(std::move(focused)) {}
 
     void Reload() {
         beginResetModel();
         cols_ = columns_();
         endResetModel();
     }
+    const std::vector<TGridColumnInfo>& Columns() const { return cols_; }
+    db::TDataSet* DataSet() const { return dataSet_(); }
     int rowCount(const QModelIndex& parent = {}) const override {
         if (parent.isValid()) return 0;
         db::TDataSet* ds = dataSet_();
@@ -333,27 +371,197 @@ public:
     int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(cols_.size());
     }
+    int CurrentRow() const {
+        db::TDataSet* ds = dataSet_();
+        return ds && ds->Active() && ds->RecNo() > 0 ? ds->RecNo() - 1 : -1;
+    }
+    // The cell with its defaults, then the drawing hook.
+    TGridCellDraw Draw(int row, int column) const {
+        TGridCellDraw d;
+        d.Row = row;
+        d.Column = column;
+        db::TDataSet* ds = dataSet_();
+        if (column >= 0 && column < static_cast<int>(cols_.size())) {
+            const TGridColumnInfo& c = cols_[static_cast<size_t>(column)];
+            const db::TField* f = ds && ds->Active() ? ds->FindField(c.Field) : nullptr;
+            d.Field = f;
+            if (f && row >= 0 && row < ds->RecordCount()) {
+                d.Value = ds->ValueAt(row + 1, f->Index());
+                d.Text = db::FormatFieldValue(d.Value, f->DataType(), f->DisplayFormat);
+            }
+            d.Alignment = c.Alignment ? *c.Alignment : f ? f->EffectiveAlignment() : TAlignment::taLeftJustify;
+            if (c.CheckBox.Active) {
+                d.CheckBox = true;
+                d.Checked = !d.Value.IsNull() && d.Value.AsString() == c.CheckBox.ValueChecked;
+                d.Alignment = TAlignment::taCenter;
+            }
+        }
+        d.Selected = row == CurrentRow();
+        d.Focused = focused_ && focused_();
+        d.Color = d.Selected ? clHighlight : clWindow;
+        d.FontColor = d.Selected ? clWhite : clBlack;
+        if (const TGridDrawCellEvent hook = hook_ ? hook_() : TGridDrawCellEvent(); hook) hook(d);
+        return d;
+    }
     std::string Text(int row, int column) const {
         db::TDataSet* ds = dataSet_();
         if (!ds || !ds->Active() || column < 0 || column >= static_cast<int>(cols_.size())) return {};
-        db::TField* f = ds->FindField(cols_[static_cast<size_t>(column)].first);
-        if (!f) return {};
-        return ValueDisplayText(ds->ValueAt(row + 1, f->Index()), f->DataType());
+        db::TField* f = ds->FindField(cols_[static_cast<size_t>(column)].Field);
+        if (!f || row < 0 || row >= ds->RecordCount()) return {};
+        return db::FormatFieldValue(ds->ValueAt(row + 1, f->Index()), f->DataType(), f->DisplayFormat);
     }
     QVariant data(const QModelIndex& index, int role) const override {
-        if (!index.isValid() || (role != Qt::DisplayRole && role != Qt::UserRole)) return {};
-        return Q(Text(index.row(), index.column()));
+        if (!index.isValid()) return {};
+        if (role == Qt::DisplayRole) return Q(Text(index.row(), index.column()));
+        if (role == Qt::UserRole) {
+            db::TDataSet* ds = dataSet_();
+            db::TField* f = ds ? ds->FindField(cols_[static_cast<size_t>(index.column())].Field) : nullptr;
+            return f ? Q(ds->ValueAt(index.row() + 1, f->Index()).AsString()) : QVariant();
+        }
+        if (role == Qt::TextAlignmentRole)
+            return QVariant::fromValue(ToQt(Draw(index.row(), index.column()).Alignment) | Qt::AlignVCenter);
+        return {};
     }
     QVariant headerData(int section, Qt::Orientation o, int role) const override {
-        if (o != Qt::Horizontal || role != Qt::DisplayRole || section >= static_cast<int>(cols_.size())) return {};
-        return Q(cols_[static_cast<size_t>(section)].second);
+        if (o == Qt::Vertical) {
+            // The row indicator: a triangle on the current row.
+            if (role == Qt::DisplayRole) return section == CurrentRow() ? QString(QChar(0x25B8)) : QString();
+            return {};
+        }
+        if (section < 0 || section >= static_cast<int>(cols_.size())) return {};
+        const TGridColumnInfo& c = cols_[static_cast<size_t>(section)];
+        if (role == Qt::DisplayRole) return Q(c.Title);
+        if (role == Qt::TextAlignmentRole) return QVariant::fromValue(ToQt(c.TitleAlignment) | Qt::AlignVCenter);
+        return {};
     }
 
 private:
     std::function<db::TDataSet*()> dataSet_;
     ColumnsFn columns_;
-    std::vector<std::pair<std::string, std::string>> cols_;
+    std::function<TGridDrawCellEvent()> hook_;
+    std::function<bool()> focused_;
+    std::vector<TGridColumnInfo> cols_;
 };
+
+// Paints a cell as the model's `Draw` says: background, text cut at the cell's edge, or a
+// check box. The selection colours come from the model (the current record), not from Qt's
+// selection.
+class CellDelegate final : public QStyledItemDelegate {
+public:
+    CellDelegate(QObject* parent, const DataSetModel* model) : QStyledItemDelegate(parent), model_(model) {}
+    void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        const TGridCellDraw d = model_->Draw(index.row(), index.column());
+        const QRect r = option.rect;
+        p->save();
+        p->setClipRect(r);
+        p->fillRect(r, ToQColor(d.Color));
+        if (d.CheckBox) {
+            const int side = std::min({13, r.width() - 2, r.height() - 2});
+            const QRect box(r.center().x() - side / 2, r.center().y() - side / 2, side, side);
+            p->fillRect(box, Qt::white);
+            p->setPen(QPen(QColor(0x80, 0x80, 0x80), 1));
+            p->drawRect(box.adjusted(0, 0, -1, -1));
+            if (d.Checked) {
+                p->setRenderHint(QPainter::Antialiasing);
+                p->setPen(QPen(Qt::black, 2, Qt::SolidLine, Qt::SquareCap, Qt::MiterJoin));
+                const QPointF pts[] = {QPointF(box.left() + side * 0.22, box.top() + side * 0.50),
+                                       QPointF(box.left() + side * 0.42, box.top() + side * 0.72),
+                                       QPointF(box.left() + side * 0.78, box.top() + side * 0.28)};
+                p->drawPolyline(pts, 3);
+            }
+        } else {
+            QFont font = option.font;
+            font.setBold(d.Bold);
+            p->setFont(font);
+            p->setPen(ToQColor(d.FontColor));
+            p->drawText(r.adjusted(3, 0, -3, 0), static_cast<int>(ToQt(d.Alignment) | Qt::AlignVCenter | Qt::TextSingleLine),
+                        Q(d.Text));
+        }
+        p->restore();
+    }
+
+private:
+    const DataSetModel* model_;
+};
+
+// One line of the grid's font per row, a narrow row indicator, no wrapping.
+void SetUpTable(QTableView* view, DataSetModel* model, bool indicator) {
+    view->setModel(model);
+    view->setItemDelegate(new CellDelegate(view, model));
+    view->setSelectionBehavior(QAbstractItemView::SelectRows);
+    view->setSelectionMode(QAbstractItemView::SingleSelection);
+    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    view->setWordWrap(false);
+    view->setTextElideMode(Qt::ElideNone);
+    view->horizontalHeader()->setSectionsClickable(true);
+    view->horizontalHeader()->setHighlightSections(false);
+    view->horizontalHeader()->setMinimumSectionSize(16);
+    view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    view->verticalHeader()->setVisible(indicator);
+    view->verticalHeader()->setFixedWidth(12);
+}
+
+void SetRowHeight(QTableView* view) {
+    const int h = QFontMetrics(view->font()).height() + 4;
+    view->verticalHeader()->setMinimumSectionSize(std::min(h, 16));
+    view->verticalHeader()->setDefaultSectionSize(h);
+}
+
+// Widths of the columns: a set width; else the field's display width in characters (at least
+// the title); else as wide as the title and the first rows need.
+std::vector<int> FitWidths(const QTableView* view, const DataSetModel* model, bool ignoreSet) {
+    const auto& cols = model->Columns();
+    db::TDataSet* ds = model->DataSet();
+    const QFontMetrics cell(view->font());
+    const QFontMetrics title(view->horizontalHeader()->font());
+    const int margin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) * 2 + 8;
+    const int rows = ds && ds->Active() ? std::min(ds->RecordCount(), 200) : 0;
+    std::vector<int> out;
+    for (size_t i = 0; i < cols.size(); ++i) {
+        const TGridColumnInfo& c = cols[i];
+        if (c.Width > 0 && !ignoreSet) {
+            out.push_back(c.Width);
+            continue;
+        }
+        int w = title.horizontalAdvance(Q(c.Title)) + margin;
+        const db::TField* f = ds && ds->Active() ? ds->FindField(c.Field) : nullptr;
+        if (c.CheckBox.Active) {
+            w = std::max(w, 24);
+        } else if (f && f->DisplayWidth > 0 && !ignoreSet) {
+            w = std::max(w, f->DisplayWidth * cell.horizontalAdvance(QChar('0')) + 8);
+        } else if (f) {
+            for (int r = 0; r < rows; ++r) {
+                const std::string text = db::FormatFieldValue(ds->ValueAt(r + 1, f->Index()), f->DataType(), f->DisplayFormat);
+                w = std::max(w, cell.horizontalAdvance(Q(text)) + 10);
+            }
+        }
+        out.push_back(std::clamp(w, 16, 400));
+    }
+    return out;
+}
+
+// What the fitted widths were computed for: the columns and whether the dataset was open. A
+// reopen passes through closed, so every open fits again; a post or a cancel does not.
+std::string FitKey(const DataSetModel* model) {
+    std::string key;
+    for (const TGridColumnInfo& c : model->Columns()) key += c.Field + '\x1f' + c.Title + '\x1f' + std::to_string(c.Width) + '\x1e';
+    db::TDataSet* ds = model->DataSet();
+    key += ds && ds->Active() ? "open" : "closed";
+    return key;
+}
+
+void ApplyWidths(QTableView* view, const std::vector<int>& widths) {
+    for (size_t i = 0; i < widths.size(); ++i) view->setColumnWidth(static_cast<int>(i), widths[i]);
+}
+
+void ShowCurrent(QTableView* view, const DataSetModel* model, int column, bool& syncing) {
+    const int row = model->CurrentRow();
+    syncing = true;
+    if (row >= 0) view->setCurrentIndex(model->index(row, std::max(column, 0)));
+    syncing = false;
+    view->viewport()->update();
+    view->verticalHeader()->viewport()->update();
+}
 
 }  // namespace
 
@@ -363,18 +571,30 @@ TDBGrid::TDBGrid(TComponent* owner, std::string name) : TWinControl(owner, std::
     auto* model = new DataSetModel(
         view, [this] { return DataSet(); },
         [this] {
-            std::vector<std::pair<std::string, std::string>> out;
-            for (const TColumn& c : ShownColumns()) out.emplace_back(c.FieldName, c.Title.empty() ? c.FieldName : c.Title);
+            std::vector<TGridColumnInfo> out;
+            const std::vector<TColumn> shown = Columns.empty() ? ShownColumns() : Columns;
+            for (const TColumn& c : shown) {
+                if (!c.Visible) continue;
+                TGridColumnInfo i;
+                i.Field = c.FieldName;
+                i.Title = c.Title.empty() ? c.FieldName : c.Title;
+                i.Width = Columns.empty() ? 0 : c.Width;
+                i.Alignment = c.Alignment;
+                i.TitleAlignment = c.TitleAlignment;
+                i.CheckBox = c.CheckBox;
+                out.push_back(std::move(i));
+            }
             return out;
-        });
+        },
+        [this] { return OnDrawColumnCell; }, [view] { return view->hasFocus(); });
     model_ = model;
-    view->setModel(model);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setSelectionMode(QAbstractItemView::SingleSelection);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
-    view->horizontalHeader()->setSectionsClickable(true);
+    SetUpTable(view, model, true);
+    SetRowHeight(view);
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
                      [this](int section) { RunHandler(this, [this, section] { ClickTitle(section); }); });
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, [this](int index, int, int size) {
+        if (index >= 0 && index < static_cast<int>(fitted_.size())) fitted_[static_cast<size_t>(index)] = size;
+    });
     QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
                      [this](const QModelIndex& now, const QModelIndex&) {
                          if (syncing_ || !now.isValid()) return;
@@ -396,10 +616,31 @@ void TDBGrid::SetDataSource(TDataSource* source) {
     Reload();
 }
 
+void TDBGrid::SetTitleBold(bool bold) {
+    auto* header = static_cast<QTableView*>(Widget())->horizontalHeader();
+    QFont f = header->font();
+    f.setBold(bold);
+    header->setFont(f);
+}
+
+std::vector<TColumn> TDBGrid::AllColumns() const {
+    std::vector<TColumn> out;
+    if (Columns.empty()) return ShownColumns();
+    size_t shown = 0;
+    for (TColumn c : Columns) {
+        if (c.Visible) {
+            if (c.Width <= 0 && shown < fitted_.size()) c.Width = fitted_[shown];
+            ++shown;
+        }
+        out.push_back(std::move(c));
+    }
+    return out;
+}
+
 std::vector<TColumn> TDBGrid::ShownColumns() const {
     std::vector<TColumn> out;
     if (!Columns.empty()) {
-        for (const TColumn& c : Columns)
+        for (const TColumn& c : AllColumns())
             if (c.Visible) out.push_back(c);
         return out;
     }
@@ -410,6 +651,7 @@ std::vector<TColumn> TDBGrid::ShownColumns() const {
         TColumn c;
         c.FieldName = f.FieldName();
         c.Title = f.DisplayLabel.empty() ? f.FieldName() : f.DisplayLabel;
+        if (static_cast<size_t>(i) < fitted_.size()) c.Width = fitted_[static_cast<size_t>(i)];
         out.push_back(c);
     }
     return out;
@@ -429,6 +671,10 @@ std::string TDBGrid::CellText(int row, int column) const {
     return static_cast<DataSetModel*>(model_)->Text(row, column);
 }
 
+TGridCellDraw TDBGrid::CellDraw(int row, int column) const {
+    return static_cast<DataSetModel*>(model_)->Draw(row, column);
+}
+
 int TDBGrid::RowCount() const { return model_->rowCount(); }
 
 void TDBGrid::ClickTitle(int column) {
@@ -438,30 +684,37 @@ void TDBGrid::ClickTitle(int column) {
 }
 
 void TDBGrid::Reload() {
-    static_cast<DataSetModel*>(model_)->Reload();
+    auto* model = static_cast<DataSetModel*>(model_);
     auto* view = static_cast<QTableView*>(Widget());
-    const auto shown = ShownColumns();
-    for (size_t i = 0; i < shown.size(); ++i) view->setColumnWidth(static_cast<int>(i), shown[i].Width);
-    db::TDataSet* ds = DataSet();
-    if (ds && ds->Active() && ds->RecNo() > 0) {
-        syncing_ = true;
-        view->setCurrentIndex(model_->index(ds->RecNo() - 1, std::max(selectedIndex_, 0)));
-        syncing_ = false;
+    const std::vector<int> widths = fitted_;
+    fitted_.clear();
+    model->Reload();
+    SetRowHeight(view);
+    const std::string key = FitKey(model);
+    if (key != fitKey_ || widths.size() != model->Columns().size()) {
+        fitKey_ = key;
+        fitted_ = FitWidths(view, model, false);
+    } else {
+        fitted_ = widths;
     }
+    ApplyWidths(view, fitted_);
+    ShowCurrent(view, model, selectedIndex_, syncing_);
 }
 
 void TDBGrid::DataChanged(db::TDataEvent event, const db::TField*) {
     auto* view = static_cast<QTableView*>(Widget());
+    auto* model = static_cast<DataSetModel*>(model_);
     if (event == db::deDataSetScroll) {
-        db::TDataSet* ds = DataSet();
-        if (ds && ds->RecNo() > 0) {
-            syncing_ = true;
-            view->setCurrentIndex(model_->index(ds->RecNo() - 1, std::max(selectedIndex_, 0)));
-            syncing_ = false;
-        }
+        ShowCurrent(view, model, selectedIndex_, syncing_);
         return;
     }
-    Reload();
+    if (event == db::deDataSetChange) {
+        Reload();
+        return;
+    }
+    // A record changed in place: the same rows and columns, painted again.
+    if (model->rowCount() != (DataSet() && DataSet()->Active() ? DataSet()->RecordCount() : 0)) Reload();
+    else ShowCurrent(view, model, selectedIndex_, syncing_);
 }
 
 TcxGridDBTableView::TcxGridDBTableView(TComponent* owner, std::string name) : TComponent(owner, std::move(name)) {}
@@ -473,13 +726,30 @@ void TcxGridDBTableView::SetDataSource(TDataSource* source) {
 
 std::vector<TcxGridDBColumn> TcxGridDBTableView::VisibleColumns() const {
     std::vector<TcxGridDBColumn> out;
+    const std::vector<int> widths = ShownWidths ? ShownWidths() : std::vector<int>();
     for (const auto& c : Columns)
-        if (c.Visible) out.push_back(c);
+        if (c.Visible) {
+            out.push_back(c);
+            const size_t i = out.size() - 1;
+            if (i < widths.size()) out.back().Width = widths[i];
+        }
     return out;
 }
 
+void TcxGridDBTableView::ApplyBestFit() {
+    if (BestFit) BestFit();
+}
+
 void TcxGridDBTableView::DataChanged(db::TDataEvent event, const db::TField*) {
-    if (event != db::deDataSetScroll && Changed) Changed();
+    if (event == db::deDataSetScroll) {
+        if (Scrolled) Scrolled();
+        return;
+    }
+    if (event == db::deDataSetChange) {
+        if (Changed) Changed();
+    } else if (Scrolled) {
+        Scrolled();
+    }
 }
 
 TcxGrid::TcxGrid(TComponent* owner, std::string name) : TWinControl(owner, std::move(name), new QTableView) {
@@ -488,15 +758,37 @@ TcxGrid::TcxGrid(TComponent* owner, std::string name) : TWinControl(owner, std::
     auto* model = new DataSetModel(
         view, [this] { return view_ ? view_->DataSet() : nullptr; },
         [this] {
-            std::vector<std::pair<std::string, std::string>> out;
-            if (view_)
-                for (const auto& c : view_->VisibleColumns()) out.emplace_back(c.FieldName, c.Caption);
+            std::vector<TGridColumnInfo> out;
+            if (!view_) return out;
+            for (const auto& c : view_->Columns) {
+                if (!c.Visible) continue;
+                TGridColumnInfo i;
+                i.Field = c.FieldName;
+                i.Title = c.Caption;
+                i.Width = c.Width;
+                i.Alignment = c.Alignment;
+                i.TitleAlignment = c.HeaderAlignment;
+                i.CheckBox = c.CheckBox;
+                out.push_back(std::move(i));
+            }
             return out;
-        });
+        },
+        [this] { return view_ ? view_->OnCustomDrawCell : TGridDrawCellEvent(); },
+        [view] { return view->hasFocus(); });
     model_ = model;
-    view->setModel(model);
-    view->setSelectionBehavior(QAbstractItemView::SelectRows);
-    view->setEditTriggers(QAbstractItemView::NoEditTriggers);
+    SetUpTable(view, model, false);
+    SetRowHeight(view);
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, [this](int index, int, int size) {
+        if (index >= 0 && index < static_cast<int>(fitted_.size())) fitted_[static_cast<size_t>(index)] = size;
+    });
+    QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
+                     [this](const QModelIndex& now, const QModelIndex&) {
+                         if (syncing_ || !now.isValid() || !view_) return;
+                         RunHandler(this, [this, now] {
+                             if (db::TDataSet* ds = view_->DataSet(); ds && ds->Active() && ds->RecNo() != now.row() + 1)
+                                 ds->SetRecNo(now.row() + 1);
+                         });
+                     });
     QObject::connect(view, &QTableView::doubleClicked, view, [this](const QModelIndex& index) {
         if (!view_) return;
         RunHandler(this, [this, index] {
@@ -508,20 +800,49 @@ TcxGrid::TcxGrid(TComponent* owner, std::string name) : TWinControl(owner, std::
 
 void TcxGrid::SetView(TcxGridDBTableView* view) {
     view_ = view;
-    if (view_) view_->Changed = [this] { Reload(); };
+    if (view_) {
+        view_->Changed = [this] { Reload(); };
+        view_->Scrolled = [this] {
+            ShowCurrent(static_cast<QTableView*>(Widget()), static_cast<DataSetModel*>(model_), 0, syncing_);
+        };
+        view_->BestFit = [this] {
+            auto* table = static_cast<QTableView*>(Widget());
+            fitted_ = FitWidths(table, static_cast<DataSetModel*>(model_), true);
+            table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
+            ApplyWidths(table, fitted_);
+        };
+        view_->ShownWidths = [this] { return fitted_; };
+    }
     Reload();
 }
 
 void TcxGrid::Reload() {
-    static_cast<DataSetModel*>(model_)->Reload();
-    if (!view_) return;
+    auto* model = static_cast<DataSetModel*>(model_);
     auto* table = static_cast<QTableView*>(Widget());
-    const auto cols = view_->VisibleColumns();
-    for (size_t i = 0; i < cols.size(); ++i) table->setColumnWidth(static_cast<int>(i), cols[i].Width);
+    const std::vector<int> widths = fitted_;
+    fitted_.clear();
+    model->Reload();
+    SetRowHeight(table);
+    if (!view_) return;
+    table->horizontalHeader()->setSectionResizeMode(view_->OptionsView.ColumnAutoWidth ? QHeaderView::Stretch
+                                                                                       : QHeaderView::Interactive);
+    const std::string key = FitKey(model);
+    if (key != fitKey_ || widths.size() != model->Columns().size()) {
+        fitKey_ = key;
+        fitted_ = FitWidths(table, model, false);
+    } else {
+        fitted_ = widths;
+    }
+    if (!view_->OptionsView.ColumnAutoWidth) ApplyWidths(table, fitted_);
+    ShowCurrent(table, model, 0, syncing_);
 }
 
 std::string TcxGrid::CellText(int row, int column) const {
     return static_cast<DataSetModel*>(model_)->Text(row, column);
+}
+
+TGridCellDraw TcxGrid::CellDraw(int row, int column) const {
+    return static_cast<DataSetModel*>(model_)->Draw(row, column);
 }
 
 int TcxGrid::RowCount() const { return model_->rowCount(); }

@@ -77,8 +77,8 @@ public:
     bool Edit();
 };
 
-/// Text of a field as the controls show it (dates in the short date format, numbers with the
-/// decimal comma, empty for null).
+/// Text of a field as the controls show it: its display format, else dates in the short date
+/// format and numbers with the decimal comma; empty for null.
 std::string FieldDisplayText(const db::TField& field);
 std::string ValueDisplayText(const db::TValue& value, db::TFieldType type);
 
@@ -93,7 +93,13 @@ public:
     void UpdateRecord();
     void DataChanged(db::TDataEvent event, const db::TField* field) override;
     void BeforeExit() override { UpdateRecord(); }
+    /// Shows the field's display text (`DisplayFormat`), or its edit text while the edit has the
+    /// focus; aligned as the field is.
     void Refresh();
+    /// True while typed text is not yet written into the field.
+    bool HasPendingText() const { return typing_; }
+    void FocusEntered() override;
+    void FocusLeft() override;
 
 private:
     bool typing_ = false;
@@ -237,22 +243,59 @@ public:
     std::string ClassName() const override { return "TcxRadioGroup"; }
 };
 
-/// Horizontal alignment of a grid column's cells or title.
-enum class TAlignment { taLeftJustify, taRightJustify, taCenter };
+/// Horizontal alignment of a grid column's cells or title, of an edit's text.
+using TAlignment = db::TAlignment;
+
+/// A column that shows its field as a drawn check box: ticked when the field's text equals
+/// `ValueChecked`, empty otherwise. The box is drawn only; clicks are the screen's business.
+struct TCheckBoxColumn {
+    bool Active = false;
+    std::string ValueChecked = "1";
+    std::string ValueUnchecked = "0";
+};
+
+/// One cell as a grid is about to paint it. The drawing hooks of the grids (`TDBGrid::
+/// OnDrawColumnCell`, `TcxGridDBTableView::OnCustomDrawCell`) get it filled with the defaults
+/// and may change the colours, the weight and the text; they run for every painted cell, so
+/// they must only read the dataset (through `ValueAt`, never moving its record).
+struct TGridCellDraw {
+    int Row = 0;                      ///< record number minus one
+    int Column = 0;                   ///< index among the shown columns
+    const db::TField* Field = nullptr;  ///< null when the column names no field of the dataset
+    db::TValue Value;                 ///< the cell's raw value
+    std::string Text;                 ///< the field's display text (`DisplayFormat`)
+    bool Selected = false;            ///< the row of the dataset's current record
+    bool Focused = false;             ///< the grid has the keyboard focus
+    bool CheckBox = false;            ///< drawn as a check box (see `TCheckBoxColumn`)
+    bool Checked = false;
+    TColor FontColor = clBlack;       ///< defaults: black on white, white on clHighlight
+    TColor Color = clWindow;
+    bool Bold = false;
+    TAlignment Alignment = TAlignment::taLeftJustify;  ///< the column's, else the field's
+};
+using TGridDrawCellEvent = std::function<void(TGridCellDraw&)>;
+
+/// The classic selection colour (red 10, green 36, blue 106) the grids paint the current row in.
+constexpr TColor clHighlight = 0x006A240A;
 
 /// A column of a data grid.
 struct TColumn {
     std::string FieldName;
     std::string Title;   // empty: the field's display label or name
-    int Width = 64;      // pixels
+    /// Pixels; 0: the field's display width in characters when it has one, else as wide as the
+    /// title and the contents need (fitted when the dataset opens).
+    int Width = 0;
     bool Visible = true;
     /// Alignment of the cells; unset: the field's own (numbers to the right, the rest left).
     std::optional<TAlignment> Alignment{};
     TAlignment TitleAlignment = TAlignment::taLeftJustify;
+    TCheckBoxColumn CheckBox{};
 };
 
 /// A grid over the rows of a data source, one column per field (or the given columns). The
-/// current row follows the dataset's current record and the other way round.
+/// current row follows the dataset's current record and the other way round; it is painted in
+/// the selection colours whether or not the grid has the focus. Rows are one line of the
+/// grid's font high; text longer than its cell is cut at the cell's edge.
 class TDBGrid : public TWinControl, public TDataLink {
 public:
     TDBGrid(TComponent* owner, std::string name = {});
@@ -262,26 +305,37 @@ public:
     void SetDataSource(TDataSource* source);
     /// Columns as set; empty: every field of the dataset.
     std::vector<TColumn> Columns;
-    /// The columns shown now (the set ones, or one per field).
+    /// The columns shown now (the set ones, or one per field), with the widths they have on
+    /// screen.
     std::vector<TColumn> ShownColumns() const;
+    /// Every column, hidden ones too, fitted widths filled in.
+    std::vector<TColumn> AllColumns() const;
     int SelectedIndex() const { return selectedIndex_; }
     void SetSelectedIndex(int index);
     bool ReadOnly = false;
+    /// Titles in bold.
+    void SetTitleBold(bool bold);
     /// A title was clicked (its column).
     std::function<void(TDBGrid&, const TColumn&)> OnTitleClick;
+    /// The drawing hook: runs for every cell before it is painted (see `TGridCellDraw`).
+    TGridDrawCellEvent OnDrawColumnCell;
     /// The text shown in a cell (row from 0).
     std::string CellText(int row, int column) const;
+    /// The cell as it would be painted now (defaults, then the drawing hook).
+    TGridCellDraw CellDraw(int row, int column) const;
     int RowCount() const;
     /// Clicks a title as a user does.
     void ClickTitle(int column);
     void DataChanged(db::TDataEvent event, const db::TField* field) override;
-    /// Rebuilds the view from the dataset.
+    /// Rebuilds the view from the dataset (and fits the columns again).
     void Reload();
 
 private:
     QAbstractItemModel* model_ = nullptr;
     int selectedIndex_ = 0;
     bool syncing_ = false;
+    std::vector<int> fitted_;  // widths of the shown columns as laid out
+    std::string fitKey_;
 };
 
 /// The pack's grid: a container of views; the first view is the one shown.
@@ -289,10 +343,22 @@ class TcxGridDBColumn {
 public:
     std::string Caption;
     std::string FieldName;  // DataBinding.FieldName
-    int Width = 64;
+    /// Pixels; 0: fitted as in `TColumn`.
+    int Width = 0;
     bool Visible = true;
     /// Position of the column inside its band (banded views).
     int BandIndex = 0;
+    TAlignment HeaderAlignment = TAlignment::taLeftJustify;
+    /// Alignment of the cells; unset: the field's own.
+    std::optional<TAlignment> Alignment{};
+    /// Properties of a check-box column (checked "1", unchecked "0").
+    TCheckBoxColumn CheckBox{};
+};
+
+/// Display options of a table view.
+struct TcxGridTableOptionsView {
+    /// The columns share the grid's width; otherwise each keeps its own (fitted) width.
+    bool ColumnAutoWidth = false;
 };
 
 class TcxGridDBTableView : public TComponent, public TDataLink {
@@ -300,13 +366,22 @@ public:
     TcxGridDBTableView(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TcxGridDBTableView"; }
     std::vector<TcxGridDBColumn> Columns;
+    TcxGridTableOptionsView OptionsView;
     void SetDataSource(TDataSource* source);  // DataController.DataSource
-    /// The visible columns in order.
+    /// The visible columns in order, with the widths they have on screen.
     std::vector<TcxGridDBColumn> VisibleColumns() const;
+    /// Fits every column to its caption and contents (a set width included).
+    void ApplyBestFit();
     std::function<void(TcxGridDBTableView&)> OnDblClick;
+    /// The drawing hook: runs for every cell before it is painted (see `TGridCellDraw`).
+    TGridDrawCellEvent OnCustomDrawCell;
     void DataChanged(db::TDataEvent event, const db::TField* field) override;
-    /// Set by the grid that shows the view.
+    /// Set by the grid that shows the view: the columns or rows changed, the record moved, the
+    /// widths on screen.
     std::function<void()> Changed;
+    std::function<void()> Scrolled;
+    std::function<void()> BestFit;
+    std::function<std::vector<int>()> ShownWidths;
 };
 
 struct TcxGridBand {
@@ -322,6 +397,8 @@ public:
     std::vector<TcxGridBand> Bands;
 };
 
+/// The pack's grid; paints as `TDBGrid` does (current row, drawing hook, check boxes, fitted
+/// columns, one-line rows).
 class TcxGrid : public TWinControl {
 public:
     TcxGrid(TComponent* owner, std::string name = {});
@@ -330,12 +407,17 @@ public:
     void SetView(TcxGridDBTableView* view);
     TcxGridDBTableView* View() const { return view_; }
     std::string CellText(int row, int column) const;
+    /// The cell as it would be painted now (defaults, then the view's drawing hook).
+    TGridCellDraw CellDraw(int row, int column) const;
     int RowCount() const;
 
 private:
     void Reload();
     TcxGridDBTableView* view_ = nullptr;
     QAbstractItemModel* model_ = nullptr;
+    std::vector<int> fitted_;
+    std::string fitKey_;
+    bool syncing_ = false;
 };
 
 }  // namespace korva::ui

@@ -1,10 +1,15 @@
 #include "Dialogs.h"
 
+#include <vector>
+
 #include <QApplication>
 #include <QInputDialog>
-#include <QMessageBox>
 #include <QLineEdit>
+#include <QMessageBox>
+#include <QPushButton>
 #include <QString>
+
+#include "ui/Fonts.h"
 
 namespace korva::ui {
 
@@ -17,8 +22,62 @@ QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 
+namespace {
+
+int g_language = 1;
+
+struct TButtonInfo {
+    TMsgDlgBtn Button;
+    TModalResult Result;
+    QMessageBox::ButtonRole Role;
+    const char* Texts[3];  // Portuguese, Spanish, English
+};
+
+const TButtonInfo kButtons[] = {
+    {mbYes, mrYes, QMessageBox::YesRole, {"&Sim", "&Sí", "&Yes"}},
+    {mbNo, mrNo, QMessageBox::NoRole, {"&Não", "&No", "&No"}},
+    {mbOK, mrOk, QMessageBox::AcceptRole, {"OK", "Aceptar", "OK"}},
+    {mbCancel, mrCancel, QMessageBox::RejectRole, {"Cancelar", "Cancelar", "Cancel"}},
+    {mbAbort, mrAbort, QMessageBox::RejectRole, {"&Abortar", "&Abortar", "&Abort"}},
+    {mbRetry, mrRetry, QMessageBox::AcceptRole, {"&Repetir", "&Reintentar", "&Retry"}},
+    {mbIgnore, mrIgnore, QMessageBox::AcceptRole, {"&Ignorar", "&Ignorar", "&Ignore"}},
+    {mbAll, mrAll, QMessageBox::YesRole, {"&Todos", "&Todos", "&All"}},
+};
+
+const char* const kCaptions[][3] = {
+    {"Aviso", "Advertencia", "Warning"},
+    {"Erro", "Error", "Error"},
+    {"Informação", "Información", "Information"},
+    {"Confirmação", "Confirmación", "Confirm"},
+    {"", "", ""},
+};
+
+int LanguageIndex() { return g_language - 1; }
+
+// Boxes stand over the window the user works in.
+QWidget* BoxParent() {
+    if (QWidget* w = QApplication::activeModalWidget()) return w;
+    return QApplication::activeWindow();
+}
+
+}  // namespace
+
+void SetDialogLanguage(int language) {
+    if (language >= 1 && language <= 3) g_language = language;
+}
+
+int DialogLanguage() { return g_language; }
+
+std::string ButtonText(TMsgDlgBtn button) {
+    for (const auto& b : kButtons)
+        if (b.Button == button) return b.Texts[LanguageIndex()];
+    return {};
+}
+
+std::string DialogCaption(TMsgDlgType type) { return kCaptions[static_cast<int>(type)][LanguageIndex()]; }
+
 TModalResult TQtMessageService::Show(const TMessageRequest& r) {
-    QMessageBox box;
+    QMessageBox box(BoxParent());
     switch (r.Type) {
         case TMsgDlgType::mtWarning: box.setIcon(QMessageBox::Warning); break;
         case TMsgDlgType::mtError: box.setIcon(QMessageBox::Critical); break;
@@ -26,33 +85,40 @@ TModalResult TQtMessageService::Show(const TMessageRequest& r) {
         case TMsgDlgType::mtConfirmation: box.setIcon(QMessageBox::Question); break;
         case TMsgDlgType::mtCustom: break;
     }
-    static const char* kCaptions[] = {"Aviso", "Erro", "Informação", "Confirmação", ""};
-    box.setWindowTitle(Q(r.Caption.empty() ? kCaptions[static_cast<int>(r.Type)] : r.Caption));
+    box.setWindowTitle(Q(r.Caption.empty() ? DialogCaption(r.Type) : r.Caption));
     box.setText(Q(r.Text));
-    struct Pair { TMsgDlgBtn b; QMessageBox::StandardButton q; TModalResult m; };
-    static const Pair kPairs[] = {
-        {mbYes, QMessageBox::Yes, mrYes}, {mbNo, QMessageBox::No, mrNo},
-        {mbOK, QMessageBox::Ok, mrOk}, {mbCancel, QMessageBox::Cancel, mrCancel},
-        {mbAbort, QMessageBox::Abort, mrAbort}, {mbRetry, QMessageBox::Retry, mrRetry},
-        {mbIgnore, QMessageBox::Ignore, mrIgnore}, {mbAll, QMessageBox::YesToAll, mrAll}};
-    QMessageBox::StandardButtons buttons;
-    for (const auto& p : kPairs)
-        if (r.Buttons & p.b) buttons |= p.q;
-    if (!buttons) buttons = QMessageBox::Ok;
-    box.setStandardButtons(buttons);
-    const int chosen = box.exec();
-    for (const auto& p : kPairs)
-        if (chosen == p.q) return p.m;
-    return mrCancel;
+    box.setFont(FormFont());
+    // The buttons in the library's language, in the platform's order (Yes, No, OK, Cancel, ...);
+    // the first is the default, Cancel or else No answers Escape.
+    std::vector<std::pair<QAbstractButton*, TModalResult>> added;
+    const TMsgDlgButtons wanted = r.Buttons ? r.Buttons : static_cast<TMsgDlgButtons>(mbOK);
+    QAbstractButton* escape = nullptr;
+    for (const auto& b : kButtons) {
+        if (!(wanted & b.Button)) continue;
+        QPushButton* button = box.addButton(Q(b.Texts[LanguageIndex()]), b.Role);
+        button->setObjectName(QString::fromLatin1("button%1").arg(static_cast<int>(b.Result)));
+        if (added.empty()) box.setDefaultButton(button);
+        if (b.Button == mbCancel || (b.Button == mbNo && !(wanted & mbCancel)) || wanted == b.Button) escape = button;
+        added.emplace_back(button, b.Result);
+    }
+    if (escape) box.setEscapeButton(escape);
+    box.exec();
+    for (const auto& [button, result] : added)
+        if (box.clickedButton() == button) return result;
+    return (wanted & mbCancel) ? mrCancel : (wanted & mbNo) ? mrNo : mrOk;
 }
 
 std::optional<std::string> TQtMessageService::Input(const std::string& caption, const std::string& prompt,
                                                    const std::string& defaultValue) {
-    bool ok = false;
-    const QString text = QInputDialog::getText(nullptr, Q(caption), Q(prompt), QLineEdit::Normal,
-                                               Q(defaultValue), &ok);
-    if (!ok) return std::nullopt;
-    return text.toStdString();
+    QInputDialog dialog(BoxParent());
+    dialog.setFont(FormFont());
+    dialog.setWindowTitle(Q(caption));
+    dialog.setLabelText(Q(prompt));
+    dialog.setTextValue(Q(defaultValue));
+    dialog.setOkButtonText(Q(ButtonText(mbOK)));
+    dialog.setCancelButtonText(Q(ButtonText(mbCancel)));
+    if (dialog.exec() != QDialog::Accepted) return std::nullopt;
+    return dialog.textValue().toStdString();
 }
 
 std::optional<std::string> TScriptedMessageService::Input(const std::string& caption, const std::string&,

@@ -74,6 +74,16 @@ private:
     std::vector<std::string> asked_;
 };
 
+/// The language of the boxes' buttons and captions: 1 Portuguese (the default), 2 Spanish,
+/// 3 English. The library's language dispatcher sets it; other numbers are ignored.
+void SetDialogLanguage(int language);
+int DialogLanguage();
+/// A button's text in the dialog language, with its accelerator ("&Sim", "&Não", "Cancelar",
+/// "OK" in Portuguese).
+std::string ButtonText(TMsgDlgBtn button);
+/// A box kind's caption in the dialog language ("Aviso", "Erro", "Informação", "Confirmação").
+std::string DialogCaption(TMsgDlgType type);
+
 /// The library's message service (the Qt one until something else is set). Borrowed.
 IMessageService& MessageService();
 /// Replaces the library's message service; returns the previous one. Pass nullptr to go back

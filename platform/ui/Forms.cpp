@@ -11,6 +11,7 @@
 #include <QTimer>
 
 #include "ui/Application.h"
+#include "ui/Fonts.h"
 #include "ui/Menus.h"
 
 namespace korva::ui {
@@ -131,8 +132,15 @@ private:
 
 TModalResult TQtModalRunner::Run(TForm& form) {
     QDialog* w = form.Window();
-    w->setModal(true);
-    w->exec();
+    w->setWindowModality(Qt::ApplicationModal);
+    // Showing runs the show handler, which may already end the display (a search dialog that
+    // finds one row takes it at once): then no loop is started, for nothing would end it.
+    w->show();
+    if (form.ModalResult() != mrNone || !w->isVisible()) {
+        w->hide();
+        return form.ModalResult();
+    }
+    w->exec();  // already shown: runs the dialog's loop, which ends when it is hidden
     return form.ModalResult();
 }
 
@@ -157,6 +165,7 @@ IModalRunner* SetModalRunner(IModalRunner* runner) {
 TForm::TForm(TComponent* owner, std::string name)
     : TWinControl(owner, std::move(name), new FormWindow(this)),
       window_(static_cast<QDialog*>(Widget())) {
+    window_->setFont(FormFont());
     QObject::connect(qApp, &QApplication::focusChanged, window_,
                      [this](QWidget*, QWidget* now) { UserFocusChanged(now); });
 }
@@ -192,6 +201,8 @@ bool TForm::FocusControl(TControl* control) {
     if (control && control->Widget()) control->Widget()->setFocus(Qt::OtherFocusReason);
     else if (!control) window_->setFocus(Qt::OtherFocusReason);
     movingFocus_ = false;
+    if (previous) previous->FocusLeft();
+    if (control) control->FocusEntered();
     if (control && control->OnEnter) RunHandler(control, [&] { control->OnEnter(control); });
     return true;
 }

@@ -13,11 +13,19 @@ namespace korva::ui {
 
 namespace {
 
-QKeySequence ToKeySequence(const std::string& text) {
+// The item's shortcut; "Enter" is the main Enter key and the keypad's one alike.
+QList<QKeySequence> ToKeySequences(const std::string& text) {
     if (text.empty()) return {};
     QString t = QString::fromStdString(text);
     t.replace("Enter", "Return");
-    return QKeySequence(t, QKeySequence::PortableText);
+    const QKeySequence main(t, QKeySequence::PortableText);
+    QList<QKeySequence> out{main};
+    if (main.count() == 1 && main[0].key() == Qt::Key_Return) {
+        const Qt::KeyboardModifiers mods = main[0].keyboardModifiers();
+        out.append(QKeySequence(QKeyCombination(mods | Qt::KeypadModifier, Qt::Key_Enter)));
+        out.append(QKeySequence(QKeyCombination(mods, Qt::Key_Enter)));
+    }
+    return out;
 }
 
 }  // namespace
@@ -26,7 +34,7 @@ TMenuItem::TMenuItem(TComponent* owner, std::string name, std::string caption, s
     : TComponent(owner, std::move(name)), caption_(std::move(caption)), shortCut_(std::move(shortCut)) {
     action_ = new QAction(QString::fromStdString(caption_));
     action_->setSeparator(IsLine());
-    action_->setShortcut(ToKeySequence(shortCut_));
+    action_->setShortcuts(ToKeySequences(shortCut_));
     action_->setShortcutContext(Qt::WindowShortcut);
     QObject::connect(action_, &QAction::triggered, action_, [this] {
         if (enabled_) RunHandler(this, [this] { Click(); });

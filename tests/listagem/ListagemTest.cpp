@@ -500,21 +500,20 @@ TEST_F(ListagemTest, SecondListingOpenAtOnceTakesAFreeName) {
 constexpr const char* kTextoLongo =
     "Cobrança de títulos vencidos em dezembro com juros e multa calculados pelo banco cobrador";
 
-TEST_F(ListagemTest, LongTextWrapsInsideItsColumnAndIsCutAtTheRowHeight) {
+TEST_F(ListagemTest, LongTextIsClippedToItsRowWithoutFragmentsOfASecondLine) {
     Open(std::string("select 1 codigo, '") + kTextoLongo + "' descricao, 'x' depois from dual");
     auto* f = new TF_Listagem5(ui::Application());
     f->CriaRelatorio(GridView<ui::TcxGridDBTableView>(
         {{"Código", "CODIGO", 40}, {"Descrição", "DESCRICAO", 150}, {"Depois", "DEPOIS", 40}}));
     const TReportPage& page = Prepare(f->QuickRep()).Pages.at(0);
-    // Lines start inside the 17-pixel box of the field only: the first whole, the second cut
-    // off by the box, the rest not printed.
+    // The 17-pixel box of the field holds one line: it prints whole; the second line would show
+    // only its top under the row, so it is not printed at all.
     const auto lines = Items(page, "Campo_DESCRICAO");
-    ASSERT_EQ(lines.size(), 2u);
+    ASSERT_EQ(lines.size(), 1u);
     const std::string& first = lines[0]->Text;
     EXPECT_EQ(std::string(kTextoLongo).substr(0, first.size()), first);
     EXPECT_EQ(kTextoLongo[first.size()], ' ');  // broken at a blank
-    EXPECT_EQ(std::string(kTextoLongo).substr(first.size() + 1, lines[1]->Text.size()), lines[1]->Text);
-    EXPECT_LT(first.size() + 1 + lines[1]->Text.size(), std::string(kTextoLongo).size());
+    EXPECT_LT(first.size(), std::string(kTextoLongo).size());
     for (const TPageItem* line : lines) {
         EXPECT_TRUE(line->Clipped);
         EXPECT_NEAR(line->Clip.Left, kMargin + 51 * kPx, 1e-9);  // never into the next column

@@ -1,0 +1,27 @@
+#pragma once
+// The fonts of the screens. The forms were measured with the platform's fonts at 96 pixels per
+// inch; the families that stand in for them here keep those sizes in pixels.
+//
+// Tahoma and MS Sans Serif are drawn with their metric-compatible families from the system's
+// font folder (KORVA_FONT_DIR, default /usr/share/wine/fonts: tahoma.ttf, tahomabd.ttf,
+// ms_sans_serif.ttf; Debian package fonts-wine), registered with the application the first time
+// a font is asked for; without them they fall back to DejaVu Sans, which is wider. Verdana is
+// drawn with DejaVu Sans, Arial and Helvetica with Liberation Sans.
+
+#include <string>
+
+#include <QFont>
+#include <QString>
+
+namespace korva::ui {
+
+/// The installed family that draws `family`.
+QString FontFamily(const std::string& family);
+/// `family` at `points` as a 96-pixel-per-inch screen draws it (8 points: 11 pixels).
+QFont ScreenFont(const std::string& family, int points, bool bold = false);
+/// The forms' font: Tahoma, 8 points (11 pixels). Every form and the boxes use it.
+QFont FormFont();
+/// True when the metric-compatible Tahoma is installed and registered.
+bool MetricCompatibleTahoma();
+
+}  // namespace korva::ui
