@@ -9,7 +9,7 @@ packages=(
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libpq-dev postgresql-15 postgresql-15-orafce locales
   zlib1g-dev
-  fonts-liberation2 fonts-dejavu-core
+  fonts-liberation2 fonts-dejavu-core fonts-wine
   poppler-utils zbar-tools xvfb xauth
 )
 

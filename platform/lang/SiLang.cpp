@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "core/SysUtils.h"
+#include "ui/Dialogs.h"
 
 namespace korva::lang {
 
@@ -17,6 +18,8 @@ TsiLangDispatcher::~TsiLangDispatcher() {
 void TsiLangDispatcher::SetActiveLanguage(int language) {
     if (language < 1 || language > static_cast<int>(languages_.size())) return;
     active_ = language;
+    // The message boxes of the library speak the interface language too.
+    ui::SetDialogLanguage(language);
     const auto linked = linked_;
     for (TsiLang* t : linked) t->SetActiveLanguage(language);
 }

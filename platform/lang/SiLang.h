@@ -24,7 +24,8 @@ public:
 
     const std::vector<std::string>& LangNames() const { return languages_; }
     int ActiveLanguage() const { return active_; }
-    /// A number outside 1..count is ignored.
+    /// A number outside 1..count is ignored. The library's message boxes follow it
+    /// (`ui::SetDialogLanguage`).
     void SetActiveLanguage(int language);
 
     void Link(TsiLang* translation);

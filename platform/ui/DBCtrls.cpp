@@ -513,7 +513,10 @@ std::vector<int> FitWidths(const QTableView* view, const DataSetModel* model, bo
     const auto& cols = model->Columns();
     db::TDataSet* ds = model->DataSet();
     const QFontMetrics cell(view->font());
-    const QFontMetrics title(view->horizontalHeader()->font());
+    // Titles are measured in bold, as the printed listing of the grid writes them.
+    QFont bold = view->horizontalHeader()->font();
+    bold.setBold(true);
+    const QFontMetrics title(bold);
     const int margin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) * 2 + 8;
     const int rows = ds && ds->Active() ? std::min(ds->RecordCount(), 200) : 0;
     std::vector<int> out;
@@ -532,7 +535,7 @@ std::vector<int> FitWidths(const QTableView* view, const DataSetModel* model, bo
         } else if (f) {
             for (int r = 0; r < rows; ++r) {
                 const std::string text = db::FormatFieldValue(ds->ValueAt(r + 1, f->Index()), f->DataType(), f->DisplayFormat);
-                w = std::max(w, cell.horizontalAdvance(Q(text)) + 10);
+                w = std::max(w, cell.horizontalAdvance(Q(text)) + 16);
             }
         }
         out.push_back(std::clamp(w, 16, 400));

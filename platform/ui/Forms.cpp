@@ -96,10 +96,15 @@ protected:
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !(w == this || isAncestorOf(w))) return QDialog::eventFilter(watched, event);
         auto* ke = static_cast<QKeyEvent*>(event);
-        // An ignored key travels up to the parents as the same event: handle it once.
-        if (ke == lastKey_ && ke->timestamp() == lastKeyTime_) return QDialog::eventFilter(watched, event);
+        // An ignored key travels up to the parents as the same event: handle it once. A new key
+        // may sit at the same address with the same time stamp (synthesised keys carry none),
+        // so only a parent of the widget that had it counts as the same key travelling.
+        if (ke == lastKey_ && ke->timestamp() == lastKeyTime_ && lastTarget_ && w != lastTarget_ &&
+            w->isAncestorOf(lastTarget_))
+            return QDialog::eventFilter(watched, event);
         lastKey_ = ke;
         lastKeyTime_ = ke->timestamp();
+        lastTarget_ = w;
         TControl* control = TControl::FromWidget(w);
         if (control == form_) control = nullptr;
         // Key down: the form first (with key preview), then the control.
@@ -126,6 +131,7 @@ private:
     TForm* form_;
     const QKeyEvent* lastKey_ = nullptr;
     quint64 lastKeyTime_ = 0;
+    QPointer<QWidget> lastTarget_;
 };
 
 }  // namespace

@@ -1,0 +1,117 @@
+#include "CaptionCheck.h"
+
+#include <QAbstractButton>
+#include <QCheckBox>
+#include <QFontMetrics>
+#include <QGroupBox>
+#include <QHeaderView>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QStyle>
+#include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
+#include <QTabBar>
+#include <QTableView>
+#include <QToolButton>
+
+namespace korva::testui {
+
+namespace {
+
+QString Plain(const QString& text) {
+    QString out;
+    for (int i = 0; i < text.size(); ++i) {
+        if (text[i] == '&') {
+            if (i + 1 < text.size() && text[i + 1] == '&') out += '&', ++i;
+            continue;
+        }
+        out += text[i];
+    }
+    return out;
+}
+
+std::string Name(const QWidget* w) {
+    const QString n = w->objectName();
+    return (n.isEmpty() ? QString::fromLatin1(w->metaObject()->className()) : n).toStdString();
+}
+
+void Check(std::vector<std::string>& out, const QWidget* w, const QString& text, int need, int have, const char* what) {
+    if (need <= have) return;
+    out.push_back(Name(w) + ": '" + text.toStdString() + "' needs " + std::to_string(need) + " px, has " +
+                  std::to_string(have) + " px (" + what + ")");
+}
+
+}  // namespace
+
+std::string PlainCaption(const std::string& text) { return Plain(QString::fromStdString(text)).toStdString(); }
+
+std::vector<std::string> CutCaptions(const QWidget* window) {
+    std::vector<std::string> out;
+    QList<QWidget*> widgets = window->findChildren<QWidget*>();
+    for (const QWidget* w : widgets) {
+        if (!w->isVisibleTo(window) || w->width() <= 0) continue;
+        const QFontMetrics fm(w->font());
+        if (auto* label = qobject_cast<const QLabel*>(w)) {
+            if (label->text().isEmpty() || label->wordWrap() || label->textFormat() == Qt::RichText) continue;
+            const QString t = label->buddy() ? Plain(label->text()) : label->text();
+            const QRect cr = label->contentsRect();
+            Check(out, w, t, fm.horizontalAdvance(t), cr.width(), "width");
+            Check(out, w, t, fm.height(), cr.height(), "height");
+        } else if (auto* box = qobject_cast<const QCheckBox*>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(box);
+            opt.text = box->text();
+            const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box);
+            const QString t = Plain(box->text());
+            Check(out, w, t, fm.horizontalAdvance(t), contents.width(), "width");
+            Check(out, w, t, fm.height(), box->height(), "height");
+        } else if (auto* radio = qobject_cast<const QRadioButton*>(w)) {
+            QStyleOptionButton opt;
+            opt.initFrom(radio);
+            opt.text = radio->text();
+            const QRect contents = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio);
+            const QString t = Plain(radio->text());
+            Check(out, w, t, fm.horizontalAdvance(t), contents.width(), "width");
+            Check(out, w, t, fm.height(), radio->height(), "height");
+        } else if (auto* push = qobject_cast<const QPushButton*>(w)) {
+            if (push->text().isEmpty()) continue;
+            const QString t = Plain(push->text());
+            const int margin = push->style()->pixelMetric(QStyle::PM_ButtonMargin, nullptr, push);
+            Check(out, w, t, fm.horizontalAdvance(t) + margin, push->width(), "width");
+            Check(out, w, t, fm.height(), push->height(), "height");
+        } else if (auto* tool = qobject_cast<const QToolButton*>(w)) {
+            if (tool->text().isEmpty()) continue;
+            const QString t = Plain(tool->text());
+            const bool glyph = !tool->icon().isNull() && tool->toolButtonStyle() != Qt::ToolButtonTextOnly;
+            Check(out, w, t, fm.horizontalAdvance(t) + 2, tool->width(), "width");
+            Check(out, w, t, (glyph ? tool->iconSize().height() : 0) + fm.ascent() + fm.descent(), tool->height(), "height");
+        } else if (auto* group = qobject_cast<const QGroupBox*>(w)) {
+            if (group->title().isEmpty()) continue;
+            QStyleOptionGroupBox opt;
+            opt.initFrom(group);
+            opt.text = group->title();
+            opt.subControls = QStyle::SC_GroupBoxLabel | QStyle::SC_GroupBoxFrame;
+            const QString t = Plain(group->title());
+            Check(out, w, t, fm.horizontalAdvance(t) + 8, group->width(), "width");
+        } else if (auto* tabs = qobject_cast<const QTabBar*>(w)) {
+            for (int i = 0; i < tabs->count(); ++i) {
+                if (!tabs->isTabVisible(i)) continue;
+                const QString t = Plain(tabs->tabText(i));
+                Check(out, w, t, fm.horizontalAdvance(t), tabs->tabRect(i).width(), "width");
+            }
+        } else if (auto* header = qobject_cast<const QHeaderView*>(w)) {
+            if (header->orientation() != Qt::Horizontal || !header->model()) continue;
+            const int margin = header->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, header) * 2;
+            for (int i = 0; i < header->count(); ++i) {
+                if (header->isSectionHidden(i)) continue;
+                const QString t = header->model()->headerData(i, Qt::Horizontal).toString();
+                if (t.isEmpty()) continue;
+                Check(out, w, t, fm.horizontalAdvance(t) + margin, header->sectionSize(i), "width");
+            }
+        }
+    }
+    return out;
+}
+
+}  // namespace korva::testui

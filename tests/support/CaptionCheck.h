@@ -1,0 +1,20 @@
+#pragma once
+// Checks that what a form shows fits its controls at the form's font: every caption of a label,
+// button, check box, radio button, group box, tab and grid title, measured with the font its
+// widget paints with, within the room its control gives the text.
+
+#include <string>
+#include <vector>
+
+class QWidget;
+
+namespace korva::testui {
+
+/// One caption that does not fit: "<control>: '<text>' needs <n> px, has <m> px (width|height)".
+/// Only widgets shown with the window are looked at (a hidden control's caption can't be cut).
+std::vector<std::string> CutCaptions(const QWidget* window);
+
+/// The text as painted: '&' accelerators removed ("&&" stays one '&').
+std::string PlainCaption(const std::string& text);
+
+}  // namespace korva::testui

@@ -1,0 +1,628 @@
+// The screens as users see them: every form of the frame shown on a real X server (xvfb-run,
+// xcb), driven with keys and the mouse through real event loops and real message boxes; no
+// caption cut at the forms' font, pictures of each form kept as PNG files, the multi-select
+// dialog's colours and check boxes read back from its pixels.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QCheckBox>
+#include <QDir>
+#include <QGuiApplication>
+#include <QHeaderView>
+#include <QImage>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMessageBox>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScreen>
+#include <QTabWidget>
+#include <QTableView>
+#include <QTest>
+#include <QTimer>
+
+#include <algorithm>
+#include <functional>
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Biblioteca.h"
+#include "CaptionCheck.h"
+#include "DataModule_Library.h"
+#include "HostSession.h"
+#include "RotinasGlobais.h"
+#include "TelasForms.h"
+#include "TestDb.h"
+#include "U_Erro.h"
+#include "U_FiltroGlobal.h"
+#include "U_PesquisaGlobal.h"
+#include "U_PesquisaGlobal2.h"
+#include "U_PesquisaGlobal5.h"
+#include "U_PesquisaGlobal5Report.h"
+#include "U_ProcessarContabilizacaoInconsistencia.h"
+#include "db/Database.h"
+#include "db/Query.h"
+#include "lang/SiLang.h"
+#include "ui/Application.h"
+#include "ui/Dialogs.h"
+#include "ui/Fonts.h"
+#include "ui/Forms.h"
+
+using namespace korva;
+using korva::ui::TComponent;
+
+namespace {
+
+// ---- driving the real event loop ------------------------------------------------------------
+
+// Runs `f` from the event loop after `ms` milliseconds: inside the modal loop that is running
+// by then.
+void Depois(int ms, std::function<void()> f) { QTimer::singleShot(ms, qApp, std::move(f)); }
+
+// Lets the event loop run until `ok` holds (or `ms` pass).
+bool Espera(const std::function<bool()>& ok, int ms = 5000) {
+    for (int waited = 0; waited < ms; waited += 20) {
+        if (ok()) return true;
+        QTest::qWait(20);
+    }
+    return ok();
+}
+
+// Ends a modal loop that runs too long, so a hang shows as a failure and not as a stuck run.
+class TVigia {
+public:
+    explicit TVigia(int ms) {
+        timer_.setSingleShot(true);
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            disparou_ = true;
+            for (int i = 0; i < 5; ++i)
+                if (QWidget* w = QApplication::activeModalWidget()) w->hide();
+        });
+        timer_.start(ms);
+    }
+    bool Disparou() const { return disparou_; }
+
+private:
+    QTimer timer_;
+    bool disparou_ = false;
+};
+
+// The window the user works in: raised and given the keyboard.
+void Ativa(QWidget* w) {
+    w->raise();
+    w->activateWindow();
+    (void)QTest::qWaitForWindowActive(w, 2000);
+}
+
+std::string PastaDasTelas() {
+    const char* dir = std::getenv("KORVA_TELAS_DIR");
+    const std::string pasta = dir && *dir ? dir : testing::TempDir() + "telas";
+    QDir().mkpath(QString::fromStdString(pasta));
+    return pasta;
+}
+
+// A picture of the window as it is on the screen.
+QImage Foto(QWidget* w, const std::string& nome) {
+    QTest::qWait(50);
+    const QImage img = w->grab().toImage();
+    img.save(QString::fromStdString(PastaDasTelas() + "/" + nome + ".png"));
+    return img;
+}
+
+void SemLegendasCortadas(QWidget* janela, const std::string& tela) {
+    const std::vector<std::string> cortadas = testui::CutCaptions(janela);
+    for (const std::string& c : cortadas) ADD_FAILURE() << tela << ": " << c;
+}
+
+// The message box on the screen now, its buttons' texts in order, and a click on one.
+QMessageBox* Caixa() { return qobject_cast<QMessageBox*>(QApplication::activeModalWidget()); }
+// In the order the library added them (the box lays them out as the platform does).
+std::vector<std::string> TextosDosBotoes(QMessageBox* box) {
+    std::vector<std::string> out;
+    for (QAbstractButton* b : box->buttons()) out.push_back(b->text().toStdString());
+    std::vector<std::pair<QString, std::string>> byName;
+    for (QAbstractButton* b : box->buttons()) byName.emplace_back(b->objectName(), b->text().toStdString());
+    std::sort(byName.begin(), byName.end());  // "button6" Yes, "button7" No, "button2" Cancel...
+    std::vector<std::string> ordered;
+    for (int result : {6, 7, 1, 2}) {
+        for (const auto& [name, text] : byName)
+            if (name == QString("button%1").arg(result)) ordered.push_back(text);
+    }
+    return ordered.size() == out.size() ? ordered : out;
+}
+void ClicaBotao(QMessageBox* box, const std::string& texto) {
+    for (QAbstractButton* b : box->buttons())
+        if (b->text().toStdString() == texto) {
+            QTest::mouseClick(b, Qt::LeftButton);
+            return;
+        }
+    ADD_FAILURE() << "no button " << texto;
+    box->reject();
+}
+
+QRect Celula(ui::TControl* grid, int row, int column) {
+    auto* view = static_cast<QTableView*>(grid->Widget());
+    return view->visualRect(view->model()->index(row, column));
+}
+
+// Counts the pixels of a rectangle close to a colour.
+int Pixels(const QImage& img, const QRect& r, QColor cor, int tolerancia = 40) {
+    int n = 0;
+    for (int y = r.top(); y <= r.bottom(); ++y)
+        for (int x = r.left(); x <= r.right(); ++x) {
+            const QColor c = img.pixelColor(x, y);
+            if (std::abs(c.red() - cor.red()) + std::abs(c.green() - cor.green()) + std::abs(c.blue() - cor.blue()) <=
+                tolerancia)
+                ++n;
+        }
+    return n;
+}
+
+// ---- the library attached to a host session, as the ERP runs it ------------------------------
+
+class TelasTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        fresh = std::make_unique<testdb::TFreshDatabase>("telastest");
+        admin = fresh->OpenDatabase("Admin");
+        admin->Execute(telas::kCriaTabela);
+        admin->Execute(telas::kLinhas);
+        frame::InicializaBiblioteca();
+        host = fresh->OpenDatabase("HostDatabase");
+        // The host makes the demo company the session's own before it attaches the library.
+        host::SetSessionCompany(*host, "1");
+        frame::DBSync(host->Handle());
+    }
+    static void TearDownTestSuite() {
+        frame::LibExit();
+        host.reset();
+        admin.reset();
+        fresh.reset();
+    }
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run on an X server: tests/telas/run-xvfb.sh";
+        ASSERT_TRUE(ui::MetricCompatibleTahoma())
+            << "the metric-compatible Tahoma (package fonts-wine) is missing: run scripts/install-deps.sh";
+        Idioma(1);
+        admin->Execute("delete from korva_fin.titulo_tela");
+        admin->Execute(telas::kLinhas);
+    }
+    static void Idioma(int n) { DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(n); }
+    static std::string Valor(const std::string& sql) {
+        db::TQuery q;
+        q.SetDatabaseName("Admin");
+        q.SQL().Add(sql);
+        q.Open();
+        return q.Fields(0).AsString();
+    }
+
+    static std::unique_ptr<testdb::TFreshDatabase> fresh;
+    static std::unique_ptr<db::TDatabase> admin;
+    static std::unique_ptr<db::TDatabase> host;
+};
+
+std::unique_ptr<testdb::TFreshDatabase> TelasTest::fresh;
+std::unique_ptr<db::TDatabase> TelasTest::admin;
+std::unique_ptr<db::TDatabase> TelasTest::host;
+
+const char* const kMultipla =
+    "select 0 sel, codigo, descricao, valor, ativo from korva_fin.titulo_tela order by codigo";
+
+// ---- the multi-select dialog --------------------------------------------------------------------
+
+TEST_F(TelasTest, MultiSelectDialogReturnsAtOnceWhenItsOpeningSearchLeavesOneRow) {
+    struct TCaso {
+        const char* Nome;
+        const char* Sql;
+        std::string Esperado;
+    } casos[] = {
+        {"one-row statement", "select codigo, descricao from korva_fin.titulo_tela where codigo = 2", "2"},
+        // Only one active row among inactive ones: the opening search (active rows) leaves one.
+        {"one active row", "select codigo, descricao, ativo from korva_fin.titulo_tela where codigo in (1, 3, 5)", "1"},
+    };
+    for (const TCaso& c : casos) {
+        F_PesquisaGlobal5Report->parametrosPesquisa.Sql = c.Sql;
+        TVigia vigia(8000);
+        const auto lista = F_PesquisaGlobal5Report->Open();
+        EXPECT_FALSE(vigia.Disparou()) << c.Nome << ": Open did not return by itself";
+        ASSERT_TRUE(lista.has_value()) << c.Nome;
+        EXPECT_EQ(*lista, std::vector<std::string>{c.Esperado}) << c.Nome;
+        EXPECT_FALSE(F_PesquisaGlobal5Report->Visible());
+    }
+}
+
+TEST_F(TelasTest, MultiSelectDialogPaintsInactiveRowsRedAndTicksAsCheckBoxes) {
+    auto& p = F_PesquisaGlobal5Report->parametrosPesquisa;
+    p.Sql = kMultipla;
+    p.utilizaMultiplasSelecao = true;
+    p.ResultField = 1;  // CODIGO, the first column after SEL
+    TF_PesquisaGlobal5Report& f = *F_PesquisaGlobal5Report;
+    QImage foto;
+    std::map<std::pair<int, int>, QRect> celulas;  // (row, column) -> cell in the grid's picture
+    Depois(300, [&] {
+        Ativa(f.Window());
+        // Show the inactive rows too, with a real click on the box.
+        QTest::mouseClick(f.chkInativos->Widget(), Qt::LeftButton, {}, QPoint(6, f.chkInativos->Height() / 2));
+        Espera([&] { return f.cxGrid1->RowCount() == 5; });
+        // Tick the first and the fourth row in the check-box column.
+        auto* view = static_cast<QTableView*>(f.cxGrid1->Widget());
+        for (int row : {0, 3}) QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Celula(f.cxGrid1, row, 0).center());
+        // Move the current row to the second one (no tick), then look.
+        QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, Celula(f.cxGrid1, 1, 2).center());
+        QTest::qWait(100);
+        SemLegendasCortadas(f.Window(), "TF_PesquisaGlobal5Report");
+        Foto(f.Window(), "pesquisa5report");
+        foto = f.cxGrid1->Widget()->grab().toImage();
+        const QPoint off = view->viewport()->mapTo(view, QPoint(0, 0));
+        for (int row = 0; row < 5; ++row)
+            for (int column : {0, 2})
+                celulas[{row, column}] = Celula(f.cxGrid1, row, column).translated(off).adjusted(1, 1, -1, -1);
+        QTest::mouseClick(f.B_OK->Widget(), Qt::LeftButton);
+    });
+    TVigia vigia(15000);
+    const auto lista = f.Open();
+    ASSERT_FALSE(vigia.Disparou());
+    ASSERT_TRUE(lista.has_value());
+    EXPECT_EQ(*lista, (std::vector<std::string>{"1", "4"}));
+    ASSERT_FALSE(foto.isNull());
+
+    auto celula = [&](int row, int column) { return celulas[{row, column}]; };
+    const QColor vermelho(255, 0, 0), preto(0, 0, 0), branco(255, 255, 255), selecao(10, 36, 106);
+    // Rows 3 and 5 (index 2 and 4) are inactive: their text is red, the active rows' is not.
+    for (int row : {2, 4}) EXPECT_GT(Pixels(foto, celula(row, 2), vermelho, 60), 10) << "row " << row;
+    for (int row : {0, 3}) {
+        EXPECT_EQ(Pixels(foto, celula(row, 2), vermelho, 60), 0) << "row " << row;
+        EXPECT_GT(Pixels(foto, celula(row, 2), preto, 90), 10) << "row " << row;
+    }
+    // The current row (index 1) is painted in the selection colour with white text.
+    EXPECT_GT(Pixels(foto, celula(1, 2), selecao, 20), celula(1, 2).width() * celula(1, 2).height() / 2);
+    EXPECT_GT(Pixels(foto, celula(1, 2), branco, 60), 5);
+    // Check boxes, not "0"/"1": a ticked box has its black mark inside a white square; an
+    // empty one is white inside.
+    auto caixa = [&](int row) {
+        const QRect c = celula(row, 0);
+        return QRect(c.center().x() - 4, c.center().y() - 4, 9, 9);
+    };
+    for (int row : {0, 3}) EXPECT_GT(Pixels(foto, caixa(row), preto, 120), 6) << "ticked row " << row;
+    for (int row : {2, 4}) {
+        EXPECT_EQ(Pixels(foto, caixa(row), preto, 120), 0) << "empty box row " << row;
+        EXPECT_GT(Pixels(foto, caixa(row), branco, 10), 60) << "empty box row " << row;
+    }
+}
+
+// ---- list and record forms ----------------------------------------------------------------------
+
+TEST_F(TelasTest, ListShowsMoneyWithItsDisplayFormatRightAlignedInFittedColumns) {
+    auto* lista = new telas::TF_Titulo(ui::Application());
+    lista->AfterConstruction();
+    lista->Show();
+    Ativa(lista->Window());
+    ui::TDBGrid& grid = *lista->DBGrid1;
+    const std::vector<std::string> valores = {"1.500,75", "320,00", "99,99", "1.234.567,50", "0,00"};
+    for (int r = 0; r < 5; ++r) EXPECT_EQ(grid.CellText(r, 2), valores[static_cast<size_t>(r)]);
+    EXPECT_EQ(grid.CellText(2, 4), "");       // "#,###" writes zero as nothing
+    EXPECT_EQ(grid.CellText(0, 3), "10/03/2025");
+    EXPECT_EQ(grid.CellDraw(0, 2).Alignment, ui::TAlignment::taRightJustify);
+    EXPECT_EQ(grid.CellDraw(0, 1).Alignment, ui::TAlignment::taLeftJustify);
+    auto* view = static_cast<QTableView*>(grid.Widget());
+    const QFontMetrics fm(view->font());
+    // One line per row, and columns as wide as their titles and contents.
+    EXPECT_LE(view->rowHeight(0), fm.height() + 6);
+    EXPECT_GE(view->columnWidth(1), fm.horizontalAdvance("Nota promissória Daniel Ferreira de Albuquerque e Vasconcelos"));
+    EXPECT_GE(view->columnWidth(2), fm.horizontalAdvance("1.234.567,50"));
+    SemLegendasCortadas(lista->Window(), "TF_Titulo");
+    const QImage foto = Foto(lista->Window(), "lista");
+    // Right-aligned: the money cell's ink lies in its right half.
+    const QRect cel = Celula(&grid, 1, 2).translated(view->viewport()->mapTo(lista->Window(), QPoint(0, 0)));
+    const QRect esquerda(cel.left(), cel.top() + 2, cel.width() / 2, cel.height() - 4);
+    const QRect direita(cel.left() + cel.width() / 2, cel.top() + 2, cel.width() / 2 - 1, cel.height() - 4);
+    EXPECT_EQ(Pixels(foto, esquerda, QColor(0, 0, 0), 200), 0);
+    EXPECT_GT(Pixels(foto, direita, QColor(0, 0, 0), 200), 10);
+    ui::Free(lista);
+}
+
+TEST_F(TelasTest, RecordFormOpenedEditedWithKeysSavedAndClosed) {
+    auto* lista = new telas::TF_Titulo(ui::Application());
+    lista->AfterConstruction();
+    lista->Show();
+    Ativa(lista->Window());
+    lista->Q_Titulo.SetRecNo(1);
+    telas::TF_TituloDetalhe& d = *lista->Detalhe;
+    std::string valorMostrado, valorEditando;
+    bool memoSaiu = false;
+    Depois(300, [&] {
+        Ativa(d.Window());
+        valorMostrado = d.edtValor->Text();  // the display format while another control is focused
+        SemLegendasCortadas(d.Window(), "TF_TituloDetalhe");
+        Foto(d.Window(), "registro");
+        // Description: select all and type over it, then Enter moves on to the value.
+        d.edtDescricao->SetFocus();
+        QTest::keyClick(d.edtDescricao->Widget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.edtDescricao->Widget(), "Duplicata Ana Souza Pereira");
+        QTest::keyClick(d.edtDescricao->Widget(), Qt::Key_Return);
+        EXPECT_TRUE(Espera([&] { return d.ActiveControl() == d.edtValor; }, 2000))
+            << (d.ActiveControl() ? d.ActiveControl()->Name() : std::string("none"));
+        valorEditando = d.edtValor->Text();  // the plain number while typing
+        QTest::keyClick(d.edtValor->Widget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.edtValor->Widget(), "2500,5");
+        // The keypad's Enter moves on as the main one does.
+        QTest::keyClick(d.edtValor->Widget(), Qt::Key_Enter, Qt::KeypadModifier);
+        Espera([&] { return d.ActiveControl() == d.edtVencimento; }, 2000);
+        // Tab leaves the memo instead of writing a tab into it.
+        d.mmoObservacao->SetFocus();
+        QTest::keyClicks(d.mmoObservacao->Widget(), "Cliente antigo");
+        QTest::keyClick(d.mmoObservacao->Widget(), Qt::Key_Tab);
+        memoSaiu = !d.mmoObservacao->Widget()->hasFocus();
+        Foto(d.Window(), "registro-editado");
+        QTest::mouseClick(d.B_Grava->Widget(), Qt::LeftButton);
+    });
+    TVigia vigia(15000);
+    QTest::mouseClick(lista->B_Altera->Widget(), Qt::LeftButton);
+    ASSERT_FALSE(vigia.Disparou());
+    EXPECT_FALSE(d.Visible());
+    EXPECT_EQ(valorMostrado, "1.500,75");
+    EXPECT_EQ(valorEditando, "1500,75");
+    EXPECT_TRUE(memoSaiu);
+    EXPECT_EQ(Valor("select descricao || '|' || to_char(valor, 'FM9999990.00') || '|' || observacao from "
+                    "korva_fin.titulo_tela where codigo = 1"),
+              "Duplicata Ana Souza Pereira|2500.50|Cliente antigo");
+    EXPECT_EQ(lista->DBGrid1->CellText(0, 2), "2.500,50");
+    ui::Free(lista);
+}
+
+TEST_F(TelasTest, EscapeWithTypedTextAsksAndSavesWhatWasTyped) {
+    auto* lista = new telas::TF_Titulo(ui::Application());
+    lista->AfterConstruction();
+    lista->Show();
+    Ativa(lista->Window());
+    lista->Q_Titulo.SetRecNo(2);
+    telas::TF_TituloDetalhe& d = *lista->Detalhe;
+    std::string pergunta;
+    std::vector<std::string> botoes;
+    Depois(300, [&] {
+        Ativa(d.Window());
+        d.edtDescricao->SetFocus();
+        QTest::keyClick(d.edtDescricao->Widget(), Qt::Key_End);
+        QTest::keyClicks(d.edtDescricao->Widget(), " Neto");
+        Depois(300, [&] {
+            QMessageBox* box = Caixa();
+            if (!box) return;
+            pergunta = box->text().toStdString();
+            botoes = TextosDosBotoes(box);
+            Foto(box, "pergunta-dados-alterados");
+            ClicaBotao(box, "&Sim");
+        });
+        // Escape while the typed text is still in the edit only.
+        QTest::keyClick(d.edtDescricao->Widget(), Qt::Key_Escape);
+    });
+    TVigia vigia(15000);
+    QTest::mouseClick(lista->B_Altera->Widget(), Qt::LeftButton);
+    ASSERT_FALSE(vigia.Disparou());
+    EXPECT_EQ(pergunta, "Dados alterados. Deseja gravar o registro?");
+    EXPECT_EQ(botoes, (std::vector<std::string>{"&Sim", "&Não", "Cancelar"}));
+    EXPECT_EQ(Valor("select descricao from korva_fin.titulo_tela where codigo = 2"), "Duplicata Bruno Lima Neto");
+    ui::Free(lista);
+}
+
+TEST_F(TelasTest, QuestionsOfferTheirButtonsInTheLibrarysLanguage) {
+    struct TCaso {
+        int Idioma;
+        std::vector<std::string> SimNaoCancela;
+        std::string Ok;
+        std::string Titulo;
+    } casos[] = {
+        {1, {"&Sim", "&Não", "Cancelar"}, "OK", "Confirmação"},
+        {2, {"&Sí", "&No", "Cancelar"}, "Aceptar", "Confirmación"},
+        {3, {"&Yes", "&No", "Cancel"}, "OK", "Confirm"},
+    };
+    for (const TCaso& c : casos) {
+        Idioma(c.Idioma);
+        std::vector<std::string> botoes, ok;
+        std::string titulo;
+        Depois(200, [&] {
+            if (QMessageBox* box = Caixa()) {
+                botoes = TextosDosBotoes(box);
+                titulo = box->windowTitle().toStdString();
+                Foto(box, "pergunta-idioma-" + std::to_string(c.Idioma));
+                ClicaBotao(box, c.SimNaoCancela[1]);
+            }
+        });
+        TVigia vigia(8000);
+        const ui::TModalResult r = ui::MessageDlg("Deseja excluir registro?", ui::TMsgDlgType::mtConfirmation,
+                                                  ui::mbYes | ui::mbNo | ui::mbCancel);
+        EXPECT_EQ(r, ui::mrNo) << c.Idioma;
+        EXPECT_EQ(botoes, c.SimNaoCancela) << c.Idioma;
+        EXPECT_EQ(titulo, c.Titulo) << c.Idioma;
+        Depois(200, [&] {
+            if (QMessageBox* box = Caixa()) {
+                ok = TextosDosBotoes(box);
+                QTest::keyClick(box, Qt::Key_Return);
+            }
+        });
+        EXPECT_EQ(ui::MessageDlg("Registro gravado.", ui::TMsgDlgType::mtInformation, ui::mbOK), ui::mrOk);
+        EXPECT_EQ(ok, std::vector<std::string>{c.Ok}) << c.Idioma;
+        EXPECT_FALSE(vigia.Disparou());
+    }
+    Idioma(1);
+}
+
+// ---- every other form of the frame, looked at -----------------------------------------------------
+
+TEST_F(TelasTest, ErrorFormShowsWholeAndTheKeypadEnterClosesIt) {
+    bool visto = false;
+    Depois(300, [&] {
+        QWidget* w = F_Erro->Window();
+        if (!w->isVisible()) return;
+        visto = true;
+        Ativa(w);
+        SemLegendasCortadas(w, "TF_Erro");
+        Foto(w, "erro");
+        QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_Enter, Qt::KeypadModifier);
+    });
+    TVigia vigia(8000);
+    ui::Application()->HandleException(nullptr, std::make_exception_ptr(Exception("ORA-00001: unique constraint violated")));
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(vigia.Disparou()) << "the keypad Enter did not close the error form";
+    EXPECT_FALSE(F_Erro->Window()->isVisible());
+}
+
+TEST_F(TelasTest, InconsistencyListShowsWhole) {
+    admin->Execute(
+        "insert into korva_fis.inconsistencia_contabilizacao values "
+        "(1, to_date('10/03/2025', 'DD/MM/YYYY'), '1234', 'Duplicata a receber', 'NF 1234', "
+        "'Conta contábil de receita não informada para a natureza de operação 5102'), "
+        "(1, to_date('11/03/2025', 'DD/MM/YYYY'), '1235', 'Cheque', 'CH 88', 'Centro de custo inativo')");
+    auto* f = new TF_ProcessarContabilizacaoInconsistencia(ui::Application());
+    f->AfterConstruction();
+    f->Show();
+    Ativa(f->Window());
+    QTest::qWait(100);
+    SemLegendasCortadas(f->Window(), "TF_ProcessarContabilizacaoInconsistencia");
+    Foto(f->Window(), "inconsistencias");
+    ui::Free(f);
+    admin->Execute("delete from korva_fis.inconsistencia_contabilizacao");
+}
+
+TEST_F(TelasTest, FilterDialogShowsBothPagesWhole) {
+    auto* lista = new telas::TF_Titulo(ui::Application());
+    lista->AfterConstruction();
+    lista->Show();
+    bool visto = false;
+    Depois(300, [&] {
+        auto* filtro = dynamic_cast<TF_FiltroGlobal*>(ui::Application()->FindComponent("F_FiltroGlobal"));
+        if (!filtro) return;
+        visto = true;
+        Ativa(filtro->Window());
+        filtro->ListFieldWhere->SetItemIndex(1);
+        SemLegendasCortadas(filtro->Window(), "TF_FiltroGlobal, Critério de Seleção");
+        Foto(filtro->Window(), "filtro-criterio");
+        filtro->PageControl1->SetActivePage(filtro->TabSheet2);
+        QTest::qWait(50);
+        SemLegendasCortadas(filtro->Window(), "TF_FiltroGlobal, Classificação");
+        Foto(filtro->Window(), "filtro-classificacao");
+        QTest::mouseClick(filtro->B_Cancela->Widget(), Qt::LeftButton);
+    });
+    TVigia vigia(10000);
+    QTest::mouseClick(lista->B_Filtro->Widget(), Qt::LeftButton);
+    EXPECT_TRUE(visto);
+    EXPECT_FALSE(vigia.Disparou());
+    ui::Free(lista);
+}
+
+TEST_F(TelasTest, SearchDialogsShowWhole) {
+    const char* sql = "select codigo, descricao, valor from korva_fin.titulo_tela";
+    {
+        SCOPED_TRACE("TF_PesquisaGlobal");
+        F_PesquisaGlobal->Query().SQL().Clear();
+        F_PesquisaGlobal->Query().SQL().Add(
+            "select codigo, descricao, valor from korva_fin.titulo_tela where upper(descricao) like :WordSearch");
+        F_PesquisaGlobal->ResultField = 1;
+        F_PesquisaGlobal->WordSearch = true;
+        Depois(300, [&] {
+            QWidget* w = F_PesquisaGlobal->Window();
+            Ativa(w);
+            SemLegendasCortadas(w, "TF_PesquisaGlobal");
+            Foto(w, "pesquisa");
+            QTest::mouseClick(F_PesquisaGlobal->B_Cancela->Widget(), Qt::LeftButton);
+        });
+        TVigia vigia(8000);
+        EXPECT_TRUE(F_PesquisaGlobal->Open().IsNull());
+        EXPECT_FALSE(vigia.Disparou());
+    }
+    {
+        SCOPED_TRACE("TF_PesquisaGlobal5");
+        Depois(300, [&] {
+            QWidget* w = F_PesquisaGlobal5->Window();
+            Ativa(w);
+            SemLegendasCortadas(w, "TF_PesquisaGlobal5");
+            Foto(w, "pesquisa5");
+            QTest::mouseClick(F_PesquisaGlobal5->B_Cancela->Widget(), Qt::LeftButton);
+        });
+        TVigia vigia(8000);
+        EXPECT_TRUE(F_PesquisaGlobal5->Open(sql, 1, 2, 3, pgWordSearch, "").IsNull());
+        EXPECT_FALSE(vigia.Disparou());
+    }
+    {
+        SCOPED_TRACE("TF_PesquisaGlobal2");
+        Depois(300, [&] {
+            QWidget* w = F_PesquisaGlobal2->Window();
+            Ativa(w);
+            SemLegendasCortadas(w, "TF_PesquisaGlobal2");
+            Foto(w, "pesquisa2");
+            QTest::mouseClick(F_PesquisaGlobal2->B_Cancela->Widget(), Qt::LeftButton);
+        });
+        TVigia vigia(8000);
+        EXPECT_TRUE(F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch).IsNull());
+        EXPECT_FALSE(vigia.Disparou());
+    }
+    {
+        SCOPED_TRACE("TF_PesquisaGlobal5, list only");
+        Depois(300, [&] {
+            QWidget* w = F_PesquisaGlobal5->Window();
+            // The hidden search button leaves no divider behind it.
+            auto* divisor = F_PesquisaGlobal5->Find<ui::TToolButton>("ToolButton1");
+            EXPECT_TRUE(divisor && !divisor->Shown());
+            Foto(w, "pesquisa5-lista");
+            QTest::mouseClick(F_PesquisaGlobal5->B_Cancela->Widget(), Qt::LeftButton);
+        });
+        TVigia vigia(8000);
+        EXPECT_TRUE(F_PesquisaGlobal5->Open(sql, 1, 2, 3, pgSingle, "").IsNull());
+        EXPECT_FALSE(vigia.Disparou());
+    }
+}
+
+TEST_F(TelasTest, ListingPreviewIsTitledFitsTheScreenAndOffersPrintPdfAndZoom) {
+    auto* lista = new telas::TF_Titulo(ui::Application());
+    lista->AfterConstruction();
+    lista->Show();
+    std::string titulo;
+    QRect quadro;
+    std::vector<std::string> botoes;
+    std::string zoomAntes, zoomDepois;
+    int alturaPagina = 0, alturaArea = 0;
+    Depois(500, [&] {
+        auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
+        if (!preview || preview->objectName() != "PreviewDialog") return;
+        Ativa(preview);
+        titulo = preview->windowTitle().toStdString();
+        quadro = preview->frameGeometry();
+        for (QPushButton* b : preview->findChildren<QPushButton*>()) botoes.push_back(b->objectName().toStdString());
+        SemLegendasCortadas(preview, "listing preview");
+        Foto(preview, "listagem-preview");
+        QWidget* pane = preview->findChild<QWidget*>("PreviewPane");
+        QWidget* area = preview->findChild<QWidget*>("PreviewArea");
+        zoomAntes = preview->findChild<QLabel*>("ZoomLabel")->text().toStdString();
+        QTest::mouseClick(preview->findChild<QPushButton*>("ZoomMais"), Qt::LeftButton);
+        QTest::qWait(50);
+        zoomDepois = preview->findChild<QLabel*>("ZoomLabel")->text().toStdString();
+        alturaPagina = pane->height();
+        alturaArea = area->height();
+        Foto(preview, "listagem-preview-zoom");
+        QTest::mouseClick(preview->findChild<QPushButton*>("Fechar"), Qt::LeftButton);
+    });
+    TVigia vigia(15000);
+    QTest::mouseClick(lista->B_Print->Widget(), Qt::LeftButton);
+    EXPECT_FALSE(vigia.Disparou());
+    EXPECT_EQ(titulo, "Listagem Títulos a Receber");
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(tela.size(), QSize(1366, 768));
+    EXPECT_TRUE(tela.contains(quadro)) << quadro.x() << "," << quadro.y() << " " << quadro.width() << "x" << quadro.height();
+    for (const char* b : {"Imprimir", "SalvarPDF", "ZoomMais", "ZoomMenos", "AjustarPagina", "PrimeiraPagina",
+                          "PaginaAnterior", "ProximaPagina", "UltimaPagina", "Fechar"})
+        EXPECT_NE(std::find(botoes.begin(), botoes.end(), b), botoes.end()) << b;
+    EXPECT_EQ(zoomAntes, "Ajustar");
+    EXPECT_NE(zoomDepois.find('%'), std::string::npos) << zoomDepois;
+    EXPECT_GT(alturaPagina, alturaArea);  // larger than the window: scrolled
+    ui::Free(lista);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
