@@ -557,6 +557,16 @@ void ApplyWidths(QTableView* view, const std::vector<int>& widths) {
     for (size_t i = 0; i < widths.size(); ++i) view->setColumnWidth(static_cast<int>(i), widths[i]);
 }
 
+// The widths after a reload: fitted again when the columns changed or the dataset opened,
+// else the ones the grid had (a post or a cancel leaves the widths alone).
+std::vector<int> WidthsAfterReload(const QTableView* view, const DataSetModel* model, std::string& key,
+                                   const std::vector<int>& previous) {
+    const std::string now = FitKey(model);
+    if (now == key && previous.size() == model->Columns().size()) return previous;
+    key = now;
+    return FitWidths(view, model, false);
+}
+
 void ShowCurrent(QTableView* view, const DataSetModel* model, int column, bool& syncing) {
     const int row = model->CurrentRow();
     syncing = true;
@@ -693,13 +703,7 @@ void TDBGrid::Reload() {
     fitted_.clear();
     model->Reload();
     SetRowHeight(view);
-    const std::string key = FitKey(model);
-    if (key != fitKey_ || widths.size() != model->Columns().size()) {
-        fitKey_ = key;
-        fitted_ = FitWidths(view, model, false);
-    } else {
-        fitted_ = widths;
-    }
+    fitted_ = WidthsAfterReload(view, model, fitKey_, widths);
     ApplyWidths(view, fitted_);
     ShowCurrent(view, model, selectedIndex_, syncing_);
 }
@@ -829,13 +833,7 @@ void TcxGrid::Reload() {
     if (!view_) return;
     table->horizontalHeader()->setSectionResizeMode(view_->OptionsView.ColumnAutoWidth ? QHeaderView::Stretch
                                                                                        : QHeaderView::Interactive);
-    const std::string key = FitKey(model);
-    if (key != fitKey_ || widths.size() != model->Columns().size()) {
-        fitKey_ = key;
-        fitted_ = FitWidths(table, model, false);
-    } else {
-        fitted_ = widths;
-    }
+    fitted_ = WidthsAfterReload(table, model, fitKey_, widths);
     if (!view_->OptionsView.ColumnAutoWidth) ApplyWidths(table, fitted_);
     ShowCurrent(table, model, 0, syncing_);
 }

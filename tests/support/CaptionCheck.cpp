@@ -58,22 +58,18 @@ std::vector<std::string> CutCaptions(const QWidget* window) {
             const QRect cr = label->contentsRect();
             Check(out, w, t, fm.horizontalAdvance(t), cr.width(), "width");
             Check(out, w, t, fm.height(), cr.height(), "height");
-        } else if (auto* box = qobject_cast<const QCheckBox*>(w)) {
+        } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
+            // The text stands in the style's contents rectangle, right of the indicator.
+            auto* button = static_cast<const QAbstractButton*>(w);
             QStyleOptionButton opt;
-            opt.initFrom(box);
-            opt.text = box->text();
-            const QRect contents = box->style()->subElementRect(QStyle::SE_CheckBoxContents, &opt, box);
-            const QString t = Plain(box->text());
+            opt.initFrom(button);
+            opt.text = button->text();
+            const auto element = qobject_cast<const QCheckBox*>(w) ? QStyle::SE_CheckBoxContents
+                                                                   : QStyle::SE_RadioButtonContents;
+            const QRect contents = button->style()->subElementRect(element, &opt, button);
+            const QString t = Plain(button->text());
             Check(out, w, t, fm.horizontalAdvance(t), contents.width(), "width");
-            Check(out, w, t, fm.height(), box->height(), "height");
-        } else if (auto* radio = qobject_cast<const QRadioButton*>(w)) {
-            QStyleOptionButton opt;
-            opt.initFrom(radio);
-            opt.text = radio->text();
-            const QRect contents = radio->style()->subElementRect(QStyle::SE_RadioButtonContents, &opt, radio);
-            const QString t = Plain(radio->text());
-            Check(out, w, t, fm.horizontalAdvance(t), contents.width(), "width");
-            Check(out, w, t, fm.height(), radio->height(), "height");
+            Check(out, w, t, fm.height(), button->height(), "height");
         } else if (auto* push = qobject_cast<const QPushButton*>(w)) {
             if (push->text().isEmpty()) continue;
             const QString t = Plain(push->text());

@@ -532,32 +532,23 @@ TEST_F(TelasTest, SearchDialogsShowWhole) {
         EXPECT_TRUE(F_PesquisaGlobal->Open().IsNull());
         EXPECT_FALSE(vigia.Disparou());
     }
-    {
-        SCOPED_TRACE("TF_PesquisaGlobal5");
-        Depois(300, [&] {
-            QWidget* w = F_PesquisaGlobal5->Window();
-            Ativa(w);
-            SemLegendasCortadas(w, "TF_PesquisaGlobal5");
-            Foto(w, "pesquisa5");
-            QTest::mouseClick(F_PesquisaGlobal5->B_Cancela->Widget(), Qt::LeftButton);
+    // Looks at a search dialog while it is open, then cancels it.
+    auto olha = [](ui::TForm* f, ui::TControl* cancela, const std::string& nome, const std::function<db::TValue()>& open) {
+        SCOPED_TRACE(nome);
+        Depois(300, [=] {
+            Ativa(f->Window());
+            SemLegendasCortadas(f->Window(), nome);
+            Foto(f->Window(), nome);
+            QTest::mouseClick(cancela->Widget(), Qt::LeftButton);
         });
         TVigia vigia(8000);
-        EXPECT_TRUE(F_PesquisaGlobal5->Open(sql, 1, 2, 3, pgWordSearch, "").IsNull());
+        EXPECT_TRUE(open().IsNull());
         EXPECT_FALSE(vigia.Disparou());
-    }
-    {
-        SCOPED_TRACE("TF_PesquisaGlobal2");
-        Depois(300, [&] {
-            QWidget* w = F_PesquisaGlobal2->Window();
-            Ativa(w);
-            SemLegendasCortadas(w, "TF_PesquisaGlobal2");
-            Foto(w, "pesquisa2");
-            QTest::mouseClick(F_PesquisaGlobal2->B_Cancela->Widget(), Qt::LeftButton);
-        });
-        TVigia vigia(8000);
-        EXPECT_TRUE(F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch).IsNull());
-        EXPECT_FALSE(vigia.Disparou());
-    }
+    };
+    olha(F_PesquisaGlobal5, F_PesquisaGlobal5->B_Cancela, "pesquisa5",
+         [&] { return F_PesquisaGlobal5->Open(sql, 1, 2, 3, pgWordSearch, ""); });
+    olha(F_PesquisaGlobal2, F_PesquisaGlobal2->B_Cancela, "pesquisa2",
+         [&] { return F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch); });
     {
         SCOPED_TRACE("TF_PesquisaGlobal5, list only");
         Depois(300, [&] {
