@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "ErroTestUtil.h"
+#include "HostSession.h"
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "core/DateTime.h"
 #include "db/Query.h"
@@ -69,6 +70,16 @@ protected:
     }
     TF_ProcessarContabilizacaoInconsistencia* form = nullptr;
 };
+
+TEST_F(InconsistenciaTest, TheHostsSessionCompanyReachesTheAttachedLibrary) {
+    // The host enters company 1 on its own session, as the ERP does; the attached library
+    // shares the session, so its report names that company.
+    host::SetSessionCompany(*host, "1");
+    Create();
+    EXPECT_EQ(form->sEmpresaContabil, "KORVA DEMONSTRAÇÃO LTDA");
+    EXPECT_THROW(host::SetSessionCompany(*host, "9"), std::exception);   // no such company
+    EXPECT_THROW(host::SetSessionCompany(*host, "1; x"), korva::Exception);  // no number
+}
 
 TEST_F(InconsistenciaTest, ListsTheRecordedRowsWithTheirCount) {
     Create();

@@ -8,7 +8,10 @@
 
 #include <gtest/gtest.h>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QImage>
+#include <QPushButton>
+#include <QScreen>
 
 #include "core/DateTime.h"
 #include "report/QuickRep.h"
@@ -215,6 +218,39 @@ TEST(ReportOutput, OpaqueLabelHidesTheLogoUnderIt) {
     logo.SendToBack();
     report.Prepare();
     EXPECT_EQ(report.RenderPage(0).pixel(60, 20), qRgb(0, 0, 255));
+}
+
+TEST(ReportOutput, PicturesGoToThePdfLossless) {
+    // A small logo of flat colours: compressed with loss it would bleed its colours.
+    TQuickRep report;
+    report.Units = TQRUnit::Pixels;
+    auto& band = report.AddBand("QRBand2", TQRBandType::rbPageHeader);
+    band.Height = 40;
+    QImage logo(48, 16, QImage::Format_RGB32);
+    logo.fill(QColor(255, 0, 0));
+    for (int x = 16; x < 32; ++x)
+        for (int y = 0; y < 16; ++y) logo.setPixel(x, y, qRgb(0, 160, 0));
+    auto& image = band.Add<TQRImage>("QRImage1");
+    image.SetBounds(0, 0, 96, 32);
+    image.Stretch = true;
+    image.Picture = logo;
+    const auto pdf = OutputDir() / "logo-lossless.pdf";
+    WritePdf(report.Prepare(), pdf.string());
+    const std::string list = Shell("pdfimages -list '" + pdf.string() + "' 2>&1");
+    ASSERT_NE(list.find("image"), std::string::npos) << "pdfimages (poppler-utils) missing or no picture: " << list;
+    EXPECT_EQ(list.find("jpeg"), std::string::npos) << list;
+}
+
+TEST(ReportOutput, PreviewWindowIsTitledAndStaysWithinTheScreen) {
+    TQuickRep report;
+    report.AddBand("Titulo", TQRBandType::rbTitle).Add<TQRLabel>("Texto").Caption = "Listagem";
+    const std::unique_ptr<QDialog> untitled = CreatePreviewDialog(report.Prepare(), "");
+    EXPECT_EQ(untitled->windowTitle(), QString::fromUtf8("Visualização"));
+    const QRect avail = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_LE(untitled->height(), avail.height());
+    EXPECT_LE(untitled->width(), avail.width());
+    for (const char* name : {"Imprimir", "SalvarPDF", "ZoomMais", "ZoomMenos", "AjustarPagina", "TamanhoReal"})
+        EXPECT_NE(untitled->findChild<QPushButton*>(name), nullptr) << name;
 }
 
 TEST(ReportOutput, PrintGoesThroughTheHook) {
