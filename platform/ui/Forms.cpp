@@ -143,7 +143,7 @@ TModalResult TQtModalRunner::Run(TForm& form) {
     // finds one row takes it at once): then no loop is started, for nothing would end it.
     w->show();
     if (form.ModalResult() != mrNone || !w->isVisible()) {
-        w->hide();
+        w->hide();  // leaves the modal state the show entered
         return form.ModalResult();
     }
     w->exec();  // already shown: runs the dialog's loop, which ends when it is hidden
@@ -308,7 +308,7 @@ bool TForm::DoCloseRequest() {
 
 void TForm::SetModalResult(TModalResult result) {
     modalResult_ = result;
-    if (modal_ && result != mrNone && window_->isVisible()) window_->done(result);
+    if (modal_ && result != mrNone && window_->isVisible() && !showing_) window_->done(result);
 }
 
 void TForm::Release() {
@@ -319,7 +319,11 @@ void TForm::Release() {
 }
 
 void TForm::DoShow() {
+    // A result set by the show handler ends the display once the window is shown (hiding it
+    // from inside its own show would leave it registered as modal, blocking every window).
+    showing_ = true;
     if (OnShow) RunHandler(this, [&] { OnShow(this); });
+    showing_ = false;
 }
 
 bool TForm::DoKeyPress(char& key) {

@@ -125,6 +125,7 @@ private:
     bool modal_ = false;
     bool destroyed_ = false;
     bool releasing_ = false;
+    bool showing_ = false;  // the show handler runs
 };
 
 /// A data module: a non-visual container of components with creation and destruction handlers.

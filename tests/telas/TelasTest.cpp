@@ -58,9 +58,29 @@ namespace {
 
 // ---- driving the real event loop ------------------------------------------------------------
 
-// Runs `f` from the event loop after `ms` milliseconds: inside the modal loop that is running
-// by then.
-void Depois(int ms, std::function<void()> f) { QTimer::singleShot(ms, qApp, std::move(f)); }
+// Runs `f` from the event loop as soon as the next modal window (a form shown modally, a
+// message box, the preview) is on the screen, inside its loop, however long the code before it
+// takes; gives up after ten seconds with a failure.
+void QuandoAbrir(std::function<void()> f) {
+    auto* timer = new QTimer(qApp);
+    QWidget* antes = QApplication::activeModalWidget();
+    auto espera = std::make_shared<int>(0);
+    QObject::connect(timer, &QTimer::timeout, [timer, antes, espera, f = std::move(f)] {
+        QWidget* agora = QApplication::activeModalWidget();
+        if (!agora || agora == antes || !agora->isVisible()) {
+            if ((*espera += 20) < 10000) return;
+            ADD_FAILURE() << "no modal window came up";
+            timer->deleteLater();
+            timer->stop();
+            return;
+        }
+        timer->stop();
+        timer->deleteLater();
+        QTest::qWait(100);  // painted and settled
+        f();
+    });
+    timer->start(20);
+}
 
 // Lets the event loop run until `ok` holds (or `ms` pass).
 bool Espera(const std::function<bool()>& ok, int ms = 5000) {
@@ -231,6 +251,7 @@ TEST_F(TelasTest, MultiSelectDialogReturnsAtOnceWhenItsOpeningSearchLeavesOneRow
         ASSERT_TRUE(lista.has_value()) << c.Nome;
         EXPECT_EQ(*lista, std::vector<std::string>{c.Esperado}) << c.Nome;
         EXPECT_FALSE(F_PesquisaGlobal5Report->Visible());
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr) << c.Nome << ": left modal, blocking other windows";
     }
 }
 
@@ -242,7 +263,7 @@ TEST_F(TelasTest, MultiSelectDialogPaintsInactiveRowsRedAndTicksAsCheckBoxes) {
     TF_PesquisaGlobal5Report& f = *F_PesquisaGlobal5Report;
     QImage foto;
     std::map<std::pair<int, int>, QRect> celulas;  // (row, column) -> cell in the grid's picture
-    Depois(300, [&] {
+    QuandoAbrir([&] {
         Ativa(f.Window());
         // Show the inactive rows too, with a real click on the box.
         QTest::mouseClick(f.chkInativos->Widget(), Qt::LeftButton, {}, QPoint(6, f.chkInativos->Height() / 2));
@@ -333,7 +354,7 @@ TEST_F(TelasTest, RecordFormOpenedEditedWithKeysSavedAndClosed) {
     telas::TF_TituloDetalhe& d = *lista->Detalhe;
     std::string valorMostrado, valorEditando;
     bool memoSaiu = false;
-    Depois(300, [&] {
+    QuandoAbrir([&] {
         Ativa(d.Window());
         valorMostrado = d.edtValor->Text();  // the display format while another control is focused
         SemLegendasCortadas(d.Window(), "TF_TituloDetalhe");
@@ -382,12 +403,12 @@ TEST_F(TelasTest, EscapeWithTypedTextAsksAndSavesWhatWasTyped) {
     telas::TF_TituloDetalhe& d = *lista->Detalhe;
     std::string pergunta;
     std::vector<std::string> botoes;
-    Depois(300, [&] {
+    QuandoAbrir([&] {
         Ativa(d.Window());
         d.edtDescricao->SetFocus();
         QTest::keyClick(d.edtDescricao->Widget(), Qt::Key_End);
         QTest::keyClicks(d.edtDescricao->Widget(), " Neto");
-        Depois(300, [&] {
+        QuandoAbrir([&] {
             QMessageBox* box = Caixa();
             if (!box) return;
             pergunta = box->text().toStdString();
@@ -422,7 +443,7 @@ TEST_F(TelasTest, QuestionsOfferTheirButtonsInTheLibrarysLanguage) {
         Idioma(c.Idioma);
         std::vector<std::string> botoes, ok;
         std::string titulo;
-        Depois(200, [&] {
+        QuandoAbrir([&] {
             if (QMessageBox* box = Caixa()) {
                 botoes = TextosDosBotoes(box);
                 titulo = box->windowTitle().toStdString();
@@ -436,7 +457,7 @@ TEST_F(TelasTest, QuestionsOfferTheirButtonsInTheLibrarysLanguage) {
         EXPECT_EQ(r, ui::mrNo) << c.Idioma;
         EXPECT_EQ(botoes, c.SimNaoCancela) << c.Idioma;
         EXPECT_EQ(titulo, c.Titulo) << c.Idioma;
-        Depois(200, [&] {
+        QuandoAbrir([&] {
             if (QMessageBox* box = Caixa()) {
                 ok = TextosDosBotoes(box);
                 QTest::keyClick(box, Qt::Key_Return);
@@ -453,7 +474,7 @@ TEST_F(TelasTest, QuestionsOfferTheirButtonsInTheLibrarysLanguage) {
 
 TEST_F(TelasTest, ErrorFormShowsWholeAndTheKeypadEnterClosesIt) {
     bool visto = false;
-    Depois(300, [&] {
+    QuandoAbrir([&] {
         QWidget* w = F_Erro->Window();
         if (!w->isVisible()) return;
         visto = true;
@@ -491,7 +512,7 @@ TEST_F(TelasTest, FilterDialogShowsBothPagesWhole) {
     lista->AfterConstruction();
     lista->Show();
     bool visto = false;
-    Depois(300, [&] {
+    QuandoAbrir([&] {
         auto* filtro = dynamic_cast<TF_FiltroGlobal*>(ui::Application()->FindComponent("F_FiltroGlobal"));
         if (!filtro) return;
         visto = true;
@@ -521,7 +542,7 @@ TEST_F(TelasTest, SearchDialogsShowWhole) {
             "select codigo, descricao, valor from korva_fin.titulo_tela where upper(descricao) like :WordSearch");
         F_PesquisaGlobal->ResultField = 1;
         F_PesquisaGlobal->WordSearch = true;
-        Depois(300, [&] {
+        QuandoAbrir([&] {
             QWidget* w = F_PesquisaGlobal->Window();
             Ativa(w);
             SemLegendasCortadas(w, "TF_PesquisaGlobal");
@@ -535,7 +556,7 @@ TEST_F(TelasTest, SearchDialogsShowWhole) {
     // Looks at a search dialog while it is open, then cancels it.
     auto olha = [](ui::TForm* f, ui::TControl* cancela, const std::string& nome, const std::function<db::TValue()>& open) {
         SCOPED_TRACE(nome);
-        Depois(300, [=] {
+        QuandoAbrir([=] {
             Ativa(f->Window());
             SemLegendasCortadas(f->Window(), nome);
             Foto(f->Window(), nome);
@@ -551,7 +572,7 @@ TEST_F(TelasTest, SearchDialogsShowWhole) {
          [&] { return F_PesquisaGlobal2->Open(sql, 1, 2, 1, pgWordSearch); });
     {
         SCOPED_TRACE("TF_PesquisaGlobal5, list only");
-        Depois(300, [&] {
+        QuandoAbrir([&] {
             QWidget* w = F_PesquisaGlobal5->Window();
             // The hidden search button leaves no divider behind it.
             auto* divisor = F_PesquisaGlobal5->Find<ui::TToolButton>("ToolButton1");
@@ -574,7 +595,7 @@ TEST_F(TelasTest, ListingPreviewIsTitledFitsTheScreenAndOffersPrintPdfAndZoom) {
     std::vector<std::string> botoes;
     std::string zoomAntes, zoomDepois;
     int alturaPagina = 0, alturaArea = 0;
-    Depois(500, [&] {
+    QuandoAbrir([&] {
         auto* preview = qobject_cast<QDialog*>(QApplication::activeModalWidget());
         if (!preview || preview->objectName() != "PreviewDialog") return;
         Ativa(preview);

@@ -52,6 +52,8 @@ TEST_F(ScreenBehaviourTest, ModalShowThatItsShowHandlerEndsReturnsAtOnce) {
     EXPECT_EQ(form->ShowModal(), mrOk);
     EXPECT_FALSE(hung);
     EXPECT_FALSE(form->Visible());
+    // Nor is the hidden window left registered as modal (it would block every other window).
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
     // And an ordinary show still waits for its result.
     form->OnShow = nullptr;
     QTimer::singleShot(50, form->Window(), [form] { form->SetModalResult(mrCancel); });
