@@ -44,7 +44,7 @@ void TF_Listagem5::CriaRelatorio(ui::TDBGrid* Grid) {
     QuickRep().DataSet = dados_.get();
 
     // Every column, hidden ones too; a grid without columns of its own shows one per field.
-    const std::vector<ui::TColumn> columns = Grid->Columns.empty() ? Grid->ShownColumns() : Grid->Columns;
+    const std::vector<ui::TColumn> columns = Grid->AllColumns();
     std::vector<frame::listagem::TColuna> colunas;
     for (const ui::TColumn& c : columns) {
         const db::TField* field = dataSet->FindField(c.FieldName);
@@ -75,7 +75,7 @@ void TF_Listagem5::CriaColunasDaView(ui::TcxGridDBTableView& view, bool somenteV
     QuickRep().DataSet = dados_.get();
 
     std::vector<frame::listagem::TColuna> colunas;
-    for (const ui::TcxGridDBColumn& c : somenteVisiveis ? view.VisibleColumns() : view.Columns) {
+    for (const ui::TcxGridDBColumn& c : somenteVisiveis ? view.VisibleColumns() : view.AllColumns()) {
         const db::TField* field = dataSet->FindField(c.FieldName);
         frame::listagem::TColuna coluna;
         coluna.Campo = c.FieldName;

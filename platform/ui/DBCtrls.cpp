@@ -645,6 +645,7 @@ std::vector<TColumn> TDBGrid::AllColumns() const {
             if (c.Width <= 0 && shown < fitted_.size()) c.Width = fitted_[shown];
             ++shown;
         }
+        if (c.Width <= 0) c.Width = kDefaultColumnWidth;
         out.push_back(std::move(c));
     }
     return out;
@@ -739,7 +740,23 @@ std::vector<TcxGridDBColumn> TcxGridDBTableView::VisibleColumns() const {
             out.push_back(c);
             const size_t i = out.size() - 1;
             if (i < widths.size()) out.back().Width = widths[i];
+            if (out.back().Width <= 0) out.back().Width = kDefaultColumnWidth;
         }
+    return out;
+}
+
+std::vector<TcxGridDBColumn> TcxGridDBTableView::AllColumns() const {
+    std::vector<TcxGridDBColumn> out;
+    const std::vector<int> widths = ShownWidths ? ShownWidths() : std::vector<int>();
+    size_t shown = 0;
+    for (TcxGridDBColumn c : Columns) {
+        if (c.Visible) {
+            if (shown < widths.size()) c.Width = widths[shown];
+            ++shown;
+        }
+        if (c.Width <= 0) c.Width = kDefaultColumnWidth;
+        out.push_back(std::move(c));
+    }
     return out;
 }
 

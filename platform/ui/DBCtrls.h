@@ -278,6 +278,10 @@ using TGridDrawCellEvent = std::function<void(TGridCellDraw&)>;
 /// The classic selection colour (red 10, green 36, blue 106) the grids paint the current row in.
 constexpr TColor clHighlight = 0x006A240A;
 
+/// The width, in pixels, of a column that has none of its own and is not on screen to be
+/// fitted (a hidden column that a listing prints).
+constexpr int kDefaultColumnWidth = 64;
+
 /// A column of a data grid.
 struct TColumn {
     std::string FieldName;
@@ -308,7 +312,8 @@ public:
     /// The columns shown now (the set ones, or one per field), with the widths they have on
     /// screen.
     std::vector<TColumn> ShownColumns() const;
-    /// Every column, hidden ones too, fitted widths filled in.
+    /// Every column, hidden ones too, with the widths the shown ones have on screen (a hidden
+    /// column without a width of its own: `kDefaultColumnWidth`).
     std::vector<TColumn> AllColumns() const;
     int SelectedIndex() const { return selectedIndex_; }
     void SetSelectedIndex(int index);
@@ -370,6 +375,9 @@ public:
     void SetDataSource(TDataSource* source);  // DataController.DataSource
     /// The visible columns in order, with the widths they have on screen.
     std::vector<TcxGridDBColumn> VisibleColumns() const;
+    /// Every column, with the widths the visible ones have on screen (a hidden column without a
+    /// width of its own: `kDefaultColumnWidth`).
+    std::vector<TcxGridDBColumn> AllColumns() const;
     /// Fits every column to its caption and contents (a set width included).
     void ApplyBestFit();
     std::function<void(TcxGridDBTableView&)> OnDblClick;

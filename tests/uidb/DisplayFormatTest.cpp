@@ -206,6 +206,21 @@ TEST_F(GridPaintTest, ColumnsFitTheirTitlesAndContentsOrTheFieldsDisplayWidth) {
     const auto shown = grid->ShownColumns();
     ASSERT_EQ(shown.size(), 3u);
     EXPECT_EQ(shown[1].Width, table->columnWidth(1));
+    // So does a pack grid's view; a hidden column without a width of its own prints at the
+    // default width.
+    auto* cx = new TcxGrid(form, "cxGrid");
+    cx->SetParent(form);
+    auto* view = new TcxGridDBTableView(form, "View");
+    TcxGridDBColumn oculta{"Curto", "CURTO"};
+    oculta.Visible = false;
+    view->Columns = {{"Longo", "GO_EMPI"}, oculta};
+    cx->SetView(view);
+    view->SetDataSource(source);
+    const auto all = view->AllColumns();
+    ASSERT_EQ(all.size(), 2u);
+    EXPECT_EQ(all[0].Width, static_cast<QTableView*>(cx->Widget())->columnWidth(0));
+    EXPECT_GE(all[0].Width, cell.horizontalAdvance("Um texto bem mais comprido que o título"));
+    EXPECT_EQ(all[1].Width, kDefaultColumnWidth);
 }
 
 }  // namespace
