@@ -304,9 +304,11 @@ private:
         struct TPosicao {
             double NomeTopo, NomeEsquerda, LegendaTopo;
         };
-        // With address / without address, copies 1 to 3.
+        // With address / without address, copies 1 to 3. Without the address the name sits half
+        // a pixel higher than the forms were drawn with, so that a letter under the line (Ç, J)
+        // stays clear of the rule below it.
         static constexpr TPosicao kCom[] = {{61, 48, 63}, {59, 48, 61}, {63, 48, 65}};
-        static constexpr TPosicao kSem[] = {{71, 8, 61}, {68, 8, 59}, {72, 8, 61}};
+        static constexpr TPosicao kSem[] = {{70.5, 8, 61}, {67.5, 8, 59}, {71.5, 8, 61}};
         const bool semEndereco = t_.Cedente.EnderecoCedente.empty() || (forma_ == TFormaBoleto::B021 && copia == 3);
         const TPosicao& p = (semEndereco ? kSem : kCom)[copia - 1];
         if (semEndereco) {

@@ -5,6 +5,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -73,6 +74,11 @@ inline const std::vector<TSemente>& Sementes() {
         {.Banco = "756", .Agencia = "3069", .Cedente = "0000123456", .NossoNumero = "1234567", .Carteira = "1", .Parcela = "1"},
     };
     return s;
+}
+
+/// gtest prints a seed by its bank (and its registration when unregistered).
+inline void PrintTo(const TSemente& s, std::ostream* os) {
+    *os << "bank " << s.Banco << (s.Registrada == 0 ? " unregistered" : "");
 }
 
 inline TSemente SementeDe(const std::string& banco) {

@@ -105,11 +105,13 @@ TEST(Formularios, GeneralFormGeometryAndFonts) {
         report::TAlignment Alinhamento;
     };
     using A = report::TAlignment;
+    // A value's box ends at the rule under it (the due date of copy 2 starts half a pixel higher
+    // to hold its whole line), so that no opaque box covers the caption of the box below.
     const TCampo campos[] = {
         {"txtNomeBanco", 5, 8, 128, 25, 10, true, A::taCenter},
         {"txtCodigoBanco3", 136, 6, 84, 30, 18, true, A::taCenter},
-        {"txtDataVencimento2", 511, 42, 179, 16, 9, true, A::taRightJustify},
-        {"txtNossoNumero3", 510, 96, 179, 15, 8, false, A::taRightJustify},
+        {"txtDataVencimento2", 511, 41.5, 179, 13.5, 9, true, A::taRightJustify},
+        {"txtNossoNumero3", 510, 96, 179, 12, 8, false, A::taRightJustify},
         {"lblReciboSacado", 225, 12, 481, 19, 11, false, A::taRightJustify},
         {"txtLinhaDigitavel3", 225, 16, 481, 19, 12, false, A::taCenter},
         {"txtCodigoBancoEntrega", 141, 7, 84, 30, 16, true, A::taCenter},
@@ -175,7 +177,7 @@ TEST(Formularios, UntouchedComponentsPrintTheirDesignCaptions) {
     EXPECT_EQ(Itens(m.Pages[0], "QRShape1", TItemKind::Line)[0]->Pen.Style, report::TPenStyle::psDot);
     const auto regua = Itens(m.Pages[0], "QRImageRecibo1", TItemKind::Line);
     ASSERT_EQ(regua.size(), 1u);
-    EXPECT_NEAR(Px(regua[0]->Rect.Width), 717, 1e-6);
+    EXPECT_NEAR(Px(regua[0]->Rect.Width), 716, 1e-6);  // from the left frame to the right one, no stub past it
 }
 
 TEST(Formularios, VariantFormsDifferWhereTheyShould) {
@@ -187,14 +189,18 @@ TEST(Formularios, VariantFormsDifferWhereTheyShould) {
     EXPECT_EQ(caixa.Get<report::TQRMemo>("txtInstrucoes").Width, 500);
     EXPECT_EQ(caixa.Get<report::TQRMemo>("txtInstrucoes").Font().Size, 6);
     EXPECT_EQ(caixa.Get<report::TQRLabel>("lblQuantidadeMoeda2").Caption, "Quantidade Moeda ");
+    EXPECT_EQ(caixa.Get<report::TQRLabel>("lblEspecieMoeda").Caption, "Espécie Moeda");
+    EXPECT_EQ(caixa.Get<report::TQRLabel>("lblValorMoeda3").Caption, "Valor");
     EXPECT_EQ(caixa.Get<report::TQRImage>("imgCodigoBarras3").Width, 413);
     TBoleto021 banestes;
     EXPECT_EQ(banestes.Find<report::TQRLabel>("txtNomeBanco"), nullptr);
     EXPECT_EQ(banestes.Get<report::TQRLabel>("txtChaveASBACE2").Top, 236);
-    EXPECT_EQ(banestes.Get<report::TQRMemo>("txtInstrucoes3").Height, 95);
+    EXPECT_EQ(banestes.Get<report::TQRMemo>("txtInstrucoes3").Height, 94);  // ends where the key line begins
     TBoletoSemRegistro sr;
     EXPECT_EQ(sr.Find<report::TQRLabel>("txtEnderecoCedente"), nullptr);
-    EXPECT_EQ(sr.Find<report::TQRLabel>("lblOutrasDeducoes2"), nullptr);
+    // Every box of the right-hand column has its caption.
+    EXPECT_EQ(sr.Get<report::TQRLabel>("lblOutrasDeducoes2").Caption, "(-) Outras Deduções");
+    EXPECT_EQ(sr.Get<report::TQRLabel>("lblOutrosAcrescimos").Caption, "(+) Outros Acréscimos");
     EXPECT_EQ(sr.Get<report::TQRLabel>("lblReciboSacado").Caption, "Recibo do Sacado");
     EXPECT_EQ(sr.Get<report::TQRLabel>("lblDataDocumento").Top, 114);  // 30 lower on the payer's receipt
     EXPECT_EQ(sr.Get<report::TQRLabel>("txtParcela3").Left, 519);

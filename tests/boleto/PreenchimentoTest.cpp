@@ -354,7 +354,7 @@ TEST_F(Preenchimento, BeneficiaryAddressMovesTheName) {
     const double topoFicha = 725;
     auto nome3 = Itens(sem.Pages[0], "txtNomeCedente3")[0];
     EXPECT_NEAR(Px(nome3->Rect.Left), 38 + 8, 0.5);
-    EXPECT_NEAR(Px(nome3->Rect.Top), topoFicha + 72, 0.5);
+    EXPECT_NEAR(Px(nome3->Rect.Top), topoFicha + 71.5, 0.25);  // clear of the rule at 84
     t->Cedente.EnderecoCedente = "Av. Central, 5 - Serra/ES";
     const report::TPageModel com = Ver(*t);
     EXPECT_EQ(Texto(com, "txtEnderecoCedente3"), "Av. Central, 5 - Serra/ES");

@@ -189,20 +189,30 @@ TEST_F(Saida, BarPictureFromThePattern) {
     EXPECT_EQ(LerCodigoDeBarras(pasta_ / "barras.png"), cb.Codigo);
 }
 
-TEST_F(Saida, CaixaSlipPicture) {
-    // The Caixa form rendered for a visual check (the output picture uses the general form).
-    auto t = Titulo(SementeDe("104"));
-    auto form = CriarBoletoPreenchido(*t);
-    const QImage img = form->RenderPage(0, 96.0, false);
-    EXPECT_EQ(img.width(), 794);
-    if (const char* keep = std::getenv("KORVA_BOLETO_PNG")) img.save(QString(keep) + "/caixa.png");
-    auto sr = Titulo(Semente399SemRegistro());
-    auto fsr = CriarBoletoPreenchido(*sr);
-    if (const char* keep = std::getenv("KORVA_BOLETO_PNG")) fsr->RenderPage(0, 96.0, false).save(QString(keep) + "/semregistro.png");
-    auto b = Titulo(SementeDe("021"));
-    b->ImprimeComprovanteEntrega = TImprimeComprovanteEntrega::aSim;
-    auto f021 = CriarBoletoPreenchido(*b);
-    if (const char* keep = std::getenv("KORVA_BOLETO_PNG")) f021->RenderPage(0, 96.0, false).save(QString(keep) + "/banestes.png");
+TEST_F(Saida, PagesOfTheOwnFormsCarryADecodableBarCode) {
+    // The pages of the three forms with a layout of their own, drawn at 200 dpi: the clearing
+    // form's bar code lies where the form puts it, and an outside reader decodes it.
+    ASSERT_TRUE(FerramentaInstalada("zbarimg", "zbar-tools"));
+    for (const TSemente& s : {SementeDe("104"), SementeDe("021"), Semente399SemRegistro()}) {
+        SCOPED_TRACE(s.Banco);
+        auto t = Titulo(s);
+        auto form = CriarBoletoPreenchido(*t);
+        constexpr double kDpi = 200.0;
+        const QImage img = form->RenderPage(0, kDpi, false);
+        ASSERT_EQ(img.width(), 1654);
+        const double k = kDpi / 96.0;
+        const auto barras = Itens(form->PreparedPages().Pages[0], "imgCodigoBarras3", report::TItemKind::Image);
+        ASSERT_EQ(barras.size(), 1u);
+        const QRect area(static_cast<int>(Px(barras[0]->Rect.Left) * k), static_cast<int>(Px(barras[0]->Rect.Top) * k),
+                         static_cast<int>(Px(barras[0]->Rect.Width) * k), static_cast<int>(Px(barras[0]->Rect.Height) * k));
+        int escuros = 0;
+        for (int y = area.top(); y <= area.bottom(); ++y)
+            for (int x = area.left(); x <= area.right(); ++x) escuros += qGray(img.pixel(x, y)) < 128;
+        EXPECT_GT(escuros, area.width() * area.height() / 3);  // bars, not a blank box
+        const fs::path arquivo = pasta_ / (form->Name + ".png");
+        ASSERT_TRUE(img.save(QString::fromStdString(arquivo.string())));
+        EXPECT_EQ(LerCodigoDeBarras(arquivo), t->CodigoBarra().Codigo);
+    }
 }
 
 }  // namespace
