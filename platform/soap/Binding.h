@@ -192,7 +192,7 @@
     }                                                                                    \
     const ::korva::soap::TTypeInfo& Cls::ClassType() const { return TypeInfo(); }        \
     const ::korva::soap::TTypeInfo& Cls::TypeInfo() {                                    \
-        using Self_ = Cls;                                                               \
+        using Self_ [[maybe_unused]] = Cls;                                              \
         static constexpr ::korva::soap::TMemberInfo members[] = {                        \
             MEMBERS(KORVA_SOAP_DETAIL_MEMBER_INFO, KORVA_SOAP_DETAIL_MEMBER_INFO)        \
             ::korva::soap::TMemberInfo{}};                                               \
