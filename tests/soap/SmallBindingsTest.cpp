@@ -116,12 +116,20 @@ TEST_F(SmallBindingsTest, EachBindingRegistersItsCallsInOrder) {
 }
 
 TEST_F(SmallBindingsTest, LoadingRegistersTheSmallBindingsInLoadOrder) {
-    // The six large bindings register nothing yet, so the log is the seven blocks in the
-    // load order: WS_CEP first, U_AverbacaoSeguroATM last.
-    InitializeBindings();
+    // The load is every binding's own block, one after the other in load order (WS_CEP first,
+    // U_AverbacaoSeguroATM last), and the small bindings' blocks are their calls above.
     Lines expected;
-    for (const BindingCase& c : SmallBindingCases())
-        expected.insert(expected.end(), c.Calls.begin(), c.Calls.end());
+    for (const TBindingUnit& unit : BindingUnits()) {
+        testing::ClearRegistries();
+        unit.Initialization();
+        const Lines block = testing::RegistrationLog();
+        unit.Finalization();
+        for (const BindingCase& c : SmallBindingCases())
+            if (unit.Name == c.Binding) EXPECT_EQ(block, c.Calls) << c.Binding;
+        expected.insert(expected.end(), block.begin(), block.end());
+    }
+    testing::ClearRegistries();
+    InitializeBindings();
     EXPECT_EQ(testing::RegistrationLog(), expected);
     FinalizeBindings();
 }
