@@ -88,12 +88,16 @@ class RetornoBuscaSMP2;
 
 KORVA_SOAP_ARRAY(ArrayOfSMPPontoModeloIntegracao, ns::ApisulLog_Integracao_Modelo,
                  "ArrayOfSMPPontoModeloIntegracao", SMPPontoModeloIntegracao2*);
-KORVA_SOAP_ARRAY(ArrayOfSMPPontoReprogramacaoModeloIntegracao, ns::ApisulLog_Integracao_Modelo,
-                 "ArrayOfSMPPontoReprogramacaoModeloIntegracao", SMPPontoReprogramacaoModeloIntegracao2*);
+KORVA_SOAP_ARRAY(ArrayOfSMPPontoReprogramacaoModeloIntegracao,
+                 ns::ApisulLog_Integracao_Modelo,
+                 "ArrayOfSMPPontoReprogramacaoModeloIntegracao",
+                 SMPPontoReprogramacaoModeloIntegracao2*);
 KORVA_SOAP_ARRAY(ArrayOfSMPPontoCargaModeloIntegracao, ns::ApisulLog_Integracao_Modelo,
                  "ArrayOfSMPPontoCargaModeloIntegracao", SMPPontoCargaModeloIntegracao2*);
-KORVA_SOAP_ARRAY(ArrayOfSMPPontoDocumentoSMPModeloIntegracao, ns::ApisulLog_Integracao_Modelo,
-                 "ArrayOfSMPPontoDocumentoSMPModeloIntegracao", SMPPontoDocumentoSMPModeloIntegracao2*);
+KORVA_SOAP_ARRAY(ArrayOfSMPPontoDocumentoSMPModeloIntegracao,
+                 ns::ApisulLog_Integracao_Modelo,
+                 "ArrayOfSMPPontoDocumentoSMPModeloIntegracao",
+                 SMPPontoDocumentoSMPModeloIntegracao2*);
 KORVA_SOAP_ARRAY(ArrayOfCoordenada, ns::ApisulLog_Integracao_Modelo,
                  "ArrayOfCoordenada", Coordenada2*);
 KORVA_SOAP_ARRAY(ArrayOfMotoristaModeloIntegracao, ns::ApisulLog_Integracao_Modelo,
@@ -108,18 +112,30 @@ KORVA_SOAP_ARRAY(ArrayOfTipoCargaModeloIntegracao, ns::ApisulLog_Integracao_Mode
                  "ArrayOfTipoCargaModeloIntegracao", TipoCargaModeloIntegracao2*);
 KORVA_SOAP_ARRAY(ArrayOfSMPPlanoViagemModeloIntegracao, ns::ApisulLog_Integracao_Modelo,
                  "ArrayOfSMPPlanoViagemModeloIntegracao", SMPPlanoViagemModeloIntegracao2*);
-KORVA_SOAP_ARRAY(ArrayOfSMPPlanoViagemPontoInteresseModeloIntegracao, ns::ApisulLog_Integracao_Modelo,
-                 "ArrayOfSMPPlanoViagemPontoInteresseModeloIntegracao", SMPPlanoViagemPontoInteresseModeloIntegracao2*);
-KORVA_SOAP_ARRAY(ArrayOfPreSMPPontoModeloIntegracao, ns::ApisulLog_Negocio_Integracao_Modelo_REST_PreSMP,
-                 "ArrayOfPreSMPPontoModeloIntegracao", PreSMPPontoModeloIntegracao2*);
-KORVA_SOAP_ARRAY(ArrayOfPreSMPPontoCargaModeloIntegracao, ns::ApisulLog_Negocio_Integracao_Modelo_REST_PreSMP,
-                 "ArrayOfPreSMPPontoCargaModeloIntegracao", PreSMPPontoCargaModeloIntegracao2*);
-KORVA_SOAP_ARRAY(ArrayOfPreSMPMotoristaModeloIntegracao, ns::ApisulLog_Negocio_Integracao_Modelo_REST_PreSMP,
-                 "ArrayOfPreSMPMotoristaModeloIntegracao", PreSMPMotoristaModeloIntegracao2*);
-KORVA_SOAP_ARRAY(ArrayOfPreSMPVeiculoModeloIntegracao, ns::ApisulLog_Negocio_Integracao_Modelo_REST_PreSMP,
-                 "ArrayOfPreSMPVeiculoModeloIntegracao", PreSMPVeiculoModeloIntegracao2*);
-KORVA_SOAP_ARRAY(ArrayOfPreSMPRastreadorModeloIntegracao, ns::ApisulLog_Negocio_Integracao_Modelo_REST_PreSMP,
-                 "ArrayOfPreSMPRastreadorModeloIntegracao", PreSMPRastreadorModeloIntegracao2*);
+KORVA_SOAP_ARRAY(ArrayOfSMPPlanoViagemPontoInteresseModeloIntegracao,
+                 ns::ApisulLog_Integracao_Modelo,
+                 "ArrayOfSMPPlanoViagemPontoInteresseModeloIntegracao",
+                 SMPPlanoViagemPontoInteresseModeloIntegracao2*);
+KORVA_SOAP_ARRAY(ArrayOfPreSMPPontoModeloIntegracao,
+                 ns::ApisulLog_Negocio_Integracao_Modelo_REST_PreSMP,
+                 "ArrayOfPreSMPPontoModeloIntegracao",
+                 PreSMPPontoModeloIntegracao2*);
+KORVA_SOAP_ARRAY(ArrayOfPreSMPPontoCargaModeloIntegracao,
+                 ns::ApisulLog_Negocio_Integracao_Modelo_REST_PreSMP,
+                 "ArrayOfPreSMPPontoCargaModeloIntegracao",
+                 PreSMPPontoCargaModeloIntegracao2*);
+KORVA_SOAP_ARRAY(ArrayOfPreSMPMotoristaModeloIntegracao,
+                 ns::ApisulLog_Negocio_Integracao_Modelo_REST_PreSMP,
+                 "ArrayOfPreSMPMotoristaModeloIntegracao",
+                 PreSMPMotoristaModeloIntegracao2*);
+KORVA_SOAP_ARRAY(ArrayOfPreSMPVeiculoModeloIntegracao,
+                 ns::ApisulLog_Negocio_Integracao_Modelo_REST_PreSMP,
+                 "ArrayOfPreSMPVeiculoModeloIntegracao",
+                 PreSMPVeiculoModeloIntegracao2*);
+KORVA_SOAP_ARRAY(ArrayOfPreSMPRastreadorModeloIntegracao,
+                 ns::ApisulLog_Negocio_Integracao_Modelo_REST_PreSMP,
+                 "ArrayOfPreSMPRastreadorModeloIntegracao",
+                 PreSMPRastreadorModeloIntegracao2*);
 KORVA_SOAP_ARRAY(ArrayOfRetornoMensagem, ns::ApisulLog_Modelo_Retorno,
                  "ArrayOfRetornoMensagem", RetornoMensagem2*);
 KORVA_SOAP_ARRAY(ArrayOfFiltroBuscaSMPPlanoViagem, ns::ApisulLog_Modelo_Filtro_SMPPlanoViagem,

@@ -64,8 +64,8 @@ namespace {
 TInitCounter gInitCounter;
 }
 
-// The binding's types in registration order (the three interfaces, then the types, each class
-// followed by its item names); every type it declares.
+// The binding's types in registration order (the three interfaces, then the types; a class's
+// item names are registered right after it); every type it declares.
 #define WSIntegracaoRavex_TYPES \
     SiviraFullWebServiceSoap, SiviraFullWebServiceHttpGet, SiviraFullWebServiceHttpPost,          \
     sgrRetornaReservasClienteResult2, ReturnDataset, ReturnDataset2, ArrayOfEntrega,              \

@@ -113,21 +113,24 @@ KORVA_SOAP_CLASS(programacao, TRemotable, ns::RouteMonitoring, "programacao",
     M(nrControleProgramacao1, string,       Optional)           \
     M(Observacao,             string,       Optional)           \
     M(flTrocaNota,            string,       Optional)
-KORVA_SOAP_CLASS(DestinatarioProgramacao, TRemotable, ns::RouteMonitoring, "DestinatarioProgramacao",
+KORVA_SOAP_CLASS(DestinatarioProgramacao, TRemotable,
+                 ns::RouteMonitoring, "DestinatarioProgramacao",
                  WSIntegracaoRavex_DestinatarioProgramacao_MEMBERS);
 
 #define WSIntegracaoRavex_sgrAdicionarProgramacaoResult_MEMBERS(M, A) \
     M(ReturnID,          Integer,        Required)                    \
     M(ReturnDescription, string,         Optional)                    \
     M(ReturnDataset,     ReturnDataset*, Optional)
-KORVA_SOAP_CLASS(sgrAdicionarProgramacaoResult, TRemotable, ns::RouteMonitoring, "sgrAdicionarProgramacaoResult",
+KORVA_SOAP_CLASS(sgrAdicionarProgramacaoResult, TRemotable,
+                 ns::RouteMonitoring, "sgrAdicionarProgramacaoResult",
                  WSIntegracaoRavex_sgrAdicionarProgramacaoResult_MEMBERS);
 
 #define WSIntegracaoRavex_sgrEditarProgramacaoResult_MEMBERS(M, A) \
     M(ReturnID,          Integer,         Required)                \
     M(ReturnDescription, string,          Optional)                \
     M(ReturnDataset,     ReturnDataset2*, Optional)
-KORVA_SOAP_CLASS(sgrEditarProgramacaoResult, TRemotable, ns::RouteMonitoring, "sgrEditarProgramacaoResult",
+KORVA_SOAP_CLASS(sgrEditarProgramacaoResult, TRemotable,
+                 ns::RouteMonitoring, "sgrEditarProgramacaoResult",
                  WSIntegracaoRavex_sgrEditarProgramacaoResult_MEMBERS);
 
 #define WSIntegracaoRavex_ReturnDataset_MEMBERS(M, A) \
@@ -140,17 +143,20 @@ KORVA_SOAP_CLASS(ReturnDataset2, TRemotable, ns::RouteMonitoring, "ReturnDataset
 #define WSIntegracaoRavex_sgrCancelaProgramacaoResult2_MEMBERS(M, A) \
     M(Codigo,   Integer, Required)                                   \
     M(Mensagem, string,  Optional)
-KORVA_SOAP_CLASS(sgrCancelaProgramacaoResult2, TRemotable, ns::RouteMonitoring, "sgrCancelaProgramacaoResult",
+KORVA_SOAP_CLASS(sgrCancelaProgramacaoResult2, TRemotable,
+                 ns::RouteMonitoring, "sgrCancelaProgramacaoResult",
                  WSIntegracaoRavex_sgrCancelaProgramacaoResult2_MEMBERS);
 
 #define WSIntegracaoRavex_sgrRetornaReservasClienteResult2_MEMBERS(M, A) \
     M(sgrRetornaReservasCliente, sgrRetornaReservasCliente*, Optional)
-KORVA_SOAP_CLASS(sgrRetornaReservasClienteResult2, TRemotable, ns::RouteMonitoring, "sgrRetornaReservasClienteResult",
+KORVA_SOAP_CLASS(sgrRetornaReservasClienteResult2, TRemotable,
+                 ns::RouteMonitoring, "sgrRetornaReservasClienteResult",
                  WSIntegracaoRavex_sgrRetornaReservasClienteResult2_MEMBERS);
 
 #define WSIntegracaoRavex_sgrRetornaReservasCliente_MEMBERS(M, A) \
     A(Table, ArrayOfTable1, Optional, "Table1")
-KORVA_SOAP_CLASS(sgrRetornaReservasCliente, TRemotable, ns::RouteMonitoring, "sgrRetornaReservasCliente",
+KORVA_SOAP_CLASS(sgrRetornaReservasCliente, TRemotable,
+                 ns::RouteMonitoring, "sgrRetornaReservasCliente",
                  WSIntegracaoRavex_sgrRetornaReservasCliente_MEMBERS);
 
 #define WSIntegracaoRavex_Table1_MEMBERS(M, A)        \

@@ -26,28 +26,20 @@ using Lines = std::vector<std::string>;
 
 const std::string kDC = "http://dc.test/2004/07/";
 
+TNamespaceSettings TestHosts() {
+    TNamespaceSettings s = TNamespaceSettings::Defaults();
+    s[TNamespaceRole::DataContract] = "http://dc.test";
+    s[TNamespaceRole::DefaultService] = "http://svc.test";
+    return s;
+}
+
 class ApisulLogTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = NamespaceSettings();
-        TNamespaceSettings s = TNamespaceSettings::Defaults();
-        s[TNamespaceRole::DataContract] = "http://dc.test";
-        s[TNamespaceRole::DefaultService] = "http://svc.test";
-        SetNamespaceSettings(s);
-        testing::ClearRegistries();
-        FreedLog().clear();
+    void SetUp() override { FreedLog().clear(); }
+    static Lines Load() {
+        return testing::LogOfInitialization(&al::Initialization, &al::Finalization);
     }
-    void TearDown() override {
-        testing::ClearRegistries();
-        SetNamespaceSettings(saved_);
-    }
-    Lines Load() {
-        al::Initialization();
-        Lines log = testing::RegistrationLog();
-        al::Finalization();
-        return log;
-    }
-    TNamespaceSettings saved_;
+    testing::TScopedSettings settings_{TestHosts()};
 };
 
 std::string Kind(const std::string& line) { return line.substr(0, line.find('(')); }

@@ -100,4 +100,22 @@ void ClearRegistries() {
     RemClassRegistry().Clear();
 }
 
+std::vector<std::string> LogOfInitialization(void (*initialization)(), void (*finalization)()) {
+    ClearRegistries();
+    initialization();
+    std::vector<std::string> log = RegistrationLog();
+    finalization();
+    return log;
+}
+
+TScopedSettings::TScopedSettings(TNamespaceSettings settings) : saved_(NamespaceSettings()) {
+    SetNamespaceSettings(std::move(settings));
+    ClearRegistries();
+}
+
+TScopedSettings::~TScopedSettings() {
+    ClearRegistries();
+    SetNamespaceSettings(saved_);
+}
+
 }  // namespace korva::soap::testing

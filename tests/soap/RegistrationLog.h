@@ -7,10 +7,29 @@
 #include <string>
 #include <vector>
 
+#include "Namespaces.h"
+
 namespace korva::soap::testing {
 
 std::vector<std::string> RegistrationLog();
 /// Clears both registries.
 void ClearRegistries();
+
+/// The calls of one binding's initialization alone: clears the registries, runs the
+/// initialization, reads the log, then runs the finalization (the registries keep the calls).
+std::vector<std::string> LogOfInitialization(void (*initialization)(), void (*finalization)());
+
+/// For the life of a test: the given namespace settings and empty registries; the previous
+/// settings come back and the registries are cleared again at the end.
+class TScopedSettings {
+public:
+    explicit TScopedSettings(TNamespaceSettings settings);
+    ~TScopedSettings();
+    TScopedSettings(const TScopedSettings&) = delete;
+    TScopedSettings& operator=(const TScopedSettings&) = delete;
+
+private:
+    TNamespaceSettings saved_;
+};
 
 }  // namespace korva::soap::testing

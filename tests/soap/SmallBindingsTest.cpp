@@ -120,10 +120,7 @@ TEST_F(SmallBindingsTest, LoadingRegistersTheSmallBindingsInLoadOrder) {
     // U_AverbacaoSeguroATM last), and the small bindings' blocks are their calls above.
     Lines expected;
     for (const TBindingUnit& unit : BindingUnits()) {
-        testing::ClearRegistries();
-        unit.Initialization();
-        const Lines block = testing::RegistrationLog();
-        unit.Finalization();
+        const Lines block = testing::LogOfInitialization(unit.Initialization, unit.Finalization);
         for (const BindingCase& c : SmallBindingCases())
             if (unit.Name == c.Binding) EXPECT_EQ(block, c.Calls) << c.Binding;
         expected.insert(expected.end(), block.begin(), block.end());
@@ -311,12 +308,7 @@ TEST(SmallTypesTest, MembersInOrderWithTheirTypesAndFlags) {
     EXPECT_EQ(&WS_MDE::NFeStructArray::TypeInfo().ElementType(), &WS_MDE::NFeStruct::TypeInfo());
 }
 
-Lines StoredMembers(const TRemotable& object) {
-    Lines names;
-    for (const TMemberInfo* m : AllMembers(object.ClassType()))
-        if (m->IsStored(object)) names.push_back(std::string(m->Name));
-    return names;
-}
+using testing::StoredMembers;
 
 TEST(SmallTypesTest, RequestFieldsAreWrittenOnlyOnceAssigned) {
     WS_PamCard::requestTO request;

@@ -9,6 +9,13 @@ std::vector<std::string>& FreedLog() {
     static std::vector<std::string> log;
     return log;
 }
+
+std::vector<std::string> StoredMembers(const TRemotable& object) {
+    std::vector<std::string> names;
+    for (const TMemberInfo* m : AllMembers(object.ClassType()))
+        if (m->IsStored(object)) names.push_back(std::string(m->Name));
+    return names;
+}
 }  // namespace korva::soap::testing
 
 namespace korva::soap::test_alpha {

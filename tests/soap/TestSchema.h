@@ -25,6 +25,10 @@ std::string_view SegmentName();
 /// Tags of freed objects, in the order they were freed.
 std::vector<std::string>& FreedLog();
 
+/// The names of the members the serializer would write now (stored test true), inherited
+/// members first.
+std::vector<std::string> StoredMembers(const TRemotable& object);
+
 /// A value object that logs its tag when freed.
 class TracedDecimal : public TXSDecimal {
 public:

@@ -26,27 +26,19 @@ using Lines = std::vector<std::string>;
 
 const std::string kNS = "http://rm.test/sivirafull/Service.asmx";
 
+TNamespaceSettings TestHosts() {
+    TNamespaceSettings s = TNamespaceSettings::Defaults();
+    s[TNamespaceRole::RouteMonitoring] = "http://rm.test";
+    return s;
+}
+
 class WSIntegracaoRavexTest : public ::testing::Test {
 protected:
-    void SetUp() override {
-        saved_ = NamespaceSettings();
-        TNamespaceSettings s = TNamespaceSettings::Defaults();
-        s[TNamespaceRole::RouteMonitoring] = "http://rm.test";
-        SetNamespaceSettings(s);
-        testing::ClearRegistries();
-        FreedLog().clear();
+    void SetUp() override { FreedLog().clear(); }
+    static Lines Load() {
+        return testing::LogOfInitialization(&rm::Initialization, &rm::Finalization);
     }
-    void TearDown() override {
-        testing::ClearRegistries();
-        SetNamespaceSettings(saved_);
-    }
-    Lines Load() {
-        rm::Initialization();
-        Lines log = testing::RegistrationLog();
-        rm::Finalization();
-        return log;
-    }
-    TNamespaceSettings saved_;
+    testing::TScopedSettings settings_{TestHosts()};
 };
 
 std::string Kind(const std::string& line) { return line.substr(0, line.find('(')); }
@@ -265,12 +257,7 @@ TEST(WSIntegracaoRavexInterfacesTest, GravarLogIsAProcedureAndTheArrayTwinsHoldO
 template <class M>
 concept HasSpecifiedFlag = requires(const M& m) { m.Specified(); };
 
-Lines StoredMembers(const TRemotable& object) {
-    Lines names;
-    for (const TMemberInfo* m : AllMembers(object.ClassType()))
-        if (m->IsStored(object)) names.push_back(std::string(m->Name));
-    return names;
-}
+using testing::StoredMembers;
 
 TEST_F(WSIntegracaoRavexTest, FreeingATripFreesItemsThenInvoicesThenDeliveries) {
     // A traced object logs its tag as its destruction starts; its own objects (here the Peso
