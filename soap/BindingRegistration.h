@@ -85,12 +85,18 @@ struct TDeclaredType {
     void (*Register)() = nullptr;
 };
 
+/// The entry of one declared type, for a binding's constant list of them.
+template <class T>
+constexpr TDeclaredType DeclaredTypeEntry() {
+    return TDeclaredType{&DeclaredTypeInfo<T>, &RegisterType<T>};
+}
+
 /// The list of a binding's declared types (interfaces, classes, arrays, enumerations, named
 /// text types), as constant data of the library.
 template <class... Ts>
 std::span<const TDeclaredType> DeclaredTypeList() {
     static constexpr TDeclaredType types[] = {
-        TDeclaredType{&DeclaredTypeInfo<Ts>, &RegisterType<Ts>}..., TDeclaredType{}};
+        DeclaredTypeEntry<Ts>()..., TDeclaredType{}};
     return std::span<const TDeclaredType>(types, sizeof...(Ts));
 }
 

@@ -2,6 +2,8 @@
 
 namespace korva::soap::WSCTe {
 
+KORVA_CARGO_DEFINE_TYPES(WSCTe);
+
 namespace {
 TInitCounter gInitCounter;
 }
@@ -10,7 +12,10 @@ void Initialization() {
     if (!gInitCounter.Enter()) return;
 }
 
-std::span<const TDeclaredType> DeclaredTypes() { return DeclaredTypeList<>(); }
+std::span<const TDeclaredType> DeclaredTypes() {
+    static constexpr TDeclaredType types[] = {KORVA_CARGO_DECLARED(WSCTe)};
+    return types;
+}
 
 void Finalization() { gInitCounter.Leave(); }
 std::int32_t InitCount() { return gInitCounter.Value(); }

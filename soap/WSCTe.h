@@ -1,16 +1,19 @@
 #pragma once
-// Binding unit WSCTe: its initialization and finalization, run by the load driver.
-// Interfaces, types and registrations are added here as the binding is built.
+// Binding unit WSCTe: the cargo platform's transport-document service. It declares its column of the
+// cargo platform's schema tables (CargoSchema.h, CargoBinding.h): the types it holds, under its
+// own names.
 
 #include <cstdint>
 #include <span>
 
 #include "BindingRegistration.h"
-#include "Namespaces.h"
+#include "CargoBinding.h"
+#include "CargoSchema.h"
 
 namespace korva::soap::WSCTe {
 
 KORVA_SOAP_BINDING_ALIASES();
+KORVA_CARGO_DECLARE_TYPES(WSCTe);
 
 void Initialization();
 void Finalization();

@@ -1,16 +1,19 @@
 #pragma once
-// Binding unit WSNFe: its initialization and finalization, run by the load driver.
-// Interfaces, types and registrations are added here as the binding is built.
+// Binding unit WSNFe: the cargo platform's invoice service. It declares its column of the
+// cargo platform's schema tables (CargoSchema.h, CargoBinding.h): the types it holds, under its
+// own names.
 
 #include <cstdint>
 #include <span>
 
 #include "BindingRegistration.h"
-#include "Namespaces.h"
+#include "CargoBinding.h"
+#include "CargoSchema.h"
 
 namespace korva::soap::WSNFe {
 
 KORVA_SOAP_BINDING_ALIASES();
+KORVA_CARGO_DECLARE_TYPES(WSNFe);
 
 void Initialization();
 void Finalization();

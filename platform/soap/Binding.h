@@ -19,11 +19,11 @@
 //
 // One line per member, in declaration order: name, type, flags; an array member whose item
 // elements are registered under a name adds it (A instead of M):
-//     #define FIELD_TO_MEMBERS(M, A)  M(key,    string,     Optional | Unqualified)      \
+//     #define FIELD_TO_MEMBERS(M, A)  M(key,    string,     Optional | Unqualified)
 //                                     A(fields, responseTO, Optional, "fields")
-// (continued with backslashes). A list names member types as the binding knows them: scalars
-// by the table names (string, WideString, Integer, SmallInt, Byte, Int64, Double, Boolean,
-// Variant, IXMLDocument), objects as `Cls*` (TXSDateTime*, TXSDecimal*, message classes),
+// (each line but the last continued with a backslash). A list names member types as the
+// binding knows them: scalars by the table names (string, WideString, Integer, SmallInt, Byte,
+// Int64, Double, Boolean, Variant, IXMLDocument), objects as `Cls*` (TXSDateTime*, TXSDecimal*, message classes),
 // arrays and enumerations by their type names. Flags are written as the tables word them:
 // `Optional | Nillable`, `Required`, `Reference`. An array member without an item name is an
 // ordinary M line.
@@ -83,9 +83,9 @@
 //
 // Operation lists, one line per operation in slot order: name, result (void for a procedure),
 // the method information, then the parameters In(type, name), Var(type, name), Out(type, name):
-//     #define OPERATIONS(OP)                                                            \
-//         OP(execute, responseTO, RetAs("return", Optional | Unqualified,             \
-//                                       R("", Unqualified, "fields")),                \
+//     #define OPERATIONS(OP)
+//         OP(execute, responseTO, RetAs("return", Optional | Unqualified,
+//                                       R("", Unqualified, "fields")),
 //            In(requestTO*, arg0, R("", Unqualified)))
 //   Method information: NoInfo (none registered); Ret(flags, R(...)) for a return element
 //   named after the operation followed by "Result"; RetAs("name", flags, R(...)) for another
@@ -373,6 +373,10 @@ constexpr TReturnInfo RetAs(std::string_view returnName, int methodFlags,
 }
 
 namespace detail {
+/// A parameter's registration column: none, or its R(...).
+constexpr TParamRegistration Registration() { return {}; }
+constexpr TParamRegistration Registration(TParamRegistration registration) { return registration; }
+
 constexpr TReturnInfo WithReturnName(TReturnInfo info, std::string_view defaultName) {
     if (info.HasMethodInfo && info.ReturnName.empty()) info.ReturnName = defaultName;
     return info;
@@ -389,13 +393,16 @@ constexpr TReturnInfo WithReturnName(TReturnInfo info, std::string_view defaultN
 #define KORVA_SOAP_DETAIL_PARAM_INFO(param) KORVA_SOAP_DETAIL_PARAM_INFO_##param
 #define KORVA_SOAP_DETAIL_PARAM_INFO_In(type, name, ...)                                  \
     ::korva::soap::TParamInfo{#name, &::korva::soap::TypeOf<type>,                        \
-                              ::korva::soap::TParamDirection::In __VA_OPT__(, __VA_ARGS__)},
+                              ::korva::soap::TParamDirection::In,                         \
+                              ::korva::soap::detail::Registration(__VA_ARGS__)},
 #define KORVA_SOAP_DETAIL_PARAM_INFO_Var(type, name, ...)                                 \
     ::korva::soap::TParamInfo{#name, &::korva::soap::TypeOf<type>,                        \
-                              ::korva::soap::TParamDirection::Var __VA_OPT__(, __VA_ARGS__)},
+                              ::korva::soap::TParamDirection::Var,                         \
+                              ::korva::soap::detail::Registration(__VA_ARGS__)},
 #define KORVA_SOAP_DETAIL_PARAM_INFO_Out(type, name, ...)                                 \
     ::korva::soap::TParamInfo{#name, &::korva::soap::TypeOf<type>,                        \
-                              ::korva::soap::TParamDirection::Out __VA_OPT__(, __VA_ARGS__)},
+                              ::korva::soap::TParamDirection::Out,                         \
+                              ::korva::soap::detail::Registration(__VA_ARGS__)},
 
 // Operation signatures are spelled as function types inside a helper struct, so that an
 // operation may carry the name of a type that another operation uses.

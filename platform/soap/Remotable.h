@@ -2,6 +2,7 @@
 // The remotable base class of every message class, the runtime's date-time and decimal value
 // classes, and the member template that message classes declare their members with.
 
+#include <span>
 #include <string>
 #include <type_traits>
 #include <utility>
@@ -178,10 +179,50 @@ bool StoredTest(const TRemotable& object) {
 }
 
 template <auto Ptr>
+void* MemberAddress(TRemotable& object) {
+    using C = typename MemberPointerTraits<Ptr>::Class;
+    return &(static_cast<C&>(object).*Ptr);
+}
+
+/// The value operations of one kind of member (TMemberValueOps).
+template <class T, int F>
+struct MemberValueOps {
+    using M = Member<T, F>;
+    static bool HoldsInitialValue(const void* member) {
+        const T& value = static_cast<const M*>(member)->Get();
+        if constexpr (IsObjectArrayType<T>::value || requires { value.IsEmpty(); })
+            return value.IsEmpty();
+        else
+            return value == T{};
+    }
+    static void SetInitialValue(void* member) { static_cast<M*>(member)->Set(T{}); }
+    static void WriteInitialValue(void* member) {
+        MemberAccess::Value(*static_cast<M*>(member)) = T{};
+    }
+    static bool SetObjects(void* member, std::span<TRemotable* const> objects) {
+        if constexpr (IsObjectPointer<T>) {
+            static_cast<M*>(member)->Set(objects.empty() ? nullptr : static_cast<T>(objects[0]));
+            return true;
+        } else if constexpr (IsObjectArrayType<T>::value) {
+            using E = typename T::value_type;
+            T array(objects.size());
+            for (std::size_t i = 0; i < objects.size(); ++i) array[i] = static_cast<E>(objects[i]);
+            static_cast<M*>(member)->Set(array);
+            return true;
+        } else {
+            return false;
+        }
+    }
+    static constexpr TMemberValueOps Ops{&HoldsInitialValue, &SetInitialValue, &WriteInitialValue,
+                                         &SetObjects};
+};
+
+template <auto Ptr>
 constexpr TMemberInfo MakeMemberInfo(std::string_view name, std::string_view itemName = {}) {
     using M = typename MemberPointerTraits<Ptr>::MemberType;
-    return TMemberInfo{name, M::Flags, &TypeOf<typename M::value_type>, &StoredTest<Ptr>,
-                       itemName};
+    return TMemberInfo{name,        M::Flags,           &TypeOf<typename M::value_type>,
+                       &StoredTest<Ptr>, itemName,      &MemberAddress<Ptr>,
+                       &MemberValueOps<typename M::value_type, M::Flags>::Ops};
 }
 
 template <class C>

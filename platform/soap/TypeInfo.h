@@ -88,6 +88,25 @@ enum class TTypeKind : std::uint8_t {
 
 using TTypeInfoGetter = const TTypeInfo& (*)();
 
+/// What the runtime does with a member's value without knowing its type. Each operation takes
+/// the member itself, as TMemberInfo::Address finds it in an object of the member's class.
+struct TMemberValueOps {
+    /// True while the member holds the value every object starts with: 0, false, empty text,
+    /// an unassigned Variant, no object, an empty array.
+    bool (*HoldsInitialValue)(const void* member) = nullptr;
+    /// Assigns that initial value through the member's setter: an optional member is then
+    /// specified, and stored.
+    void (*SetInitialValue)(void* member) = nullptr;
+    /// Writes that initial value into the field alone, past the setter: the specified flag stays
+    /// as it was.
+    void (*WriteInitialValue)(void* member) = nullptr;
+    /// An object member: stores objects[0] through the setter; a member that is an array of
+    /// message objects: stores a new array of `objects` (nil slots allowed) through the setter.
+    /// The message owns the objects from then on. Each object must be of the member's (element)
+    /// class or derived from it. Any other member: stores nothing and answers false.
+    bool (*SetObjects)(void* member, std::span<TRemotable* const> objects) = nullptr;
+};
+
 /// One member (published property) of a message class.
 struct TMemberInfo {
     std::string_view Name;
@@ -98,6 +117,9 @@ struct TMemberInfo {
     /// Array members: the name of the item elements, registered right after the class; empty
     /// where none is registered.
     std::string_view ItemName;
+    /// The member within an object of its class, for Ops.
+    void* (*Address)(TRemotable&) = nullptr;
+    const TMemberValueOps* Ops = nullptr;
 };
 
 /// One value of an enumeration: its name as sent on the wire, or, for a name that is a

@@ -179,6 +179,7 @@ TCensusResult RunCensus(const TCensusInput& input) {
     for (const std::string& line : result.PendingMembers) {
         const Lines f = Fields(line);
         pendingMembers.insert(f[0] + " " + f[1]);
+        if (isDeclared(f[0])) result.PendingMembersOfDeclaredClasses.push_back(f[0] + " " + f[1]);
     }
     for (const TDeclaredType& t : input.Declared) {
         const TTypeInfo& type = t.Type();
@@ -193,6 +194,19 @@ TCensusResult RunCensus(const TCensusInput& input) {
                 result.Failures);
         result.ComparedMembers += expected.size();
     }
+    return result;
+}
+
+TCensusResult RunCensus(const TBindingUnit& unit) {
+    TCensusInput input;
+    input.Binding = std::string(unit.Name);
+    input.Declared = unit.DeclaredTypes();
+    if (unit.OrderComplete) input.Initialization = unit.Initialization;
+    for (std::string& line : ExpectedFile(input.Binding + ".registrations"))
+        input.Registrations.push_back(WithSettings(std::move(line)));
+    input.Members = ExpectedFile(input.Binding + ".members");
+    TCensusResult result = RunCensus(input);
+    if (unit.OrderComplete) unit.Finalization();
     return result;
 }
 
@@ -214,6 +228,8 @@ std::string TCensusResult::Report(const std::string& binding) const {
         row += (row.empty() ? "" : " ") + e.Subject;
     }
     if (!row.empty()) text += "\n  pending: " + row;
+    for (const std::string& member : PendingMembersOfDeclaredClasses)
+        text += "\n  member waiting for its type: " + member;
     return text;
 }
 

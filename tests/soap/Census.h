@@ -23,6 +23,7 @@
 #include <vector>
 
 #include "BindingRegistration.h"
+#include "Bindings.h"
 
 namespace korva::soap::testing {
 
@@ -39,15 +40,23 @@ struct TCensusResult {
     std::vector<std::string> Failures;
     std::vector<std::string> PendingRegistrations;
     std::vector<std::string> PendingMembers;
+    /// "class member" of the pending member lines whose class the binding declares: members
+    /// that wait for their type.
+    std::vector<std::string> PendingMembersOfDeclaredClasses;
     std::size_t ComparedRegistrations = 0;
     std::size_t ComparedMembers = 0;
 
     /// "WSCargas: 12 calls and 40 member lines compared, 1044 calls and 2163 member lines
-    /// pending" and, below it, the pending subjects.
+    /// pending" and, below it, the pending subjects and the members that wait for their type.
     std::string Report(const std::string& binding) const;
 };
 
 TCensusResult RunCensus(const TCensusInput& input);
+
+/// The census of one binding unit against its files under tests/soap/expected/, with this
+/// library's settings; a binding whose order is complete runs its initialization (and its
+/// finalization after).
+TCensusResult RunCensus(const TBindingUnit& unit);
 
 /// The member lines of a class's own members, in the form of the .members files.
 std::vector<std::string> MemberLines(const TTypeInfo& cls);

@@ -53,15 +53,8 @@ Lines WithSettings(const Lines& lines) {
 }
 
 testing::TCensusResult CensusOf(const TBindingUnit& unit) {
-    testing::TCensusInput input;
-    input.Binding = std::string(unit.Name);
-    input.Declared = unit.DeclaredTypes();
-    if (unit.OrderComplete) input.Initialization = unit.Initialization;
-    input.Registrations = WithSettings(testing::ExpectedFile(input.Binding + ".registrations"));
-    input.Members = testing::ExpectedFile(input.Binding + ".members");
-    const testing::TCensusResult result = testing::RunCensus(input);
-    if (unit.OrderComplete) unit.Finalization();
-    std::cout << result.Report(input.Binding) << "\n";
+    const testing::TCensusResult result = testing::RunCensus(unit);
+    std::cout << result.Report(std::string(unit.Name)) << "\n";
     return result;
 }
 

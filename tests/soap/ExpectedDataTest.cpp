@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Bindings.h"
+#include "CargoCatalogue.h"
 #include "Census.h"
 
 namespace korva::soap {
@@ -36,31 +37,9 @@ std::string SecondArgument(const std::string& line) {
     return line.substr(from, line.find('"', from) - from);
 }
 
-struct TEnumeration {
-    std::string Namespace;
-    std::map<std::string, std::string> TypeNames;  // binding -> type name
-    Lines Values;
-};
+using TEnumeration = testing::TExpectedEnumeration;
 
-std::map<std::string, TEnumeration> Enumerations() {
-    std::map<std::string, TEnumeration> enums;
-    std::string current;
-    for (const std::string& line : testing::ExpectedFile("cargo.enums")) {
-        if (line.starts_with("  ")) {
-            enums[current].Values.push_back(line.substr(2));
-            continue;
-        }
-        const Lines f = Fields(line);
-        current = f.at(0);
-        TEnumeration& e = enums[current];
-        e.Namespace = f.at(1);
-        for (std::size_t i = 2; i < f.size(); ++i) {
-            const std::size_t eq = f[i].find('=');
-            e.TypeNames[f[i].substr(0, eq)] = f[i].substr(eq + 1);
-        }
-    }
-    return enums;
-}
+std::map<std::string, TEnumeration> Enumerations() { return testing::ExpectedEnumerations(); }
 
 TEST(ExpectedDataTest, RegistrationsOfEachKindAndClassesEqualTheCounts) {
     const std::map<std::string, TEnumeration> enums = Enumerations();

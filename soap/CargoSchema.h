@@ -1,0 +1,26 @@
+#pragma once
+// The cargo platform's schema: the headers of its lists and the lists of its tables, by kind
+// (see CargoBinding.h). TABLES(X, B, W) calls X(TABLE, B, W) for each table.
+
+#include "CargoAddresses.h"
+#include "CargoEnumerations.h"
+#include "CargoPersons.h"
+#include "CargoRootValues.h"
+#include "CargoScalarArrays.h"
+#include "CargoTaxFinance.h"
+
+#define CARGO_ENUM_TABLES(X, B, W) \
+    X(CARGO_ENUMERATIONS, B, W)
+
+#define CARGO_ARRAY_TABLES(X, B, W)    \
+    X(CARGO_ENUMERATIONS_ARRAYS, B, W) \
+    X(CARGO_SCALAR_ARRAYS, B, W)       \
+    X(CARGO_TAXFINANCE_ARRAYS, B, W)   \
+    X(CARGO_ROOTVALUES_ARRAYS, B, W)   \
+    X(CARGO_PERSONS_ARRAYS, B, W)
+
+#define CARGO_RECORD_TABLES(X, B, W)  \
+    X(CARGO_TAXFINANCE_RECORDS, B, W) \
+    X(CARGO_ROOTVALUES_RECORDS, B, W) \
+    X(CARGO_ADDRESSES_RECORDS, B, W)  \
+    X(CARGO_PERSONS_RECORDS, B, W)

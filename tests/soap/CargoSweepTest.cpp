@@ -1,0 +1,171 @@
+// Sweeps over the type information of every class of the four cargo bindings: a schema type is
+// the same in every binding that holds it, members stand in the ordinal order of their names,
+// objects start empty and only setters specify a member, a record frees what it owns once, and
+// every type a binding's types name is the binding's own.
+
+#include <gtest/gtest.h>
+
+#include <map>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "CargoCatalogue.h"
+#include "RegistrationLog.h"
+#include "soap/Remotable.h"
+
+namespace korva::soap {
+namespace {
+
+using Lines = std::vector<std::string>;
+using testing::CargoBindings;
+
+// True when the names stand in ordinal order of their UTF-16 code units, capitals first.
+bool InOrdinalOrder(const std::vector<std::u16string>& names) {
+    for (std::size_t i = 1; i < names.size(); ++i)
+        if (!(names[i - 1] < names[i])) return false;
+    return true;
+}
+
+std::vector<std::u16string> MemberNames(const TTypeInfo& cls) {
+    std::vector<std::u16string> names;
+    for (const TMemberInfo& m : cls.Members) names.emplace_back(m.Name.begin(), m.Name.end());
+    return names;
+}
+
+TEST(CargoSweepTest, EverySchemaTypeIsTheSameInEveryBindingThatHoldsIt) {
+    // identity -> binding -> member signature
+    std::map<std::string, std::map<std::string, Lines>> copies;
+    std::size_t classes = 0;
+    for (const TBindingUnit* unit : CargoBindings()) {
+        for (const TTypeInfo* cls : testing::ComplexTypeClasses(*unit)) {
+            ++classes;
+            Lines& signature = copies[testing::Identity(*cls)][std::string(unit->Name)];
+            EXPECT_TRUE(signature.empty())
+                << unit->Name << " declares " << testing::Identity(*cls) << " twice";
+            signature = testing::MemberSignature(*cls);
+        }
+        // Arrays of one identity hold elements of one identity.
+        for (const TTypeInfo* array : testing::DeclaredOfKind(*unit, TTypeKind::DynArray))
+            copies["array " + testing::Identity(*array)][std::string(unit->Name)] = {
+                testing::Identity(array->ElementType())};
+    }
+    std::size_t shared = 0;
+    for (const auto& [identity, byBinding] : copies) {
+        if (byBinding.size() > 1) ++shared;
+        const auto& [first, expected] = *byBinding.begin();
+        for (const auto& [binding, signature] : byBinding)
+            EXPECT_EQ(signature, expected) << identity << ": " << binding << " against " << first;
+    }
+    EXPECT_GT(classes, 0u);
+    EXPECT_GT(shared, 0u);
+}
+
+TEST(CargoSweepTest, ElementClassesStandForTheirComplexTypeAndDeclareNothing) {
+    for (const TBindingUnit* unit : CargoBindings()) {
+        const auto complexTypes = testing::ComplexTypeClasses(*unit);
+        const auto elements = testing::ElementClasses(*unit);
+        EXPECT_EQ(elements.size(), complexTypes.size()) << unit->Name;
+        for (const TTypeInfo* element : elements) {
+            SCOPED_TRACE(std::string(unit->Name) + " " + std::string(element->Name));
+            EXPECT_TRUE(element->Members.empty());
+            EXPECT_EQ(&element->Base().Base(), &TRemotable::TypeInfo());
+            EXPECT_EQ(element->Namespace, element->Base().Namespace);
+            EXPECT_EQ(element->XmlName, element->Base().XmlName);
+        }
+    }
+}
+
+TEST(CargoSweepTest, MembersStandInTheOrdinalOrderOfTheirNames) {
+    for (const TBindingUnit* unit : CargoBindings())
+        for (const TTypeInfo* cls : testing::ComplexTypeClasses(*unit))
+            EXPECT_TRUE(InOrdinalOrder(MemberNames(*cls))) << unit->Name << " " << cls->Name;
+    // The order is by code unit: capitals before small letters, whatever the word.
+    EXPECT_TRUE(InOrdinalOrder({u"CEP", u"CEPSemFormato", u"Cidade", u"DDDTelefone",
+                                u"DadosComplementares", u"protocoloIntegracaoCarga"}));
+    EXPECT_FALSE(InOrdinalOrder({u"Cidade", u"CEPSemFormato"}));
+    EXPECT_FALSE(InOrdinalOrder({u"tipoMotorista", u"Transportador"}));
+}
+
+TEST(CargoSweepTest, ObjectsStartEmptyAndOnlyTheSetterSpecifiesAMember) {
+    for (const TBindingUnit* unit : CargoBindings()) {
+        for (const TTypeInfo* cls : testing::ComplexTypeClasses(*unit)) {
+            SCOPED_TRACE(std::string(unit->Name) + " " + std::string(cls->Name));
+            std::unique_ptr<TRemotable> object(cls->Create());
+            for (const TMemberInfo* m : AllMembers(*cls)) {
+                SCOPED_TRACE(std::string(m->Name));
+                void* member = m->Address(*object);
+                const bool optional = (m->Flags & Optional) != 0;
+                EXPECT_TRUE(m->Ops->HoldsInitialValue(member));
+                // Members without bit 1 are always written; optional ones only once set.
+                EXPECT_EQ(m->IsStored(*object), !optional);
+                m->Ops->WriteInitialValue(member);
+                EXPECT_EQ(m->IsStored(*object), !optional);
+                m->Ops->SetInitialValue(member);
+                EXPECT_TRUE(m->IsStored(*object));
+                EXPECT_TRUE(m->Ops->HoldsInitialValue(member));
+            }
+        }
+    }
+}
+
+// Fills every object member of a fresh object with a fresh object of the member's class, and
+// every array of objects with [object, nil, object]; freeing the object then frees each of them
+// once (the sanitized build reports a double free or a leak).
+std::size_t FillOwned(TRemotable& object, const TTypeInfo& cls) {
+    std::size_t filled = 0;
+    for (const TMemberInfo* m : AllMembers(cls)) {
+        const TTypeInfo& type = m->Type();
+        std::vector<TRemotable*> objects;
+        if (type.Kind == TTypeKind::Class)
+            objects = {type.Create()};
+        else if (type.Kind == TTypeKind::DynArray && type.ElementType().Kind == TTypeKind::Class)
+            objects = {type.ElementType().Create(), nullptr, type.ElementType().Create()};
+        else
+            continue;
+        EXPECT_TRUE(m->Ops->SetObjects(m->Address(object), objects)) << m->Name;
+        filled += objects.size();
+    }
+    return filled;
+}
+
+TEST(CargoSweepTest, FreeingARecordFreesEveryObjectItOwnsOnce) {
+    std::size_t owners = 0;
+    for (const TBindingUnit* unit : CargoBindings()) {
+        for (const TTypeInfo* cls : testing::DeclaredOfKind(*unit, TTypeKind::Class)) {
+            TRemotable* object = cls->Create();
+            if (FillOwned(*object, *cls) > 0) ++owners;
+            delete object;
+        }
+    }
+    EXPECT_GT(owners, 0u);
+}
+
+TEST(CargoSweepTest, EveryTypeABindingNamesIsItsOwn) {
+    for (const TBindingUnit* unit : CargoBindings()) {
+        EXPECT_EQ(testing::ClosureProblems(unit->DeclaredTypes(), unit->Aliases()), Lines{})
+            << unit->Name;
+        EXPECT_EQ(CheckAliases(unit->Aliases()), Lines{}) << unit->Name;
+    }
+}
+
+TEST(CargoSweepTest, AnAliasIntoAnotherBindingBreaksTheClosure) {
+    const TBindingUnit& nfe = testing::CargoBinding("WSNFe");
+    ASSERT_NE(testing::FindDeclared(testing::CargoBinding("WSCargas"),
+                                    "Embarcador_Localidade::Endereco"),
+              nullptr);
+    // WSCargas's copy of a schema type WSNFe holds as well: right namespace and XML name, so the
+    // alias check passes, but it is not WSNFe's class.
+    TAliasList aliases = nfe.Aliases();
+    aliases.push_back(TAliasRecord{"Embarcador_Localidade", "Endereco", [] () -> const TTypeInfo& {
+        return *testing::FindDeclared(testing::CargoBinding("WSCargas"),
+                                      "Embarcador_Localidade::Endereco");
+    }});
+    EXPECT_EQ(CheckAliases(aliases), Lines{});
+    EXPECT_EQ(testing::ClosureProblems(nfe.DeclaredTypes(), aliases),
+              (Lines{"xs::Embarcador_Localidade::Endereco: Endereco2 (Embarcador_Localidade::"
+                     "Endereco) is not a type of the binding"}));
+}
+
+}  // namespace
+}  // namespace korva::soap
