@@ -70,9 +70,10 @@
     M(RegimeTributario,                 xs::Embarcador_Enumeradores::RegimeTributario, Optional)            \
     M(SimplesNacional,                  Boolean,                                       Optional)
 
-#define CARGO_Embarcador_Pessoas_GrupoPessoa_MEMBERS(M, A) \
-    M(CodigoIntegracao, string, Optional | Nillable)       \
-    M(Descricao,        string, Optional | Nillable)
+#define CARGO_Embarcador_Pessoas_GrupoPessoa_MEMBERS(M, A)                                                   \
+    M(CodigoIntegracao,  string,                                      Optional | Nillable)                   \
+    M(Descricao,         string,                                      Optional | Nillable)                   \
+    A(ModelosVeiculares, xs::Embarcador_Carga::ArrayOfModeloVeicular, Optional | Nillable, "ModeloVeicular")
 
 #define CARGO_Embarcador_Pessoas_DadosBancarios_MEMBERS(M, A)                           \
     M(Agencia,        string,                                      Optional | Nillable) \

@@ -4,52 +4,53 @@
 // identity, xs::<namespace>::<XML name>; then the tables of the records and arrays with
 // their names in each cargo binding.
 
-#define CARGO_Dominio_ObjetosDeValor_Cliente_MEMBERS(M, A)                                                \
-    M(Area,                      string,                                  Optional | Nillable)            \
-    M(Bairro,                    string,                                  Optional | Nillable)            \
-    M(CEP,                       string,                                  Optional | Nillable)            \
-    M(CPFCNPJ,                   string,                                  Optional | Nillable)            \
-    M(Cidade,                    string,                                  Optional | Nillable)            \
-    A(Cidades,                   xs::SerializationArrays::ArrayOfanyType, Optional | Nillable, "anyType") \
-    M(ClassificacaoPessoaCor,    string,                                  Optional | Nillable)            \
-    M(Codigo,                    Double,                                  Optional)                       \
-    M(CodigoAtividade,           Integer,                                 Optional)                       \
-    M(CodigoIntegracao,          string,                                  Optional | Nillable)            \
-    M(CodigoPais,                Integer,                                 Optional)                       \
-    M(Complemento,               string,                                  Optional | Nillable)            \
-    M(DataCadastro,              string,                                  Optional | Nillable)            \
-    M(DescricaoAtividade,        string,                                  Optional | Nillable)            \
-    M(DescricaoPais,             string,                                  Optional | Nillable)            \
-    M(Emails,                    string,                                  Optional | Nillable)            \
-    M(EmailsContador,            string,                                  Optional | Nillable)            \
-    M(EmailsContato,             string,                                  Optional | Nillable)            \
-    M(EmailsTransportador,       string,                                  Optional | Nillable)            \
-    M(Endereco,                  string,                                  Optional | Nillable)            \
-    M(Exportacao,                Boolean,                                 Optional)                       \
-    M(IM,                        string,                                  Optional | Nillable)            \
-    M(InscricaoSuframa,          string,                                  Optional | Nillable)            \
-    M(Latitude,                  Double,                                  Optional)                       \
-    M(Localidade,                Integer,                                 Optional)                       \
-    M(Longitude,                 Double,                                  Optional)                       \
-    M(Nome,                      string,                                  Optional | Nillable)            \
-    M(NomeFantasia,              string,                                  Optional | Nillable)            \
-    M(Numero,                    string,                                  Optional | Nillable)            \
-    M(NumeroDocumentoExportacao, string,                                  Optional | Nillable)            \
-    M(PontoTransbordo,           Boolean,                                 Optional)                       \
-    M(RGIE,                      string,                                  Optional | Nillable)            \
-    M(Raio,                      Integer,                                 Optional)                       \
-    M(RazaoSocial,               string,                                  Optional | Nillable)            \
-    M(SalvarEndereco,            Boolean,                                 Optional)                       \
-    M(SiglaPais,                 string,                                  Optional | Nillable)            \
-    M(StatusEmails,              Boolean,                                 Optional)                       \
-    M(StatusEmailsContador,      Boolean,                                 Optional)                       \
-    M(StatusEmailsContato,       Boolean,                                 Optional)                       \
-    M(StatusEmailsTransportador, Boolean,                                 Optional)                       \
-    M(Telefone1,                 string,                                  Optional | Nillable)            \
-    M(Telefone2,                 string,                                  Optional | Nillable)            \
-    M(Tipo,                      string,                                  Optional | Nillable)            \
-    M(TipoArea,                  xs::Embarcador_Enumeradores::TipoArea,   Optional)                       \
-    M(UF,                        string,                                  Optional | Nillable)
+#define CARGO_Dominio_ObjetosDeValor_Cliente_MEMBERS(M, A)                                                               \
+    M(Area,                      string,                                          Optional | Nillable)                   \
+    M(Bairro,                    string,                                          Optional | Nillable)                   \
+    M(CEP,                       string,                                          Optional | Nillable)                   \
+    M(CPFCNPJ,                   string,                                          Optional | Nillable)                   \
+    M(Cidade,                    string,                                          Optional | Nillable)                   \
+    A(Cidades,                   xs::SerializationArrays::ArrayOfanyType,         Optional | Nillable, "anyType")        \
+    M(ClassificacaoPessoaCor,    string,                                          Optional | Nillable)                   \
+    M(Codigo,                    Double,                                          Optional)                              \
+    M(CodigoAtividade,           Integer,                                         Optional)                              \
+    M(CodigoIntegracao,          string,                                          Optional | Nillable)                   \
+    M(CodigoPais,                Integer,                                         Optional)                              \
+    M(Complemento,               string,                                          Optional | Nillable)                   \
+    M(DataCadastro,              string,                                          Optional | Nillable)                   \
+    M(DescricaoAtividade,        string,                                          Optional | Nillable)                   \
+    M(DescricaoPais,             string,                                          Optional | Nillable)                   \
+    M(Emails,                    string,                                          Optional | Nillable)                   \
+    M(EmailsContador,            string,                                          Optional | Nillable)                   \
+    M(EmailsContato,             string,                                          Optional | Nillable)                   \
+    M(EmailsTransportador,       string,                                          Optional | Nillable)                   \
+    M(Endereco,                  string,                                          Optional | Nillable)                   \
+    M(Exportacao,                Boolean,                                         Optional)                              \
+    M(IM,                        string,                                          Optional | Nillable)                   \
+    M(InscricaoSuframa,          string,                                          Optional | Nillable)                   \
+    M(Latitude,                  Double,                                          Optional)                              \
+    M(Localidade,                Integer,                                         Optional)                              \
+    M(Longitude,                 Double,                                          Optional)                              \
+    M(Nome,                      string,                                          Optional | Nillable)                   \
+    M(NomeFantasia,              string,                                          Optional | Nillable)                   \
+    M(Numero,                    string,                                          Optional | Nillable)                   \
+    M(NumeroDocumentoExportacao, string,                                          Optional | Nillable)                   \
+    M(PontoTransbordo,           Boolean,                                         Optional)                              \
+    M(RGIE,                      string,                                          Optional | Nillable)                   \
+    M(Raio,                      Integer,                                         Optional)                              \
+    M(RazaoSocial,               string,                                          Optional | Nillable)                   \
+    M(SalvarEndereco,            Boolean,                                         Optional)                              \
+    M(SiglaPais,                 string,                                          Optional | Nillable)                   \
+    M(StatusEmails,              Boolean,                                         Optional)                              \
+    M(StatusEmailsContador,      Boolean,                                         Optional)                              \
+    M(StatusEmailsContato,       Boolean,                                         Optional)                              \
+    M(StatusEmailsTransportador, Boolean,                                         Optional)                              \
+    A(Subareas,                  xs::Embarcador_Logistica::ArrayOfSubareaCliente, Optional | Nillable, "SubareaCliente") \
+    M(Telefone1,                 string,                                          Optional | Nillable)                   \
+    M(Telefone2,                 string,                                          Optional | Nillable)                   \
+    M(Tipo,                      string,                                          Optional | Nillable)                   \
+    M(TipoArea,                  xs::Embarcador_Enumeradores::TipoArea,           Optional)                              \
+    M(UF,                        string,                                          Optional | Nillable)
 
 #define CARGO_Dominio_ObjetosDeValor_Empresa_MEMBERS(M, A)                                                                      \
     M(ANTT,                               string,                                                          Optional | Nillable) \

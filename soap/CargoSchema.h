@@ -3,7 +3,12 @@
 // (see CargoBinding.h). TABLES(X, B, W) calls X(TABLE, B, W) for each table.
 
 #include "CargoAddresses.h"
+#include "CargoDrivers.h"
 #include "CargoEnumerations.h"
+#include "CargoFleet.h"
+#include "CargoFreight.h"
+#include "CargoMaritime.h"
+#include "CargoOrderChangeBranch.h"
 #include "CargoPersons.h"
 #include "CargoRootValues.h"
 #include "CargoScalarArrays.h"
@@ -12,15 +17,25 @@
 #define CARGO_ENUM_TABLES(X, B, W) \
     X(CARGO_ENUMERATIONS, B, W)
 
-#define CARGO_ARRAY_TABLES(X, B, W)    \
-    X(CARGO_ENUMERATIONS_ARRAYS, B, W) \
-    X(CARGO_SCALAR_ARRAYS, B, W)       \
-    X(CARGO_TAXFINANCE_ARRAYS, B, W)   \
-    X(CARGO_ROOTVALUES_ARRAYS, B, W)   \
-    X(CARGO_PERSONS_ARRAYS, B, W)
+#define CARGO_ARRAY_TABLES(X, B, W)         \
+    X(CARGO_ENUMERATIONS_ARRAYS, B, W)      \
+    X(CARGO_SCALAR_ARRAYS, B, W)            \
+    X(CARGO_TAXFINANCE_ARRAYS, B, W)        \
+    X(CARGO_ROOTVALUES_ARRAYS, B, W)        \
+    X(CARGO_PERSONS_ARRAYS, B, W)           \
+    X(CARGO_ORDERCHANGEBRANCH_ARRAYS, B, W) \
+    X(CARGO_DRIVERS_ARRAYS, B, W)           \
+    X(CARGO_FLEET_ARRAYS, B, W)             \
+    X(CARGO_MARITIME_ARRAYS, B, W)          \
+    X(CARGO_FREIGHT_ARRAYS, B, W)
 
-#define CARGO_RECORD_TABLES(X, B, W)  \
-    X(CARGO_TAXFINANCE_RECORDS, B, W) \
-    X(CARGO_ROOTVALUES_RECORDS, B, W) \
-    X(CARGO_ADDRESSES_RECORDS, B, W)  \
-    X(CARGO_PERSONS_RECORDS, B, W)
+#define CARGO_RECORD_TABLES(X, B, W)         \
+    X(CARGO_TAXFINANCE_RECORDS, B, W)        \
+    X(CARGO_ROOTVALUES_RECORDS, B, W)        \
+    X(CARGO_ADDRESSES_RECORDS, B, W)         \
+    X(CARGO_PERSONS_RECORDS, B, W)           \
+    X(CARGO_ORDERCHANGEBRANCH_RECORDS, B, W) \
+    X(CARGO_DRIVERS_RECORDS, B, W)           \
+    X(CARGO_FLEET_RECORDS, B, W)             \
+    X(CARGO_MARITIME_RECORDS, B, W)          \
+    X(CARGO_FREIGHT_RECORDS, B, W)

@@ -31,17 +31,8 @@ using testing::TracedDecimal;
 
 const char* const kBindings[] = {"WSCargas", "WSNFe", "WSCTe", "WSMDFe"};
 
-// A group of schema types that the bindings hold, with the counts the catalogue gives.
-struct Subject {
-    const char* Name;
-    std::vector<std::string> Types;          // identities of its records
-    std::size_t Members;                     // members of its records
-    std::array<std::size_t, 4> Declared;     // records declared by WSCargas, WSNFe, WSCTe, WSMDFe
-    std::size_t MemberLines;                 // member lines over the four bindings
-};
-
-const std::vector<Subject>& Subjects() {
-    static const std::vector<Subject> subjects{
+TEST(CargoBaseTypesTest, EachBindingDeclaresTheRecordsOfEachGroup) {
+    const std::vector<testing::TSubject> subjects{
         {"tax, accounting and finance",
          {"Embarcador_ICMS::ICMS", "Embarcador_ISS::ISS",
           "Embarcador_ConfiguracaoContabil::CentroResultado",
@@ -64,63 +55,8 @@ const std::vector<Subject>& Subjects() {
           "Embarcador_Pessoas::Banco", "Embarcador_Pessoas::Certificado"},
          77, {6, 6, 6, 6}, 308},
     };
-    return subjects;
-}
-
-// Members that wait for a type of a later group: declared against nothing yet.
-const std::set<std::string> kWaiting{"Cliente2 Subareas", "GrupoPessoa2 ModelosVeiculares",
-                                     "GrupoPessoa2 TiposOperacaoes"};
-
-TEST(CargoBaseTypesTest, EachBindingDeclaresTheRecordsOfEachGroup) {
-    for (const Subject& subject : Subjects()) {
-        SCOPED_TRACE(subject.Name);
-        std::map<std::string, std::size_t> members;  // identity -> members, from the data
-        std::size_t lines = 0;
-        for (std::size_t b = 0; b < 4; ++b) {
-            const TBindingUnit& unit = testing::CargoBinding(kBindings[b]);
-            const auto expected = testing::ExpectedMembersByClass(kBindings[b]);
-            std::size_t declared = 0;
-            for (const std::string& identity : subject.Types) {
-                const TTypeInfo* cls = testing::FindDeclared(unit, identity);
-                if (cls == nullptr) continue;
-                ++declared;
-                SCOPED_TRACE(std::string(kBindings[b]) + " " + std::string(cls->Name));
-                const auto data = expected.find(std::string(cls->Name));
-                ASSERT_NE(data, expected.end());
-                // Every line of the data is a member of the class, or one that waits.
-                std::size_t waiting = 0;
-                for (const std::string& line : data->second)
-                    if (kWaiting.count(line.substr(0, line.find(' ', line.find(' ') + 1))))
-                        ++waiting;
-                EXPECT_EQ(cls->Members.size() + waiting, data->second.size());
-                members[identity] = data->second.size();
-                lines += data->second.size();
-            }
-            EXPECT_EQ(declared, subject.Declared[b]) << kBindings[b];
-        }
-        std::size_t total = 0;
-        for (const auto& [identity, count] : members) total += count;
-        EXPECT_EQ(members.size(), subject.Types.size());
-        EXPECT_EQ(total, subject.Members);
-        EXPECT_EQ(lines, subject.MemberLines);
-    }
-}
-
-TEST(CargoBaseTypesTest, TheCensusNamesTheMembersThatWaitForTheirType) {
-    const std::map<std::string, std::set<std::string>> waiting{
-        {"WSCargas", {"Cliente2 Subareas", "GrupoPessoa2 ModelosVeiculares",
-                      "GrupoPessoa2 TiposOperacaoes"}},
-        {"WSNFe", {"GrupoPessoa2 ModelosVeiculares", "GrupoPessoa2 TiposOperacaoes"}},
-        {"WSCTe", {"GrupoPessoa2 ModelosVeiculares", "GrupoPessoa2 TiposOperacaoes"}},
-        {"WSMDFe", {"GrupoPessoa2 ModelosVeiculares", "GrupoPessoa2 TiposOperacaoes"}},
-    };
-    for (const TBindingUnit* unit : testing::CargoBindings()) {
-        const testing::TCensusResult census = testing::RunCensus(*unit);
-        EXPECT_EQ(census.Failures, Lines{});
-        const auto& pending = census.PendingMembersOfDeclaredClasses;
-        EXPECT_EQ(std::set<std::string>(pending.begin(), pending.end()),
-                  waiting.at(std::string(unit->Name)));
-    }
+    for (const testing::TSubject& subject : subjects)
+        EXPECT_EQ(testing::SubjectProblems(subject), Lines{}) << subject.Name;
 }
 
 TEST(CargoBaseTypesTest, ScalarArraysAndTheUploadBody) {
@@ -215,13 +151,7 @@ TEST(CargoBaseTypesTest, OneXmlNameTwoTypesKeptApartByNamespace) {
 }
 
 TEST(CargoBaseTypesTest, MemberTypesAndFlagsTheCatalogueWarnsAbout) {
-    struct Case {
-        const TTypeInfo& Class;
-        const char* Member;
-        const char* Type;
-        int Flags;
-    };
-    const std::vector<Case> cases{
+    EXPECT_EQ(testing::MemberCaseProblems({
         {WSCargas::Cliente2::TypeInfo(), "Codigo", "Double", Optional},
         {WSCargas::Cliente2::TypeInfo(), "CodigoAtividade", "Integer", Optional},
         {WSCargas::Cliente2::TypeInfo(), "Latitude", "Double", Optional},
@@ -243,14 +173,8 @@ TEST(CargoBaseTypesTest, MemberTypesAndFlagsTheCatalogueWarnsAbout) {
         {WSCTe::RetornoIntegracaoPagamento2::TypeInfo(), "ProtolocoIntegracao", "Integer", Optional},
         {WSCTe::CentroResultado3::TypeInfo(), "Valor", "TXSDecimal", Optional},
         {WSCTe::CentroResultado4::TypeInfo(), "Descricao", "string", Optional | Nillable},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(std::string(c.Class.Name) + "." + c.Member);
-        const TMemberInfo* m = FindMember(c.Class, c.Member);
-        ASSERT_NE(m, nullptr);
-        EXPECT_EQ(m->Type().Name, c.Type);
-        EXPECT_EQ(m->Flags, c.Flags);
-    }
+              }),
+              Lines{});
     // A member named like its type keeps both names.
     WSMDFe::Pessoa2 pessoa;
     pessoa.TipoPessoa.Set(WSMDFe::TipoPessoa::Juridica);
@@ -263,12 +187,7 @@ protected:
 };
 
 TEST_F(CargoOwnershipTest, RecordsFreeTheirObjectsInTheirOrder) {
-    struct Case {
-        const char* Name;
-        TRemotable* (*Build)();
-        Lines Freed;
-    };
-    const std::vector<Case> cases{
+    EXPECT_EQ(testing::FreeCaseProblems({
         {"locality: country, then region",
          [] () -> TRemotable* {
              auto* l = new Traced<WSCargas::Localidade2>("Localidade");
@@ -347,13 +266,8 @@ TEST_F(CargoOwnershipTest, RecordsFreeTheirObjectsInTheirOrder) {
              return j;
          },
          {"Justificativa"}},
-    };
-    for (const Case& c : cases) {
-        SCOPED_TRACE(c.Name);
-        FreedLog().clear();
-        delete c.Build();
-        EXPECT_EQ(FreedLog(), c.Freed);
-    }
+              }),
+              Lines{});
 }
 
 TEST_F(CargoOwnershipTest, TheVariantArrayOfAClientIsNotWalked) {

@@ -2,7 +2,10 @@
 // What the tests of the cargo catalogue read from the four cargo bindings' type information:
 // their declared types, the schema identity of a type and the closure of a binding's types.
 
+#include <array>
+#include <cstddef>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -38,6 +41,44 @@ std::vector<std::string> MemberSignature(const TTypeInfo& cls);
 /// points at, and that the binding does not declare itself: one text per such type.
 std::vector<std::string> ClosureProblems(std::span<const TDeclaredType> declared,
                                          const TAliasList& aliases);
+
+/// The bindings whose .registrations file registers a type of that identity and kind (class
+/// or type information) in its namespace, with the settings in force.
+std::set<std::string> BindingsWhoseFilesHold(const std::string& identity, TTypeKind kind);
+
+/// A group of the catalogue's records: their identities and the counts the catalogue gives.
+struct TSubject {
+    const char* Name;
+    std::vector<std::string> Types;    ///< identities of its records
+    std::size_t Members;               ///< members of its records
+    std::array<std::size_t, 4> Declared;  ///< records declared by WSCargas, WSNFe, WSCTe, WSMDFe
+    std::size_t MemberLines;           ///< member lines of its records over the four bindings
+};
+/// Members that wait for a type of a later group ("Class member"): in the data, not yet in
+/// their class.
+const std::set<std::string>& MembersWaitingForTheirType();
+/// Where the bindings' declared records and the expected member data of a group differ from
+/// its counts; empty when they agree. The members that wait count with the data.
+std::vector<std::string> SubjectProblems(const TSubject& subject);
+
+/// A member the catalogue points out: its class, name, type name and flags.
+struct TMemberCase {
+    const TTypeInfo& Class;
+    const char* Member;
+    const char* Type;
+    int Flags;
+};
+/// One text per case whose member is missing or has another type or flags.
+std::vector<std::string> MemberCaseProblems(const std::vector<TMemberCase>& cases);
+
+/// A message tree built of traced objects (TestSchema.h) and the tags its freeing must log.
+struct TFreeCase {
+    const char* Name;
+    TRemotable* (*Build)();
+    std::vector<std::string> Freed;
+};
+/// Builds and frees each tree; one text per case whose log differs.
+std::vector<std::string> FreeCaseProblems(const std::vector<TFreeCase>& cases);
 
 /// An enumeration of tests/soap/expected/cargo.enums: its namespace path, its type name in each
 /// binding that declares it, and its values ({SEG} standing for the customer segment).

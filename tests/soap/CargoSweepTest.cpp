@@ -6,11 +6,13 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "CargoCatalogue.h"
+#include "Census.h"
 #include "RegistrationLog.h"
 #include "soap/Remotable.h"
 
@@ -139,6 +141,35 @@ TEST(CargoSweepTest, FreeingARecordFreesEveryObjectItOwnsOnce) {
         }
     }
     EXPECT_GT(owners, 0u);
+}
+
+TEST(CargoSweepTest, OnlyTheMembersOfLaterGroupsWaitForTheirType) {
+    for (const TBindingUnit* unit : CargoBindings()) {
+        const testing::TCensusResult census = testing::RunCensus(*unit);
+        EXPECT_EQ(census.Failures, Lines{}) << unit->Name;
+        for (const std::string& member : census.PendingMembersOfDeclaredClasses)
+            EXPECT_TRUE(testing::MembersWaitingForTheirType().count(member))
+                << unit->Name << " " << member;
+    }
+}
+
+TEST(CargoSweepTest, EveryTypeIsDeclaredWhereverTheFilesHoldIt) {
+    // For every type some binding declares (records by their complex-type class): exactly the
+    // bindings whose files hold it.
+    std::set<std::pair<std::string, TTypeKind>> identities;
+    for (const TBindingUnit* unit : CargoBindings()) {
+        for (const TDeclaredType& t : unit->DeclaredTypes()) {
+            const TTypeInfo& type = t.Type();
+            if (type.Kind != TTypeKind::Class || &type.Base() == &TRemotable::TypeInfo())
+                identities.insert({testing::Identity(type), type.Kind});
+        }
+    }
+    for (const auto& [identity, kind] : identities) {
+        std::set<std::string> declaring;
+        for (const TBindingUnit* unit : CargoBindings())
+            if (testing::FindDeclared(*unit, identity, kind)) declaring.insert(std::string(unit->Name));
+        EXPECT_EQ(declaring, testing::BindingsWhoseFilesHold(identity, kind)) << identity;
+    }
 }
 
 TEST(CargoSweepTest, EveryTypeABindingNamesIsItsOwn) {
