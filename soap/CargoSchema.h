@@ -9,6 +9,7 @@
 #include "CargoFreight.h"
 #include "CargoMaritime.h"
 #include "CargoOrderChangeBranch.h"
+#include "CargoOrdersProducts.h"
 #include "CargoPersons.h"
 #include "CargoRootValues.h"
 #include "CargoScalarArrays.h"
@@ -27,7 +28,8 @@
     X(CARGO_DRIVERS_ARRAYS, B, W)           \
     X(CARGO_FLEET_ARRAYS, B, W)             \
     X(CARGO_MARITIME_ARRAYS, B, W)          \
-    X(CARGO_FREIGHT_ARRAYS, B, W)
+    X(CARGO_FREIGHT_ARRAYS, B, W)           \
+    X(CARGO_ORDERSPRODUCTS_ARRAYS, B, W)
 
 #define CARGO_RECORD_TABLES(X, B, W)         \
     X(CARGO_TAXFINANCE_RECORDS, B, W)        \
@@ -38,4 +40,5 @@
     X(CARGO_DRIVERS_RECORDS, B, W)           \
     X(CARGO_FLEET_RECORDS, B, W)             \
     X(CARGO_MARITIME_RECORDS, B, W)          \
-    X(CARGO_FREIGHT_RECORDS, B, W)
+    X(CARGO_FREIGHT_RECORDS, B, W)           \
+    X(CARGO_ORDERSPRODUCTS_RECORDS, B, W)
