@@ -129,8 +129,9 @@
     M(DescricaoComponente,        string,      Optional | Nillable)         \
     M(ValorRateadoComponete,      TXSDecimal*, Optional)
 
-#define CARGO_Embarcador_Pedido_BlocosPedidosCarregamento_MEMBERS(M, A) \
-    M(ProtocoloPedido, Integer, Optional)
+#define CARGO_Embarcador_Pedido_BlocosPedidosCarregamento_MEMBERS(M, A)                                                           \
+    A(BlocosCarregamento, xs::Embarcador_Carga_MontagemCarga::ArrayOfBlocoCarregamento, Optional | Nillable, "BlocoCarregamento") \
+    M(ProtocoloPedido,    Integer,                                                      Optional)
 
 // The records: T(W, namespace, XML name, WSCargas, WSNFe, WSCTe, WSMDFe).
 #define CARGO_ORDERSPRODUCTS_RECORDS(T, W)                                                   \

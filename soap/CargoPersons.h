@@ -73,7 +73,8 @@
 #define CARGO_Embarcador_Pessoas_GrupoPessoa_MEMBERS(M, A)                                                   \
     M(CodigoIntegracao,  string,                                      Optional | Nillable)                   \
     M(Descricao,         string,                                      Optional | Nillable)                   \
-    A(ModelosVeiculares, xs::Embarcador_Carga::ArrayOfModeloVeicular, Optional | Nillable, "ModeloVeicular")
+    A(ModelosVeiculares, xs::Embarcador_Carga::ArrayOfModeloVeicular, Optional | Nillable, "ModeloVeicular") \
+    A(TiposOperacaoes,   xs::Embarcador_Carga::ArrayOfTipoOperacao,   Optional | Nillable, "TipoOperacao")
 
 #define CARGO_Embarcador_Pessoas_DadosBancarios_MEMBERS(M, A)                           \
     M(Agencia,        string,                                      Optional | Nillable) \

@@ -7,6 +7,7 @@
 #include "CargoEnumerations.h"
 #include "CargoFleet.h"
 #include "CargoFreight.h"
+#include "CargoLoads.h"
 #include "CargoMaritime.h"
 #include "CargoOrderChangeBranch.h"
 #include "CargoOrdersProducts.h"
@@ -29,7 +30,8 @@
     X(CARGO_FLEET_ARRAYS, B, W)             \
     X(CARGO_MARITIME_ARRAYS, B, W)          \
     X(CARGO_FREIGHT_ARRAYS, B, W)           \
-    X(CARGO_ORDERSPRODUCTS_ARRAYS, B, W)
+    X(CARGO_ORDERSPRODUCTS_ARRAYS, B, W)    \
+    X(CARGO_LOADS_ARRAYS, B, W)
 
 #define CARGO_RECORD_TABLES(X, B, W)         \
     X(CARGO_TAXFINANCE_RECORDS, B, W)        \
@@ -41,4 +43,5 @@
     X(CARGO_FLEET_RECORDS, B, W)             \
     X(CARGO_MARITIME_RECORDS, B, W)          \
     X(CARGO_FREIGHT_RECORDS, B, W)           \
-    X(CARGO_ORDERSPRODUCTS_RECORDS, B, W)
+    X(CARGO_ORDERSPRODUCTS_RECORDS, B, W)    \
+    X(CARGO_LOADS_RECORDS, B, W)
