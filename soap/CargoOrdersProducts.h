@@ -47,6 +47,7 @@
     M(PesoTotalEmbalagem,               TXSDecimal*,                                            Optional)                                        \
     M(PesoUnitario,                     TXSDecimal*,                                            Optional)                                        \
     A(ProdutoDivisoesCapacidade,        xs::Embarcador_Pedido::ArrayOfProdutoDivisaoCapacidade, Optional | Nillable, "ProdutoDivisaoCapacidade") \
+    A(ProdutoLotes,                     xs::Embarcador_NFe::ArrayOfLote,                        Optional | Nillable, "Lote")                     \
     M(QtdPalet,                         TXSDecimal*,                                            Optional)                                        \
     M(Quantidade,                       TXSDecimal*,                                            Optional)                                        \
     M(QuantidadeCaixa,                  Integer,                                                Optional)                                        \

@@ -7,6 +7,7 @@
 #include "CargoEnumerations.h"
 #include "CargoFleet.h"
 #include "CargoFreight.h"
+#include "CargoInvoices.h"
 #include "CargoLoads.h"
 #include "CargoMaritime.h"
 #include "CargoOrderChangeBranch.h"
@@ -31,7 +32,8 @@
     X(CARGO_MARITIME_ARRAYS, B, W)          \
     X(CARGO_FREIGHT_ARRAYS, B, W)           \
     X(CARGO_ORDERSPRODUCTS_ARRAYS, B, W)    \
-    X(CARGO_LOADS_ARRAYS, B, W)
+    X(CARGO_LOADS_ARRAYS, B, W)             \
+    X(CARGO_INVOICES_ARRAYS, B, W)
 
 #define CARGO_RECORD_TABLES(X, B, W)         \
     X(CARGO_TAXFINANCE_RECORDS, B, W)        \
@@ -44,4 +46,5 @@
     X(CARGO_MARITIME_RECORDS, B, W)          \
     X(CARGO_FREIGHT_RECORDS, B, W)           \
     X(CARGO_ORDERSPRODUCTS_RECORDS, B, W)    \
-    X(CARGO_LOADS_RECORDS, B, W)
+    X(CARGO_LOADS_RECORDS, B, W)             \
+    X(CARGO_INVOICES_RECORDS, B, W)

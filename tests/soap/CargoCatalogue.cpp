@@ -132,7 +132,7 @@ std::set<std::string> BindingsWhoseFilesHold(const std::string& identity, TTypeK
 }
 
 const std::set<std::string>& MembersWaitingForTheirType() {
-    static const std::set<std::string> waiting{"Produto3 ProdutoLotes", "Produto2 ProdutoLotes"};
+    static const std::set<std::string> waiting;
     return waiting;
 }
 
