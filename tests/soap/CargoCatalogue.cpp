@@ -196,6 +196,19 @@ std::vector<std::string> MemberCaseProblems(const std::vector<TMemberCase>& case
     return problems;
 }
 
+std::vector<std::string> NameCaseProblems(const std::vector<TNameCase>& cases) {
+    std::vector<std::string> problems;
+    for (const TNameCase& c : cases) {
+        const TTypeInfo* type = FindDeclared(CargoBinding(c.Binding), c.Identity, c.Kind);
+        const std::string where = std::string(c.Binding) + " " + c.Identity;
+        if (type == nullptr)
+            problems.push_back(where + ": not declared");
+        else if (type->Name != c.Name)
+            problems.push_back(where + ": named " + std::string(type->Name));
+    }
+    return problems;
+}
+
 std::vector<std::string> FreeCaseProblems(const std::vector<TFreeCase>& cases) {
     std::vector<std::string> problems;
     for (const TFreeCase& c : cases) {

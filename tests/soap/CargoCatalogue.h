@@ -71,6 +71,16 @@ struct TMemberCase {
 /// One text per case whose member is missing or has another type or flags.
 std::vector<std::string> MemberCaseProblems(const std::vector<TMemberCase>& cases);
 
+/// The name a binding gives a schema type of some kind (the complex-type class for a record).
+struct TNameCase {
+    const char* Binding;
+    const char* Identity;
+    TTypeKind Kind;
+    const char* Name;
+};
+/// One text per case whose type is missing or named otherwise.
+std::vector<std::string> NameCaseProblems(const std::vector<TNameCase>& cases);
+
 /// A message tree built of traced objects (TestSchema.h) and the tags its freeing must log.
 struct TFreeCase {
     const char* Name;

@@ -90,13 +90,7 @@ TEST(CargoFleetFreightTypesTest, TypesAndArraysStandInTheBindingsTheFilesName) {
 }
 
 TEST(CargoFleetFreightTypesTest, NumberedNamesFollowTheSchemaTypeInEachBinding) {
-    struct Case {
-        const char* Binding;
-        const char* Identity;
-        TTypeKind Kind;
-        const char* Name;
-    };
-    const std::vector<Case> cases{
+    EXPECT_EQ(testing::NameCaseProblems({
         // three drivers in WSCargas, two in WSCTe
         {"WSCargas", "Embarcador_Carga::Motorista", TTypeKind::Class, "Motorista6"},
         {"WSCargas", "Dominio_ObjetosDeValor::Motorista", TTypeKind::Class, "Motorista5"},
@@ -116,12 +110,8 @@ TEST(CargoFleetFreightTypesTest, NumberedNamesFollowTheSchemaTypeInEachBinding) 
         {"WSCargas", "Embarcador_Filial::Filial", TTypeKind::Class, "Filial4"},
         {"WSCargas", "Dominio_ObjetosDeValor::Filial", TTypeKind::Class, "Filial3"},
         {"WSNFe", "Embarcador_Filial::Filial", TTypeKind::Class, "Filial2"},
-    };
-    for (const Case& c : cases) {
-        const TTypeInfo* type = testing::FindDeclared(testing::CargoBinding(c.Binding), c.Identity, c.Kind);
-        ASSERT_NE(type, nullptr) << c.Binding << " " << c.Identity;
-        EXPECT_EQ(type->Name, c.Name) << c.Binding << " " << c.Identity;
-    }
+              }),
+              Lines{});
     // Every holder of these types in a binding holds that binding's class.
     EXPECT_EQ(&FindMember(WSCargas::Veiculo4::TypeInfo(), "Reboques")->Type(),
               &WSCargas::ArrayOfVeiculo2::TypeInfo());
