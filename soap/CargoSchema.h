@@ -3,6 +3,7 @@
 // (see CargoBinding.h). TABLES(X, B, W) calls X(TABLE, B, W) for each table.
 
 #include "CargoAddresses.h"
+#include "CargoCTeCargo.h"
 #include "CargoDocumentation.h"
 #include "CargoDrivers.h"
 #include "CargoEnumerations.h"
@@ -35,7 +36,8 @@
     X(CARGO_ORDERSPRODUCTS_ARRAYS, B, W)    \
     X(CARGO_LOADS_ARRAYS, B, W)             \
     X(CARGO_INVOICES_ARRAYS, B, W)          \
-    X(CARGO_DOCUMENTATION_ARRAYS, B, W)
+    X(CARGO_DOCUMENTATION_ARRAYS, B, W)     \
+    X(CARGO_CTECARGO_ARRAYS, B, W)
 
 #define CARGO_RECORD_TABLES(X, B, W)         \
     X(CARGO_TAXFINANCE_RECORDS, B, W)        \
@@ -50,4 +52,5 @@
     X(CARGO_ORDERSPRODUCTS_RECORDS, B, W)    \
     X(CARGO_LOADS_RECORDS, B, W)             \
     X(CARGO_INVOICES_RECORDS, B, W)          \
-    X(CARGO_DOCUMENTATION_RECORDS, B, W)
+    X(CARGO_DOCUMENTATION_RECORDS, B, W)     \
+    X(CARGO_CTECARGO_RECORDS, B, W)
