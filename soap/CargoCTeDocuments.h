@@ -58,6 +58,7 @@
     M(Recebedor,                         xs::Embarcador_Pessoas::Pessoa*,                     Optional | Nillable)                             \
     M(Remetente,                         xs::Embarcador_Pessoas::Pessoa*,                     Optional | Nillable)                             \
     M(Retira,                            Boolean,                                             Optional)                                        \
+    A(Seguros,                           xs::Embarcador_CTe::ArrayOfSeguro,                   Optional | Nillable, "Seguro")                   \
     M(Serie,                             string,                                              Optional | Nillable)                             \
     M(SituacaoCTeSefaz,                  xs::Embarcador_Enumeradores::SituacaoCTeSefaz,       Optional)                                        \
     M(TipoAmbiente,                      xs::Dominio_Enumeradores::TipoAmbiente,              Optional)                                        \

@@ -5,6 +5,7 @@
 #include "CargoAddresses.h"
 #include "CargoCTeCargo.h"
 #include "CargoCTeDocuments.h"
+#include "CargoCTeInsurance.h"
 #include "CargoDocumentation.h"
 #include "CargoDrivers.h"
 #include "CargoEnumerations.h"
@@ -39,7 +40,8 @@
     X(CARGO_INVOICES_ARRAYS, B, W)          \
     X(CARGO_DOCUMENTATION_ARRAYS, B, W)     \
     X(CARGO_CTECARGO_ARRAYS, B, W)          \
-    X(CARGO_CTEDOCUMENTS_ARRAYS, B, W)
+    X(CARGO_CTEDOCUMENTS_ARRAYS, B, W)      \
+    X(CARGO_CTEINSURANCE_ARRAYS, B, W)
 
 #define CARGO_RECORD_TABLES(X, B, W)         \
     X(CARGO_TAXFINANCE_RECORDS, B, W)        \
@@ -56,4 +58,5 @@
     X(CARGO_INVOICES_RECORDS, B, W)          \
     X(CARGO_DOCUMENTATION_RECORDS, B, W)     \
     X(CARGO_CTECARGO_RECORDS, B, W)          \
-    X(CARGO_CTEDOCUMENTS_RECORDS, B, W)
+    X(CARGO_CTEDOCUMENTS_RECORDS, B, W)      \
+    X(CARGO_CTEINSURANCE_RECORDS, B, W)

@@ -132,7 +132,7 @@ std::set<std::string> BindingsWhoseFilesHold(const std::string& identity, TTypeK
 }
 
 const std::set<std::string>& MembersWaitingForTheirType() {
-    static const std::set<std::string> waiting{"CTe3 Seguros"};
+    static const std::set<std::string> waiting;
     return waiting;
 }
 
