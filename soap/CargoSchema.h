@@ -20,6 +20,7 @@
 #include "CargoRootValues.h"
 #include "CargoScalarArrays.h"
 #include "CargoTaxFinance.h"
+#include "CargoTransportDocument.h"
 
 #define CARGO_ENUM_TABLES(X, B, W) \
     X(CARGO_ENUMERATIONS, B, W)
@@ -41,7 +42,8 @@
     X(CARGO_DOCUMENTATION_ARRAYS, B, W)     \
     X(CARGO_CTECARGO_ARRAYS, B, W)          \
     X(CARGO_CTEDOCUMENTS_ARRAYS, B, W)      \
-    X(CARGO_CTEINSURANCE_ARRAYS, B, W)
+    X(CARGO_CTEINSURANCE_ARRAYS, B, W)      \
+    X(CARGO_TRANSPORTDOCUMENT_ARRAYS, B, W)
 
 #define CARGO_RECORD_TABLES(X, B, W)         \
     X(CARGO_TAXFINANCE_RECORDS, B, W)        \
@@ -59,4 +61,5 @@
     X(CARGO_DOCUMENTATION_RECORDS, B, W)     \
     X(CARGO_CTECARGO_RECORDS, B, W)          \
     X(CARGO_CTEDOCUMENTS_RECORDS, B, W)      \
-    X(CARGO_CTEINSURANCE_RECORDS, B, W)
+    X(CARGO_CTEINSURANCE_RECORDS, B, W)      \
+    X(CARGO_TRANSPORTDOCUMENT_RECORDS, B, W)
