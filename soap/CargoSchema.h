@@ -21,45 +21,48 @@
 #include "CargoScalarArrays.h"
 #include "CargoTaxFinance.h"
 #include "CargoTransportDocument.h"
+#include "CargoTransportDocumentEvents.h"
 
 #define CARGO_ENUM_TABLES(X, B, W) \
     X(CARGO_ENUMERATIONS, B, W)
 
-#define CARGO_ARRAY_TABLES(X, B, W)         \
-    X(CARGO_ENUMERATIONS_ARRAYS, B, W)      \
-    X(CARGO_SCALAR_ARRAYS, B, W)            \
-    X(CARGO_TAXFINANCE_ARRAYS, B, W)        \
-    X(CARGO_ROOTVALUES_ARRAYS, B, W)        \
-    X(CARGO_PERSONS_ARRAYS, B, W)           \
-    X(CARGO_ORDERCHANGEBRANCH_ARRAYS, B, W) \
-    X(CARGO_DRIVERS_ARRAYS, B, W)           \
-    X(CARGO_FLEET_ARRAYS, B, W)             \
-    X(CARGO_MARITIME_ARRAYS, B, W)          \
-    X(CARGO_FREIGHT_ARRAYS, B, W)           \
-    X(CARGO_ORDERSPRODUCTS_ARRAYS, B, W)    \
-    X(CARGO_LOADS_ARRAYS, B, W)             \
-    X(CARGO_INVOICES_ARRAYS, B, W)          \
-    X(CARGO_DOCUMENTATION_ARRAYS, B, W)     \
-    X(CARGO_CTECARGO_ARRAYS, B, W)          \
-    X(CARGO_CTEDOCUMENTS_ARRAYS, B, W)      \
-    X(CARGO_CTEINSURANCE_ARRAYS, B, W)      \
-    X(CARGO_TRANSPORTDOCUMENT_ARRAYS, B, W)
+#define CARGO_ARRAY_TABLES(X, B, W)               \
+    X(CARGO_ENUMERATIONS_ARRAYS, B, W)            \
+    X(CARGO_SCALAR_ARRAYS, B, W)                  \
+    X(CARGO_TAXFINANCE_ARRAYS, B, W)              \
+    X(CARGO_ROOTVALUES_ARRAYS, B, W)              \
+    X(CARGO_PERSONS_ARRAYS, B, W)                 \
+    X(CARGO_ORDERCHANGEBRANCH_ARRAYS, B, W)       \
+    X(CARGO_DRIVERS_ARRAYS, B, W)                 \
+    X(CARGO_FLEET_ARRAYS, B, W)                   \
+    X(CARGO_MARITIME_ARRAYS, B, W)                \
+    X(CARGO_FREIGHT_ARRAYS, B, W)                 \
+    X(CARGO_ORDERSPRODUCTS_ARRAYS, B, W)          \
+    X(CARGO_LOADS_ARRAYS, B, W)                   \
+    X(CARGO_INVOICES_ARRAYS, B, W)                \
+    X(CARGO_DOCUMENTATION_ARRAYS, B, W)           \
+    X(CARGO_CTECARGO_ARRAYS, B, W)                \
+    X(CARGO_CTEDOCUMENTS_ARRAYS, B, W)            \
+    X(CARGO_CTEINSURANCE_ARRAYS, B, W)            \
+    X(CARGO_TRANSPORTDOCUMENT_ARRAYS, B, W)       \
+    X(CARGO_TRANSPORTDOCUMENTEVENTS_ARRAYS, B, W)
 
-#define CARGO_RECORD_TABLES(X, B, W)         \
-    X(CARGO_TAXFINANCE_RECORDS, B, W)        \
-    X(CARGO_ROOTVALUES_RECORDS, B, W)        \
-    X(CARGO_ADDRESSES_RECORDS, B, W)         \
-    X(CARGO_PERSONS_RECORDS, B, W)           \
-    X(CARGO_ORDERCHANGEBRANCH_RECORDS, B, W) \
-    X(CARGO_DRIVERS_RECORDS, B, W)           \
-    X(CARGO_FLEET_RECORDS, B, W)             \
-    X(CARGO_MARITIME_RECORDS, B, W)          \
-    X(CARGO_FREIGHT_RECORDS, B, W)           \
-    X(CARGO_ORDERSPRODUCTS_RECORDS, B, W)    \
-    X(CARGO_LOADS_RECORDS, B, W)             \
-    X(CARGO_INVOICES_RECORDS, B, W)          \
-    X(CARGO_DOCUMENTATION_RECORDS, B, W)     \
-    X(CARGO_CTECARGO_RECORDS, B, W)          \
-    X(CARGO_CTEDOCUMENTS_RECORDS, B, W)      \
-    X(CARGO_CTEINSURANCE_RECORDS, B, W)      \
-    X(CARGO_TRANSPORTDOCUMENT_RECORDS, B, W)
+#define CARGO_RECORD_TABLES(X, B, W)               \
+    X(CARGO_TAXFINANCE_RECORDS, B, W)              \
+    X(CARGO_ROOTVALUES_RECORDS, B, W)              \
+    X(CARGO_ADDRESSES_RECORDS, B, W)               \
+    X(CARGO_PERSONS_RECORDS, B, W)                 \
+    X(CARGO_ORDERCHANGEBRANCH_RECORDS, B, W)       \
+    X(CARGO_DRIVERS_RECORDS, B, W)                 \
+    X(CARGO_FLEET_RECORDS, B, W)                   \
+    X(CARGO_MARITIME_RECORDS, B, W)                \
+    X(CARGO_FREIGHT_RECORDS, B, W)                 \
+    X(CARGO_ORDERSPRODUCTS_RECORDS, B, W)          \
+    X(CARGO_LOADS_RECORDS, B, W)                   \
+    X(CARGO_INVOICES_RECORDS, B, W)                \
+    X(CARGO_DOCUMENTATION_RECORDS, B, W)           \
+    X(CARGO_CTECARGO_RECORDS, B, W)                \
+    X(CARGO_CTEDOCUMENTS_RECORDS, B, W)            \
+    X(CARGO_CTEINSURANCE_RECORDS, B, W)            \
+    X(CARGO_TRANSPORTDOCUMENT_RECORDS, B, W)       \
+    X(CARGO_TRANSPORTDOCUMENTEVENTS_RECORDS, B, W)
