@@ -22,6 +22,8 @@
 //     KORVA_CARGO_DECLARE_TYPES(WSCargas);
 //   in its source:
 //     KORVA_CARGO_DEFINE_TYPES(WSCargas);
+//   (or, spread over several sources, KORVA_CARGO_DEFINE_ENUMS_AND_ARRAYS once and
+//   KORVA_CARGO_DEFINE_RECORDS once per record table)
 //     ... DeclaredTypes(): a constant array of KORVA_CARGO_DECLARED(WSCargas)
 // Every type gets an alias xs::<namespace>::<XML name> in its binding (a record's alias is its
 // complex-type class), so each binding's copy of a shared list names that binding's own types.
@@ -140,6 +142,16 @@
     KORVA_CARGO_ENUMS(B, KORVA_CARGO_DEFINE_ENUM)     \
     KORVA_CARGO_ARRAYS(B, KORVA_CARGO_DEFINE_ARRAY)   \
     KORVA_CARGO_RECORDS(B, KORVA_CARGO_DEFINE_CLASS)  \
+    static_assert(true)
+
+/// The same, for a binding whose records are defined in several sources (to build in
+/// parallel): its enumerations and arrays, and the records of one table.
+#define KORVA_CARGO_DEFINE_ENUMS_AND_ARRAYS(B)     \
+    KORVA_CARGO_ENUMS(B, KORVA_CARGO_DEFINE_ENUM)   \
+    KORVA_CARGO_ARRAYS(B, KORVA_CARGO_DEFINE_ARRAY) \
+    static_assert(true)
+#define KORVA_CARGO_DEFINE_RECORDS(B, TABLE)                       \
+    KORVA_CARGO_RECORD_TABLE(TABLE, B, KORVA_CARGO_DEFINE_CLASS) \
     static_assert(true)
 
 /// The entries of binding B's declared types, for a constant array of TDeclaredType.
