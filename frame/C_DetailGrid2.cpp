@@ -13,6 +13,7 @@
 #include "core/SysUtils.h"
 #include "db/Database.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 #include "lang/SiLang.h"
 #include "ui/Application.h"
 #include "ui/DBCtrls.h"
@@ -267,19 +268,15 @@ void TF_DetailGrid2::ExcluiRegistro(db::TQuery& MTable) {
     if (ui::MessageDlg("Deseja excluir registro?", ui::TMsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo) != ui::mrYes)
         return;
     MainTable = &MTable;
-    db::TDatabase& database = MainTable->GetDatabase();
-    if (!database.InTransaction()) database.StartTransaction();
     try {
+        // One unit: a transaction, or a savepoint inside the host's.
+        db::TTransaction transacao(MainTable->GetDatabase());
         MainTable->Delete();
         MainTable->ApplyUpdates();
         if (OnCommit) OnCommit(1);
-        if (database.InTransaction()) database.Commit();
+        transacao.Commit();
     } catch (...) {
         // The failure goes on as raised; a failing clean-up must not hide it.
-        try {
-            if (database.InTransaction()) database.Rollback();
-        } catch (...) {
-        }
         try {
             Cancela();
         } catch (...) {
@@ -325,19 +322,15 @@ void TF_DetailGrid2::Grava() {
     } else if (NO_Update) {
         Recusa(kSemAlteracao);
     }
-    db::TDatabase& database = MainTable->GetDatabase();
-    if (!database.InTransaction()) database.StartTransaction();
     try {
+        // One unit: a transaction, or a savepoint inside the host's.
+        db::TTransaction transacao(MainTable->GetDatabase());
         MainTable->Post();
         MainTable->ApplyUpdates();
         if (OnCommit) OnCommit(0);
-        if (database.InTransaction()) database.Commit();
+        transacao.Commit();
     } catch (...) {
         // The record stays as typed, in edit mode; the failure goes on as raised.
-        try {
-            if (database.InTransaction()) database.Rollback();
-        } catch (...) {
-        }
         try {
             if (MainTable->Active()) MainTable->Edit();
         } catch (...) {

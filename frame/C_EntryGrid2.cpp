@@ -7,6 +7,7 @@
 #include "U_FiltroGlobal.h"
 #include "core/SysUtils.h"
 #include "db/Query.h"
+#include "db/SqlReader.h"
 #include "db/UpdateSQL.h"
 #include "report/QRPrintables.h"
 #include "ui/Application.h"
@@ -175,9 +176,12 @@ void TF_EntryGrid2::OnCliqueTitulo(TDBGrid& grid, const TColumn& column) {
     const std::string direcao = texto.find("ORDER BY " + campo + " ASC /* ORDER ASC */") != std::string::npos
                                     ? " DESC /* ORDER DESC */"
                                     : " ASC /* ORDER ASC */";
-    const size_t marca = texto.find(kMarcaOrdem);
+    // The comment line, read as the server reads the text: the same words inside a literal of
+    // a filter are no place to cut.
+    const size_t marca = db::FindCommentLine(texto, kMarcaOrdem);
     if (marca != std::string::npos) texto = texto.substr(0, marca);
     else texto = "SELECT * FROM (" + texto + ") X";
+    const std::vector<std::string> anterior = query->SQL().Lines();
     query->Close();
     query->SQL().SetText(texto);
     // A text cut at the comment line may end in a line of its own or in the middle of one.
@@ -185,8 +189,18 @@ void TF_EntryGrid2::OnCliqueTitulo(TDBGrid& grid, const TColumn& column) {
         query->SQL().Delete(query->SQL().Count() - 1);
     query->SQL().Add(kMarcaOrdem);
     query->SQL().Add("ORDER BY " + campo + direcao);
+    try {
+        query->Open();
+    } catch (...) {
+        // The failure goes on to the error form; the list shows its rows as before.
+        query->SQL() = anterior;
+        try {
+            query->Open();
+        } catch (...) {
+        }
+        throw;
+    }
     if (query == MainTableFiltro) ULTIMO_ORDER_BY_Filtro = campo;
-    query->Open();
 }
 
 void TF_EntryGrid2::AtualizaValueFields(const std::string& pChaveUnica) {

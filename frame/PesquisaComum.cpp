@@ -7,6 +7,7 @@
 #include "core/SysUtils.h"
 #include "db/Strings.h"
 #include "ui/Controls.h"
+#include "ui/Dialogs.h"
 #include "ui/Forms.h"
 #include "ui/Menus.h"
 
@@ -14,12 +15,15 @@ using namespace korva;
 
 namespace pesquisa {
 
-std::string Maiusculas(const std::string& texto) {
-    return QString::fromStdString(texto).toUpper().toStdString();
-}
+std::string Maiusculas(const std::string& texto) { return UnicodeUpper(texto); }
 
-std::string Minusculas(const std::string& texto) {
-    return QString::fromStdString(texto).toLower().toStdString();
+std::string Minusculas(const std::string& texto) { return UnicodeLower(texto); }
+
+void ExigeSemNul(const std::string& texto) {
+    if (texto.find('\0') == std::string::npos) return;
+    ui::MessageDlg("O texto digitado contém um caractere nulo (NUL), que não pode ser usado na pesquisa.",
+                   ui::TMsgDlgType::mtError, ui::mbOK);
+    Abort();
 }
 
 std::string SemBrancos(const std::string& texto) {

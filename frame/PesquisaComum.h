@@ -38,9 +38,13 @@ inline const std::vector<std::string>& OperadoresPesquisa() {
 using ::IdentificadorSql;
 using ::LiteralSql;
 
-/// Full Unicode case mapping of UTF-8 text ("são" -> "SÃO"), as the database's UPPER and LOWER.
+/// Case changes of UTF-8 text one character for one, as the database's UPPER and LOWER make
+/// them ("são" -> "SÃO", "straße" -> "STRAßE"), so that typed text finds what the column holds.
 std::string Maiusculas(const std::string& texto);
 std::string Minusculas(const std::string& texto);
+/// Typed text with a NUL byte can't go into a statement whole: shows why (error box) and ends
+/// the action silently.
+void ExigeSemNul(const std::string& texto);
 /// Blanks (space, tab, line breaks) removed from both ends.
 std::string SemBrancos(const std::string& texto);
 

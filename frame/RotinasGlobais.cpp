@@ -62,8 +62,8 @@ std::string NomeEmpresaPorCodigo(double codigo) {
     l.q.ParamByName("empresa").SetAsFloat(codigo);
     l.q.Open();
     if (l.q.IsEmpty()) return {};
-    // Full Unicode upper case, as the column's UPPER gives it ("São" -> "SÃO").
-    return QString::fromStdString(l.q.FieldByName("NOME").AsString()).toUpper().toStdString();
+    // Upper case as the column's UPPER gives it ("São" -> "SÃO").
+    return UnicodeUpper(l.q.FieldByName("NOME").AsString());
 }
 
 std::unique_ptr<QImage> LogotipoEmpresa() {

@@ -19,8 +19,8 @@ class TControl;
 class TWinControl;
 }
 
-/// "<Todas>" for a code of 0 or less; else the company's name, upper-cased (full Unicode case
-/// mapping); an unknown code gives an empty text.
+/// "<Todas>" for a code of 0 or less; else the company's name, upper-cased as the database's
+/// UPPER does it (accented letters too); an unknown code gives an empty text.
 std::string NomeEmpresaPorCodigo(double codigo);
 /// The current company's logo as a new image owned by the caller, or null (no row, no logo,
 /// unreadable picture, any failure).

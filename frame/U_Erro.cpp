@@ -31,6 +31,10 @@ using namespace korva;
 
 TF_Erro* F_Erro = nullptr;
 
+const char* const kConexaoPerdida =
+    "A conexão com o banco de dados foi perdida. A operação não foi concluída e os dados digitados não "
+    "foram gravados. Verifique a rede ou o servidor e tente novamente.";
+
 namespace {
 
 constexpr int kWidth = 479, kHeight = 208;
@@ -292,6 +296,12 @@ void TF_Erro::Translate(ui::TComponent*, const std::exception& e) {
     try {
         // An error of the ERP's online accounting posting; an ordinary one when the posting
         // recorded no inconsistency (the user still learns that something failed).
+        // With the connection gone, the ERP's messages can't be asked for: the dialog says so
+        // in its own words and keeps the server's text behind it.
+        if (const auto* db = dynamic_cast<const db::EDatabaseError*>(&e); db && db->ConnectionLost()) {
+            Mostra(kConexaoPerdida, tecnica);
+            return;
+        }
         if (std::string_view(e.what()).find("CTB_ONLINE") != std::string_view::npos && TraduzContabilizacao())
             return;
         TraduzOrdinario(tecnica);
@@ -305,10 +315,17 @@ void TF_Erro::Translate(ui::TComponent*, const std::exception& e) {
     }
 }
 
-void TF_Erro::TraduzOrdinario(const std::string& tecnica) {
+void TF_Erro::Mostra(const std::string& mensagem, const std::string& tecnica) {
     // An error raised while the dialog is open (by its own handlers) must not overwrite it.
     if (Modal()) throw Exception("O diálogo de erro já está aberto");
     sMensagemTecnica = tecnica;
+    Memo1->SetCaption(mensagem);
+    ShowModal();
+}
+
+void TF_Erro::TraduzOrdinario(const std::string& tecnica) {
+    if (Modal()) throw Exception("O diálogo de erro já está aberto");
+    sMensagemTecnica = tecnica;  // kept also when the lookup fails
     std::string mensagem;
     {
         auto q = std::make_unique<db::TQuery>();
@@ -320,8 +337,7 @@ void TF_Erro::TraduzOrdinario(const std::string& tecnica) {
     }
     // An exception without a text has no message in the ERP either.
     if (mensagem.empty()) mensagem = tecnica.empty() ? "Erro desconhecido." : tecnica;
-    Memo1->SetCaption(mensagem);
-    ShowModal();
+    Mostra(mensagem, tecnica);
 }
 
 bool TF_Erro::TraduzContabilizacao() {

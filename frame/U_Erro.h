@@ -59,11 +59,15 @@ public:
 
 private:
     void TraduzOrdinario(const std::string& tecnica);
+    /// Shows `mensagem` with `tecnica` kept behind it.
+    void Mostra(const std::string& mensagem, const std::string& tecnica);
     /// True when the inconsistencies were listed.
     bool TraduzContabilizacao();
 };
 
 extern TF_Erro* F_Erro;
+/// What the error form says when the connection to the database was lost.
+extern const char* const kConexaoPerdida;
 
 /// The text with connection parameters and passwords masked as "***": `name=value` pairs of
 /// connection parameters (libpq's password, user, host, hostaddr, port, dbname, service and

@@ -3,6 +3,7 @@
 #include "PesquisaComum.h"
 #include "core/SysUtils.h"
 #include "db/DataSet.h"
+#include "db/SqlReader.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -39,27 +40,6 @@ std::string SemDesc(const std::string& s) { return EndsWithDesc(s) ? s.substr(0,
 }
 
 }  // namespace
-
-std::string CriterioInseguro(const std::string& c) {
-    int depth = 0;
-    for (size_t i = 0; i < c.size(); ++i) {
-        const char ch = c[i];
-        if (ch == '\'' || ch == '"') {  // a literal or a quoted name runs to its closing quote
-            const size_t end = c.find(ch, i + 1);
-            if (end == std::string::npos) return "Aspas não fechadas no critério.";
-            i = end;
-            continue;
-        }
-        if (ch == ';') return "O critério não pode conter ';'.";
-        if ((ch == '-' && i + 1 < c.size() && c[i + 1] == '-') || (ch == '/' && i + 1 < c.size() && c[i + 1] == '*') ||
-            (ch == '*' && i + 1 < c.size() && c[i + 1] == '/'))
-            return "O critério não pode conter comentários.";
-        if (ch == '(') ++depth;
-        if (ch == ')' && --depth < 0) return "Parênteses desbalanceados no critério.";
-    }
-    if (depth != 0) return "Parênteses desbalanceados no critério.";
-    return {};
-}
 
 TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner, "F_FiltroGlobal") {
     SetCaption("Filtro");
@@ -209,8 +189,9 @@ void TF_FiltroGlobal::B_OKClick(TComponent*) {
     const std::string criterio = Trim(MemoWhere->Text());
     const std::string extra = Trim(CONDICAO_EXTRA);
     if (!criterio.empty()) {
-        // The criterion is free SQL typed by the user; it may not leave its place in the statement.
-        const std::string motivo = CriterioInseguro(criterio);
+        // The criterion is free SQL typed by the user; it may not leave its place in the
+        // statement. It is read as the server will read it.
+        const std::string motivo = db::CheckTypedCondition(criterio);
         if (!motivo.empty()) ErroNoFiltro(motivo);
     }
     std::string condicao;
@@ -282,6 +263,7 @@ std::string TF_FiltroGlobal::CampoSelecionado() const {
 void TF_FiltroGlobal::Acrescenta(const std::string& texto) { MemoWhere->SetText(MemoWhere->Text() + texto); }
 
 std::string TF_FiltroGlobal::FormataValor(const std::string& campo, const std::string& valor) const {
+    pesquisa::ExigeSemNul(valor);
     db::TField* f = MTable ? MTable->FindField(campo) : nullptr;
     const db::TFieldType tipo = f ? f->DataType() : db::ftString;
     switch (tipo) {
@@ -298,15 +280,14 @@ std::string TF_FiltroGlobal::FormataValor(const std::string& campo, const std::s
             return "TO_DATE('" + FormatDateTime("dd/mm/yyyy", *data, db::FormatSettings()) + "', 'DD-MM-YYYY')";
         }
         default: {
-            // A number is read with the library's settings and written canonically, never pasted.
-            const auto numero = TryStrToFloat(valor, db::FormatSettings());
+            // A number is read with the library's settings and written from its own digits,
+            // never pasted and never through a double (1234567890123456789 stays exact).
+            const auto numero = TryStrToDecimalText(valor, db::FormatSettings());
             if (!numero) {
                 MessageDlg("Valor numérico inválido: " + valor, TMsgDlgType::mtError, mbOK);
                 Abort();
             }
-            TFormatSettings ponto;
-            ponto.DecimalSeparator = '.';
-            return FloatToStr(*numero, ponto);
+            return *numero;
         }
     }
 }
@@ -331,6 +312,7 @@ std::string TF_FiltroGlobal::ExpressaoLike(int tipo) {
     if (tipo < 1 || tipo > 3) return {};
     const std::string valor = Trim(InputBox(kCaptions[tipo - 1], "", ""));
     if (valor.empty()) return {};
+    pesquisa::ExigeSemNul(valor);
     const std::string padrao = tipo == 1 ? valor + "%" : tipo == 2 ? "%" + valor + "%" : "%" + valor;
     const std::string texto = " " + IdentificadorSql(campo) + " like " + LiteralSql(padrao);
     Acrescenta(texto);

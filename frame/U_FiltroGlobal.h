@@ -105,6 +105,3 @@ private:
 /// The filter dialog while a list form filters (owned by the application object).
 extern TF_FiltroGlobal* F_FiltroGlobal;
 
-/// Empty when the criterion stays inside its place in a wrapped statement; otherwise why not
-/// (a statement separator, a comment marker or unbalanced parentheses outside literals).
-std::string CriterioInseguro(const std::string& criterio);

@@ -99,7 +99,8 @@ std::string TF_PesquisaGlobal::ValorPesquisa() const {
 }
 
 void TF_PesquisaGlobal::AplicaValorPesquisa() {
-    // The typed text is only ever a bound value.
+    // The typed text is only ever a bound value, and a whole one.
+    pesquisa::ExigeSemNul(Word_Search->Text());
     Query_->ParamByName("WordSearch").SetAsString(ValorPesquisa());
 }
 

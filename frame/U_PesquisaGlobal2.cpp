@@ -154,6 +154,7 @@ void TF_PesquisaGlobal2::FormShow(ui::TComponent*) {
 }
 
 void TF_PesquisaGlobal2::B_PesquisaClick(ui::TComponent*) {
+    pesquisa::ExigeSemNul(Word_Search->Text());
     db::TQuery& q = *Query_;
     ui::THourGlass hourGlass;
     {

@@ -191,6 +191,7 @@ void TF_PesquisaGlobal5::QueryAfterOpen(db::TDataSet& dataSet) {
 }
 
 void TF_PesquisaGlobal5::B_LocalizaClick(ui::TComponent*) {
+    pesquisa::ExigeSemNul(Word_Search->Text());
     db::TQuery& q = *Query_;
     {
         ui::THourGlass hourGlass;

@@ -291,6 +291,7 @@ void TF_PesquisaGlobal5Report::FormCloseQuery(ui::TComponent*, bool&) {
 }
 
 void TF_PesquisaGlobal5Report::B_LocalizaClick(ui::TComponent*) {
+    pesquisa::ExigeSemNul(Word_Search->Text());
     const TParametrosPesquisa& p = parametrosPesquisa;
     const bool filtro = pnlAtivo->Visible();
     if (filtro && !chkAtivos->Checked() && !chkInativos->Checked()) {

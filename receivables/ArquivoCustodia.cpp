@@ -214,7 +214,11 @@ std::vector<std::string> LeArquivoCustodia(const std::string& caminho) {
         conteudo.append(buffer, static_cast<size_t>(n));
     }
     ::close(fd);
-    if (const size_t z = conteudo.find('\x1A'); z != std::string::npos) conteudo.resize(z);
+    // A Ctrl+Z followed by nothing but line ends closes the text; anywhere else it stays in
+    // its line, for the reader to refuse.
+    if (const size_t z = conteudo.find('\x1A');
+        z != std::string::npos && conteudo.find_first_not_of("\r\n", z + 1) == std::string::npos)
+        conteudo.resize(z);
     std::vector<std::string> linhas;
     size_t i = 0;
     while (i < conteudo.size()) {

@@ -38,8 +38,9 @@ std::string Windows1252ParaUtf8(std::string_view texto);
 void GravaArquivoCustodia(const std::string& caminho, const std::vector<std::string>& linhas);
 
 /// Reads a text file as its lines, bytes as stored (no conversion). CR LF, LF or a lone CR end
-/// a line; a final line end adds no empty line; a Ctrl+Z ends the text. Raises
-/// EArquivoCustodia when the file cannot be opened or read.
+/// a line; a final line end adds no empty line; a Ctrl+Z followed by nothing but line ends
+/// ends the text (one anywhere else stays in its line). Raises EArquivoCustodia when the file
+/// cannot be opened or read.
 std::vector<std::string> LeArquivoCustodia(const std::string& caminho);
 
 /// Number of characters of a UTF-8 text.

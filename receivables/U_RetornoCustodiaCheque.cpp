@@ -1,6 +1,7 @@
 #include "U_RetornoCustodiaCheque.h"
 
 #include <cmath>
+#include <optional>
 #include <cstdint>
 #include <set>
 #include <vector>
@@ -16,6 +17,8 @@ using korva::receivables::ERetornoCustodia;
 
 namespace {
 
+const char* const kCtrlZ = "Caractere de fim de arquivo (Ctrl+Z) antes do fim do arquivo";
+
 /// Columns `inicio` (from 1) on, at most `quantos`, of a line as it stands in the file.
 std::string Copia(const std::string& linha, size_t inicio, size_t quantos) {
     if (inicio - 1 >= linha.size()) return {};
@@ -28,8 +31,10 @@ std::string Colunas(const std::string& linha, size_t inicio, size_t quantos) {
 }
 
 /// The number rounded to an integer (halves away from zero) with zeros in front up to `digitos`,
-/// as the float mask "0000" writes it.
-std::string MascaraZeros(double valor, int digitos) {
+/// as the float mask "0000" writes it. Nothing for a value no integer holds (NaN, infinite,
+/// beyond 18 digits).
+std::optional<std::string> MascaraZeros(double valor, int digitos) {
+    if (!std::isfinite(valor) || std::fabs(valor) >= 1e18) return std::nullopt;
     const long long n = std::llround(valor);
     std::string s = std::to_string(n < 0 ? -n : n);
     if (s.size() < static_cast<size_t>(digitos)) s.insert(0, static_cast<size_t>(digitos) - s.size(), '0');
@@ -47,6 +52,15 @@ bool SoDigitos(const std::string& s) {
     ui::MessageDlg(mensagem, ui::TMsgDlgType::mtWarning, ui::mbOK);
     mainTable.Edit();
     Abort();
+}
+
+/// The column of the return's account as the header writes it; a value no integer holds is
+/// refused, naming it.
+std::string Mascara(db::TQuery& mainTable, const char* coluna, const char* nome, int digitos) {
+    const db::TField& campo = mainTable.FieldByName(coluna);
+    if (auto texto = MascaraZeros(campo.AsFloat(), digitos)) return *texto;
+    FalhaCabecalho(mainTable, std::string(nome) + " da conta corrente (" + coluna + " = " + campo.AsString() +
+                                  ") não é um número válido. Por favor verifique a Conta!");
 }
 
 bool ItemExiste(const std::string& item) {
@@ -115,12 +129,16 @@ void LeRetornoCustodia(TF_RetornoCustodiaChequeDetalhe& form) {
         receivables::LeArquivoCustodia(mainTable.FieldByName("NOME_ARQUIVO").AsString());
 
     const std::string cabecalho = linhas.empty() ? std::string() : linhas.front();
+    if (cabecalho.find('\x1A') != std::string::npos) {
+        FalhaImportacao(form, std::string(kCtrlZ) + ". Linha: 1");
+        Abort();
+    }
     if (Colunas(cabecalho, 78, 5) != "COMPE")
         FalhaCabecalho(mainTable,
                        "O Arquivo que está sendo importado não satisfaz o layout de retorno. Por favor verifique!");
-    if (Colunas(cabecalho, 48, 4) != MascaraZeros(mainTable.FieldByName("CODIGO_AGENCIA").AsFloat(), 4))
+    if (Colunas(cabecalho, 48, 4) != Mascara(mainTable, "CODIGO_AGENCIA", "A agência", 4))
         FalhaCabecalho(mainTable, "O Arquivo que está sendo importado pertence a outra Agência. Por favor verifique!");
-    if (Colunas(cabecalho, 56, 10) != MascaraZeros(mainTable.FieldByName("NUMERO_CONTA").AsFloat(), 10))
+    if (Colunas(cabecalho, 56, 10) != Mascara(mainTable, "NUMERO_CONTA", "O número", 10))
         FalhaCabecalho(mainTable,
                        "O Arquivo que está sendo importado não pertence a Conta Corrente informada. Por favor "
                        "verifique a Conta!");
@@ -131,6 +149,10 @@ void LeRetornoCustodia(TF_RetornoCustodiaChequeDetalhe& form) {
             const std::string& linha = linhas[k];
             const int numero = static_cast<int>(k) + 1;
             const std::string sufixo = ". Linha: " + std::to_string(numero);
+
+            // A Ctrl+Z before the end of the file is no end: the line is refused.
+            if (const size_t z = linha.find('\x1A'); z != std::string::npos)
+                throw ERetornoCustodia(kCtrlZ + sufixo, numero, std::to_string(z + 1));
 
             // Trailer and blank lines.
             const std::string inicio = Trim(Copia(linha, 1, 47));

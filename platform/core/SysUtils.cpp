@@ -1,5 +1,8 @@
 #include "SysUtils.h"
 
+#include <locale.h>
+#include <wctype.h>
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -59,6 +62,47 @@ std::optional<double> TryStrToFloat(std::string_view text, const TFormatSettings
 double StrToFloat(std::string_view text, const TFormatSettings& fs) {
     if (auto v = TryStrToFloat(text, fs)) return *v;
     throw EConvertError("'" + std::string(text) + "' is not a valid floating point value");
+}
+
+std::optional<std::string> TryStrToDecimalText(std::string_view text, const TFormatSettings& fs) {
+    const std::string t = Trim(text);
+    size_t i = 0;
+    bool negative = false;
+    if (i < t.size() && (t[i] == '+' || t[i] == '-')) negative = t[i++] == '-';
+    auto digits = [&](std::string& out) {
+        const size_t from = i;
+        while (i < t.size() && t[i] >= '0' && t[i] <= '9') ++i;
+        out = t.substr(from, i - from);
+    };
+    std::string whole, fraction, exponent;
+    digits(whole);
+    bool point = false;
+    if (i < t.size() && t[i] == fs.DecimalSeparator) {
+        point = true;
+        ++i;
+        digits(fraction);
+    }
+    if (whole.empty() && fraction.empty()) return std::nullopt;
+    bool negativeExponent = false;
+    if (i < t.size() && (t[i] == 'e' || t[i] == 'E')) {
+        ++i;
+        if (i < t.size() && (t[i] == '+' || t[i] == '-')) negativeExponent = t[i++] == '-';
+        digits(exponent);
+        if (exponent.empty()) return std::nullopt;
+    }
+    if (i != t.size()) return std::nullopt;
+
+    const size_t firstDigit = whole.find_first_not_of('0');
+    whole = firstDigit == std::string::npos ? "0" : whole.substr(firstDigit);
+    const bool zero = whole == "0" && fraction.find_first_not_of('0') == std::string::npos;
+    std::string out = negative && !zero ? "-" : "";
+    out += whole;
+    if (point && !fraction.empty()) out += "." + fraction;
+    if (!exponent.empty()) {
+        const size_t e = exponent.find_first_not_of('0');
+        out += std::string("E") + (negativeExponent ? "-" : "") + (e == std::string::npos ? "0" : exponent.substr(e));
+    }
+    return out;
 }
 
 std::string FloatToStr(double value, const TFormatSettings& fs) {
@@ -174,5 +218,91 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     out.append(text.substr(pos));
     return out;
 }
+
+}  // namespace korva
+
+namespace korva {
+
+namespace {
+
+// The server's character classification: its clusters are made with the C.UTF-8 locale.
+locale_t ServerCType() {
+    static const locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
+// One UTF-8 sequence at `i`; false for a byte that starts none (left as it is).
+bool DecodeUtf8(std::string_view s, size_t& i, char32_t& cp) {
+    const auto b = static_cast<unsigned char>(s[i]);
+    int len = 0;
+    if (b < 0x80) {
+        cp = b;
+        len = 1;
+    } else if ((b & 0xE0) == 0xC0) {
+        cp = b & 0x1F;
+        len = 2;
+    } else if ((b & 0xF0) == 0xE0) {
+        cp = b & 0x0F;
+        len = 3;
+    } else if ((b & 0xF8) == 0xF0) {
+        cp = b & 0x07;
+        len = 4;
+    } else {
+        return false;
+    }
+    if (i + static_cast<size_t>(len) > s.size()) return false;
+    for (int k = 1; k < len; ++k) {
+        const auto c = static_cast<unsigned char>(s[i + static_cast<size_t>(k)]);
+        if ((c & 0xC0) != 0x80) return false;
+        cp = (cp << 6) | (c & 0x3F);
+    }
+    static const char32_t kMin[] = {0, 0, 0x80, 0x800, 0x10000};
+    if (cp < kMin[len] || cp > 0x10FFFF || (cp >= 0xD800 && cp <= 0xDFFF)) return false;
+    i += static_cast<size_t>(len);
+    return true;
+}
+
+void EncodeUtf8(char32_t cp, std::string& out) {
+    if (cp < 0x80) {
+        out += static_cast<char>(cp);
+    } else if (cp < 0x800) {
+        out += static_cast<char>(0xC0 | (cp >> 6));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else if (cp < 0x10000) {
+        out += static_cast<char>(0xE0 | (cp >> 12));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    } else {
+        out += static_cast<char>(0xF0 | (cp >> 18));
+        out += static_cast<char>(0x80 | ((cp >> 12) & 0x3F));
+        out += static_cast<char>(0x80 | ((cp >> 6) & 0x3F));
+        out += static_cast<char>(0x80 | (cp & 0x3F));
+    }
+}
+
+std::string MapCase(std::string_view text, bool upper) {
+    const locale_t loc = ServerCType();
+    if (loc == static_cast<locale_t>(nullptr)) throw Exception("The C.UTF-8 locale is missing: text cannot change case");
+    std::string out;
+    out.reserve(text.size());
+    size_t i = 0;
+    while (i < text.size()) {
+        char32_t cp = 0;
+        const size_t at = i;
+        if (!DecodeUtf8(text, i, cp)) {
+            out += text[at];
+            i = at + 1;
+            continue;
+        }
+        const auto w = static_cast<wint_t>(cp);
+        EncodeUtf8(static_cast<char32_t>(upper ? towupper_l(w, loc) : towlower_l(w, loc)), out);
+    }
+    return out;
+}
+
+}  // namespace
+
+std::string UnicodeUpper(std::string_view text) { return MapCase(text, true); }
+std::string UnicodeLower(std::string_view text) { return MapCase(text, false); }
 
 }  // namespace korva

@@ -60,6 +60,11 @@ double StrToFloat(std::string_view text, const TFormatSettings& fs);
 std::optional<double> TryStrToFloat(std::string_view text, const TFormatSettings& fs);
 /// Shortest text that reads back to the same value, with the settings' decimal separator.
 std::string FloatToStr(double value, const TFormatSettings& fs);
+/// A number as SQL writes it, taken from its digits and never through a double: the text as
+/// TryStrToFloat accepts it (sign, digits, the settings' decimal separator, an exponent) comes
+/// back with a point as separator, without leading zeros and without the sign of a zero
+/// ("-0012,50" gives "-12.50", "-0" gives "0"). Nothing when the text is no such number.
+std::optional<std::string> TryStrToDecimalText(std::string_view text, const TFormatSettings& fs);
 
 std::string Trim(std::string_view text);
 std::string TrimLeft(std::string_view text);
@@ -68,6 +73,11 @@ std::string TrimRight(std::string_view text);
 std::string AsciiUpper(std::string_view text);
 std::string AsciiLower(std::string_view text);
 bool SameTextAscii(std::string_view a, std::string_view b);
+/// Case changes of UTF-8 text one character for one, as the database's UPPER and LOWER make
+/// them (the C.UTF-8 locale's simple mapping): "são" gives "SÃO", while "straße" keeps its "ß"
+/// and "ﬁ" stays one character. Bytes that are no valid UTF-8 are kept as they are.
+std::string UnicodeUpper(std::string_view text);
+std::string UnicodeLower(std::string_view text);
 /// A list as one comma-separated text, as text lists write it: an item holding a blank, a comma
 /// or a double quote is written in double quotes with its quotes doubled.
 std::string CommaText(const std::vector<std::string>& items);

@@ -725,9 +725,8 @@ void TDataSet::ApplyUpdates() {
         if (r.Data && r.Data->Status != usUnmodified) pending.push_back(&r);
     if (pending.empty()) return;
     std::sort(pending.begin(), pending.end(), [](const TRecord* a, const TRecord* b) { return a->Data->Seq < b->Data->Seq; });
-    TDatabase& db = GetDatabase();
-    db.Open();
-    TUnit unit(ConnOf(db.Handle()));
+    // All rows or none: a transaction of its own, or a savepoint inside one in progress.
+    TTransaction unit(GetDatabase());
     for (const TRecord* r : pending) {
         const TUpdateKind kind = r->Data->Status == usInserted ? ukInsert : r->Data->Status == usDeleted ? ukDelete : ukModify;
         ApplyOne(kind, *r);

@@ -224,6 +224,9 @@ void TDatabase::Commit() {
 void TDatabase::Rollback() {
     CheckConnected();
     PGconn* c = ConnOf(Handle());
+    // A lost connection took its transaction with it: nothing to undo, and no error to put in
+    // the place of the one that led here.
+    if (ConnectionLost(c)) return;
     if (!SessionInTransaction(c)) throw EDatabaseError("No transaction in progress");
     ExecCommand(c, "ROLLBACK");
 }
@@ -234,16 +237,9 @@ bool TDatabase::InTransaction() const {
 }
 
 void TDatabase::ApplyUpdates(const std::vector<TDataSet*>& dataSets) {
-    Open();
-    const bool own = !InTransaction();
-    if (own) StartTransaction();
-    try {
-        for (TDataSet* d : dataSets) d->ApplyUpdates();
-        if (own) Commit();
-    } catch (...) {
-        if (own && InTransaction()) Rollback();
-        throw;
-    }
+    TTransaction transaction(*this);
+    for (TDataSet* d : dataSets) d->ApplyUpdates();
+    transaction.Commit();
     for (TDataSet* d : dataSets) d->CommitUpdates();
 }
 

@@ -64,23 +64,29 @@ public:
     /// The session; nullptr when closed.
     TDBHandle Handle() const;
     /// Attaches to another database object's session without owning it and without running
-    /// AfterConnect (closing first what this object had open); nullptr detaches. Raises
-    /// EDatabaseError for a handle that is not a live session. The owner keeps the session
-    /// alive; once the owner closes it, an attached object reports itself not connected.
+    /// AfterConnect (closing first what this object had open); nullptr detaches. The owner
+    /// keeps the session alive; once the owner closes it, an attached object reports itself not
+    /// connected, and attaching a closed session raises EDatabaseError.
+    /// Precondition: `handle` is null or a value that `Handle()` of a database object returned,
+    /// in this library or in another copy of this layer that is still loaded (the record behind
+    /// it stays readable while that copy is loaded). Any other pointer is a caller's fault that
+    /// this layer cannot detect.
     void SetHandle(TDBHandle handle);
     /// True when this object opened its session itself.
     bool OwnsHandle() const { return owns_; }
 
     /// Transactions of the session, shared with every database object attached to it.
     /// StartTransaction raises when one is in progress; Commit and Rollback when none is.
+    /// Rollback on a lost connection does nothing (the server dropped the work). Code that
+    /// writes uses a TTransaction scope (Transaction.h) instead of these three.
     void StartTransaction();
     void Commit();
     void Rollback();
     bool InTransaction() const;
 
-    /// Applies the cached updates of the datasets inside one transaction (started here when
-    /// none is in progress, and then committed), then commits them in their caches. On failure
-    /// the transaction started here is rolled back and every cache is kept.
+    /// Applies the cached updates of the datasets inside one TTransaction (a savepoint when a
+    /// transaction is in progress), then commits them in their caches. On failure nothing of
+    /// them stays in the database and every cache is kept.
     void ApplyUpdates(const std::vector<TDataSet*>& dataSets);
 
     /// Runs one statement (adapted as queries are) with optional parameters; the number of

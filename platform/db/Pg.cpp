@@ -3,8 +3,10 @@
 #include <charconv>
 #include <cmath>
 #include <cstring>
+#include <optional>
 
 #include "DBError.h"
+#include "Database.h"
 #include "core/SysUtils.h"
 
 namespace korva::db {
@@ -138,6 +140,8 @@ TValue TResultSet::Value(int row, int col) const {
     return ParseServerValue(Oids[static_cast<size_t>(col)], PQgetvalue(res_, row, col), PQgetlength(res_, row, col));
 }
 
+// A handle is null or a record some copy of this layer handed out (see TDatabase::SetHandle);
+// the record stays readable while that copy is loaded, so reading its fields is safe.
 KorvaDbSession* SessionOf(void* handle) {
     auto* s = static_cast<KorvaDbSession*>(handle);
     if (s == nullptr || s->Magic != kSessionMagic || s->Version != kSessionVersion || s->Conn == nullptr) return nullptr;
@@ -148,6 +152,8 @@ PGconn* ConnOf(void* handle) {
     KorvaDbSession* s = SessionOf(handle);
     return s ? s->Conn : nullptr;
 }
+
+bool ConnectionLost(PGconn* conn) { return conn == nullptr || PQstatus(conn) != CONNECTION_OK; }
 
 void ThrowError(PGconn* conn, PGresult* res) {
     std::string message, state, detail;
@@ -161,7 +167,11 @@ void ThrowError(PGconn* conn, PGresult* res) {
     if (message.empty()) message = conn ? PQerrorMessage(conn) : "no connection";
     message = TrimRight(message);
     if (message.empty()) message = "Database error";
-    throw EDatabaseError(message, state, detail);
+    // Class 08 (connection exception), the server shutting down or ending the session, or a
+    // connection the client library has given up.
+    const bool lost = ConnectionLost(conn) || state.rfind("08", 0) == 0 || state == "57P01" || state == "57P02" ||
+                      state == "57P03";
+    throw EDatabaseError(message, state, detail, lost);
 }
 
 void ExecCommand(PGconn* conn, const char* sql) {
@@ -176,21 +186,43 @@ bool SessionInTransaction(PGconn* conn) {
     return ts == PQTRANS_INTRANS || ts == PQTRANS_INERROR;
 }
 
-TUnit::TUnit(PGconn* conn) : conn_(conn) {
+TTransaction::TTransaction(void* connection, int) : conn_(connection) {
+    auto* conn = static_cast<PGconn*>(conn_);
+    if (ConnectionLost(conn)) throw EDatabaseError("The connection to the database is closed", {}, {}, true);
     savepoint_ = SessionInTransaction(conn);
-    ExecCommand(conn_, savepoint_ ? "SAVEPOINT korva_unit" : "BEGIN");
+    ExecCommand(conn, savepoint_ ? "SAVEPOINT korva_unit" : "BEGIN");
 }
 
-void TUnit::Commit() {
-    ExecCommand(conn_, savepoint_ ? "RELEASE SAVEPOINT korva_unit" : "COMMIT");
+TTransaction::TTransaction(TDatabase& database) : TTransaction((database.Open(), ConnOf(database.Handle())), 0) {}
+
+TTransaction::TTransaction(TTransaction&& other) noexcept
+    : conn_(other.conn_), savepoint_(other.savepoint_), done_(other.done_) {
+    other.done_ = true;
+}
+
+void TTransaction::Commit() {
+    if (done_) throw EDatabaseError("The transaction is already over");
     done_ = true;
+    auto* conn = static_cast<PGconn*>(conn_);
+    if (ConnectionLost(conn)) throw EDatabaseError("The connection to the database is closed", {}, {}, true);
+    // A statement inside failed: the server would turn COMMIT into a rollback.
+    if (PQtransactionStatus(conn) == PQTRANS_INERROR) {
+        PQclear(PQexec(conn, savepoint_ ? "ROLLBACK TO SAVEPOINT korva_unit; RELEASE SAVEPOINT korva_unit" : "ROLLBACK"));
+        throw EDatabaseError("The transaction failed and was rolled back");
+    }
+    ExecCommand(conn, savepoint_ ? "RELEASE SAVEPOINT korva_unit" : "COMMIT");
 }
 
-TUnit::~TUnit() {
+void TTransaction::Rollback() noexcept {
     if (done_) return;
-    PGresult* r = PQexec(conn_, savepoint_ ? "ROLLBACK TO SAVEPOINT korva_unit; RELEASE SAVEPOINT korva_unit" : "ROLLBACK");
-    PQclear(r);
+    done_ = true;
+    auto* conn = static_cast<PGconn*>(conn_);
+    // A lost connection took the work with it; there is nothing to undo and nothing to say.
+    if (ConnectionLost(conn) || !SessionInTransaction(conn)) return;
+    PQclear(PQexec(conn, savepoint_ ? "ROLLBACK TO SAVEPOINT korva_unit; RELEASE SAVEPOINT korva_unit" : "ROLLBACK"));
 }
+
+TTransaction::~TTransaction() { Rollback(); }
 
 namespace {
 struct TBound {
@@ -263,6 +295,17 @@ void Bind(TBound& b, const TParam* p, bool textTyped) {
     case ftFloat:
     case ftCurrency:
     case ftBCD: {
+        // A number that comes as digits goes as those digits, never through a double.
+        if (v.GetKind() == TValue::Kind::Integer) {
+            s = std::to_string(v.AsInteger());
+            break;
+        }
+        if (v.GetKind() == TValue::Kind::Text) {
+            if (auto exact = TryStrToDecimalText(v.AsString(), FormatSettings())) {
+                s = *exact;
+                break;
+            }
+        }
         const double d = v.AsFloat();
         if (!std::isfinite(d)) throw EDatabaseError("Parameter '" + p->Name() + "' holds no finite number");
         s = FloatText(d);
@@ -285,6 +328,9 @@ void Bind(TBound& b, const TParam* p, bool textTyped) {
         s = v.AsString();
         // The ERP's database stores an empty text as null.
         if (s.empty()) return;
+        // The client library would cut the text at the byte; nothing is cut silently.
+        if (s.find('\0') != std::string::npos)
+            throw EDatabaseError("Parameter '" + p->Name() + "' holds a NUL character, which the database cannot store");
         break;
     }
     b.text.push_back(std::move(s));
@@ -298,12 +344,25 @@ std::string CommandWord(PGresult* r) {
 }  // namespace
 
 namespace {
+// A backslash in a '...' literal is an ordinary character, as on the ERP's server; every check
+// of typed SQL reads literals that way. A statement may turn the setting off (set_config in a
+// criterion); it is turned on again before anything else runs.
+void KeepStandardStrings(PGconn* conn) {
+    const char* v = PQparameterStatus(conn, "standard_conforming_strings");
+    if (v == nullptr || std::strcmp(v, "off") != 0) return;
+    if (PQtransactionStatus(conn) == PQTRANS_INERROR) return;  // the failed transaction undoes it
+    PQclear(PQexec(conn, "SET standard_conforming_strings TO on"));
+}
+
 TExecResult ExecOnce(PGconn* conn, const TAdaptedSql& sql, const std::vector<const TParam*>& params, bool unit,
                      bool textTyped) {
-    std::unique_ptr<TUnit> u;
-    if (unit && (sql.Statements.size() > 1 || SessionInTransaction(conn))) u = std::make_unique<TUnit>(conn);
+    std::optional<TTransaction> u;
+    if (unit && (sql.Statements.size() > 1 || SessionInTransaction(conn))) u.emplace(TTransactionAccess::Begin(conn));
     TExecResult out;
     for (const TAdaptedStatement& st : sql.Statements) {
+        // The client library would end the statement at the byte and run what stands before it.
+        if (st.Sql.find('\0') != std::string::npos)
+            throw EDatabaseError("The statement holds a NUL character, which the database cannot take");
         TBound b;
         // Stable storage: reserve so that pointers into the vectors stay valid.
         b.text.reserve(st.ParamIndex.size());
@@ -318,6 +377,7 @@ TExecResult ExecOnce(PGconn* conn, const TAdaptedSql& sql, const std::vector<con
         PGresult* r = PQexecParams(conn, st.Sql.c_str(), static_cast<int>(b.values.size()), b.types.data(),
                                    b.values.data(), b.lengths.data(), b.formats.data(), 0);
         const auto status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+        KeepStandardStrings(conn);
         if (status != PGRES_TUPLES_OK && status != PGRES_COMMAND_OK) ThrowError(conn, r);
         const std::string word = CommandWord(r);
         out.DmlCommand = word == "INSERT" || word == "UPDATE" || word == "DELETE";

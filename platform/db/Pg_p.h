@@ -11,6 +11,7 @@
 
 #include "Params.h"
 #include "SqlAdapter.h"
+#include "Transaction.h"
 #include "Value.h"
 
 extern "C" {
@@ -78,17 +79,15 @@ void ExecCommand(PGconn* conn, const char* sql);
 
 bool SessionInTransaction(PGconn* conn);
 
-/// Helper that sets up a unit (transaction or savepoint) and ends it.
-class TUnit {
+/// The layer's own units of work on a bare connection (a block of several statements, a
+/// statement inside a transaction in progress).
+class TTransactionAccess {
 public:
-    explicit TUnit(PGconn* conn);
-    ~TUnit();
-    void Commit();
-
-private:
-    PGconn* conn_;
-    bool savepoint_ = false;
-    bool done_ = false;
+    static TTransaction Begin(PGconn* conn) { return TTransaction(conn, 0); }
 };
+
+/// True when the connection is gone (the server stopped, the network failed, the session was
+/// ended); an error then carries EDatabaseError::ConnectionLost.
+bool ConnectionLost(PGconn* conn);
 
 }  // namespace korva::db

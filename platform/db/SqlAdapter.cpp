@@ -3,6 +3,7 @@
 #include <map>
 
 #include "DBError.h"
+#include "SqlReader.h"
 #include "core/SysUtils.h"
 
 namespace korva::db {
@@ -16,85 +17,24 @@ struct Token {
     std::string_view Text;
 };
 
-bool IsIdentStart(unsigned char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || c == '_' || c >= 0x80; }
-bool IsIdentChar(unsigned char c) { return IsIdentStart(c) || (c >= '0' && c <= '9') || c == '$' || c == '#'; }
-bool IsDigit(unsigned char c) { return c >= '0' && c <= '9'; }
-
+// The server's reading of the text, in the adapter's terms: every kind of quoted text is a
+// string to copy as it stands (so is a Unicode-escaped name), and the server's other marks are
+// punctuation.
 std::vector<Token> Lex(std::string_view s) {
     std::vector<Token> out;
-    size_t i = 0;
-    const size_t n = s.size();
-    auto push = [&](Tok k, size_t start) { out.push_back({k, s.substr(start, i - start)}); };
-    while (i < n) {
-        const size_t start = i;
-        const unsigned char c = static_cast<unsigned char>(s[i]);
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '\f') {
-            while (i < n && (s[i] == ' ' || s[i] == '\t' || s[i] == '\n' || s[i] == '\r' || s[i] == '\f')) ++i;
-            push(Tok::Space, start);
-        } else if (c == '-' && i + 1 < n && s[i + 1] == '-') {
-            while (i < n && s[i] != '\n') ++i;
-            push(Tok::Comment, start);
-        } else if (c == '/' && i + 1 < n && s[i + 1] == '*') {
-            const size_t end = s.find("*/", i + 2);
-            i = end == std::string_view::npos ? n : end + 2;
-            push(Tok::Comment, start);
-        } else if (c == '\'' || c == '"') {
-            ++i;
-            while (i < n) {
-                if (s[i] == static_cast<char>(c)) {
-                    if (i + 1 < n && s[i + 1] == static_cast<char>(c)) {
-                        i += 2;
-                        continue;
-                    }
-                    ++i;
-                    break;
-                }
-                ++i;
-            }
-            push(c == '\'' ? Tok::String : Tok::QIdent, start);
-        } else if (c == '$') {
-            // Dollar quoting: $tag$ ... $tag$
-            size_t j = i + 1;
-            while (j < n && IsIdentChar(static_cast<unsigned char>(s[j])) && s[j] != '$') ++j;
-            if (j < n && s[j] == '$' && (j == i + 1 || !IsDigit(static_cast<unsigned char>(s[i + 1])))) {
-                const std::string_view tag = s.substr(i, j - i + 1);
-                const size_t end = s.find(tag, j + 1);
-                i = end == std::string_view::npos ? n : end + tag.size();
-                push(Tok::String, start);
-            } else {
-                ++i;
-                push(Tok::Punct, start);
-            }
-        } else if (c == ':') {
-            if (i + 1 < n && (s[i + 1] == ':' || s[i + 1] == '=')) {
-                i += 2;
-                push(Tok::Punct, start);
-            } else if (i + 1 < n && (IsIdentStart(static_cast<unsigned char>(s[i + 1])) || IsDigit(static_cast<unsigned char>(s[i + 1])))) {
-                ++i;
-                while (i < n && IsIdentChar(static_cast<unsigned char>(s[i]))) ++i;
-                push(Tok::Param, start);
-            } else {
-                ++i;
-                push(Tok::Punct, start);
-            }
-        } else if (IsIdentStart(c)) {
-            while (i < n && IsIdentChar(static_cast<unsigned char>(s[i]))) ++i;
-            push(Tok::Ident, start);
-        } else if (IsDigit(c) || (c == '.' && i + 1 < n && IsDigit(static_cast<unsigned char>(s[i + 1])))) {
-            while (i < n && (IsDigit(static_cast<unsigned char>(s[i])) || s[i] == '.')) ++i;
-            if (i < n && (s[i] == 'e' || s[i] == 'E')) {
-                size_t j = i + 1;
-                if (j < n && (s[j] == '+' || s[j] == '-')) ++j;
-                if (j < n && IsDigit(static_cast<unsigned char>(s[j]))) {
-                    i = j;
-                    while (i < n && IsDigit(static_cast<unsigned char>(s[i]))) ++i;
-                }
-            }
-            push(Tok::Number, start);
-        } else {
-            ++i;
-            push(Tok::Punct, start);
+    for (const TSqlToken& t : ReadSql(s)) {
+        Tok k = Tok::Punct;
+        switch (t.Kind) {
+            case TSqlTokenKind::Space: k = Tok::Space; break;
+            case TSqlTokenKind::Comment: k = Tok::Comment; break;
+            case TSqlTokenKind::Identifier: k = Tok::Ident; break;
+            case TSqlTokenKind::QuotedIdentifier: k = Tok::QIdent; break;
+            case TSqlTokenKind::Number: k = Tok::Number; break;
+            case TSqlTokenKind::Parameter: k = Tok::Param; break;
+            case TSqlTokenKind::UnicodeIdentifier: k = Tok::String; break;
+            default: k = IsLiteralToken(t.Kind) ? Tok::String : Tok::Punct; break;
         }
+        out.push_back({k, t.Text});
     }
     return out;
 }
@@ -137,6 +77,7 @@ public:
                 return st;
             }
         }
+        const std::vector<bool> escapeAfter = LikeOperands(b, e);
         bool firstChain = true;
         for (size_t i = b; i < e; ++i) {
             const Token& tk = t_[i];
@@ -162,6 +103,7 @@ public:
                 if (nx < e && (t_[nx].Kind == Tok::Ident || t_[nx].Kind == Tok::QIdent) && !IsWord(t_[nx], "FROM"))
                     out += " FROM";
             }
+            if (escapeAfter[i - b]) out += " ESCAPE ''";
         }
         return st;
     }
@@ -172,6 +114,57 @@ public:
     }
 
 private:
+    // LIKE patterns: the ERP's server has no escape character in them, the stand-in's takes the
+    // backslash unless told otherwise. For each token of [b, e), whether the pattern of a LIKE
+    // (or ILIKE) without an ESCAPE clause ends there, so that " ESCAPE ''" goes after it.
+    std::vector<bool> LikeOperands(size_t b, size_t e) const {
+        std::vector<bool> mark(e - b, false);
+        for (size_t i = b; i < e; ++i) {
+            if (!IsWord(t_[i], "LIKE") && !IsWord(t_[i], "ILIKE")) continue;
+            const size_t first = NextSig(i + 1, e);
+            // LIKE ANY (...) takes no ESCAPE clause.
+            if (first >= e || IsWord(t_[first], "ANY") || IsWord(t_[first], "ALL") || IsWord(t_[first], "SOME"))
+                continue;
+            const size_t last = PatternEnd(first, e);
+            if (last == e) continue;
+            const size_t after = NextSig(last + 1, e);
+            if (after < e && IsWord(t_[after], "ESCAPE")) continue;
+            mark[last - b] = true;
+        }
+        return mark;
+    }
+
+    // The last significant token of the operand that starts at `first`: it runs to the first
+    // word, comparison or separator that binds looser than LIKE, at its own parenthesis depth.
+    size_t PatternEnd(size_t first, size_t e) const {
+        static const char* const kStop[] = {
+            "AND", "OR", "NOT", "IS", "ISNULL", "NOTNULL", "ESCAPE", "LIKE", "ILIKE", "SIMILAR", "BETWEEN", "IN",
+            "THEN", "WHEN", "ELSE", "END", "FROM", "WHERE", "GROUP", "ORDER", "HAVING", "UNION", "INTERSECT",
+            "EXCEPT", "MINUS", "INTO", "LIMIT", "OFFSET", "FETCH", "FOR", "AS", "ASC", "DESC", "NULLS", "ON",
+            "JOIN", "INNER", "LEFT", "RIGHT", "FULL", "CROSS", "USING", "WINDOW", "RETURNING"};
+        int depth = 0;
+        size_t last = e;
+        for (size_t k = first; k < e; ++k) {
+            const Token& tk = t_[k];
+            if (!Significant(tk)) continue;
+            if (IsPunct(tk, "(") || IsPunct(tk, "[")) {
+                ++depth;
+            } else if (IsPunct(tk, ")") || IsPunct(tk, "]")) {
+                if (depth == 0) break;
+                --depth;
+            } else if (depth == 0) {
+                if (IsPunct(tk, ",") || IsPunct(tk, ";") || IsPunct(tk, "=") || IsPunct(tk, "<") ||
+                    IsPunct(tk, ">") || IsPunct(tk, "!"))
+                    break;
+                bool stop = false;
+                for (const char* w : kStop) stop = stop || IsWord(tk, w);
+                if (stop) break;
+            }
+            last = k;
+        }
+        return last;
+    }
+
     int GlobalIndex(const std::string& name) {
         for (size_t k = 0; k < names_.size(); ++k)
             if (SameTextAscii(names_[k], name)) return static_cast<int>(k);

@@ -14,6 +14,10 @@
 //   DELETE table WHERE ...            -> DELETE FROM table WHERE ...
 //   SET ROLE r IDENTIFIED BY p        -> SET ROLE r  (the password is not sent)
 //   "UPPER_NAME"                      -> "upper_name" (quoted names of A-Z, 0-9, _, $, # only)
+//   x LIKE pattern                    -> x LIKE pattern ESCAPE ''  (a backslash matches itself,
+//                                        as on the ERP's server; an ESCAPE clause is kept)
+//
+// The text is read as the server reads it (SqlReader.h).
 
 #include <functional>
 #include <string>

@@ -1,6 +1,7 @@
 #include "report/ReportResource.h"
 
 #include <cmath>
+#include <limits>
 #include <initializer_list>
 #include <utility>
 #include <vector>
@@ -162,6 +163,13 @@ private:
         return *d;
     }
     double Number(const std::vector<TValue>& v) const { return Number(One(v)); }
+    // A whole number that an int holds.
+    int Integer(const std::vector<TValue>& v) const {
+        const double d = Number(v);
+        if (d != std::trunc(d) || d < std::numeric_limits<int>::min() || d > std::numeric_limits<int>::max())
+            Fail("'" + One(v).Text + "' is not a whole number in range");
+        return static_cast<int>(d);
+    }
     bool Bool(const std::vector<TValue>& v) const {
         const TValue& one = One(v);
         if (!one.Quoted && SameTextAscii(one.Text, "True")) return true;
@@ -305,7 +313,7 @@ private:
         else if (key == "Height") p.Height = Number(v);
         else if (key == "Enabled") p.Enabled = Bool(v);
         else if (key == "Visible") p.Visible = Bool(v);
-        else if (key == "Tag") p.Tag = static_cast<int>(Number(v));
+        else if (key == "Tag") p.Tag = Integer(v);
         else if (key == "Color") p.Color = Color(v);
         else if (key == "Transparent") p.Transparent = Bool(v);
         else if (key == "AlignToBand") p.AlignToBand = Bool(v);

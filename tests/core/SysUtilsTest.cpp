@@ -46,3 +46,59 @@ TEST(SysUtils, CommaTextRoundTrip) {
     EXPECT_EQ(SplitCommaText("A, B C"), (std::vector<std::string>{"A", "B", "C"}));
     EXPECT_TRUE(SplitCommaText("").empty());
 }
+
+TEST(SysUtils, DecimalTextComesFromTheDigits) {
+    const TFormatSettings fs;
+    struct Case {
+        const char* typed;
+        const char* sql;  // empty: no number
+    } cases[] = {
+        {"1234567890123456789", "1234567890123456789"},  // more digits than a double holds
+        {"-0", "0"},
+        {"-0,000", "0.000"},
+        {"+0012,50", "12.50"},
+        {" -7 ", "-7"},
+        {",5", "0.5"},
+        {"5,", "5"},
+        {"1,5e-03", "1.5E-3"},
+        {"99999999999999999999999999,0000000000000000001", "99999999999999999999999999.0000000000000000001"},
+        {"1.5", ""},  // a point is no separator here
+        {"1,5,2", ""},
+        {"e5", ""},
+        {"1e", ""},
+        {"12abc", ""},
+        {"10; drop table x", ""},
+        {"", ""},
+        {"-", ""},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.typed);
+        const auto out = TryStrToDecimalText(c.typed, fs);
+        if (*c.sql) {
+            ASSERT_TRUE(out.has_value());
+            EXPECT_EQ(*out, c.sql);
+        } else {
+            EXPECT_FALSE(out.has_value()) << *out;
+        }
+    }
+}
+
+TEST(SysUtils, CaseChangesOneCharacterForOne) {
+    struct Case {
+        const char* text;
+        const char* upper;
+        const char* lower;
+    } cases[] = {
+        {"são joão", "SÃO JOÃO", "são joão"},
+        {"straße", "STRAßE", "straße"},  // no one-character capital for ß
+        {"ﬁm", "ﬁM", "ﬁm"},              // the ligature stays one character
+        {"ÀÉÎÕÜ Ç", "ÀÉÎÕÜ Ç", "àéîõü ç"},
+        {"ǆ", "Ǆ", "ǆ"},
+        {"abc\xff", "ABC\xff", "abc\xff"},  // not UTF-8: the byte stays
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.text);
+        EXPECT_EQ(UnicodeUpper(c.text), c.upper);
+        EXPECT_EQ(UnicodeLower(c.upper), c.lower);
+    }
+}

@@ -247,6 +247,60 @@ TEST_F(RetornoTest, InsideTheHostsTransactionAFailureKeepsTheHostsOwnWork) {
     EXPECT_EQ(Stored(), "1,2,3");
 }
 
+TEST_F(RetornoTest, ACtrlZEndsTheFileOnlyWhenNothingButLineEndsFollowIt) {
+    const auto normal = Lines(ReadBytes(Fixture("retorno_normal.txt")));
+    // Header, cheques 1 and 2, blank lines up to line 9, cheque 3 on line 10 with a Ctrl+Z in
+    // the middle of the line, the trailer on line 11.
+    std::vector<std::string> dez = {normal[0], normal[1], normal[2]};
+    while (dez.size() < 9) dez.push_back("");
+    dez.push_back(Patch(normal[4], 200, "\x1A"));
+    dez.push_back(normal[5]);
+    WriteBytes(dir / "ctrlz_linha10.txt", JoinCrLf(dez));
+    messages.Clear();
+    ExpectLineFailure(dir / "ctrlz_linha10.txt", "Caractere de fim de arquivo (Ctrl+Z) antes do fim do arquivo. Linha: 10");
+
+    // In the header too.
+    messages.Clear();
+    ExpectLineFailure(PatchedFixture("retorno_normal.txt", 1, 200, "\x1A"),
+                      "Caractere de fim de arquivo (Ctrl+Z) antes do fim do arquivo. Linha: 1");
+
+    // After the last line, followed by line ends only, it is the end of the file.
+    WriteBytes(dir / "ctrlz_fim.txt", JoinCrLf(normal) + "\x1A\r\n");
+    messages.Clear();
+    auto& form = Form(dir / "ctrlz_fim.txt");
+    LeRetornoCustodia(form);
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(Stored(), "1,2,3");
+}
+
+TEST_F(RetornoTest, AnAccountValueNoIntegerHoldsIsRefusedByName) {
+    struct Case {
+        const char* update;
+        const char* message;
+    } cases[] = {
+        {"update korva_fin.agencia set codigo_agencia = 'NaN' where sequencial_agencia = 9001",
+         "A agência da conta corrente (CODIGO_AGENCIA = "},
+        {"update korva_fin.conta_corrente set numero_conta = 'NaN' where codigo_conta = 9001",
+         "O número da conta corrente (NUMERO_CONTA = "},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.update);
+        const std::string agencia = SqlValue("select codigo_agencia::text from korva_fin.agencia where sequencial_agencia = 9001");
+        const std::string conta = SqlValue("select numero_conta::text from korva_fin.conta_corrente where codigo_conta = 9001");
+        Sql(c.update);
+        messages.Clear();
+        auto& form = Form(Fixture("retorno_normal.txt"));
+        EXPECT_THROW(LeRetornoCustodia(form), EAbort);
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].Text.rfind(c.message, 0), 0u) << messages.Shown()[0].Text;
+        EXPECT_EQ(messages.Shown()[0].Type, ui::TMsgDlgType::mtWarning);
+        EXPECT_EQ(form.MainTable->State(), db::dsEdit);
+        ExpectNothingPending(form);
+        Sql("update korva_fin.agencia set codigo_agencia = " + agencia + " where sequencial_agencia = 9001");
+        Sql("update korva_fin.conta_corrente set numero_conta = " + conta + " where codigo_conta = 9001");
+    }
+}
+
 TEST_F(RetornoTest, AMissingFileIsAnInputOutputError) {
     auto& form = Form(dir / "nao_existe.txt");
     EXPECT_THROW(LeRetornoCustodia(form), receivables::EArquivoCustodia);

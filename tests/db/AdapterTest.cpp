@@ -56,7 +56,7 @@ INSTANTIATE_TEST_SUITE_P(
                     "BEGIN  KORVA.PKG_KORVA.SET_EMPRESA(1);  DELETE KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO;END;",
                     "select korva.pkg_korva__set_empresa(1) | DELETE FROM KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO"},
         AdapterCase{"DeleteWithoutFrom", "delete korva.korva_session where name like '*BDE*%'",
-                    "delete FROM korva.korva_session where name like '*BDE*%'"},
+                    "delete FROM korva.korva_session where name like '*BDE*%' ESCAPE ''"},
         AdapterCase{"DeleteWithCommentBeforeTable", "DELETE /*PRG# 3470*/ t WHERE a = 1",
                     "DELETE FROM /*PRG# 3470*/ t WHERE a = 1"},
         AdapterCase{"DeleteWithFromStays", "DELETE FROM t WHERE a = 1", "DELETE FROM t WHERE a = 1"},
@@ -70,7 +70,21 @@ INSTANTIATE_TEST_SUITE_P(
         AdapterCase{"RepeatedParameterBindsOnce", "select :a + :b + :A from dual", "select $1 + $2 + $1 from dual"},
         AdapterCase{"CastsAndAssignmentsAreNoParameters", "select 1::numeric, x:=1 from dual",
                     "select 1::numeric, x:=1 from dual"},
-        AdapterCase{"TrailingSemicolonDropped", "select 1 from dual;", "select 1 from dual"}),
+        AdapterCase{"TrailingSemicolonDropped", "select 1 from dual;", "select 1 from dual"},
+        // LIKE: the ERP's server has no escape character in a pattern.
+        AdapterCase{"LikeTakesNoEscapeCharacter", "select 1 from t where a like 'C:\\TEMP%' and b = 1",
+                    "select 1 from t where a like 'C:\\TEMP%' ESCAPE '' and b = 1"},
+        AdapterCase{"LikeOfAConcatenatedPattern", "where Upper(\"NOME\") LIKE '%' || :p || '%' order by a",
+                    "where Upper(\"nome\") LIKE '%' || $1 || '%' ESCAPE '' order by a"},
+        AdapterCase{"NotLikeInParentheses", "where (a not like :x) or b ILIKE t.c",
+                    "where (a not like $1 ESCAPE '') or b ILIKE t.c ESCAPE ''"},
+        AdapterCase{"LikeBeforeACommentLine", "WHERE a LIKE :WordSearch\n/* Clausula ORDER BY */\nORDER BY x",
+                    "WHERE a LIKE $1 ESCAPE ''\n/* Clausula ORDER BY */\nORDER BY x"},
+        AdapterCase{"LikeWithItsOwnEscapeStays", "where a like 'x!%' escape '!'", "where a like 'x!%' escape '!'"},
+        AdapterCase{"LikeOfAFunctionResult", "where a like substr(b, 1, 2) = true",
+                    "where a like substr(b, 1, 2) ESCAPE '' = true"},
+        // The server's escape literal is one literal: no parameter inside it.
+        AdapterCase{"EscapeLiteralIsOneLiteral", "select E'\\' :p' v from dual", "select E'\\' :p' v from dual"}),
     [](const auto& tpi) { return std::string(tpi.param.name); });
 
 TEST(AdapterErrors, BlockWithUnsupportedStatement) {
@@ -125,7 +139,14 @@ INSTANTIATE_TEST_SUITE_P(
                                           "(select razao_social, null::varchar2 logotipo_texto from korva_fis.empresa "
                                           "where codigo_empresa = 2) x",
                 "Comércio São João S.A."},
-        RunCase{"DualRowCanBeUpdated", "select dummy v from dual", "X"}),
+        RunCase{"DualRowCanBeUpdated", "select dummy v from dual", "X"},
+        // A backslash in a pattern matches itself, wherever it stands.
+        RunCase{"BackslashInLikeMatchesItself",
+                "select case when 'C:\\TEMP\\x' like '%\\TEMP%' and 'a\\b' like 'a\\b' and 'fim\\' like '%\\' "
+                "and not 'ab' like 'a\\b' then 'ok' end v from dual",
+                "ok"},
+        RunCase{"BackslashInLikeOfANumberColumn",
+                "select case when not 12.5 like '12\\%' and 12.5 like '12%' then 'ok' end v from dual", "ok"}),
     [](const auto& tpi) { return std::string(tpi.param.name); });
 
 TEST_F(AdapterOnServer, SetRoleIdentifiedByEnablesTheRole) {

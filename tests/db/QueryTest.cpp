@@ -295,6 +295,52 @@ TEST_F(QueryTest, LostConnectionIsAClearError) {
     EXPECT_FALSE(q->Active());
 }
 
+// ---- typed text and numbers reach the server whole ----
+
+TEST_F(QueryTest, ATextWithANulByteIsRefusedNotCut) {
+    auto q = Query("select :t v from dual");
+    q->ParamByName("t").SetAsString(std::string("abc\0def", 7));
+    try {
+        q->Open();
+        FAIL() << "a text with a NUL byte was sent";
+    } catch (const EDatabaseError& e) {
+        EXPECT_NE(std::string(e.what()).find("NUL"), std::string::npos) << e.what();
+    }
+    EXPECT_FALSE(q->Active());
+    // Nor does a statement with the byte run up to it.
+    auto cut = Query(std::string("delete from korva.t_nota where id = 1\0 and 1 = 0", 48));
+    EXPECT_THROW(cut->ExecSQL(), EDatabaseError);
+    EXPECT_EQ(SqlValue("select count(*) from korva.t_nota where id = 1"), "1");
+}
+
+TEST_F(QueryTest, NumbersGoAsTheirDigits) {
+    struct Case {
+        TValue value;
+        const char* expected;
+    } cases[] = {
+        {TValue("1234567890123456789"), "1234567890123456789"},
+        {TValue("-0"), "0"},
+        {TValue("0012,50"), "12.50"},
+        {TValue(int64_t{9007199254740993}), "9007199254740993"},  // 2^53 + 1: no double holds it
+        {TValue(2.5), "2.5"},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.expected);
+        auto q = Query("select (:n)::text v from dual");
+        q->ParamByName("n").SetDataType(ftFloat);
+        q->ParamByName("n").SetValue(c.value);
+        q->Open();
+        EXPECT_EQ(q->FieldByName("V").AsString(), c.expected);
+    }
+}
+
+TEST_F(QueryTest, ABackslashStaysAnOrdinaryCharacterInLiterals) {
+    // A statement may turn the server's standard strings off; the layer turns them on again
+    // before anything else is read, so 'C:\' stays a literal that ends at its second quote.
+    One("select set_config('standard_conforming_strings', 'off', false) from dual");
+    EXPECT_EQ(One("select 'C:\\' || 'x' v from dual"), "C:\\x");
+}
+
 TEST_F(QueryTest, UnknownDatabaseName) {
     TQuery q;
     q.SetDatabaseName("Nowhere");

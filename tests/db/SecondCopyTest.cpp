@@ -36,8 +36,11 @@ TEST_F(SecondCopyTest, BothCopiesShareOneTransaction) {
     EXPECT_EQ(SqlValue("select count(*) from korva.t_copia"), "1");
     EXPECT_TRUE(Db().Connected());  // the library's detach left the owner's session open
 
-    int notASession = 7;
-    EXPECT_EQ(insert(&notASession, 3, &inTransaction), -1);
+    // A session its owner closed: the other copy reads the record as closed and refuses it.
+    auto closed = Fresh().OpenDatabase("ClosedDB");
+    void* const stale = closed->Handle();
+    closed->Close();
+    EXPECT_EQ(insert(stale, 3, &inTransaction), -1);
     dlclose(lib);
 }
 

@@ -5,6 +5,7 @@
 #include "TestDb.h"
 #include "db/DBError.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
 
 using namespace korva;
 using namespace korva::db;
@@ -105,9 +106,76 @@ TEST_F(TransactionTest, DetachClosesTheLibrarysDatasetsButNotTheSession) {
     EXPECT_EQ(Count(), 1);
 }
 
-TEST_F(TransactionTest, InvalidHandleIsRefused) {
-    int notASession = 42;
-    EXPECT_THROW(plugin->SetHandle(&notASession), EDatabaseError);
+TEST_F(TransactionTest, AClosedSessionIsRefused) {
+    // A handle of a session its owner has closed since: the record is still the layer's, and
+    // says closed.
+    auto other = Fresh().OpenDatabase("OtherDB");
+    const TDBHandle stale = other->Handle();
+    other->Close();
+    EXPECT_THROW(plugin->SetHandle(stale), EDatabaseError);
+    EXPECT_TRUE(plugin->Connected());  // still on the host's session
+}
+
+// ---- the transaction object ----
+
+TEST_F(TransactionTest, ATransactionCommitsOnlyWhenTold) {
+    {
+        TTransaction t(*plugin);
+        EXPECT_FALSE(t.IsSavepoint());
+        Insert(1);
+    }  // ends uncommitted: rolled back
+    EXPECT_FALSE(host->InTransaction());
+    EXPECT_EQ(Count(), 0);
+    {
+        TTransaction t(*plugin);
+        Insert(2);
+        t.Commit();
+        EXPECT_FALSE(t.Active());
+        EXPECT_THROW(t.Commit(), EDatabaseError);
+    }
+    EXPECT_EQ(Count(), 1);
+}
+
+TEST_F(TransactionTest, InsideTheHostsTransactionItIsASavepoint) {
+    host->StartTransaction();
+    Insert(1);
+    {
+        TTransaction t(*plugin);
+        EXPECT_TRUE(t.IsSavepoint());
+        Insert(2);
+    }  // back to the savepoint: the host's own work stays
+    {
+        TTransaction t(*plugin);
+        Insert(3);
+        t.Commit();  // released into the host's transaction, not committed
+    }
+    EXPECT_TRUE(host->InTransaction());
+    EXPECT_EQ(Count(), 0);
+    host->Commit();
+    EXPECT_EQ(SqlValue("select string_agg(id::text, ',' order by id) from korva.t_mov"), "1,3");
+}
+
+TEST_F(TransactionTest, ALostConnectionRollsBackWithoutAnotherError) {
+    TQuery who;
+    who.SetDatabaseName("Data_Base");
+    who.SQL().Add("select pg_backend_pid() p from dual");
+    who.Open();
+    const std::string pid = who.FieldByName("P").AsString();
+    who.Close();
+    {
+        TTransaction t(*plugin);
+        Insert(1);
+        Sql("select pg_terminate_backend(" + pid + ")");
+        try {
+            Insert(2);
+            FAIL() << "the statement ran on a terminated session";
+        } catch (const EDatabaseError& e) {
+            EXPECT_TRUE(e.ConnectionLost()) << e.what();
+        }
+        EXPECT_THROW(t.Commit(), EDatabaseError);
+    }  // the destructor says nothing either
+    EXPECT_NO_THROW(plugin->Rollback());
+    EXPECT_EQ(Count(), 0);
 }
 
 TEST_F(TransactionTest, OpeningByItselfRunsAfterConnectAndClosingClosesDatasets) {

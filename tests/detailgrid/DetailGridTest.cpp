@@ -20,6 +20,7 @@
 #include "Biblioteca.h"
 #include "DataModule_Library.h"
 #include "TestDb.h"
+#include "U_Erro.h"
 #include "db/Database.h"
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
@@ -272,14 +273,15 @@ TEST_F(DetailGridTest, AFailingApplyRollsBackShowsTheErrorAndKeepsTheRowAsTyped)
     EXPECT_FALSE(q->UpdatesPending());
 }
 
-// The session is the host's: a transaction it had open is the one the save commits or rolls back.
-TEST_F(DetailGridTest, TheHostsOpenTransactionIsCommittedOrRolledBackBySaving) {
+// The session is the host's: inside a transaction it has open, a save is a savepoint of that
+// transaction. A failed save takes back only its own work; the host commits or rolls back.
+TEST_F(DetailGridTest, InsideTheHostsOpenTransactionASaveIsASavepointOfIt) {
     struct Caso {
         const char* Nome;
         int Empresa;
-        const char* LinhaDoHost;
+        const char* LinhaDoPlugin;  // after the host's commit
     };
-    for (const Caso& c : {Caso{"save succeeds", 1, "Do host"}, Caso{"save fails", 99, "<nenhuma>"}}) {
+    for (const Caso& c : {Caso{"save succeeds", 1, "Do plug-in"}, Caso{"save fails", 99, "<nenhuma>"}}) {
         SCOPED_TRACE(c.Nome);
         erros.clear();
         messages.Clear();
@@ -294,14 +296,54 @@ TEST_F(DetailGridTest, TheHostsOpenTransactionIsCommittedOrRolledBackBySaving) {
             }
         });
         form->NovoRegistro(*q);
-        EXPECT_FALSE(host->InTransaction());
-        EXPECT_EQ(Descricao(200), c.LinhaDoHost);
         EXPECT_EQ(erros.size(), c.Empresa == 1 ? 0u : 1u);
         EXPECT_FALSE(q->UpdatesPending());
+        // Nothing is committed until the host says so, and the host's transaction still works.
+        ASSERT_TRUE(host->InTransaction());
+        EXPECT_EQ(Descricao(200), "<nenhuma>");
+        EXPECT_EQ(Descricao(201), "<nenhuma>");
+        host->Commit();
+        EXPECT_EQ(Descricao(200), "Do host");
+        EXPECT_EQ(Descricao(201), c.LinhaDoPlugin);
         host->Execute("delete korva_fis.conta_contabil where codigo_conta_contabil >= 200");
         q->Close();
         q->Open();
     }
+}
+
+// The server goes away in the middle of the save: the error form says so in Portuguese, nothing
+// is stored and the row stays as typed.
+TEST_F(DetailGridTest, ALostConnectionMidSaveIsNamedAndKeepsTheRowAsTyped) {
+    conferencia->Execute(
+        "create function korva_fis.cai_conexao() returns trigger language plpgsql as $$\n"
+        "begin perform pg_terminate_backend(pg_backend_pid()); return new; end $$");
+    conferencia->Execute("create trigger cai_conexao before insert on korva_fis.conta_contabil "
+                         "for each row execute function korva_fis.cai_conexao()");
+    ui::Application()->OnException = [](TComponent* sender, const std::exception& e) { F_Erro->Translate(sender, e); };
+    std::string mostrada, tecnica;
+    db::TDataSetState estado = db::dsInactive;
+    std::string descricao;
+    runner.Then([&](ui::TForm&) {
+        Preenche({300, 1, "9.9", "Digitada antes da queda"});
+        Clica(form->B_Grava);
+        estado = q->State();
+        descricao = q->FieldByName("DESCRICAO").AsString();
+        messages.Answer(ui::mrNo);
+        Clica(form->B_Sair);
+    });
+    runner.Then([&](ui::TForm& f) {
+        auto& erro = static_cast<TF_Erro&>(f);
+        mostrada = erro.Memo1->Caption();
+        tecnica = erro.sMensagemTecnica;
+        erro.SpeedButton1->Click();
+    });
+    form->NovoRegistro(*q);
+    EXPECT_EQ(runner.Ran(), (std::vector<std::string>{"TF_ContaDetalhe", "TF_Erro"}));
+    EXPECT_EQ(mostrada, kConexaoPerdida);
+    EXPECT_NE(tecnica.find("terminat"), std::string::npos) << tecnica;  // the server's own words, kept
+    EXPECT_EQ(estado, db::dsEdit);
+    EXPECT_EQ(descricao, "Digitada antes da queda");
+    EXPECT_EQ(Descricao(300), "<nenhuma>");
 }
 
 TEST_F(DetailGridTest, ChangingARowSavesItAndAFailedChangeCanBeGivenUp) {

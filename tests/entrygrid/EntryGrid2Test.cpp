@@ -206,9 +206,50 @@ TEST_F(EntryGrid2Test, AFailingOrderingRestoresTheCursor) {
     Rights(0, 0, 0);
     form->DoShow();
     Screen().ClearHistory();
+    const std::string antes = form->Q.SQL().Text();
     EXPECT_THROW(form->OnCliqueTitulo(*form->DBGrid1, TColumn{"NAO_EXISTE", "", 64, true}), db::EDatabaseError);
     EXPECT_EQ(Screen().Cursor(), crDefault);
     EXPECT_EQ(Screen().History().front(), crHourGlass);
+    // The list is not left closed: its statement and rows are back.
+    EXPECT_EQ(form->Q.SQL().Text(), antes);
+    EXPECT_TRUE(form->Q.Active());
+    EXPECT_EQ(Names(), (std::vector<std::string>{"Ana", "Bruno", "Carla"}));
+}
+
+TEST_F(EntryGrid2Test, TitleClicksAfterAFilterWhoseLiteralHoldsTheCommentText) {
+    struct Case {
+        const char* name;
+        const char* criterio;
+        const char* ordem;  // the filter's sort list
+    } cases[] = {
+        {"in the line", "\"NOME\" <> '/* Clausula ORDER BY */'", ""},
+        {"a line of its own in the literal", "\"NOME\" <> '\n/* Clausula ORDER BY */\n'", ""},
+        {"with the filter's own order", "\"NOME\" <> '/* Clausula ORDER BY */'", "VALOR"},
+    };
+    Rights(0, 0, 0);
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        form->ULTIMO_CRITERIO_Filtro.clear();
+        form->ULTIMO_ORDER_BY_Filtro.clear();
+        form->DoShow();
+        runner.Then([&](TForm& f) {
+            auto& d = static_cast<TF_FiltroGlobal&>(f);
+            d.MemoWhere->SetText(c.criterio);
+            d.SetOrdemSelecionada(c.ordem);
+            d.B_OK->Click();
+        });
+        form->B_Filtro->Click();
+        ASSERT_TRUE(form->Q.Active());
+        for (const char* esperado : {"Ana,Bruno,Carla", "Carla,Bruno,Ana", "Ana,Bruno,Carla"}) {
+            form->DBGrid1->ClickTitle(1);
+            ASSERT_TRUE(form->Q.Active());
+            EXPECT_EQ(CommaText(Names()), esperado);
+        }
+        const std::string texto = form->Q.SQL().Text();
+        EXPECT_EQ(texto.find("ORDER BY \"NOME\""), texto.rfind("ORDER BY \"NOME\""));  // one order line
+        form->Q.Close();
+        form->Q.SQL().SetText(form->GetSQLPrincipal());
+    }
 }
 
 TEST_F(EntryGrid2Test, FilterThroughTheDialogAndHidden) {

@@ -66,6 +66,18 @@ void PerdeConexao(db::TDatabase& host) {
     Sql("select pg_terminate_backend(" + pid + ", 5000)");
 }
 
+// A statement on a session the server has ended.
+std::exception_ptr ErroDeConexaoPerdida() {
+    db::TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().Add("select pg_backend_pid() pid from dual");
+    q.Open();
+    const std::string pid = q.Fields(0).AsString();
+    q.Close();
+    Sql("select pg_terminate_backend(" + pid + ", 5000)");
+    return ErroDoBanco("select 1 from dual");
+}
+
 struct TBox {
     std::string Text;  // "$T": the technical text of the error being handled
     ui::TMsgDlgType Type = ui::TMsgDlgType::mtError;
@@ -127,6 +139,13 @@ const TCase kCases[] = {
      .Error = [] { return Raised([] { throw Exception("erro ctb_online na integração"); }); },
      .Forms = {"TF_Erro"},
      .Memo = kMensagemContabil,  // the ERP's lookup ignores case; the branch does not
+     .CopyUpdated = true,
+     .TechnicalKept = true},
+    // The ERP's messages can't be asked for: the dialog names the loss itself.
+    {.Name = "ALostConnectionIsNamed",
+     .Error = ErroDeConexaoPerdida,
+     .Forms = {"TF_Erro"},
+     .Memo = kConexaoPerdida,
      .CopyUpdated = true,
      .TechnicalKept = true},
     {.Name = "FailureDuringTranslationShowsTheOriginalError",

@@ -156,7 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
         TErrorCase{"DuplicateName", "band B Title\nTQRLabel L\nTQRLabel l\n", "form.rpt(3): duplicate name 'l'"},
         TErrorCase{"MissingPicture", "band B Title\nTQRImage I\nPicture = \"nao_existe.png\"\n",
                    "form.rpt(3): cannot read picture 'nao_existe.png'"},
-        TErrorCase{"CaptionOnAShape", "band B Title\nTQRShape S\nCaption = \"x\"\n", "form.rpt(3): unknown property 'Caption'"}),
+        TErrorCase{"CaptionOnAShape", "band B Title\nTQRShape S\nCaption = \"x\"\n", "form.rpt(3): unknown property 'Caption'"},
+        // A tag is an int: a number outside its range, or with a fraction, is no tag.
+        TErrorCase{"TagOutOfRange", "band B Title\nTQRLabel L\nTag = 1e10\n", "form.rpt(3): '1e10' is not a whole number in range"},
+        TErrorCase{"TagWithAFraction", "band B Title\nTQRLabel L\nTag = 2.5\n", "form.rpt(3): '2.5' is not a whole number in range"}),
     [](const auto& tc) { return std::string(tc.param.Name); });
 
 TEST(ReportResource, MissingFileRaises) {
