@@ -1,5 +1,7 @@
 #include "Biblioteca.h"
 
+#include <QApplication>
+
 #include "DataModule_Library.h"
 #include "RotinasGlobais.h"
 #include "U_Erro.h"
@@ -34,6 +36,9 @@ void SetRelogioLocal(const TClock* clock) { g_localClock = clock ? clock : &g_wa
 const TClock& RelogioLocal() { return *g_localClock; }
 
 void InicializaBiblioteca() {
+    // The forms need the host's application object with windows; without one they can't exist.
+    if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
+        throw Exception("o programa que carregou a biblioteca não criou a aplicação de janelas (QApplication)");
     ui::dxInitialize();
     ui::TApplication& app = ui::CreateApplication();
     app.CreateForm(F_PesquisaGlobal);

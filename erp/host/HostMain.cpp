@@ -5,6 +5,8 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <functional>
+#include <stdexcept>
 #include <string>
 #include <utility>
 #include <vector>
@@ -17,11 +19,16 @@
 #include "RetornoBanco.h"
 #include "db/Database.h"
 #include "db/Query.h"
+#include "db/Transaction.h"
+#include "ui/Dialogs.h"
 #include "ui/Component.h"
 
 using namespace korva;
 
 namespace {
+
+// Exit statuses.
+constexpr int kOk = 0, kFailed = 1, kUsage = 2, kAnsweredHeadless = 3;
 
 void Usage() {
     std::fprintf(stderr,
@@ -40,7 +47,11 @@ void Usage() {
                  "  --language N         interface language of the plug-in (1 pt, 2 es, 3 en)\n"
                  "  --company N          the session's company (default 1, the demo company); also the\n"
                  "                       company a plug-in's own connection starts on\n"
-                 "  --session NAME=VALUE one more session parameter (repeatable)\n");
+                 "  --session NAME=VALUE one more session parameter (repeatable)\n"
+                 "  --headless           no windows: every message box goes to standard error and is\n"
+                 "                       answered with its default button, every modal form is closed\n"
+                 "                       at once; the exit status is 3 when any was answered that way\n"
+                 "exit status: 0 done, 1 failed, 2 usage, 3 done headless with boxes answered\n");
 }
 
 struct TOptions {
@@ -51,6 +62,7 @@ struct TOptions {
     bool modeless = false;
     std::string dataEnvio;
     bool semItem = false;
+    bool headless = false;
 };
 
 bool Parse(int argc, char** argv, TOptions& o) {
@@ -65,6 +77,7 @@ bool Parse(int argc, char** argv, TOptions& o) {
         else if (a == "--modeless") o.modeless = true;
         else if (a == "--data-envio") o.dataEnvio = next();
         else if (a == "--sem-item") o.semItem = true;
+        else if (a == "--headless") o.headless = true;
         else if (a == "--session") {
             const std::string kv = next();
             const size_t eq = kv.find('=');
@@ -111,6 +124,43 @@ void Shutdown(host::TPluginLibrary& plugin) {
     const std::string path = plugin.Path();
     plugin.Unload();
     std::printf("korva-host: unloaded %s\n", path.c_str());
+}
+
+// The text of an exception, taken while the code that made it is still loaded.
+std::string Texto(std::exception_ptr error) {
+    try {
+        std::rethrow_exception(error);
+    } catch (const std::exception& e) {
+        const std::string t = e.what();
+        return t.empty() ? "falha sem mensagem" : t;
+    } catch (...) {
+        return "falha sem mensagem";
+    }
+}
+
+// Loads and attaches the plug-in, runs `work` with it, then shuts it down and unloads it, also
+// when something failed. An exception raised inside the plug-in lives in the plug-in's code:
+// its text is taken before the library goes, and the host raises an error of its own with it.
+void ComPlugin(db::TDatabase& database, const TOptions& o, const std::string& path,
+               const std::function<void(host::TPluginLibrary&)>& work) {
+    host::TPluginLibrary plugin;
+    std::string erro;
+    try {
+        Attach(plugin, database, o, path);
+        if (work) work(plugin);
+    } catch (...) {
+        erro = Texto(std::current_exception());
+    }
+    if (plugin.Loaded()) {
+        try {
+            Shutdown(plugin);
+        } catch (...) {
+            const std::string falha = Texto(std::current_exception());
+            plugin.Unload();
+            if (erro.empty()) erro = falha;
+        }
+    }
+    if (!erro.empty()) throw std::runtime_error(erro);
 }
 
 // Frees a host form through the component layer (its destruction handlers run).
@@ -168,12 +218,15 @@ void Remessa(host::TPluginLibrary& plugin, db::TDatabase& database, const TOptio
         throw;
     }
     lotes.Post();
-    database.StartTransaction();
     try {
+        db::TTransaction transacao(database);
         lotes.ApplyUpdates();
-        database.Commit();
+        transacao.Commit();
     } catch (...) {
-        database.Rollback();
+        // A file of a batch not recorded as sent would go to the bank a second time later.
+        std::remove(arquivo.c_str());
+        std::fprintf(stderr, "korva-host: o lote não foi registrado como enviado; o arquivo %s foi removido\n",
+                     arquivo.c_str());
         throw;
     }
     lotes.CommitUpdates();
@@ -196,8 +249,8 @@ void Retorno(host::TPluginLibrary& plugin, db::TDatabase& database, const std::s
     TFormaDoHost<TF_RetornoCustodiaChequeDetalhe> detalhe{
         new TF_RetornoCustodiaChequeDetalhe(nullptr, database.DatabaseName())};
     detalhe->AfterConstruction();
-    database.StartTransaction();
-    try {
+    {
+        db::TTransaction transacao(database);
         db::TParams p;
         p.CreateParam(db::ftFloat, "ID").SetAsFloat(static_cast<double>(id));
         p.CreateParam(db::ftString, "ARQUIVO").SetAsString(arquivo);
@@ -214,10 +267,7 @@ void Retorno(host::TPluginLibrary& plugin, db::TDatabase& database, const std::s
         detalhe->MainTable = &retornos;
         detalhe->AbreItens();
         plugin.CallFile("ex_retorno_custodia_cheque_bradesco", detalhe.form);
-        database.Commit();
-    } catch (...) {
-        database.Rollback();
-        throw;
+        transacao.Commit();
     }
     detalhe->Q_RetornoCustodia->CommitUpdates();
     detalhe->AbreItens();
@@ -232,64 +282,72 @@ void Retorno(host::TPluginLibrary& plugin, db::TDatabase& database, const std::s
 }  // namespace
 
 int main(int argc, char** argv) {
-    if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM"))
-        setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    QApplication app(argc, argv);
     TOptions o;
     try {
         if (!Parse(argc, argv, o)) {
             Usage();
-            return 2;
+            return kUsage;
         }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "korva-host: %s\n", e.what());
+        Usage();
+        return kUsage;
+    }
+    // The windows go where the environment says (a desktop shows them); headless they go
+    // nowhere, and nothing waits for a user.
+    if (o.headless) {
+        setenv("QT_QPA_PLATFORM", "offscreen", 1);
+    } else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+        std::fprintf(stderr, "korva-host: no display to show windows on (DISPLAY is not set); use --headless\n");
+        return kUsage;
+    }
+    QApplication app(argc, argv);
+    if (o.headless) ui::SetHeadless(true);
+    int status = kOk;
+    try {
         if (o.args[0] == "retorno-banco") {
             if (o.args.size() != 3) {
                 Usage();
-                return 2;
+                return kUsage;
             }
             host::MontaRetornoCustodia(o.args[1], o.args[2], !o.semItem);
             std::printf("korva-host: retorno do banco gravado em %s\n", o.args[2].c_str());
-            return 0;
+            return kOk;
+        }
+        const std::string command = o.args[0];
+        const bool known = (command == "attach" && o.args.size() >= 2) || (command == "screen" && o.args.size() == 3) ||
+                           ((command == "remessa" || command == "retorno") && o.args.size() == 4);
+        if (!known) {
+            Usage();
+            return kUsage;
         }
         db::TDatabase database("KorvaHost");
         database.Open();
         std::printf("korva-host: connected to the ERP database\n");
-        const std::string command = o.args[0];
-        if (command == "attach" && o.args.size() >= 2) {
-            for (size_t i = 1; i < o.args.size(); ++i) {
-                host::TPluginLibrary plugin;
-                Attach(plugin, database, o, o.args[i]);
-                Shutdown(plugin);
-            }
-        } else if (command == "screen" && o.args.size() == 3) {
-            host::TPluginLibrary plugin;
-            Attach(plugin, database, o, o.args[1]);
-            plugin.CallScreen(o.args[2], !o.modeless);
-            std::printf("korva-host: %s returned\n", o.args[2].c_str());
-            if (o.modeless) app.exec();
-            Shutdown(plugin);
-        } else if ((command == "remessa" || command == "retorno") && o.args.size() == 4) {
-            host::TPluginLibrary plugin;
-            Attach(plugin, database, o, o.args[1]);
-            // An exception raised in the plug-in lives in the plug-in's code: take its text
-            // before the library goes.
-            std::string erro;
-            try {
-                if (command == "remessa") Remessa(plugin, database, o, o.args[2], o.args[3]);
-                else Retorno(plugin, database, o.args[2], o.args[3]);
-            } catch (const std::exception& e) {
-                erro = e.what();
-                if (erro.empty()) erro = "falha sem mensagem";
-            }
-            Shutdown(plugin);
-            if (!erro.empty()) throw std::runtime_error(erro);
+        if (command == "attach") {
+            for (size_t i = 1; i < o.args.size(); ++i) ComPlugin(database, o, o.args[i], nullptr);
+        } else if (command == "screen") {
+            ComPlugin(database, o, o.args[1], [&](host::TPluginLibrary& plugin) {
+                plugin.CallScreen(o.args[2], !o.modeless);
+                std::printf("korva-host: %s returned\n", o.args[2].c_str());
+                if (o.modeless && !ui::Headless()) app.exec();
+            });
+        } else if (command == "remessa") {
+            ComPlugin(database, o, o.args[1],
+                      [&](host::TPluginLibrary& plugin) { Remessa(plugin, database, o, o.args[2], o.args[3]); });
         } else {
-            Usage();
-            return 2;
+            ComPlugin(database, o, o.args[1],
+                      [&](host::TPluginLibrary& plugin) { Retorno(plugin, database, o.args[2], o.args[3]); });
         }
         database.Close();
-        return 0;
     } catch (const std::exception& e) {
         std::fprintf(stderr, "korva-host: %s\n", e.what());
-        return 1;
+        status = kFailed;
     }
+    if (const int answered = ui::HeadlessAnswers(); answered > 0) {
+        std::fprintf(stderr, "korva-host: %d %s sem tela\n", answered,
+                     answered == 1 ? "caixa ou formulário respondido" : "caixas ou formulários respondidos");
+        if (status == kOk) status = kAnsweredHeadless;
+    }
+    return status;
 }

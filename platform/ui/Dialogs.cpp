@@ -1,8 +1,11 @@
 #include "Dialogs.h"
 
+#include <cstdio>
 #include <vector>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QVariant>
 #include <QInputDialog>
 #include <QLineEdit>
 #include <QMessageBox>
@@ -16,7 +19,12 @@ namespace korva::ui {
 namespace {
 
 TQtMessageService g_qtMessages;
+THeadlessMessageService g_headlessMessages;
 IMessageService* g_messages = &g_qtMessages;
+
+// Process-wide: kept on the one application object, which every library of the process shares.
+constexpr const char* kHeadlessProperty = "korvaHeadless";
+constexpr const char* kAnswersProperty = "korvaHeadlessAnswers";
 
 QString Q(const std::string& s) { return QString::fromStdString(s); }
 
@@ -144,7 +152,68 @@ TModalResult TScriptedMessageService::Show(const TMessageRequest& r) {
     return mrOk;
 }
 
-IMessageService& MessageService() { return *g_messages; }
+TModalResult DefaultButton(TMsgDlgButtons buttons) {
+    if (buttons & mbOK) return mrOk;
+    if (buttons & mbYes) return mrYes;
+    if (buttons & mbRetry) return mrRetry;
+    struct Pair { TMsgDlgBtn b; TModalResult m; };
+    static const Pair kOrder[] = {{mbNo, mrNo}, {mbCancel, mrCancel}, {mbAbort, mrAbort}, {mbIgnore, mrIgnore},
+                                  {mbAll, mrAll}};
+    for (const auto& p : kOrder)
+        if (buttons & p.b) return p.m;
+    return mrOk;
+}
+
+TModalResult THeadlessMessageService::Show(const TMessageRequest& r) {
+    const TModalResult answer = DefaultButton(r.Buttons);
+    std::string caption = r.Caption.empty() ? DialogCaption(r.Type) : r.Caption;
+    if (caption.empty()) caption = "Mensagem";
+    std::string button;
+    for (const auto& b : kButtons)
+        if (b.Result == answer)
+            for (const char c : std::string(b.Texts[LanguageIndex()]))
+                if (c != '&') button += c;
+    std::fprintf(stderr, "korva: mensagem (%s): %s [respondida sem tela: %s]\n", caption.c_str(), r.Text.c_str(),
+                 button.c_str());
+    std::fflush(stderr);
+    CountHeadlessAnswer();
+    return answer;
+}
+
+std::optional<std::string> THeadlessMessageService::Input(const std::string& caption, const std::string& prompt,
+                                                          const std::string&) {
+    std::fprintf(stderr, "korva: pergunta (%s): %s [cancelada sem tela]\n", caption.c_str(), prompt.c_str());
+    std::fflush(stderr);
+    CountHeadlessAnswer();
+    return std::nullopt;
+}
+
+void SetHeadless(bool on) {
+    if (QCoreApplication* app = QCoreApplication::instance()) app->setProperty(kHeadlessProperty, on);
+}
+
+bool Headless() {
+    QCoreApplication* app = QCoreApplication::instance();
+    if (app == nullptr) return true;  // no application: no window could come up
+    if (app->property(kHeadlessProperty).toBool()) return true;
+    const QString platform = QGuiApplication::platformName();
+    return platform == "offscreen" || platform == "minimal";
+}
+
+int HeadlessAnswers() {
+    QCoreApplication* app = QCoreApplication::instance();
+    return app ? app->property(kAnswersProperty).toInt() : 0;
+}
+
+void CountHeadlessAnswer() {
+    if (QCoreApplication* app = QCoreApplication::instance())
+        app->setProperty(kAnswersProperty, app->property(kAnswersProperty).toInt() + 1);
+}
+
+IMessageService& MessageService() {
+    if (g_messages == &g_qtMessages && Headless()) return g_headlessMessages;
+    return *g_messages;
+}
 
 IMessageService* SetMessageService(IMessageService* service) {
     IMessageService* previous = g_messages == &g_qtMessages ? nullptr : g_messages;

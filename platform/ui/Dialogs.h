@@ -84,7 +84,33 @@ std::string ButtonText(TMsgDlgBtn button);
 /// A box kind's caption in the dialog language ("Aviso", "Erro", "Informação", "Confirmação").
 std::string DialogCaption(TMsgDlgType type);
 
-/// The library's message service (the Qt one until something else is set). Borrowed.
+
+/// Where no one can answer a box (the host runs headless, or the windows go to the offscreen
+/// platform): every box is written to standard error, answered with its default button (OK,
+/// else Yes, else Retry, else the first it offers) and counted; an input box is cancelled. It
+/// never blocks.
+class THeadlessMessageService final : public IMessageService {
+public:
+    TModalResult Show(const TMessageRequest& request) override;
+    std::optional<std::string> Input(const std::string& caption, const std::string& prompt,
+                                     const std::string& defaultValue) override;
+};
+
+/// The default button of a box with these buttons, as the platform's boxes choose it.
+TModalResult DefaultButton(TMsgDlgButtons buttons);
+
+/// Headless mode for the whole process (every library in it): set by the host, on the one
+/// application object of the process. Without it, the offscreen and minimal platforms count as
+/// headless too, since nothing there can answer a box.
+void SetHeadless(bool on);
+bool Headless();
+/// How many boxes and modal forms were answered headless in this process, by any library.
+int HeadlessAnswers();
+/// Counts one more (used by the headless message service and modal runner).
+void CountHeadlessAnswer();
+
+/// The library's message service: the one set with SetMessageService, else the headless one
+/// when Headless(), else the Qt boxes. Borrowed.
 IMessageService& MessageService();
 /// Replaces the library's message service; returns the previous one. Pass nullptr to go back
 /// to the Qt boxes. The service stays owned by the caller.

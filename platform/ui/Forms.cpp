@@ -1,5 +1,7 @@
 #include "Forms.h"
 
+#include <cstdio>
+
 #include <algorithm>
 
 #include <QApplication>
@@ -19,6 +21,7 @@ namespace korva::ui {
 namespace {
 
 TQtModalRunner g_qtRunner;
+THeadlessModalRunner g_headlessRunner;
 IModalRunner* g_runner = &g_qtRunner;
 
 char KeyChar(const QKeyEvent* e) {
@@ -150,6 +153,15 @@ TModalResult TQtModalRunner::Run(TForm& form) {
     return form.ModalResult();
 }
 
+TModalResult THeadlessModalRunner::Run(TForm& form) {
+    std::fprintf(stderr, "korva: formulário %s (%s) [fechado sem tela: Cancelar]\n", form.Caption().c_str(),
+                 form.ClassName().c_str());
+    std::fflush(stderr);
+    CountHeadlessAnswer();
+    form.SetModalResult(mrCancel);
+    return mrCancel;
+}
+
 TModalResult TScriptedModalRunner::Run(TForm& form) {
     ran_.push_back(form.ClassName());
     if (!scripts_.empty()) {
@@ -160,7 +172,10 @@ TModalResult TScriptedModalRunner::Run(TForm& form) {
     return form.ModalResult();
 }
 
-IModalRunner& ModalRunner() { return *g_runner; }
+IModalRunner& ModalRunner() {
+    if (g_runner == &g_qtRunner && Headless()) return g_headlessRunner;
+    return *g_runner;
+}
 
 IModalRunner* SetModalRunner(IModalRunner* runner) {
     IModalRunner* previous = g_runner == &g_qtRunner ? nullptr : g_runner;

@@ -32,6 +32,13 @@ public:
     TModalResult Run(TForm& form) override;
 };
 
+/// Where no one can answer (see Headless() in Dialogs.h): the form is shown and closed at once
+/// with Cancel, written to standard error and counted. Never blocks.
+class THeadlessModalRunner final : public IModalRunner {
+public:
+    TModalResult Run(TForm& form) override;
+};
+
 /// For tests: each modal show runs the next script with the live form (a form without a script
 /// just returns). Records the class name of every form it ran.
 class TScriptedModalRunner final : public IModalRunner {
@@ -46,6 +53,8 @@ private:
     std::vector<std::string> ran_;
 };
 
+/// The library's modal runner: the one set with SetModalRunner, else the headless one when
+/// Headless(), else Qt's.
 IModalRunner& ModalRunner();
 /// Replaces the library's modal runner (nullptr: back to Qt); returns the previous one. The
 /// runner stays owned by the caller.

@@ -52,26 +52,70 @@ TEST_F(PluginsTest, EachLibraryExportsOnlyItsTable) {
     }
 }
 
+// The probe export of the test copies: the library's application object, language and
+// connection parameters.
+std::string Estado(host::TPluginLibrary& plugin) {
+    using TSonda = void (*)(char*, size_t);
+    char out[2048] = {};
+    reinterpret_cast<TSonda>(plugin.Require("korva_sonda_estado"))(out, sizeof out);
+    return out;
+}
+
+// One part of the probe's text ("idioma=3", "app=0x...").
+std::string Parte(const std::string& estado, const std::string& nome) {
+    const size_t i = estado.find(nome + "=");
+    if (i == std::string::npos) return {};
+    const size_t fim = estado.find(' ', i);
+    return estado.substr(i + nome.size() + 1, fim == std::string::npos ? std::string::npos : fim - i - nome.size() - 1);
+}
+
 TEST_F(PluginsTest, BothLibrariesInOneProcessKeepTheirOwnState) {
     host::TPluginLibrary bordalis, paramira;
-    bordalis.Load(KORVA_BORDALIS);
-    paramira.Load(KORVA_PARAMIRA);
+    bordalis.Load(KORVA_BORDALIS_SONDA);
+    paramira.Load(KORVA_PARAMIRA_SONDA);
+    const std::string appB = Parte(Estado(bordalis), "app"), appP = Parte(Estado(paramira), "app");
+    EXPECT_NE(appB, appP);  // an application object each
+    EXPECT_EQ(Parte(Estado(bordalis), "janela"), "0");
 
-    host::WriteSessionRows(*host, {{"LANGUAGE", "3"}});
+    host::WriteSessionRows(*host, {{"LANGUAGE", "3"}, {"ORIGEM", "bordalis"}});
     bordalis.DBSync(host->Handle());
     EXPECT_EQ(SessionRows(), 0);
-    host::WriteSessionRows(*host, {{"LANGUAGE", "2"}});
+    const std::string b1 = Estado(bordalis);
+    EXPECT_EQ(Parte(b1, "idioma"), "3");
+    EXPECT_EQ(Parte(b1, "parametros"), "LANGUAGE=3;ORIGEM=bordalis;");
+    EXPECT_EQ(Parte(b1, "janela"), "1");
+    // The other one has not attached: its own parameters and language, no window yet.
+    const std::string p0 = Estado(paramira);
+    EXPECT_EQ(Parte(p0, "idioma"), "1");
+    EXPECT_EQ(Parte(p0, "conectado"), "0");
+    EXPECT_EQ(p0.find("ORIGEM"), std::string::npos) << p0;
+    EXPECT_EQ(Parte(p0, "janela"), "0");
+
+    host::WriteSessionRows(*host, {{"LANGUAGE", "2"}, {"ORIGEM", "paramira"}});
     paramira.DBSync(host->Handle());
     EXPECT_EQ(SessionRows(), 0);
+    EXPECT_EQ(Parte(Estado(paramira), "idioma"), "2");
+    EXPECT_EQ(Parte(Estado(paramira), "parametros"), "LANGUAGE=2;ORIGEM=paramira;");
+    EXPECT_EQ(Estado(bordalis), b1);  // the other's attach changed nothing here
 
-    // Shutting one down frees its data module and dialogs only: the other still attaches.
+    // Shutting one down frees its data module and dialogs only.
     bordalis.LibExit();
-    host::WriteSessionRows(*host, {{"LANGUAGE", "1"}});
+    EXPECT_NE(Estado(bordalis).find("sem modulo"), std::string::npos);
+    EXPECT_EQ(Parte(Estado(bordalis), "app"), appB);  // the application object goes at unload
+    const std::string p1 = Estado(paramira);
+    EXPECT_EQ(Parte(p1, "idioma"), "2");
+    EXPECT_EQ(Parte(p1, "conectado"), "1");
+    host::WriteSessionRows(*host, {{"LANGUAGE", "1"}, {"ORIGEM", "paramira de novo"}});
     EXPECT_NO_THROW(paramira.DBSync(host->Handle()));
     EXPECT_EQ(SessionRows(), 0);
-    paramira.LibExit();
+    const std::string p2 = Estado(paramira);
 
+    // Unloading one leaves the other as it was.
     bordalis.Unload();
+    EXPECT_EQ(Estado(paramira), p2);
+    EXPECT_EQ(Parte(p2, "app"), appP);
+    EXPECT_EQ(Parte(p2, "idioma"), "1");
+    paramira.LibExit();
     paramira.Unload();
     // The host's session survives both: the libraries only attached to it.
     EXPECT_TRUE(host->Connected());
@@ -80,14 +124,37 @@ TEST_F(PluginsTest, BothLibrariesInOneProcessKeepTheirOwnState) {
 
 TEST_F(PluginsTest, ALibraryCanBeLoadedAgainAfterUnload) {
     for (int round = 0; round < 2; ++round) {
+        SCOPED_TRACE(round);
         host::TPluginLibrary plugin;
-        plugin.Load(KORVA_BORDALIS);
-        host::WriteSessionRows(*host, {{"LANGUAGE", "1"}});
+        plugin.Load(KORVA_BORDALIS_SONDA);
+        // Each load starts from the library's own beginning: nothing of the round before.
+        EXPECT_EQ(Parte(Estado(plugin), "idioma"), "1");
+        EXPECT_EQ(Parte(Estado(plugin), "janela"), "0");
+        host::WriteSessionRows(*host, {{"LANGUAGE", std::to_string(round + 2)}});
         plugin.DBSync(host->Handle());
+        EXPECT_EQ(SessionRows(), 0);
+        EXPECT_EQ(Parte(Estado(plugin), "idioma"), std::to_string(round + 2));
         plugin.LibExit();
         plugin.Unload();
+        EXPECT_FALSE(plugin.Loaded());
     }
-    SUCCEED();
+}
+
+TEST_F(PluginsTest, ALibraryThatCouldNotStartSaysSoInEveryExport) {
+    // A host that made no application object with windows before loading the library.
+    std::string out;
+    FILE* f = popen((std::string("'") + KORVA_SEM_APLICACAO + "' '" + KORVA_BORDALIS + "' 2>&1").c_str(), "r");
+    ASSERT_NE(f, nullptr);
+    char buf[4096];
+    size_t n = 0;
+    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
+    ASSERT_EQ(pclose(f), 0) << out;
+    const std::string motivo =
+        "A biblioteca Bordalis não foi iniciada: InicializaBiblioteca: o programa que carregou a biblioteca não "
+        "criou a aplicação de janelas (QApplication)";
+    EXPECT_NE(out.find("DBSync: " + motivo), std::string::npos) << out;
+    EXPECT_NE(out.find("ex_retorno_custodia_cheque_bradesco: " + motivo), std::string::npos) << out;
+    EXPECT_NE(out.find("LibExit: ran"), std::string::npos) << out;  // nothing to free, nothing reached
 }
 
 TEST_F(PluginsTest, AMissingLibrarySaysWhy) {

@@ -1,0 +1,181 @@
+// korva-host as the ERP runs it, in a process of its own: headless runs that never wait for a
+// user, and a server that goes away before and during the attach and in the middle of the
+// custody files. The host always ends with the original error and a plain exit status, and
+// nothing is stored.
+#include <gtest/gtest.h>
+
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include "TestDb.h"
+#include "db/Database.h"
+#include "db/Query.h"
+
+using namespace korva;
+
+namespace {
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+// A running command: started at once, its output read (standard error with it) when it ends.
+class TProcess {
+public:
+    explicit TProcess(const std::string& command) : f_(popen((command + " 2>&1").c_str(), "r")) {}
+    ~TProcess() {
+        if (f_) Wait();
+    }
+    // The exit status (-1 when it ended by a signal) and what it printed.
+    std::pair<int, std::string> Wait() {
+        std::string out;
+        if (!f_) return {-1, "popen failed"};
+        std::array<char, 4096> buf{};
+        size_t n = 0;
+        while ((n = fread(buf.data(), 1, buf.size(), f_)) > 0) out.append(buf.data(), n);
+        const int status = pclose(f_);
+        f_ = nullptr;
+        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    }
+
+private:
+    FILE* f_;
+};
+
+class KorvaHostTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        fresh = std::make_unique<testdb::TFreshDatabase>(::testing::UnitTest::GetInstance()->current_test_info()->name());
+        check = fresh->OpenDatabase("Check");
+        dir = std::filesystem::temp_directory_path() / ("korva_host_" + std::to_string(getpid()));
+        std::filesystem::create_directories(dir);
+    }
+    void TearDown() override {
+        check.reset();
+        fresh.reset();
+        std::filesystem::remove_all(dir);
+    }
+    std::string Value(const std::string& sql) {
+        db::TQuery q;
+        q.SetDatabaseName("Check");
+        q.SQL().Add(sql);
+        q.Open();
+        return q.IsEmpty() ? std::string() : q.Fields(0).AsString();
+    }
+    // korva-host on this test's database, bounded in time: a run that waits for a user fails
+    // with the status of timeout (124) instead of hanging the suite.
+    std::string Command(const std::string& args) const {
+        return "KORVA_PGDATABASE=" + Quote(fresh->Name()) + " timeout 120 " + Quote(KORVA_HOST) + " " + args;
+    }
+    std::pair<int, std::string> Host(const std::string& args) { return TProcess(Command(args)).Wait(); }
+
+    // The server ends the host's session when a statement reaches `table` (a trigger that ends its
+    // own backend, as a fast shutdown of the server does).
+    void DropsTheConnectionOn(const std::string& table, const std::string& event) {
+        check->Execute(
+            "create or replace function korva.encerra_sessao() returns trigger language plpgsql as $$\n"
+            "begin perform pg_terminate_backend(pg_backend_pid()); return null; end $$");
+        check->Execute("create trigger encerra_sessao before " + event + " on " + table +
+                       " for each row execute function korva.encerra_sessao()");
+    }
+    static void ExpectTheOriginalError(int rc, const std::string& out) {
+        EXPECT_EQ(rc, 1) << out;  // a plain failure: no crash, no timeout
+        // The client library's words for a session the server ended.
+        EXPECT_TRUE(out.find("server closed the connection unexpectedly") != std::string::npos ||
+                    out.find("terminating connection due to administrator command") != std::string::npos)
+            << out;
+        EXPECT_EQ(out.find("No transaction in progress"), std::string::npos) << out;
+    }
+
+    std::unique_ptr<testdb::TFreshDatabase> fresh;
+    std::unique_ptr<db::TDatabase> check;
+    std::filesystem::path dir;
+};
+
+TEST_F(KorvaHostTest, HeadlessARemittanceWithALongFileNameEndsWithItsMessage) {
+    const std::string arquivo = (dir / "REMESSA_COM_NOME_LONGO_DEMAIS.TXT").string();
+    auto [rc, out] = Host("--headless remessa " + Quote(KORVA_BORDALIS) + " 1 " + Quote(arquivo));
+    EXPECT_EQ(rc, 1) << out;
+    EXPECT_NE(out.find("korva: mensagem (Erro): O nome do arquivo não pode exceder 21 caracteres "
+                       "[respondida sem tela: OK]"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("korva-host: 1 caixa ou formulário respondido sem tela"), std::string::npos) << out;
+    EXPECT_FALSE(std::filesystem::exists(arquivo));
+    EXPECT_EQ(Value("select situacao from korva_fin.custodia_cheque where id_custodia_cheque = 1"), "0");
+}
+
+TEST_F(KorvaHostTest, HeadlessRunsThatShowNoBoxEndWithZero) {
+    auto [rc, out] = Host("--headless attach " + Quote(KORVA_BORDALIS));
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("korva-host: unloaded"), std::string::npos) << out;
+}
+
+TEST_F(KorvaHostTest, WithoutADisplayTheHostAsksForHeadless) {
+    auto [rc, out] = TProcess("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + Command("attach " +
+                                                                                              Quote(KORVA_BORDALIS)))
+                         .Wait();
+    EXPECT_EQ(rc, 2) << out;
+    EXPECT_NE(out.find("use --headless"), std::string::npos) << out;
+}
+
+TEST_F(KorvaHostTest, TheServerGoneBeforeTheAttachReadsAnything) {
+    // DBSync's first statement waits on a lock this test holds; the server then ends the host's
+    // session before that statement has read anything.
+    check->Execute("create function korva.espera_leitura() returns boolean language plpgsql as $$\n"
+                   "begin perform pg_advisory_lock_shared(4242); perform pg_advisory_unlock_shared(4242); "
+                   "return true; end $$");
+    check->Execute("create or replace view korva.korva_session as select r.name, r.c_value, r.n_value "
+                   "from korva.korva_session_row r where r.session_key = korva.session_key() and "
+                   "korva.espera_leitura()");
+    check->Execute("select pg_advisory_lock(4242) from dual");
+    TProcess host(Command("--headless attach " + Quote(KORVA_BORDALIS)));
+    std::string pid;
+    for (int i = 0; i < 600 && pid.empty(); ++i) {
+        pid = Value("select max(pid)::text from pg_stat_activity where datname = current_database() and "
+                    "wait_event_type = 'Lock' and wait_event = 'advisory'");
+        if (pid.empty()) usleep(100 * 1000);
+    }
+    ASSERT_FALSE(pid.empty()) << "the host never reached its attach";
+    check->Execute("select pg_terminate_backend(" + pid + ") from dual");
+    check->Execute("select pg_advisory_unlock(4242) from dual");
+    auto [rc, out] = host.Wait();
+    ExpectTheOriginalError(rc, out);
+    EXPECT_EQ(out.find("DBSync done"), std::string::npos) << out;
+}
+
+TEST_F(KorvaHostTest, TheServerGoneDuringTheAttach) {
+    // DBSync has read the session rows; the server goes as it deletes them.
+    DropsTheConnectionOn("korva.korva_session_row", "delete");
+    auto [rc, out] = Host("--headless attach " + Quote(KORVA_BORDALIS));
+    ExpectTheOriginalError(rc, out);
+    EXPECT_NE(out.find("korva-host: loaded"), std::string::npos) << out;
+    EXPECT_EQ(out.find("DBSync done"), std::string::npos) << out;
+}
+
+TEST_F(KorvaHostTest, TheServerGoneInTheMiddleOfARemittance) {
+    // The file is written; the server goes as the host records the batch as sent.
+    DropsTheConnectionOn("korva_fin.custodia_cheque", "update");
+    const std::string arquivo = (dir / "REM0001.TXT").string();
+    auto [rc, out] = Host("--headless remessa " + Quote(KORVA_BORDALIS) + " 1 " + Quote(arquivo));
+    ExpectTheOriginalError(rc, out);
+    EXPECT_EQ(Value("select situacao from korva_fin.custodia_cheque where id_custodia_cheque = 1"), "0");
+    EXPECT_FALSE(std::filesystem::exists(arquivo));  // a batch not sent leaves no file to send
+}
+
+TEST_F(KorvaHostTest, TheServerGoneInTheMiddleOfAReturn) {
+    // The return row is in; the server goes as the plug-in stores the first item.
+    DropsTheConnectionOn("korva_fin.custodia_cheque_retorno_item", "insert");
+    const std::string antes = Value("select count(*) from korva_fin.custodia_cheque_retorno");
+    auto [rc, out] = Host("--headless retorno " + Quote(KORVA_BORDALIS) + " 9001 " +
+                          Quote(std::string(CUSTODIA_FIXTURES) + "/retorno_normal.txt"));
+    ExpectTheOriginalError(rc, out);
+    EXPECT_EQ(Value("select count(*) from korva_fin.custodia_cheque_retorno"), antes);
+    EXPECT_EQ(Value("select count(*) from korva_fin.custodia_cheque_retorno_item"), "0");
+}
+
+}  // namespace
