@@ -10,7 +10,8 @@
 #   db.sh env          print the shell exports that clients use (eval "$(scripts/db.sh env)")
 #   db.sh destroy      stop the server and delete the cluster folder
 #
-# The cluster lives in <checkout>/.work/db (git-ignored). Run as root, the server runs as the
+# The cluster lives in <checkout>/.work/db (git-ignored). The scripts act only on the server of
+# their own data folder: a checkout copied with its cluster (cp -a) starts and stops its own. Run as root, the server runs as the
 # `postgres` system user (PostgreSQL refuses to run as root); when that user cannot reach the
 # checkout (a parent folder is not traversable) or the socket path would be too long, the
 # cluster goes to /var/tmp/korva-db-<hash of the checkout path> instead. KORVA_DB_DIR overrides
@@ -72,27 +73,57 @@ check_binaries() {
   locale -a 2>/dev/null | grep -qi '^pt_BR\.utf-\?8$' || die "the locale pt_BR.UTF-8 is missing (bash scripts/install-deps.sh generates it)"
 }
 
+# The data folder a lock file names (its second line), resolved; empty when unreadable.
+lock_data_dir() {
+  local dir
+  dir=$(sed -n 2p "$1" 2>/dev/null || true)
+  [ -n "$dir" ] && (cd -P "$dir" 2>/dev/null && pwd -P) || true
+}
+
+own_data_dir() { (cd -P "$data" 2>/dev/null && pwd -P) || printf '%s' "$data"; }
+
+# True when the pid file is this cluster's own and names a live server working in this data
+# folder. A checkout copied with its cluster carries the original's pid file, which names the
+# original's folder: that server is not this one, and nothing here may stop it.
+own_server() {
+  local pidfile="$data/postmaster.pid" pid
+  [ -f "$pidfile" ] || return 1
+  [ "$(lock_data_dir "$pidfile")" = "$(own_data_dir)" ] || return 1
+  pid=$(head -n1 "$pidfile" 2>/dev/null || true)
+  [ -n "$pid" ] && [ -d "/proc/$pid" ] || return 1
+  [ "$(cat "/proc/$pid/comm" 2>/dev/null)" = postgres ] || return 1
+  [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" != Z ] || return 1
+  # The server works in its data folder; a reused pid of another cluster's server does not.
+  [ "$(readlink -f "/proc/$pid/cwd" 2>/dev/null)" = "$(own_data_dir)" ]
+}
+
 running() {
-  [ -f "$data/PG_VERSION" ] && as_server "$bindir/pg_ctl" -D "$data" status >/dev/null 2>&1
+  [ -f "$data/PG_VERSION" ] && own_server && as_server "$bindir/pg_ctl" -D "$data" status >/dev/null 2>&1
 }
 
 answering() {
   "$bindir/pg_isready" -q -h "$run" -p "$port" -U "$superuser" -d postgres >/dev/null 2>&1
 }
 
-# A server killed hard leaves postmaster.pid and the socket lock behind; when the pid written
-# there is no live postgres process, they are stale and go.
+# A server killed hard leaves postmaster.pid and the socket lock behind; a checkout copied with
+# its cluster carries the original's. Unless they belong to this cluster's own live server, they
+# are stale and go (the files only: no process is touched).
 clear_stale() {
-  local pidfile="$data/postmaster.pid" pid
-  if [ -f "$pidfile" ]; then
-    pid=$(head -n1 "$pidfile" 2>/dev/null || true)
-    # A zombie (state Z: killed, not yet reaped) counts as gone.
-    if [ -z "$pid" ] || ! [ -d "/proc/$pid" ] || [ "$(cat "/proc/$pid/comm" 2>/dev/null)" != postgres ] \
-       || [ "$(awk '{print $3}' "/proc/$pid/stat" 2>/dev/null)" = Z ]; then
-      echo "db.sh: removing the stale pid file of a server that is gone" >&2
-      rm -f "$pidfile" "$run/.s.PGSQL.$port" "$run/.s.PGSQL.$port.lock"
-    fi
+  local pidfile="$data/postmaster.pid" socklock="$run/.s.PGSQL.$port.lock"
+  if [ -f "$pidfile" ] && ! own_server; then
+    echo "db.sh: removing a pid file that names no server of this cluster" >&2
+    rm -f "$pidfile" "$run/.s.PGSQL.$port" "$socklock"
   fi
+  if [ -f "$socklock" ] && [ "$(lock_data_dir "$socklock")" != "$(own_data_dir)" ]; then
+    echo "db.sh: removing a socket lock of another cluster" >&2
+    rm -f "$run/.s.PGSQL.$port" "$socklock"
+  fi
+}
+
+# Starts the server of this cluster. The socket folder is given at every start, so a copied
+# configuration that names another checkout's folder is never used.
+pg_start() {
+  as_server "$bindir/pg_ctl" -D "$data" -l "$log" -w -t 60 -o "-k '$run' -p $port" start >/dev/null 2>&1 9>&-
 }
 
 init_cluster() {
@@ -170,8 +201,7 @@ start() {
   else
     clear_stale
     # After a crash the old server's children may need a moment to notice and exit.
-    as_server "$bindir/pg_ctl" -D "$data" -l "$log" -w -t 60 start >/dev/null 2>&1 9>&- \
-      || { sleep 2; clear_stale; as_server "$bindir/pg_ctl" -D "$data" -l "$log" -w -t 60 start >/dev/null 2>&1 9>&-; } || {
+    pg_start || { sleep 2; clear_stale; pg_start; } || {
       echo "db.sh: the server did not start; last lines of $log:" >&2
       tail -n 20 "$log" >&2 2>/dev/null || true
       exit 1

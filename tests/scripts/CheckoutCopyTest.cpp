@@ -1,0 +1,99 @@
+// Two checkouts, one copied from the other with its running cluster (cp -a): each starts,
+// stops and destroys only its own server.
+#include <gtest/gtest.h>
+
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <array>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <string>
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string SourceDir() {
+    const char* s = std::getenv("KORVA_SOURCE_DIR");
+    return s ? s : ".";
+}
+
+std::string Quote(const std::string& s) { return "'" + s + "'"; }
+
+std::pair<int, std::string> Shell(const std::string& command) {
+    std::string out;
+    FILE* f = popen(("env -u KORVA_DB_DIR " + command + " 2>&1").c_str(), "r");
+    if (!f) return {-1, "popen failed"};
+    std::array<char, 4096> buf{};
+    size_t n = 0;
+    while ((n = fread(buf.data(), 1, buf.size(), f)) > 0) out.append(buf.data(), n);
+    const int status = pclose(f);
+    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+}
+
+class CheckoutCopyTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::string tmpl = (fs::temp_directory_path() / "korva_copia.XXXXXX").string();
+        ASSERT_NE(mkdtemp(tmpl.data()), nullptr);
+        root = tmpl;
+        // The server's own user must reach the checkouts (root runs it as postgres).
+        chmod(root.c_str(), 0755);
+        original = root / "original";
+        copia = root / "copia";
+        fs::create_directories(original);
+        for (const char* part : {"scripts", "erp"}) fs::copy(fs::path(SourceDir()) / part, original / part, fs::copy_options::recursive);
+    }
+    void TearDown() override {
+        for (const fs::path& checkout : {copia, original})
+            if (fs::exists(checkout / "scripts")) Shell("bash " + Quote((checkout / "scripts/db.sh").string()) + " destroy");
+        fs::remove_all(root);
+    }
+    std::pair<int, std::string> Db(const fs::path& checkout, const std::string& what) {
+        return Shell("bash " + Quote((checkout / "scripts/db.sh").string()) + " " + what);
+    }
+    fs::path root, original, copia;
+};
+
+TEST_F(CheckoutCopyTest, EachCheckoutStartsAndStopsOnlyItsOwnServer) {
+    auto [rc, out] = Db(original, "start");
+    ASSERT_EQ(rc, 0) << out;
+    ASSERT_EQ(Db(original, "status").first, 0);
+    ASSERT_TRUE(fs::exists(original / ".work/db/data/postmaster.pid")) << "the cluster is not in the checkout";
+    // A quiet cluster: what the copy takes is whole.
+    ASSERT_EQ(Db(original, "psql -c checkpoint").first, 0);
+    ASSERT_EQ(Shell("cp -a " + Quote(original.string()) + " " + Quote(copia.string())).first, 0);
+
+    // The copy's stop, status and destroy see no server of theirs and leave the original alone.
+    std::tie(rc, out) = Db(copia, "status");
+    EXPECT_EQ(rc, 3) << out;
+    std::tie(rc, out) = Db(copia, "stop");
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("server not running"), std::string::npos) << out;
+    EXPECT_EQ(Db(original, "status").first, 0) << "the copy stopped the original's server";
+
+    // The copy starts its own server, on its own socket; both run.
+    std::tie(rc, out) = Db(copia, "start");
+    ASSERT_EQ(rc, 0) << out;
+    std::tie(rc, out) = Db(copia, "status");
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find((copia / ".work/db/run").string()), std::string::npos) << out;
+    EXPECT_EQ(Db(original, "status").first, 0);
+    std::tie(rc, out) = Db(copia, "psql -Atc 'select 1'");
+    EXPECT_EQ(rc, 0) << out;
+
+    // Destroying the copy stops its server only.
+    std::tie(rc, out) = Db(copia, "destroy");
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_FALSE(fs::exists(copia / ".work/db"));
+    EXPECT_EQ(Db(original, "status").first, 0);
+
+    std::tie(rc, out) = Db(original, "stop");
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_EQ(Db(original, "status").first, 3);
+}
+
+}  // namespace
