@@ -10,7 +10,7 @@ endfunction()
 # Sanitized builds stop at the first report: no recovery, so a report fails the test.
 if(KORVA_SANITIZE)
   add_compile_options(-fsanitize=${KORVA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
-  add_link_options(-fsanitize=${KORVA_SANITIZE})
+  add_link_options(-fsanitize=${KORVA_SANITIZE} -fno-sanitize-recover=all)
 endif()
 
 # korva_add_gtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [FIXTURES <fixtures...>])

@@ -9,5 +9,7 @@ bash scripts/install-deps.sh
 
 build=${KORVA_BUILD_DIR:-$top/build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)"
-ctest --test-dir "$build" --no-tests=error --output-on-failure -j"$(nproc)"
+# KORVA_JOBS: how many compile and test jobs run at once (all cores by default).
+jobs=${KORVA_JOBS:-$(nproc)}
+cmake --build "$build" -j"$jobs"
+ctest --test-dir "$build" --no-tests=error --output-on-failure -j"$jobs"
