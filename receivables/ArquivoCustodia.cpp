@@ -21,47 +21,6 @@ struct TTabela1252 {
     std::array<char32_t, 128> CodePoint{};
 };
 
-std::string CodePointUtf8(char32_t c) {
-    std::string s;
-    if (c < 0x80) {
-        s += static_cast<char>(c);
-    } else if (c < 0x800) {
-        s += static_cast<char>(0xC0 | (c >> 6));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else if (c < 0x10000) {
-        s += static_cast<char>(0xE0 | (c >> 12));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    } else {
-        s += static_cast<char>(0xF0 | (c >> 18));
-        s += static_cast<char>(0x80 | ((c >> 12) & 0x3F));
-        s += static_cast<char>(0x80 | ((c >> 6) & 0x3F));
-        s += static_cast<char>(0x80 | (c & 0x3F));
-    }
-    return s;
-}
-
-// Decodes one UTF-8 character at `i`; false for an invalid sequence.
-bool ProximoCodePoint(std::string_view t, size_t& i, char32_t& c) {
-    const auto b0 = static_cast<unsigned char>(t[i]);
-    int n = 0;
-    if (b0 < 0x80) { c = b0; ++i; return true; }
-    if ((b0 & 0xE0) == 0xC0) { n = 1; c = b0 & 0x1F; }
-    else if ((b0 & 0xF0) == 0xE0) { n = 2; c = b0 & 0x0F; }
-    else if ((b0 & 0xF8) == 0xF0) { n = 3; c = b0 & 0x07; }
-    else return false;
-    if (i + static_cast<size_t>(n) >= t.size()) return false;
-    for (int k = 1; k <= n; ++k) {
-        const auto b = static_cast<unsigned char>(t[i + static_cast<size_t>(k)]);
-        if ((b & 0xC0) != 0x80) return false;
-        c = (c << 6) | (b & 0x3F);
-    }
-    const char32_t minimo[] = {0, 0x80, 0x800, 0x10000};
-    if (c < minimo[n] || c > 0x10FFFF || (c >= 0xD800 && c <= 0xDFFF)) return false;
-    i += static_cast<size_t>(n) + 1;
-    return true;
-}
-
 const TTabela1252& Tabela1252() {
     static const TTabela1252 tabela = [] {
         TTabela1252 t;
@@ -79,7 +38,10 @@ const TTabela1252& Tabela1252() {
             if (cd != reinterpret_cast<iconv_t>(-1)) iconv(cd, nullptr, nullptr, nullptr, nullptr);
             char32_t c = static_cast<char32_t>(b);
             size_t i = 0;
-            if (utf8.empty() || !ProximoCodePoint(utf8, i, c)) utf8 = CodePointUtf8(c);
+            if (utf8.empty() || !NextUtf8(utf8, i, c)) {
+                utf8.clear();
+                AppendUtf8(utf8, c);
+            }
             t.Utf8[k] = utf8;
             t.CodePoint[k] = c;
         }
@@ -118,7 +80,7 @@ std::string Utf8ParaWindows1252(std::string_view texto) {
     while (i < texto.size()) {
         const size_t inicio = i;
         char32_t c = 0;
-        if (!ProximoCodePoint(texto, i, c))
+        if (!NextUtf8(texto, i, c))
             throw Exception("Texto com bytes que não formam UTF-8 válido na posição " + std::to_string(inicio + 1));
         if (c < 0x80) {
             out += static_cast<char>(c);

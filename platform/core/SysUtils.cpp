@@ -223,16 +223,7 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
 
 namespace korva {
 
-namespace {
-
-// The server's character classification: its clusters are made with the C.UTF-8 locale.
-locale_t ServerCType() {
-    static const locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    return loc;
-}
-
-// One UTF-8 sequence at `i`; false for a byte that starts none (left as it is).
-bool DecodeUtf8(std::string_view s, size_t& i, char32_t& cp) {
+bool NextUtf8(std::string_view s, size_t& i, char32_t& cp) {
     const auto b = static_cast<unsigned char>(s[i]);
     int len = 0;
     if (b < 0x80) {
@@ -262,7 +253,7 @@ bool DecodeUtf8(std::string_view s, size_t& i, char32_t& cp) {
     return true;
 }
 
-void EncodeUtf8(char32_t cp, std::string& out) {
+void AppendUtf8(std::string& out, char32_t cp) {
     if (cp < 0x80) {
         out += static_cast<char>(cp);
     } else if (cp < 0x800) {
@@ -280,6 +271,14 @@ void EncodeUtf8(char32_t cp, std::string& out) {
     }
 }
 
+namespace {
+
+// The server's character classification: its clusters are made with the C.UTF-8 locale.
+locale_t ServerCType() {
+    static const locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
+    return loc;
+}
+
 std::string MapCase(std::string_view text, bool upper) {
     const locale_t loc = ServerCType();
     if (loc == static_cast<locale_t>(nullptr)) throw Exception("The C.UTF-8 locale is missing: text cannot change case");
@@ -289,13 +288,13 @@ std::string MapCase(std::string_view text, bool upper) {
     while (i < text.size()) {
         char32_t cp = 0;
         const size_t at = i;
-        if (!DecodeUtf8(text, i, cp)) {
+        if (!NextUtf8(text, i, cp)) {
             out += text[at];
             i = at + 1;
             continue;
         }
         const auto w = static_cast<wint_t>(cp);
-        EncodeUtf8(static_cast<char32_t>(upper ? towupper_l(w, loc) : towlower_l(w, loc)), out);
+        AppendUtf8(out, static_cast<char32_t>(upper ? towupper_l(w, loc) : towlower_l(w, loc)));
     }
     return out;
 }

@@ -78,6 +78,11 @@ bool SameTextAscii(std::string_view a, std::string_view b);
 /// and "ﬁ" stays one character. Bytes that are no valid UTF-8 are kept as they are.
 std::string UnicodeUpper(std::string_view text);
 std::string UnicodeLower(std::string_view text);
+/// Reads the UTF-8 character at `i` into `cp` and moves `i` past it; false (and `i` unchanged)
+/// for bytes that are no valid UTF-8 there (overlong forms and surrogates included).
+bool NextUtf8(std::string_view text, size_t& i, char32_t& cp);
+/// Appends `cp` as UTF-8.
+void AppendUtf8(std::string& out, char32_t cp);
 /// A list as one comma-separated text, as text lists write it: an item holding a blank, a comma
 /// or a double quote is written in double quotes with its quotes doubled.
 std::string CommaText(const std::vector<std::string>& items);

@@ -2,11 +2,6 @@
 // reads the files through its exports; and the whole round trip through korva-host.
 #include <gtest/gtest.h>
 
-#include <stdio.h>
-#include <stdlib.h>
-#include <sys/wait.h>
-
-#include <array>
 #include <memory>
 #include <string>
 
@@ -14,6 +9,7 @@
 #include "HostForms.h"
 #include "HostSession.h"
 #include "PluginLibrary.h"
+#include "Processo.h"
 #include "RetornoBanco.h"
 #include "TestDb.h"
 #include "core/DateTime.h"
@@ -116,19 +112,7 @@ TEST_F(PluginCustodiaTest, ThePluginWritesAndReadsThroughTheHostsForms) {
               "1,2,3");
 }
 
-// Runs a command; its exit status and what it printed.
-std::pair<int, std::string> RunCommand(const std::string& command) {
-    std::string out;
-    FILE* f = popen((command + " 2>&1").c_str(), "r");
-    if (!f) return {-1, "popen failed"};
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), f)) > 0) out.append(buf.data(), n);
-    const int status = pclose(f);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-}
-
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
+using testproc::Quote;
 
 class KorvaHostCustodiaTest : public ::testing::Test {
 protected:
@@ -144,7 +128,7 @@ protected:
     }
     // korva-host, on this suite's database, bounded in time so that a stuck box can't hang the run.
     std::pair<int, std::string> Host(const std::string& args) {
-        return RunCommand("KORVA_PGDATABASE=" + Quote(fresh->Name()) + " timeout 120 " + Quote(KORVA_HOST) + " " + args);
+        return testproc::Executa("KORVA_PGDATABASE=" + Quote(fresh->Name()) + " timeout 120 " + Quote(KORVA_HOST) + " " + args);
     }
     static inline std::unique_ptr<testdb::TFreshDatabase> fresh;
     TTempDir dir;

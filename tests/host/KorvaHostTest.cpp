@@ -4,15 +4,13 @@
 // nothing is stored.
 #include <gtest/gtest.h>
 
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
 
+#include "Processo.h"
 #include "TestDb.h"
 #include "db/Database.h"
 #include "db/Query.h"
@@ -21,30 +19,8 @@ using namespace korva;
 
 namespace {
 
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
-
-// A running command: started at once, its output read (standard error with it) when it ends.
-class TProcess {
-public:
-    explicit TProcess(const std::string& command) : f_(popen((command + " 2>&1").c_str(), "r")) {}
-    ~TProcess() {
-        if (f_) Wait();
-    }
-    // The exit status (-1 when it ended by a signal) and what it printed.
-    std::pair<int, std::string> Wait() {
-        std::string out;
-        if (!f_) return {-1, "popen failed"};
-        std::array<char, 4096> buf{};
-        size_t n = 0;
-        while ((n = fread(buf.data(), 1, buf.size(), f_)) > 0) out.append(buf.data(), n);
-        const int status = pclose(f_);
-        f_ = nullptr;
-        return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
-    }
-
-private:
-    FILE* f_;
-};
+using testproc::Quote;
+using testproc::TProcesso;
 
 class KorvaHostTest : public ::testing::Test {
 protected:
@@ -71,7 +47,7 @@ protected:
     std::string Command(const std::string& args) const {
         return "KORVA_PGDATABASE=" + Quote(fresh->Name()) + " timeout 120 " + Quote(KORVA_HOST) + " " + args;
     }
-    std::pair<int, std::string> Host(const std::string& args) { return TProcess(Command(args)).Wait(); }
+    std::pair<int, std::string> Host(const std::string& args) { return TProcesso(Command(args)).Espera(); }
 
     // The server ends the host's session when a statement reaches `table` (a trigger that ends its
     // own backend, as a fast shutdown of the server does).
@@ -116,9 +92,9 @@ TEST_F(KorvaHostTest, HeadlessRunsThatShowNoBoxEndWithZero) {
 }
 
 TEST_F(KorvaHostTest, WithoutADisplayTheHostAsksForHeadless) {
-    auto [rc, out] = TProcess("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + Command("attach " +
+    auto [rc, out] = TProcesso("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + Command("attach " +
                                                                                               Quote(KORVA_BORDALIS)))
-                         .Wait();
+                         .Espera();
     EXPECT_EQ(rc, 2) << out;
     EXPECT_NE(out.find("use --headless"), std::string::npos) << out;
 }
@@ -133,7 +109,7 @@ TEST_F(KorvaHostTest, TheServerGoneBeforeTheAttachReadsAnything) {
                    "from korva.korva_session_row r where r.session_key = korva.session_key() and "
                    "korva.espera_leitura()");
     check->Execute("select pg_advisory_lock(4242) from dual");
-    TProcess host(Command("--headless attach " + Quote(KORVA_BORDALIS)));
+    TProcesso host(Command("--headless attach " + Quote(KORVA_BORDALIS)));
     std::string pid;
     for (int i = 0; i < 600 && pid.empty(); ++i) {
         pid = Value("select max(pid)::text from pg_stat_activity where datname = current_database() and "
@@ -143,7 +119,7 @@ TEST_F(KorvaHostTest, TheServerGoneBeforeTheAttachReadsAnything) {
     ASSERT_FALSE(pid.empty()) << "the host never reached its attach";
     check->Execute("select pg_terminate_backend(" + pid + ") from dual");
     check->Execute("select pg_advisory_unlock(4242) from dual");
-    auto [rc, out] = host.Wait();
+    auto [rc, out] = host.Espera();
     ExpectTheOriginalError(rc, out);
     EXPECT_EQ(out.find("DBSync done"), std::string::npos) << out;
 }

@@ -9,6 +9,7 @@
 
 #include "HostSession.h"
 #include "PluginLibrary.h"
+#include "Processo.h"
 #include "TestDb.h"
 #include "db/Database.h"
 #include "db/Query.h"
@@ -142,13 +143,8 @@ TEST_F(PluginsTest, ALibraryCanBeLoadedAgainAfterUnload) {
 
 TEST_F(PluginsTest, ALibraryThatCouldNotStartSaysSoInEveryExport) {
     // A host that made no application object with windows before loading the library.
-    std::string out;
-    FILE* f = popen((std::string("'") + KORVA_SEM_APLICACAO + "' '" + KORVA_BORDALIS + "' 2>&1").c_str(), "r");
-    ASSERT_NE(f, nullptr);
-    char buf[4096];
-    size_t n = 0;
-    while ((n = fread(buf, 1, sizeof buf, f)) > 0) out.append(buf, n);
-    ASSERT_EQ(pclose(f), 0) << out;
+    const auto [rc, out] = testproc::Executa(testproc::Quote(KORVA_SEM_APLICACAO) + " " + testproc::Quote(KORVA_BORDALIS));
+    ASSERT_EQ(rc, 0) << out;
     const std::string motivo =
         "A biblioteca Bordalis não foi iniciada: InicializaBiblioteca: o programa que carregou a biblioteca não "
         "criou a aplicação de janelas (QApplication)";

@@ -5,11 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
-#include "Biblioteca.h"
+#include "BibliotecaAnexada.h"
 #include "PesquisaComum.h"
 #include "TestDb.h"
 #include "U_FiltroGlobal.h"
@@ -30,7 +31,7 @@ namespace {
 
 const char* const kTabela = "korva_ger.teste_hostil";
 
-class EntradaHostilTest : public ::testing::Test {
+class EntradaHostilTest : public TBibliotecaAnexada {
 protected:
     static void SetUpTestSuite() {
         fresh = std::make_unique<testdb::TFreshDatabase>("entradahostil");
@@ -53,23 +54,8 @@ protected:
             "end $f$");
     }
     static void TearDownTestSuite() { fresh.reset(); }
-    void SetUp() override {
-        frame::InicializaBiblioteca();
-        host = fresh->OpenDatabase("HostDatabase");
-        ui::SetMessageService(&messages);
-        ui::SetModalRunner(&runner);
-        frame::DBSync(host->Handle());
-        ui::Application()->OnException = [this](ui::TComponent*, const std::exception& e) {
-            errors.push_back(e.what());
-        };
-    }
-    void TearDown() override {
-        ui::SetMessageService(nullptr);
-        ui::SetModalRunner(nullptr);
-        frame::LibExit();
-        frame::FinalizaBiblioteca();
-        host.reset();
-    }
+    void SetUp() override { Anexa(*fresh); }
+    void TearDown() override { Desanexa(); }
     std::string Soma() {
         db::TQuery q;
         q.SetDatabaseName("HostDatabase");
@@ -108,8 +94,9 @@ protected:
         std::string mensagem;                // the box shown instead, if any
     };
 
-    // A criterion typed in the filter dialog and confirmed.
-    TResultado Criterio(const std::string& criterio) {
+    // The filter dialog over the test table: `digita` types into it, then the criterion is
+    // confirmed (or the dialog cancelled when it is empty or refused).
+    TResultado Filtro(const std::function<void(TF_FiltroGlobal&)>& digita) {
         TResultado r;
         db::TQuery q;
         q.SetDatabaseName("Data_Base");
@@ -119,8 +106,8 @@ protected:
         F_FiltroGlobal->SQL_MAINTABLE = q.SQL().Text();
         runner.Then([&](ui::TForm& f) {
             auto& d = static_cast<TF_FiltroGlobal&>(f);
-            d.MemoWhere->SetText(criterio);
-            Click(d.B_OK);
+            digita(d);
+            if (!d.MemoWhere->Text().empty()) Click(d.B_OK);
             if (d.ModalResult() != ui::mrOk) Click(d.B_Cancela);
         });
         const std::string sql = F_FiltroGlobal->Filtro(q, false);
@@ -129,35 +116,19 @@ protected:
         if (r.aceito) r.nomes = Nomes(sql);
         return r;
     }
-
-    // A value typed for a filter's operator button on a column, then the criterion confirmed.
+    // A criterion typed in the filter dialog.
+    TResultado Criterio(const std::string& criterio) {
+        return Filtro([&](TF_FiltroGlobal& d) { d.MemoWhere->SetText(criterio); });
+    }
+    // A value typed for a filter's operator button on a column.
     TResultado ValorFiltro(const std::string& coluna, const std::string& valor, const std::string& botao = "=") {
-        TResultado r;
-        db::TQuery q;
-        q.SetDatabaseName("Data_Base");
-        q.SQL().Add(std::string("select codigo, nome from ") + kTabela);
-        q.Open();
-        ui::Application()->CreateForm(F_FiltroGlobal);
-        F_FiltroGlobal->SQL_MAINTABLE = q.SQL().Text();
-        runner.Then([&](ui::TForm& f) {
-            auto& d = static_cast<TF_FiltroGlobal&>(f);
+        return Filtro([&](TF_FiltroGlobal& d) {
             d.ListFieldWhere->SetItemIndex(d.ListFieldWhere->IndexOf(coluna));
             messages.Type(valor);
-            const auto igual = std::find_if(d.Operadores.begin(), d.Operadores.end(),
-                                            [&](ui::TSpeedButton* b) { return b->Caption() == botao; });
-            Click(*igual);
-            if (d.MemoWhere->Text().empty()) {
-                Click(d.B_Cancela);
-                return;
-            }
-            Click(d.B_OK);
-            if (d.ModalResult() != ui::mrOk) Click(d.B_Cancela);
+            const auto b = std::find_if(d.Operadores.begin(), d.Operadores.end(),
+                                        [&](ui::TSpeedButton* o) { return o->Caption() == botao; });
+            Click(*b);
         });
-        const std::string sql = F_FiltroGlobal->Filtro(q, false);
-        ui::FreeAndNil(F_FiltroGlobal);
-        r.aceito = sql != q.SQL().Text();
-        if (r.aceito) r.nomes = Nomes(sql);
-        return r;
     }
 
     // A text typed in the word search ("Conteúdo").
@@ -227,10 +198,6 @@ protected:
     }
 
     static inline std::unique_ptr<testdb::TFreshDatabase> fresh;
-    std::unique_ptr<db::TDatabase> host;
-    ui::TScriptedMessageService messages;
-    ui::TScriptedModalRunner runner;
-    std::vector<std::string> errors;
 };
 
 enum class TOnde { Criterio, ValorTexto, ValorNumero, Palavra, Campo, Relatorio, Contendo };

@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "BibliotecaAnexada.h"
 #include "Biblioteca.h"
 #include "DataModule_Library.h"
 #include "PesquisaComum.h"
@@ -88,7 +89,7 @@ TEST(PesquisaSql, CaseModesUseFullUnicodeCaseMapping) {
 
 const char* const kTabela = "korva_ger.teste_pesquisa";
 
-class PesquisaTest : public ::testing::Test {
+class PesquisaTest : public TBibliotecaAnexada {
 protected:
     static void SetUpTestSuite() {
         fresh = std::make_unique<testdb::TFreshDatabase>("pesquisatest");
@@ -101,24 +102,13 @@ protected:
     }
     static void TearDownTestSuite() { fresh.reset(); }
     void SetUp() override {
-        frame::InicializaBiblioteca();
-        host = fresh->OpenDatabase("HostDatabase");
-        ui::SetMessageService(&messages);
-        ui::SetModalRunner(&runner);
-        frame::DBSync(host->Handle());
-        ui::Application()->OnException = [this](ui::TComponent*, const std::exception& e) {
-            errors.push_back(e.what());
-        };
+        Anexa(*fresh);
         ui::Screen().ClearHistory();
     }
     void TearDown() override {
         // Every search, ordering and pick leaves the default cursor behind.
         EXPECT_EQ(ui::Screen().Cursor(), ui::crDefault);
-        ui::SetMessageService(nullptr);
-        ui::SetModalRunner(nullptr);
-        if (DataModule_Library) frame::LibExit();
-        frame::FinalizaBiblioteca();
-        host.reset();
+        Desanexa();
     }
     // Runs a click as Qt would: the silent abort is swallowed, other errors are recorded.
     static void Click(ui::TControl* c) {
@@ -133,10 +123,6 @@ protected:
     }
 
     static inline std::unique_ptr<testdb::TFreshDatabase> fresh;
-    std::unique_ptr<db::TDatabase> host;
-    ui::TScriptedMessageService messages;
-    ui::TScriptedModalRunner runner;
-    std::vector<std::string> errors;
 };
 
 // ---- Field search ------------------------------------------------------------------------------

@@ -3,14 +3,13 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
-#include <array>
-#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
+
+#include "Processo.h"
 
 namespace fs = std::filesystem;
 
@@ -21,17 +20,10 @@ std::string SourceDir() {
     return s ? s : ".";
 }
 
-std::string Quote(const std::string& s) { return "'" + s + "'"; }
+using korva::testproc::Quote;
 
 std::pair<int, std::string> Shell(const std::string& command) {
-    std::string out;
-    FILE* f = popen(("env -u KORVA_DB_DIR " + command + " 2>&1").c_str(), "r");
-    if (!f) return {-1, "popen failed"};
-    std::array<char, 4096> buf{};
-    size_t n = 0;
-    while ((n = fread(buf.data(), 1, buf.size(), f)) > 0) out.append(buf.data(), n);
-    const int status = pclose(f);
-    return {WIFEXITED(status) ? WEXITSTATUS(status) : -1, out};
+    return korva::testproc::Executa("env -u KORVA_DB_DIR " + command);
 }
 
 class CheckoutCopyTest : public ::testing::Test {
