@@ -154,6 +154,22 @@ protected:
         return r;
     }
 
+    // Types the text in a field-search dialog set up for it and searches: whether it was taken
+    // (no box came up), and the rows left. A dialog left open is cancelled.
+    template <typename TDialogo>
+    TResultado Localiza(TDialogo& f, const std::string& texto) {
+        TResultado r;
+        f.Word_Search->SetText(texto);
+        const size_t antes = messages.Shown().size();
+        Click(f.B_Localiza);
+        r.aceito = messages.Shown().size() == antes;
+        if (r.aceito && f.Query().Active())
+            for (f.Query().First(); !f.Query().Eof(); f.Query().Next())
+                r.nomes.push_back(f.Query().FieldByName("NOME").AsString());
+        if (f.ModalResult() == ui::mrNone) Click(f.B_Cancela);
+        return r;
+    }
+
     // A text typed in the field search, on NOME with "Contendo" and the given case mode.
     TResultado Campo(const std::string& texto, bool identico = false) {
         TResultado r;
@@ -162,14 +178,7 @@ protected:
             Pick(f.ComboBox1, "NOME");
             Pick(f.ComboBox2, "Contendo");
             (identico ? f.RadioIdentico : f.RadioMaiuscula)->SetChecked(true);
-            f.Word_Search->SetText(texto);
-            const size_t antes = messages.Shown().size();
-            Click(f.B_Localiza);
-            r.aceito = messages.Shown().size() == antes;
-            if (r.aceito && f.Query().Active())
-                for (f.Query().First(); !f.Query().Eof(); f.Query().Next())
-                    r.nomes.push_back(f.Query().FieldByName("NOME").AsString());
-            if (f.ModalResult() == ui::mrNone) Click(f.B_Cancela);
+            r = Localiza(f, texto);
         });
         f.Open(std::string("select codigo, nome from ") + kTabela, 1, 2, 3, pgWordSearch, "CODIGO");
         return r;
@@ -183,14 +192,7 @@ protected:
             ui::RunHandler(f.chkInativos, [&] { f.chkInativos->SetChecked(true); });
             Pick(f.ComboBox1, "NOME");
             Pick(f.ComboBox2, "Contendo");
-            f.Word_Search->SetText(texto);
-            const size_t antes = messages.Shown().size();
-            Click(f.B_Localiza);
-            r.aceito = messages.Shown().size() == antes;
-            if (r.aceito && f.Query().Active())
-                for (f.Query().First(); !f.Query().Eof(); f.Query().Next())
-                    r.nomes.push_back(f.Query().FieldByName("NOME").AsString());
-            if (f.ModalResult() == ui::mrNone) Click(f.B_Cancela);
+            r = Localiza(f, texto);
         });
         f.parametrosPesquisa.Sql = std::string("select codigo, nome, ativo from ") + kTabela;
         f.Open();
