@@ -12,6 +12,8 @@
 #include <vector>
 
 #include <QApplication>
+#include <QGuiApplication>
+#include <QString>
 
 #include "HostForms.h"
 #include "HostSession.h"
@@ -302,7 +304,9 @@ int main(int argc, char** argv) {
         return kUsage;
     }
     QApplication app(argc, argv);
-    if (o.headless) ui::SetHeadless(true);
+    // On a platform without a screen no one could answer a box either.
+    const QString platform = QGuiApplication::platformName();
+    if (o.headless || platform == "offscreen" || platform == "minimal") ui::SetHeadless(true);
     int status = kOk;
     try {
         if (o.args[0] == "retorno-banco") {

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include <QApplication>
-#include <QGuiApplication>
 #include <QVariant>
 #include <QInputDialog>
 #include <QLineEdit>
@@ -153,14 +152,9 @@ TModalResult TScriptedMessageService::Show(const TMessageRequest& r) {
 }
 
 TModalResult DefaultButton(TMsgDlgButtons buttons) {
-    if (buttons & mbOK) return mrOk;
-    if (buttons & mbYes) return mrYes;
-    if (buttons & mbRetry) return mrRetry;
-    struct Pair { TMsgDlgBtn b; TModalResult m; };
-    static const Pair kOrder[] = {{mbNo, mrNo}, {mbCancel, mrCancel}, {mbAbort, mrAbort}, {mbIgnore, mrIgnore},
-                                  {mbAll, mrAll}};
-    for (const auto& p : kOrder)
-        if (buttons & p.b) return p.m;
+    // As the box on screen has it: the first button it offers, in the platform's order.
+    for (const auto& b : kButtons)
+        if (buttons & b.Button) return b.Result;
     return mrOk;
 }
 
@@ -195,9 +189,7 @@ void SetHeadless(bool on) {
 bool Headless() {
     QCoreApplication* app = QCoreApplication::instance();
     if (app == nullptr) return true;  // no application: no window could come up
-    if (app->property(kHeadlessProperty).toBool()) return true;
-    const QString platform = QGuiApplication::platformName();
-    return platform == "offscreen" || platform == "minimal";
+    return app->property(kHeadlessProperty).toBool();
 }
 
 int HeadlessAnswers() {

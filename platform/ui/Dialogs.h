@@ -85,10 +85,8 @@ std::string ButtonText(TMsgDlgBtn button);
 std::string DialogCaption(TMsgDlgType type);
 
 
-/// Where no one can answer a box (the host runs headless, or the windows go to the offscreen
-/// platform): every box is written to standard error, answered with its default button (OK,
-/// else Yes, else Retry, else the first it offers) and counted; an input box is cancelled. It
-/// never blocks.
+/// Where no one can answer a box (the host runs headless): every box is written to standard error, answered with its default button and
+/// counted; an input box is cancelled. It never blocks.
 class THeadlessMessageService final : public IMessageService {
 public:
     TModalResult Show(const TMessageRequest& request) override;
@@ -96,12 +94,12 @@ public:
                                      const std::string& defaultValue) override;
 };
 
-/// The default button of a box with these buttons, as the platform's boxes choose it.
+/// The default button of a box with these buttons, as the box on screen has it: the first it
+/// offers in the order Yes, No, OK, Cancel, Abort, Retry, Ignore, All (OK for none).
 TModalResult DefaultButton(TMsgDlgButtons buttons);
 
 /// Headless mode for the whole process (every library in it): set by the host, on the one
-/// application object of the process. Without it, the offscreen and minimal platforms count as
-/// headless too, since nothing there can answer a box.
+/// application object of the process (a process without one counts as headless).
 void SetHeadless(bool on);
 bool Headless();
 /// How many boxes and modal forms were answered headless in this process, by any library.

@@ -280,13 +280,13 @@ TEST_F(RetornoTest, AnAccountValueNoIntegerHoldsIsRefusedByName) {
     } cases[] = {
         {"update korva_fin.agencia set codigo_agencia = 'NaN' where sequencial_agencia = 9001",
          "A agência da conta corrente (CODIGO_AGENCIA = "},
-        {"update korva_fin.conta_corrente set numero_conta = 'NaN' where codigo_conta = 9001",
+        {"update korva_fin.conta_corrente set numero_conta = 'NaN' where sequencial_conta_corrente = 9001",
          "O número da conta corrente (NUMERO_CONTA = "},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.update);
         const std::string agencia = SqlValue("select codigo_agencia::text from korva_fin.agencia where sequencial_agencia = 9001");
-        const std::string conta = SqlValue("select numero_conta::text from korva_fin.conta_corrente where codigo_conta = 9001");
+        const std::string conta = SqlValue("select numero_conta::text from korva_fin.conta_corrente where sequencial_conta_corrente = 9001");
         Sql(c.update);
         messages.Clear();
         auto& form = Form(Fixture("retorno_normal.txt"));
@@ -297,7 +297,7 @@ TEST_F(RetornoTest, AnAccountValueNoIntegerHoldsIsRefusedByName) {
         EXPECT_EQ(form.MainTable->State(), db::dsEdit);
         ExpectNothingPending(form);
         Sql("update korva_fin.agencia set codigo_agencia = " + agencia + " where sequencial_agencia = 9001");
-        Sql("update korva_fin.conta_corrente set numero_conta = " + conta + " where codigo_conta = 9001");
+        Sql("update korva_fin.conta_corrente set numero_conta = " + conta + " where sequencial_conta_corrente = 9001");
     }
 }
 

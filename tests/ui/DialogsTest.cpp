@@ -47,9 +47,10 @@ TEST(HeadlessDialogs, DefaultButtons) {
         {mbOK | mbCancel, mrOk},
         {mbYes | mbNo, mrYes},
         {mbYes | mbNo | mbCancel, mrYes},
-        {mbRetry | mbCancel, mrRetry},
+        {mbRetry | mbCancel, mrCancel},
         {mbNo | mbCancel, mrNo},
         {mbAbort | mbIgnore, mrAbort},
+        {mbIgnore | mbAll, mrIgnore},
         {0, mrOk},
     };
     for (const auto& c : cases) {
@@ -59,7 +60,8 @@ TEST(HeadlessDialogs, DefaultButtons) {
 }
 
 TEST(HeadlessDialogs, BoxesAndFormsAreAnsweredAtOnceAndCounted) {
-    ASSERT_EQ(QGuiApplication::platformName(), "offscreen");
+    EXPECT_FALSE(Headless());  // until the host says so
+    SetHeadless(true);
     EXPECT_TRUE(Headless());
     SetMessageService(nullptr);
     SetModalRunner(nullptr);
@@ -78,6 +80,7 @@ TEST(HeadlessDialogs, BoxesAndFormsAreAnsweredAtOnceAndCounted) {
     EXPECT_FALSE(form->Visible());
     DestroyApplication();
     EXPECT_EQ(HeadlessAnswers(), before + 3);
+    SetHeadless(false);
 }
 
 TEST(HeadlessDialogs, TheScriptedServiceNeverWaitsEither) {
