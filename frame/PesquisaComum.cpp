@@ -5,7 +5,10 @@
 #include <QWidget>
 
 #include "core/SysUtils.h"
+#include "db/DataSet.h"
+#include "db/Query.h"
 #include "db/Strings.h"
+#include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -99,6 +102,77 @@ void TrocaOrdem(db::TStrings& sql, const std::string& coluna) {
     }
     sql.Add(kClausulaOrderBy);
     sql.Add("ORDER BY " + IdentificadorSql(coluna));
+}
+
+TFechaQuery::~TFechaQuery() {
+    try {
+        query_.Close();
+    } catch (...) {
+    }
+}
+
+void EnvolveInstrucao(db::TQuery& query, const std::string& abertura, const std::string& instrucao,
+                      const std::string& fecho) {
+    query.Close();
+    db::TStrings& sql = query.SQL();
+    sql.Clear();
+    sql.Add(abertura);
+    sql.Add(instrucao);
+    sql.Add(fecho);
+    sql.Add(kClausulaWhere);
+    sql.Add(kClausulaOrderBy);
+}
+
+std::vector<std::string> NomesDasColunas(db::TDataSet& dataSet) {
+    std::vector<std::string> nomes;
+    for (int i = 0; i < dataSet.FieldCount(); ++i) nomes.push_back(dataSet.Fields(i).FieldName());
+    return nomes;
+}
+
+TModoCaixa ModoCaixaEscolhido(const ui::TRadioButton* maiusculas, const ui::TRadioButton* minusculas) {
+    if (maiusculas->Checked()) return TModoCaixa::Maiusculas;
+    if (minusculas->Checked()) return TModoCaixa::Minusculas;
+    return TModoCaixa::Identico;
+}
+
+void Localiza(db::TQuery& query, TModoCaixa modo, const std::string& coluna, const std::string& operador,
+              const std::string& texto, const std::function<void(db::TStrings&)>& acrescenta) {
+    ExigeSemNul(texto);
+    ui::THourGlass hourGlass;
+    std::string expressao, valor;
+    ExpressaoPesquisa(modo, coluna, texto, expressao, valor);
+    const std::string predicado = PredicadoPesquisa(operador, valor);
+    query.Close();
+    TrocaCondicao(query.SQL(), "WHERE " + expressao + " " + predicado);
+    if (acrescenta) acrescenta(query.SQL());
+    query.Open();
+}
+
+void EscolheUnica(db::TQuery& query, ui::TControl* ok) {
+    const int rows = query.RecordCount();
+    if (rows == 1) {
+        ok->Click();
+    } else if (rows > 1) {
+        query.First();
+        Abort();
+    }
+}
+
+void LocalizaEFocaGrade(ui::TForm* form, ui::TControl* localiza, ui::TControl* grade) {
+    try {
+        localiza->Click();
+    } catch (const EAbort&) {
+        form->FocusControl(grade);
+        throw;
+    }
+    form->FocusControl(grade);
+}
+
+void OrdenaPorTitulo(db::TQuery& query, const std::string& coluna) {
+    ui::THourGlass hourGlass;
+    query.Close();
+    TrocaOrdem(query.SQL(), coluna);
+    query.Open();
 }
 
 ui::TToolBar* CriaBarraFerramentas(ui::TForm* form, const std::string& nomeBarra) {

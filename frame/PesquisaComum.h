@@ -1,20 +1,24 @@
 #pragma once
 // What the search dialogs share: the search style, the statement pieces they write around the
-// caller's query (quoted names and values, the comparison, the condition and order lines) and
-// the white tool-bar strip of their windows.
+// caller's query (quoted names and values, the comparison, the condition and order lines), the
+// steps of their searches and title orderings, and the white tool-bar strip of their windows.
 
+#include <functional>
 #include <string>
 #include <vector>
 
 #include "RotinasGlobais.h"
 
 namespace korva::db {
+class TDataSet;
+class TQuery;
 class TStrings;
-}
+}  // namespace korva::db
 namespace korva::ui {
 class TControl;
 class TForm;
 class TPopupMenu;
+class TRadioButton;
 class TSpeedButton;
 class TToolBar;
 }  // namespace korva::ui
@@ -68,6 +72,51 @@ void TrocaCondicao(korva::db::TStrings& sql, const std::string& condicao);
 /// Deletes the ORDER BY comment line and all after it, then appends the comment line and
 /// "ORDER BY " with the quoted column.
 void TrocaOrdem(korva::db::TStrings& sql, const std::string& coluna);
+
+// ---- the steps the search dialogs share ----
+
+/// Closes a dialog's query however the call ends (a failing close is no news then).
+class TFechaQuery {
+public:
+    explicit TFechaQuery(korva::db::TQuery& query) : query_(query) {}
+    ~TFechaQuery();
+    TFechaQuery(const TFechaQuery&) = delete;
+    TFechaQuery& operator=(const TFechaQuery&) = delete;
+
+private:
+    korva::db::TQuery& query_;
+};
+
+/// Closes the query and makes its statement the caller's one wrapped as a subquery: the line
+/// `abertura`, the caller's statement, the line `fecho`, then the WHERE and ORDER BY comment
+/// lines. It is not opened.
+void EnvolveInstrucao(korva::db::TQuery& query, const std::string& abertura, const std::string& instrucao,
+                      const std::string& fecho);
+
+/// The names of the dataset's columns, in order.
+std::vector<std::string> NomesDasColunas(korva::db::TDataSet& dataSet);
+
+/// The case mode the dialog's radio buttons choose ("&Idêntico" when neither of the two).
+TModoCaixa ModoCaixaEscolhido(const korva::ui::TRadioButton* maiusculas, const korva::ui::TRadioButton* minusculas);
+
+/// The search of the field search dialogs, under the hourglass: the typed text refused when it
+/// holds a NUL byte, the condition between the comment lines replaced by "WHERE " + the column
+/// expression + the comparison, `acrescenta` (when given) adding its lines after it, and the
+/// query opened again.
+void Localiza(korva::db::TQuery& query, TModoCaixa modo, const std::string& coluna, const std::string& operador,
+              const std::string& texto, const std::function<void(korva::db::TStrings&)>& acrescenta = {});
+
+/// After a search: exactly one row picks it (clicks `ok`); two or more go to the first and end
+/// the action silently; none leave the empty list.
+void EscolheUnica(korva::db::TQuery& query, korva::ui::TControl* ok);
+
+/// Clicks the search button, then focuses the grid, also when the search ended silently (the
+/// user lands in the grid to choose among the rows left).
+void LocalizaEFocaGrade(korva::ui::TForm* form, korva::ui::TControl* localiza, korva::ui::TControl* grade);
+
+/// A title click of the field searches: the ORDER BY line replaced by the clicked column (always
+/// ascending), the query opened again under the hourglass.
+void OrdenaPorTitulo(korva::db::TQuery& query, const std::string& coluna);
 
 /// The white tool-bar strip at the top of a form (Panel_ToolBar, Panel_TopToolBar, the tool
 /// bar named `nomeBarra`, Bevel_Panel). Returns the tool bar, owned by the form.

@@ -128,15 +128,7 @@ void TF_PesquisaGlobal::B_PesquisaClick(ui::TComponent*) {
 }
 
 db::TValue TF_PesquisaGlobal::Open() {
-    struct Fecha {
-        db::TQuery& q;
-        ~Fecha() {
-            try {
-                q.Close();
-            } catch (...) {
-            }
-        }
-    } fecha{*Query_};
+    pesquisa::TFechaQuery fecha(*Query_);
     if (ShowModal() != ui::mrOk) return {};
     db::TQuery& q = *Query_;
     std::vector<db::TValue> values;

@@ -14,21 +14,6 @@ using namespace korva;
 
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
-namespace {
-
-// Closes the dialog's query however the call ends.
-struct FechaQuery {
-    db::TQuery& q;
-    ~FechaQuery() {
-        try {
-            q.Close();
-        } catch (...) {
-        }
-    }
-};
-
-}  // namespace
-
 TF_PesquisaGlobal2::TF_PesquisaGlobal2(ui::TComponent* owner)
     : TForm(owner, "F_PesquisaGlobal2"), Query_(std::make_unique<db::TQuery>("Query")) {
     SetCaption("Pesquisa ");
@@ -116,23 +101,15 @@ TF_PesquisaGlobal2::~TF_PesquisaGlobal2() {
 db::TValue TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                     pgStyle Style) {
     db::TQuery& q = *Query_;
-    FechaQuery fecha{q};
-    q.Close();
-    q.SQL().Clear();
-    q.SQL().Add("SELECT * FROM (");
-    q.SQL().Add(SQL);
+    pesquisa::TFechaQuery fecha(q);
     // The alias is required by the stand-in's server and changes nothing on the ERP's.
-    q.SQL().Add(") T");
-    q.SQL().Add(pesquisa::kClausulaWhere);
-    q.SQL().Add(pesquisa::kClausulaOrderBy);
+    pesquisa::EnvolveInstrucao(q, "SELECT * FROM (", SQL, ") T");
     q.Open();
 
     if (Style == pgWordSearch) {
         Panel1->SetVisible(true);
         Pesquisar1->SetEnabled(true);
-        std::vector<std::string> names;
-        for (int i = 0; i < q.FieldCount(); ++i) names.push_back(q.Fields(i).FieldName());
-        ComboBox1->SetItems(names);
+        ComboBox1->SetItems(pesquisa::NomesDasColunas(q));
         ComboBox1->SetItemIndex(DefaultField - 1);
         ComboBox2->SetItemIndex(DefaultOperator - 1);
     } else {
@@ -154,20 +131,9 @@ void TF_PesquisaGlobal2::FormShow(ui::TComponent*) {
 }
 
 void TF_PesquisaGlobal2::B_PesquisaClick(ui::TComponent*) {
-    pesquisa::ExigeSemNul(Word_Search->Text());
-    db::TQuery& q = *Query_;
-    ui::THourGlass hourGlass;
-    {
-        const pesquisa::TModoCaixa modo = RadioMaiuscula->Checked()   ? pesquisa::TModoCaixa::Maiusculas
-                                    : RadioMinuscula->Checked() ? pesquisa::TModoCaixa::Minusculas
-                                                                : pesquisa::TModoCaixa::Identico;
-        std::string expressao, valor;
-        pesquisa::ExpressaoPesquisa(modo, ComboBox1->Caption(), Word_Search->Text(), expressao, valor);
-        const std::string predicado = Predicado(ComboBox2->Caption(), valor);
-        q.Close();
-        pesquisa::TrocaCondicao(q.SQL(), "WHERE " + expressao + " " + predicado);
-        q.Open();
-    }
+    // No automatic pick and no row count after a search.
+    pesquisa::Localiza(*Query_, pesquisa::ModoCaixaEscolhido(RadioMaiuscula, RadioMinuscula), ComboBox1->Caption(),
+                       ComboBox2->Caption(), Word_Search->Text());
 }
 
 void TF_PesquisaGlobal2::B_OKClick(ui::TComponent*) { SetModalResult(ui::mrOk); }
@@ -196,9 +162,5 @@ void TF_PesquisaGlobal2::DBGrid1KeyDown(ui::TComponent*, int& key, unsigned) {
 }
 
 void TF_PesquisaGlobal2::DBGrid1TitleClick(ui::TDBGrid&, const ui::TColumn& column) {
-    ui::THourGlass hourGlass;
-    db::TQuery& q = *Query_;
-    q.Close();
-    pesquisa::TrocaOrdem(q.SQL(), column.FieldName);
-    q.Open();
+    pesquisa::OrdenaPorTitulo(*Query_, column.FieldName);
 }

@@ -14,21 +14,6 @@ using namespace korva;
 
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
-namespace {
-
-// Closes the dialog's query however the call ends.
-struct FechaQuery {
-    db::TQuery& q;
-    ~FechaQuery() {
-        try {
-            q.Close();
-        } catch (...) {
-        }
-    }
-};
-
-}  // namespace
-
 TF_PesquisaGlobal5::TF_PesquisaGlobal5(ui::TComponent* owner)
     : TForm(owner, "F_PesquisaGlobal5"), Query_(std::make_unique<db::TQuery>("Query")) {
     SetCaption("Pesquisa ");
@@ -115,15 +100,9 @@ TF_PesquisaGlobal5::~TF_PesquisaGlobal5() {
 db::TValue TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                                     pgStyle Style, const std::string& OrderField) {
     db::TQuery& q = *Query_;
-    FechaQuery fecha{q};
-    q.Close();
-    q.SQL().Clear();
-    q.SQL().Add("SELECT * FROM (");
-    q.SQL().Add(SQL);
+    pesquisa::TFechaQuery fecha(q);
     // The alias is required by the stand-in's server and changes nothing on the ERP's.
-    q.SQL().Add(") T");
-    q.SQL().Add(pesquisa::kClausulaWhere);
-    q.SQL().Add(pesquisa::kClausulaOrderBy);
+    pesquisa::EnvolveInstrucao(q, "SELECT * FROM (", SQL, ") T");
     const std::string order = pesquisa::SemBrancos(OrderField);
     if (!order.empty()) q.SQL().Add("ORDER BY " + pesquisa::IdentificadorSql(order));
     q.Open();
@@ -132,8 +111,7 @@ db::TValue TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int
         B_Localiza->SetVisible(true);
         Panel1->SetVisible(true);
         Pesquisar1->SetEnabled(true);
-        std::vector<std::string> names;
-        for (int i = 0; i < q.FieldCount(); ++i) names.push_back(q.Fields(i).FieldName());
+        std::vector<std::string> names = pesquisa::NomesDasColunas(q);
         ComboBox1->SetItems(names);
         ComboBox1->SetItemIndex(DefaultField - 1);
         // ROWID may be selected to be returned, but it is no column to search on; the chosen
@@ -191,27 +169,10 @@ void TF_PesquisaGlobal5::QueryAfterOpen(db::TDataSet& dataSet) {
 }
 
 void TF_PesquisaGlobal5::B_LocalizaClick(ui::TComponent*) {
-    pesquisa::ExigeSemNul(Word_Search->Text());
     db::TQuery& q = *Query_;
-    {
-        ui::THourGlass hourGlass;
-        const pesquisa::TModoCaixa modo = RadioMaiuscula->Checked()   ? pesquisa::TModoCaixa::Maiusculas
-                                    : RadioMinuscula->Checked() ? pesquisa::TModoCaixa::Minusculas
-                                                                : pesquisa::TModoCaixa::Identico;
-        std::string expressao, valor;
-        pesquisa::ExpressaoPesquisa(modo, ComboBox1->Caption(), Word_Search->Text(), expressao, valor);
-        const std::string predicado = Predicado(ComboBox2->Caption(), valor);
-        q.Close();
-        pesquisa::TrocaCondicao(q.SQL(), "WHERE " + expressao + " " + predicado);
-        q.Open();
-    }
-    const int rows = q.RecordCount();
-    if (rows == 1) {
-        B_OK->Click();
-    } else if (rows > 1) {
-        q.First();
-        Abort();
-    }
+    pesquisa::Localiza(q, pesquisa::ModoCaixaEscolhido(RadioMaiuscula, RadioMinuscula), ComboBox1->Caption(),
+                       ComboBox2->Caption(), Word_Search->Text());
+    pesquisa::EscolheUnica(q, B_OK);
 }
 
 void TF_PesquisaGlobal5::B_OKClick(ui::TComponent*) { SetModalResult(ui::mrOk); }
@@ -226,17 +187,7 @@ void TF_PesquisaGlobal5::Cancela1Click(ui::TComponent*) { B_Cancela->Click(); }
 
 void TF_PesquisaGlobal5::Pesquisar1Click(ui::TComponent*) { B_Localiza->Click(); }
 
-void TF_PesquisaGlobal5::Localizar1Click(ui::TComponent*) {
-    // A search that leaves several rows ends silently; the user still lands in the grid to
-    // choose one of them.
-    try {
-        B_Localiza->Click();
-    } catch (const EAbort&) {
-        FocusControl(DBGrid1);
-        throw;
-    }
-    FocusControl(DBGrid1);
-}
+void TF_PesquisaGlobal5::Localizar1Click(ui::TComponent*) { pesquisa::LocalizaEFocaGrade(this, B_Localiza, DBGrid1); }
 
 void TF_PesquisaGlobal5::Word_SearchChange(ui::TComponent*) { B_Localiza->SetEnabled(!Word_Search->Text().empty()); }
 
@@ -245,9 +196,5 @@ void TF_PesquisaGlobal5::Word_SearchKeyDown(ui::TComponent*, int& key, unsigned)
 }
 
 void TF_PesquisaGlobal5::DBGrid1TitleClick(ui::TDBGrid&, const ui::TColumn& column) {
-    ui::THourGlass hourGlass;
-    db::TQuery& q = *Query_;
-    q.Close();
-    pesquisa::TrocaOrdem(q.SQL(), column.FieldName);
-    q.Open();
+    pesquisa::OrdenaPorTitulo(*Query_, column.FieldName);
 }

@@ -7,6 +7,7 @@
 
 #include "core/SysUtils.h"
 #include "db/Query.h"
+#include "db/Strings.h"
 #include "db/UpdateSQL.h"
 #include "ui/Application.h"
 #include "ui/DBCtrls.h"
@@ -165,13 +166,7 @@ void TF_PesquisaGlobal5Report::FormCreate(ui::TComponent*) { ResetaParametros();
 
 void TF_PesquisaGlobal5Report::AbreInstrucao() {
     db::TQuery& q = *Query_;
-    q.Close();
-    q.SQL().Clear();
-    q.SQL().Add("SELECT T.*  FROM (");
-    q.SQL().Add(parametrosPesquisa.Sql);
-    q.SQL().Add(") T ");
-    q.SQL().Add(pesquisa::kClausulaWhere);
-    q.SQL().Add(pesquisa::kClausulaOrderBy);
+    pesquisa::EnvolveInstrucao(q, "SELECT T.*  FROM (", parametrosPesquisa.Sql, ") T ");
     q.Open();
 }
 
@@ -179,15 +174,7 @@ std::optional<std::vector<std::string>> TF_PesquisaGlobal5Report::Open() {
     std::optional<std::vector<std::string>> resultado;
     db::TQuery& q = *Query_;
     try {
-        struct Fecha {
-            db::TQuery& q;
-            ~Fecha() {
-                try {
-                    q.Close();
-                } catch (...) {
-                }
-            }
-        } fecha{q};
+        pesquisa::TFechaQuery fecha(q);
         TParametrosPesquisa& p = parametrosPesquisa;
         const bool multipla = p.utilizaMultiplasSelecao;
         auto& cols = cxGrid1DBTableView1->Columns;
@@ -202,8 +189,7 @@ std::optional<std::vector<std::string>> TF_PesquisaGlobal5Report::Open() {
         Panel1->SetVisible(true);
         Pesquisar1->SetEnabled(true);
 
-        std::vector<std::string> names;
-        for (int i = 0; i < q.FieldCount(); ++i) names.push_back(q.Fields(i).FieldName());
+        std::vector<std::string> names = pesquisa::NomesDasColunas(q);
         for (int c = 0; c < kColunaAtivo; ++c) {
             cols[static_cast<size_t>(c)].FieldName.clear();
             cols[static_cast<size_t>(c)].Visible = false;
@@ -302,29 +288,17 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(ui::TComponent*) {
     {
         ui::THourGlass hourGlass;
         AbreInstrucao();  // drops the ticks of the previous list
-        const pesquisa::TModoCaixa modo = RadioMaiuscula->Checked()   ? pesquisa::TModoCaixa::Maiusculas
-                                : RadioMinuscula->Checked() ? pesquisa::TModoCaixa::Minusculas
-                                                            : pesquisa::TModoCaixa::Identico;
-        std::string expressao, valor;
-        pesquisa::ExpressaoPesquisa(modo, ComboBox1->Caption(), Word_Search->Text(), expressao, valor);
-        const std::string predicado = Predicado(ComboBox2->Caption(), valor);
-        q.Close();
-        pesquisa::TrocaCondicao(q.SQL(), "WHERE " + expressao + " " + predicado);
-        if (filtro) {
-            const std::string ativo = pesquisa::IdentificadorSql(p.nomeCampoAtivo);
-            if (chkAtivos->Checked() && !chkInativos->Checked()) q.SQL().Add(" AND " + ativo + " = 1 ");
-            else if (!chkAtivos->Checked() && chkInativos->Checked()) q.SQL().Add(" AND " + ativo + " = 0 ");
-            else q.SQL().Add("");
-        }
-        q.Open();
     }
-    const int rows = q.RecordCount();
-    if (rows == 1) {
-        B_OK->Click();
-    } else if (rows > 1) {
-        q.First();
-        Abort();
-    }
+    pesquisa::Localiza(q, pesquisa::ModoCaixaEscolhido(RadioMaiuscula, RadioMinuscula), ComboBox1->Caption(),
+                       ComboBox2->Caption(), Word_Search->Text(), [&](db::TStrings& sql) {
+                           // The situation line continues the condition after the ORDER BY comment line.
+                           if (!filtro) return;
+                           const std::string ativo = pesquisa::IdentificadorSql(p.nomeCampoAtivo);
+                           if (chkAtivos->Checked() && !chkInativos->Checked()) sql.Add(" AND " + ativo + " = 1 ");
+                           else if (!chkAtivos->Checked() && chkInativos->Checked()) sql.Add(" AND " + ativo + " = 0 ");
+                           else sql.Add("");
+                       });
+    pesquisa::EscolheUnica(q, B_OK);
 }
 
 void TF_PesquisaGlobal5Report::B_OKClick(ui::TComponent*) { SetModalResult(ui::mrOk); }
@@ -334,13 +308,7 @@ void TF_PesquisaGlobal5Report::Cancela1Click(ui::TComponent*) { B_Cancela->Click
 void TF_PesquisaGlobal5Report::Pesquisar1Click(ui::TComponent*) { B_Localiza->Click(); }
 
 void TF_PesquisaGlobal5Report::Localizar1Click(ui::TComponent*) {
-    try {
-        B_Localiza->Click();
-    } catch (const EAbort&) {
-        FocusControl(cxGrid1);
-        throw;
-    }
-    FocusControl(cxGrid1);
+    pesquisa::LocalizaEFocaGrade(this, B_Localiza, cxGrid1);
 }
 
 void TF_PesquisaGlobal5Report::Word_SearchChange(ui::TComponent*) { B_Localiza->SetEnabled(!Word_Search->Text().empty()); }
