@@ -19,6 +19,7 @@
 
 #include "Biblioteca.h"
 #include "DataModule_Library.h"
+#include "Fotos.h"
 #include "TestDb.h"
 #include "U_Erro.h"
 #include "db/Database.h"
@@ -755,12 +756,17 @@ TEST_F(DetailGridTest, Screenshot) {
     VaiPara(3);
     runner.Then([&](ui::TForm& f) {
         f.Window()->resize(460, 300);
-        const QPixmap shot = f.Window()->grab();
-        EXPECT_TRUE(shot.save("/tmp/detailgrid.png"));
+        const QImage imagem = f.Window()->grab().toImage();
+        testfoto::Guarda(imagem, "detailgrid");
         // The white strip spans the whole width of a form the screen made wider.
         EXPECT_EQ(form->Panel_ToolBar->Width(), 460);
-        const QImage imagem = shot.toImage();
         EXPECT_EQ(imagem.pixelColor(imagem.width() - 3, 3), QColor(Qt::white));
+        // The buttons' captions are drawn in the strip, and the fields below it show the row.
+        const QRect botoes(form->B_Novo->Left(), 5, 3 * form->B_Novo->Width(), 30);
+        EXPECT_GT(testfoto::FracaoDiferente(imagem, botoes, Qt::white), 0.02);
+        const QRect campo(form->edtClassificacao->Left(), form->edtClassificacao->Top(), form->edtClassificacao->Width(),
+                          form->edtClassificacao->Height());
+        EXPECT_GT(testfoto::Conta(imagem, campo.adjusted(2, 2, -2, -2), Qt::black, 100), 10);
         Clica(form->B_Sair);
     });
     form->AlteraRegistro(*q);

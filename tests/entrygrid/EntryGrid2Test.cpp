@@ -10,6 +10,7 @@
 #include "Biblioteca.h"
 #include "RotinasGlobais.h"
 #include "DataModule_Library.h"
+#include "Fotos.h"
 #include "TestDb.h"
 #include "U_FiltroGlobal.h"
 #include "core/SysUtils.h"
@@ -347,8 +348,12 @@ TEST_F(EntryGrid2Test, Screenshot) {
     form->Window()->resize(600, 300);
     form->Realign();
     const QImage shot = form->Window()->grab().toImage();
-    EXPECT_FALSE(shot.isNull());
-    shot.save(QString::fromStdString(testing::TempDir() + "entrygrid2.png"));
+    ASSERT_FALSE(shot.isNull());
+    testfoto::Guarda(shot, "entrygrid2");
+    // The white strip with its button captions, and the three rows in the grid below it.
+    EXPECT_EQ(shot.pixelColor(597, 3), QColor(Qt::white));
+    EXPECT_GT(testfoto::FracaoDiferente(shot, QRect(0, 5, 7 * 67, 30), Qt::white), 0.02);
+    EXPECT_GT(testfoto::Conta(shot, QRect(0, 37 + 24, 600, 60), Qt::black, 100), 50);
 }
 
 }  // namespace

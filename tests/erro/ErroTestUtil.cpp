@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "Fotos.h"
 #include "U_Erro.h"
 
 namespace korva::erro_test {
@@ -91,10 +92,7 @@ std::string Texto(const std::exception_ptr& e) {
     }
 }
 
-std::filesystem::path ScreenshotDir() {
-    if (const char* d = std::getenv("KORVA_SCREENSHOT_DIR"); d && *d) return d;
-    return std::filesystem::current_path();
-}
+std::filesystem::path ScreenshotDir() { return testfoto::PastaDoTeste(); }
 
 void LibraryFixture::SetUp() {
     frame::InicializaBiblioteca();

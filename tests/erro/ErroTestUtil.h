@@ -44,7 +44,7 @@ std::exception_ptr ErroDoBanco(const std::string& sql);
 /// The message of an exception.
 std::string Texto(const std::exception_ptr& e);
 
-/// Where screenshots go: $KORVA_SCREENSHOT_DIR, else the working folder.
+/// Where the running test's screenshots go: a folder of its own (Fotos.h).
 std::filesystem::path ScreenshotDir();
 
 class LibraryFixture : public ::testing::Test {

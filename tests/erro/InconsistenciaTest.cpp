@@ -16,6 +16,7 @@
 #include <QToolButton>
 
 #include "ErroTestUtil.h"
+#include "Fotos.h"
 #include "HostSession.h"
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "core/DateTime.h"
@@ -131,8 +132,11 @@ TEST_F(InconsistenciaTest, ListsTheRecordedRowsWithTheirCount) {
     EXPECT_EQ(form->B_Sair->Left(), 1);
     EXPECT_EQ(form->B_Imprime->Left(), 71);
     EXPECT_EQ(form->cxGrid1->Top(), 37);  // below the tool-bar strip
-    const QPixmap shot = form->Window()->grab();
-    EXPECT_TRUE(shot.save(QString::fromStdString((ScreenshotDir() / "inconsistencias.png").string())));
+    const QImage shot = form->Window()->grab().toImage();
+    testfoto::Guarda(shot, "inconsistencias");
+    // The white strip above, and the three rows drawn in the grid below it.
+    EXPECT_EQ(shot.pixelColor(shot.width() - 3, 3), QColor(Qt::white));
+    EXPECT_GT(testfoto::Conta(shot, QRect(0, form->cxGrid1->Top() + 24, shot.width(), 54), Qt::black, 100), 50);
     form->Hide();
 
     // The count follows the query.
@@ -209,8 +213,12 @@ TEST_F(InconsistenciaTest, ThePrintButtonPrintsTheReportOnThePrinter) {
     const auto pdf = ScreenshotDir() / "inconsistencias.pdf";
     form->Relatorio->ExportToPdf(pdf.string());
     EXPECT_TRUE(std::filesystem::exists(pdf));
-    EXPECT_TRUE(form->Relatorio->RenderPage(0, 110).save(
-        QString::fromStdString((ScreenshotDir() / "inconsistencias-relatorio.png").string())));
+    const QImage pagina = form->Relatorio->RenderPage(0, 110);
+    testfoto::Guarda(pagina, "inconsistencias-relatorio");
+    // The title printed at the top of the page, the rows under the header.
+    EXPECT_GT(testfoto::FracaoDiferente(pagina, QRect(0, 0, pagina.width(), 80), Qt::white), 0.005);
+    const int corpo = static_cast<int>((6.35 + 38.1) * 110 / 25.4);
+    EXPECT_GT(testfoto::FracaoDiferente(pagina, QRect(0, corpo, pagina.width(), 40), Qt::white), 0.005);
 }
 
 TEST(InconsistenciaLayout, TheResourceTextGivesTheLayout) {

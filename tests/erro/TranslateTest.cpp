@@ -16,6 +16,7 @@
 #include <QTest>
 
 #include "C_Global_Form5.h"
+#include "Fotos.h"
 #include "ErroTestUtil.h"
 #include "U_Erro.h"
 #include "U_ProcessarContabilizacaoInconsistencia.h"
@@ -283,10 +284,13 @@ TEST_F(ErroTest, TheDialogsLayout) {
     const std::exception_ptr error = ErroDoBanco(kDuplicado);
     runner.Then([&](ui::TForm& f) {
         Activate(f);
-        const QPixmap shot = f.Window()->grab();
+        const QImage shot = f.Window()->grab().toImage();
         EXPECT_EQ(shot.size(), QSize(479, 208));
-        const auto path = ScreenshotDir() / "erro-dialog.png";
-        EXPECT_TRUE(shot.save(QString::fromStdString(path.string())));
+        testfoto::Guarda(shot, "erro-dialog");
+        // The navy band on the left, the white body, and the message in navy in the memo.
+        EXPECT_EQ(testfoto::Conta(shot, QRect(10, 10, 20, 20), QColor(0x00, 0x00, 0x80), 40), 400);
+        EXPECT_EQ(shot.pixelColor(470, 190), QColor(Qt::white));
+        EXPECT_GT(testfoto::Conta(shot, QRect(159, 71, 305, 90), QColor(0x00, 0x00, 0x80), 60), 30);
         // Enter (the menu's shortcut) closes the dialog with OK.
         QTest::keyClick(F_Erro->Memo1->Widget(), Qt::Key_Return);
     });

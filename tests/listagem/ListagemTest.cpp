@@ -17,6 +17,7 @@
 
 #include <QImage>
 
+#include "Fotos.h"
 #include "TestDb.h"
 #include "core/DateTime.h"
 #include "db/Query.h"
@@ -69,11 +70,8 @@ std::string Shell(const std::string& command) {
     return out;
 }
 
-std::filesystem::path OutputDir() {
-    const auto dir = std::filesystem::temp_directory_path() / "korva_listagem";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+// The running test's own folder for what it writes.
+std::filesystem::path OutputDir() { return testfoto::PastaDoTeste(); }
 
 class ListagemTest : public testdb::DatabaseTest {
 public:

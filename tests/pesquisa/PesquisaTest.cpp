@@ -18,6 +18,7 @@
 #include "Biblioteca.h"
 #include "DataModule_Library.h"
 #include "PesquisaComum.h"
+#include "Fotos.h"
 #include "TestDb.h"
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal2.h"
@@ -741,7 +742,13 @@ TEST_F(PesquisaTest, FieldSearchScreenshot) {
     ASSERT_FALSE(shot.isNull());
     EXPECT_EQ(shot.width(), 540);
     EXPECT_EQ(shot.height(), 438);
-    EXPECT_TRUE(shot.save("/tmp/pesquisa_global5.png"));
+    testfoto::Guarda(shot, "pesquisa_global5");
+    // The white tool-bar strip, the typed text in the search edit and the rows in the grid.
+    EXPECT_EQ(shot.pixelColor(535, 3), QColor(Qt::white));
+    const QRect edit(f.Word_Search->Left(), 37 + f.Word_Search->Top(), f.Word_Search->Width(), f.Word_Search->Height());
+    EXPECT_GT(testfoto::Conta(shot, edit.adjusted(2, 2, -2, -2), Qt::black, 100), 10);
+    const QRect grade(0, 37 + 54 + 24, 540, 60);  // below the titles: the two rows found
+    EXPECT_GT(testfoto::Conta(shot, grade, Qt::black, 100), 50);
 }
 
 }  // namespace

@@ -17,6 +17,7 @@
 #include "report/QuickRep.h"
 #include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
+#include "Fotos.h"
 #include "ReportTestUtil.h"
 
 namespace korva::report {
@@ -26,11 +27,8 @@ using test::Clients;
 using test::ItemsNamed;
 using test::TListing;
 
-std::filesystem::path OutputDir() {
-    const auto dir = std::filesystem::temp_directory_path() / "korva_report_output";
-    std::filesystem::create_directories(dir);
-    return dir;
-}
+// The running test's own folder for what it writes.
+std::filesystem::path OutputDir() { return korva::testfoto::PastaDoTeste(); }
 
 std::string Shell(const std::string& command) {
     std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);

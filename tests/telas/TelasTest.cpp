@@ -34,6 +34,7 @@
 #include "DataModule_Library.h"
 #include "HostSession.h"
 #include "RotinasGlobais.h"
+#include "Fotos.h"
 #include "TelasForms.h"
 #include "TestDb.h"
 #include "U_Erro.h"
@@ -117,18 +118,19 @@ void Ativa(QWidget* w) {
     (void)QTest::qWaitForWindowActive(w, 2000);
 }
 
+// Where the pictures are kept for a look: $KORVA_TELAS_DIR (the build's png folder), one folder
+// per test inside it.
 std::string PastaDasTelas() {
     const char* dir = std::getenv("KORVA_TELAS_DIR");
-    const std::string pasta = dir && *dir ? dir : testing::TempDir() + "telas";
-    QDir().mkpath(QString::fromStdString(pasta));
-    return pasta;
+    return dir && *dir ? dir : testing::TempDir() + "telas";
 }
 
-// A picture of the window as it is on the screen.
+// A picture of the window as it is on the screen; a window that shows nothing fails the test.
 QImage Foto(QWidget* w, const std::string& nome) {
     QTest::qWait(50);
     const QImage img = w->grab().toImage();
-    img.save(QString::fromStdString(PastaDasTelas() + "/" + nome + ".png"));
+    testfoto::Guarda(img, nome, PastaDasTelas());
+    EXPECT_TRUE(testfoto::MostraAlgo(img)) << nome << ": the picture is one colour all over";
     return img;
 }
 
