@@ -24,8 +24,6 @@ using namespace korva;
 
 namespace {
 
-QColor ToQColor(ui::TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 // The form's window: aligned controls follow every resize, and the window is centred on its
 // screen the first time it is shown (position "screen centre"), whatever size a descendant gave
 // it.
@@ -140,8 +138,8 @@ ui::TSpeedButton* TF_Global_Form5::AddToolButton(const std::string& name, const 
     tb->setIconSize(QSize(12, 12));
     tb->setFont(ui::ScreenFont("Tahoma", 8, true));
     QPalette pal = tb->palette();
-    pal.setColor(QPalette::ButtonText, ToQColor(ui::clNavy));
-    pal.setColor(QPalette::WindowText, ToQColor(ui::clNavy));
+    pal.setColor(QPalette::ButtonText, ui::ToQColor(ui::clNavy));
+    pal.setColor(QPalette::WindowText, ui::ToQColor(ui::clNavy));
     tb->setPalette(pal);
     b->SetBounds(0, 0, ToolBar1->ButtonWidth, ToolBar1->ButtonHeight);
     ArrumaToolBar();

@@ -21,8 +21,8 @@ TF_PesquisaGlobal5Report* F_PesquisaGlobal5Report = nullptr;
 namespace {
 
 constexpr int kColunasDeDados = 9;
-constexpr ui::TColor kFundoSelecionado = 6956042;  // red 10, green 36, blue 106
-constexpr ui::TColor kVermelho = 0x000000FF;
+constexpr ui::TColor kFundoSelecionado{6956042};  // red 10, green 36, blue 106
+constexpr ui::TColor kVermelho{0x000000FF};
 
 }  // namespace
 

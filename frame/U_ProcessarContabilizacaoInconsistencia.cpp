@@ -130,7 +130,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     cxGrid1Footer->SetParent(this);
     cxGrid1Footer->SetBounds(0, 0, 780, 20);
     cxGrid1Footer->SetAlign(ui::TAlign::alBottom);
-    cxGrid1Footer->SetColor(0x00F0F0F0);
+    cxGrid1Footer->SetColor(ui::clBtnFace);
     cxGrid1FooterEmpresa = new ui::TLabel(this, "cxGrid1FooterEmpresa");
     cxGrid1FooterEmpresa->SetParent(cxGrid1Footer);
     cxGrid1FooterEmpresa->SetBounds(4, 2, 200, 16);

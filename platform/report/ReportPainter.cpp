@@ -18,7 +18,7 @@ namespace korva::report {
 
 namespace {
 
-QColor ToQColor(TColor c) { return QColor((c >> 16) & 0xFF, (c >> 8) & 0xFF, c & 0xFF); }
+QColor ToQColor(TColor c) { return QColor(c.Red(), c.Green(), c.Blue()); }
 
 Qt::PenStyle ToQtPenStyle(TPenStyle s) {
     switch (s) {

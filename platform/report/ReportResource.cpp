@@ -187,7 +187,7 @@ private:
         return one.Text;
     }
     TColor Color(const std::vector<TValue>& v) const {
-        TColor c = 0;
+        TColor c;
         if (!ParseColor(One(v).Text, c)) Fail("'" + One(v).Text + "' is not a colour");
         return c;
     }

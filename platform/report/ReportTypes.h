@@ -24,17 +24,35 @@ inline constexpr double kMMPerPixel = 25.4 / 96.0;
 double ToMillimetres(double value, TQRUnit unit);
 double FromMillimetres(double mm, TQRUnit unit);
 
-/// An RGB colour, 0x00RRGGBB.
-using TColor = uint32_t;
-inline constexpr TColor clBlack = 0x000000;
-inline constexpr TColor clWhite = 0xFFFFFF;
-inline constexpr TColor clSilver = 0xC0C0C0;
-inline constexpr TColor clGray = 0x808080;
-inline constexpr TColor clNavy = 0x000080;
-inline constexpr TColor clBlue = 0x0000FF;
-inline constexpr TColor clRed = 0xFF0000;
-inline constexpr TColor clMaroon = 0x800000;
-inline constexpr TColor clGreen = 0x008000;
+/// A colour of the report engine: the number 0x00RRGGBB (red in the high byte), as the report
+/// resources write "#RRGGBB". A type of its own, made from a number only on purpose, so that
+/// neither a plain number nor a screen colour (0x00BBGGRR, ui::TColor) passes for it.
+class TColor {
+public:
+    constexpr TColor() = default;
+    constexpr explicit TColor(uint32_t rgb) : rgb_(rgb & 0x00FFFFFFu) {}
+    static constexpr TColor FromRgb(int red, int green, int blue) {
+        return TColor(static_cast<uint32_t>(red & 0xFF) << 16 | static_cast<uint32_t>(green & 0xFF) << 8 |
+                      static_cast<uint32_t>(blue & 0xFF));
+    }
+    constexpr uint32_t Value() const { return rgb_; }
+    constexpr int Red() const { return static_cast<int>((rgb_ >> 16) & 0xFF); }
+    constexpr int Green() const { return static_cast<int>((rgb_ >> 8) & 0xFF); }
+    constexpr int Blue() const { return static_cast<int>(rgb_ & 0xFF); }
+    friend constexpr bool operator==(TColor, TColor) = default;
+
+private:
+    uint32_t rgb_ = 0;
+};
+inline constexpr TColor clBlack{0x000000};
+inline constexpr TColor clWhite{0xFFFFFF};
+inline constexpr TColor clSilver{0xC0C0C0};
+inline constexpr TColor clGray{0x808080};
+inline constexpr TColor clNavy{0x000080};
+inline constexpr TColor clBlue{0x0000FF};
+inline constexpr TColor clRed{0xFF0000};
+inline constexpr TColor clMaroon{0x800000};
+inline constexpr TColor clGreen{0x008000};
 /// Parses "clBlack", "clSilver", ... or "#RRGGBB"; false when the text is neither.
 bool ParseColor(std::string_view text, TColor& color);
 

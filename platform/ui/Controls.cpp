@@ -29,6 +29,8 @@
 
 namespace korva::ui {
 
+QColor ToQColor(TColor c) { return QColor(c.Red(), c.Green(), c.Blue()); }
+
 namespace {
 
 const char* const kControlProperty = "korvaControl";
@@ -47,8 +49,6 @@ public:
 private:
     TWinControl* control_;
 };
-
-QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
 
 void Paint(QWidget* w, TColor color) {
     if (!w) return;

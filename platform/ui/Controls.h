@@ -9,12 +9,14 @@
 // - Enter and exit handlers fire for focus moves between controls of one form (`TForm::FocusControl`
 //   or the user); an exit handler that raises keeps the focus where it was.
 
+#include <cstdint>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "ui/Component.h"
 
+class QColor;
 class QWidget;
 
 namespace korva::ui {
@@ -22,13 +24,35 @@ namespace korva::ui {
 class TWinControl;
 class TForm;
 
-using TColor = unsigned;  // 0x00BBGGRR, as the screens write colours
-constexpr TColor clWhite = 0x00FFFFFF;
-constexpr TColor clBlack = 0x00000000;
-constexpr TColor clNavy = 0x00800000;
-constexpr TColor clMenu = 0x00F0F0F0;  // the system menu colour of the classic scheme
-constexpr TColor clBtnFace = 0x00F0F0F0;
-constexpr TColor clWindow = 0x00FFFFFF;
+/// A colour of the screens, as they write it: the number 0x00BBGGRR (blue in the high byte, red
+/// in the low one). A type of its own, made from a number only on purpose, so that neither a plain
+/// number nor a report colour (0xRRGGBB, report::TColor) passes for it.
+class TColor {
+public:
+    constexpr TColor() = default;
+    constexpr explicit TColor(uint32_t bgr) : bgr_(bgr & 0x00FFFFFFu) {}
+    static constexpr TColor FromRgb(int red, int green, int blue) {
+        return TColor(static_cast<uint32_t>(blue & 0xFF) << 16 | static_cast<uint32_t>(green & 0xFF) << 8 |
+                      static_cast<uint32_t>(red & 0xFF));
+    }
+    constexpr uint32_t Value() const { return bgr_; }
+    constexpr int Red() const { return static_cast<int>(bgr_ & 0xFF); }
+    constexpr int Green() const { return static_cast<int>((bgr_ >> 8) & 0xFF); }
+    constexpr int Blue() const { return static_cast<int>((bgr_ >> 16) & 0xFF); }
+    friend constexpr bool operator==(TColor, TColor) = default;
+
+private:
+    uint32_t bgr_ = 0;
+};
+constexpr TColor clWhite{0x00FFFFFF};
+constexpr TColor clBlack{0x00000000};
+constexpr TColor clNavy{0x00800000};
+constexpr TColor clMenu{0x00F0F0F0};  // the system menu colour of the classic scheme
+constexpr TColor clBtnFace{0x00F0F0F0};
+constexpr TColor clWindow{0x00FFFFFF};
+
+/// The colour for Qt's painting.
+QColor ToQColor(TColor color);
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 

@@ -325,8 +325,6 @@ void TcxDateEdit::SetDate(std::optional<TDateTime> date) {
 
 namespace {
 
-QColor ToQColor(TColor c) { return QColor(c & 0xFF, (c >> 8) & 0xFF, (c >> 16) & 0xFF); }
-
 Qt::Alignment ToQt(TAlignment a) {
     switch (a) {
         case TAlignment::taRightJustify: return Qt::AlignRight;

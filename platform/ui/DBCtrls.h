@@ -276,7 +276,7 @@ struct TGridCellDraw {
 using TGridDrawCellEvent = std::function<void(TGridCellDraw&)>;
 
 /// The classic selection colour (red 10, green 36, blue 106) the grids paint the current row in.
-constexpr TColor clHighlight = 0x006A240A;
+constexpr TColor clHighlight{0x006A240A};
 
 /// The width, in pixels, of a column that has none of its own and is not on screen to be
 /// fitted (a hidden column that a listing prints).

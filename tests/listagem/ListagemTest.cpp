@@ -599,7 +599,7 @@ TEST_F(ListagemTest, CallerSequencePreviewPdfAndPageImage) {
     const double k = 96 / 25.4;
     const int x = static_cast<int>((band[0]->Rect.Left + 1) * k);
     const int y = static_cast<int>((band[0]->Rect.Top + 0.5) * k);
-    EXPECT_EQ(image.pixel(x, y) & 0xFFFFFF, report::clSilver);
+    EXPECT_EQ(report::TColor(image.pixel(x, y)), report::clSilver);
     Shell("pdftoppm -png -r 72 -f 1 -l 1 '" + pdf.string() + "' '" + (dir / "listagem_pdf").string() + "'");
 
     ui::FreeAndNil(F_Listagem);

@@ -711,7 +711,7 @@ TEST_F(PesquisaTest, ReportRowColours) {
         Check(f.chkInativos, true);
         for (int row : {0, 2}) {
             for (bool selected : {true, false}) {
-                ui::TColor font = 0, back = ui::clWindow;
+                ui::TColor font{0}, back = ui::clWindow;
                 f.cxGrid1DBTableView1CustomDrawCell(selected, row, font, back);
                 colours.emplace_back(font, back);
             }
@@ -720,7 +720,7 @@ TEST_F(PesquisaTest, ReportRowColours) {
     });
     f.parametrosPesquisa.Sql = std::string("select codigo, nome, ativo from ") + kTabela + " order by codigo";
     f.Open();
-    const ui::TColor navy = 6956042, red = 0x0000FF;
+    const ui::TColor navy{6956042}, red{0x0000FF};
     EXPECT_EQ(colours, (std::vector<std::pair<ui::TColor, ui::TColor>>{
                            {ui::clWhite, navy}, {ui::clBlack, ui::clWindow},   // row 1: active
                            {ui::clWhite, navy}, {red, ui::clWindow}}));         // row 3: inactive

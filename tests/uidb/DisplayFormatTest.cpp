@@ -143,7 +143,7 @@ TEST_F(GridPaintTest, DrawingHookSeesEachCellAndItsChangesArePainted) {
     std::vector<std::pair<int, int>> seen;
     view->OnCustomDrawCell = [&](TGridCellDraw& d) {
         seen.emplace_back(d.Row, d.Column);
-        if (d.Row == 2 && !d.Selected) d.FontColor = 0x000000FF;  // red
+        if (d.Row == 2 && !d.Selected) d.FontColor = TColor{0x000000FF};  // red
     };
     cx->SetView(view);
     view->SetDataSource(source);
@@ -156,7 +156,7 @@ TEST_F(GridPaintTest, DrawingHookSeesEachCellAndItsChangesArePainted) {
     const TGridCellDraw outra = cx->CellDraw(2, 2);
     EXPECT_FALSE(outra.Selected);
     EXPECT_EQ(outra.Color, clWindow);
-    EXPECT_EQ(outra.FontColor, 0x000000FFu);
+    EXPECT_EQ(outra.FontColor, TColor{0x000000FF});
     EXPECT_EQ(outra.Text, "linha 3");
     EXPECT_EQ(cx->CellDraw(0, 0).Checked, false);
     EXPECT_EQ(cx->CellDraw(1, 0).Checked, true);
