@@ -15,6 +15,10 @@ bash scripts/db.sh start
 eval "$(bash scripts/db.sh env)"
 export KORVA_PGHOST KORVA_PGPORT KORVA_PGUSER KORVA_PGDATABASE
 
-"$build/erp/host/korva-host" "$@" attach \
+# Without a display (a server, CI) the host runs headless: boxes go to standard error.
+options=()
+if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then options=(--headless); fi
+
+"$build/erp/host/korva-host" "${options[@]}" "$@" attach \
   "$build/libs/bordalis/libBordalis.so" \
   "$build/libs/paramira/libParamira.so"
