@@ -12,7 +12,8 @@ jobs=${KORVA_JOBS:-$(nproc)}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKORVA_SANITIZE=address,undefined -DKORVA_BUILD_BENCHMARKS=OFF >/dev/null
 cmake --build "$build" -j"$jobs"
-# Leaks of the platform's own libraries (fonts, Qt's plug-ins) are no report of this project's.
+# Leaks of the platform's own libraries (scripts/lsan.supp names them) are no report of this
+# project's.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \

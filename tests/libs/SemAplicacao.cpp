@@ -3,10 +3,14 @@
 #include <cstdio>
 #include <exception>
 
+#include <QCoreApplication>
+
 #include "PluginLibrary.h"
 
 int main(int argc, char** argv) {
     if (argc != 2) return 2;
+    // The program links Qt, as a host does, but makes no application object.
+    if (QCoreApplication::instance() != nullptr) return 3;
     korva::host::TPluginLibrary plugin;
     plugin.Load(argv[1]);
     auto tenta = [](const char* nome, auto&& chamada) {
