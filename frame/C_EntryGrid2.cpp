@@ -65,7 +65,15 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent* owner, std::string name) : TForm(owner,
     B_Sair = botao("B_Sair", "&Sair", "Fechar a tela");
 
     OnCreate = [this](TComponent* s) { FormCreate(s); };
-    OnShow = [this](TComponent* s) { FormShow(s); };
+    // A failing show (the rights query) reaches the code that showed the form, and the list is
+    // not left open over its closed table.
+    OnShow = [this](TComponent* s) {
+        try {
+            FormShow(s);
+        } catch (...) {
+            FailShow(std::current_exception());
+        }
+    };
     OnDestroy = [this](TComponent* s) { FormDestroy(s); };
     OnKeyPress = [this](TComponent* s, char& k) { FormKeyPress(s, k); };
     B_Altera->OnClick = [this](TComponent* s) { B_AlteraClick(s); };

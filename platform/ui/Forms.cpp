@@ -266,8 +266,23 @@ void TForm::Show() {
         window_->raise();
         return;
     }
+    showFailure_ = nullptr;
     window_->show();  // the show event runs OnShow
+    RaiseShowFailure();
     if (OnActivate) RunHandler(this, [&] { OnActivate(this); });
+}
+
+void TForm::FailShow(std::exception_ptr failure) {
+    showFailure_ = std::move(failure);
+    if (modal_) SetModalResult(mrCancel);  // ends the display once the window is shown
+}
+
+void TForm::RaiseShowFailure() {
+    if (!showFailure_) return;
+    std::exception_ptr failure = std::move(showFailure_);
+    showFailure_ = nullptr;
+    window_->hide();
+    std::rethrow_exception(failure);
 }
 
 TModalResult TForm::ShowModal() {
@@ -280,15 +295,19 @@ TModalResult TForm::ShowModal() {
             f->window_->hide();
         }
     } end{this};
+    showFailure_ = nullptr;
     // The Qt runner shows the window itself; a scripted runner gets a live, shown form too.
     if (&ModalRunner() != &g_qtRunner) {
         window_->setModal(true);
         window_->show();
+        RaiseShowFailure();
     } else {
         QTimer::singleShot(0, window_, [this] {
-            if (OnActivate) RunHandler(this, [&] { OnActivate(this); });
+            if (OnActivate && window_->isVisible()) RunHandler(this, [&] { OnActivate(this); });
         });
-        return ModalRunner().Run(*this);
+        const TModalResult result = ModalRunner().Run(*this);
+        RaiseShowFailure();
+        return result;
     }
     if (OnActivate) RunHandler(this, [&] { OnActivate(this); });
     return ModalRunner().Run(*this);

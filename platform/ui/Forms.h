@@ -3,6 +3,7 @@
 // modelessly or modally); its controls are components it owns. Modal display goes through the
 // library's modal runner, which tests replace with a script acting on the live form.
 
+#include <exception>
 #include <functional>
 #include <memory>
 #include <string>
@@ -104,6 +105,10 @@ public:
     void SetModalResult(TModalResult result);
     /// Frees the form once pending events are handled.
     void Release();
+    /// For a show handler whose failure belongs to the code that showed the form (it runs
+    /// inside the window's show, where nothing could reach that code): the display ends, the
+    /// form is hidden again, and Show or ShowModal raise `failure` to their caller.
+    void FailShow(std::exception_ptr failure);
 
     /// Enter and the other keys reach `OnKeyPress` before the focused control when set.
     bool KeyPreview = false;
@@ -135,6 +140,8 @@ private:
     bool destroyed_ = false;
     bool releasing_ = false;
     bool showing_ = false;  // the show handler runs
+    std::exception_ptr showFailure_;  // for the caller of Show or ShowModal
+    void RaiseShowFailure();
 };
 
 /// A data module: a non-visual container of components with creation and destruction handlers.

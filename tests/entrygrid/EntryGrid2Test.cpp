@@ -217,6 +217,34 @@ TEST_F(EntryGrid2Test, AFailingOrderingRestoresTheCursor) {
     EXPECT_EQ(Names(), (std::vector<std::string>{"Ana", "Bruno", "Carla"}));
 }
 
+TEST_F(EntryGrid2Test, AFailingRightsQueryReachesTheCodeThatShowedTheList) {
+    Rights(0, 0, 0);
+    const std::string original = SqlValue("select pg_get_functiondef('korva.pkg_korva__get_no_insert'::regproc)");
+    const std::string tipo = SqlValue("select pg_get_function_result('korva.pkg_korva__get_no_insert'::regproc)");
+    Sql("create or replace function korva.pkg_korva__get_no_insert() returns " + tipo +
+        " language plpgsql as $$ begin raise exception 'pacote de direitos fora do ar'; end $$");
+    for (const bool modal : {false, true}) {
+        SCOPED_TRACE(modal);
+        try {
+            if (modal) form->ShowModal();
+            else form->Show();
+            ADD_FAILURE() << "the show did not fail";
+        } catch (const db::EDatabaseError& e) {
+            EXPECT_NE(std::string(e.what()).find("pacote de direitos fora do ar"), std::string::npos) << e.what();
+        }
+        // Not left open over a closed table; the buttons as the form was made.
+        EXPECT_FALSE(form->Visible());
+        EXPECT_FALSE(form->Q.Active());
+        EXPECT_TRUE(form->B_Novo->Enabled());
+        EXPECT_EQ(form->B_Altera->Caption(), "&Altera");
+    }
+    EXPECT_TRUE(runner.Ran().empty());  // the modal display never ran
+    Sql(original);
+    form->Show();
+    EXPECT_TRUE(form->Q.Active());
+    form->Hide();
+}
+
 TEST_F(EntryGrid2Test, TitleClicksAfterAFilterWhoseLiteralHoldsTheCommentText) {
     struct Case {
         const char* name;

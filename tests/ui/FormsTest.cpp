@@ -6,7 +6,9 @@
 #include <QDialog>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QTimer>
 
+#include "core/SysUtils.h"
 #include "ui/Application.h"
 
 using namespace korva::ui;
@@ -40,6 +42,35 @@ TEST_F(FormsTest, ModalShowRunsTheScriptOnTheLiveForm) {
     EXPECT_EQ(events, (std::vector<std::string>{"show", "activate", "visible"}));
     EXPECT_FALSE(form->Visible());
     EXPECT_FALSE(form->Modal());
+}
+
+TEST_F(FormsTest, AShowHandlerThatFailsTheShowRaisesToTheCodeThatShowedTheForm) {
+    TForm* form = nullptr;
+    Application()->CreateForm(form);
+    form->OnShow = [form](TComponent*) { form->FailShow(std::make_exception_ptr(korva::Exception("sem direitos"))); };
+    bool activated = false;
+    form->OnActivate = [&](TComponent*) { activated = true; };
+    for (IModalRunner* r : {static_cast<IModalRunner*>(&runner), static_cast<IModalRunner*>(nullptr)}) {
+        SCOPED_TRACE(r ? "scripted runner" : "Qt's runner");
+        SetModalRunner(r);
+        // Qt's runner must not wait either: a guard ends a loop that did.
+        bool waited = false;
+        QTimer guard;
+        guard.setSingleShot(true);
+        QObject::connect(&guard, &QTimer::timeout, [&] {
+            waited = true;
+            form->Window()->hide();
+        });
+        guard.start(3000);
+        EXPECT_THROW(form->ShowModal(), korva::Exception);
+        EXPECT_FALSE(waited);
+        EXPECT_FALSE(form->Visible());
+        EXPECT_THROW(form->Show(), korva::Exception);
+        EXPECT_FALSE(form->Visible());
+    }
+    QApplication::processEvents();
+    EXPECT_FALSE(activated);
+    EXPECT_TRUE(runner.Ran().empty());
 }
 
 TEST_F(FormsTest, CloseAsksCloseQueryAndEndsAModalShowWithCancel) {
