@@ -3,6 +3,7 @@
 // (see CargoBinding.h). TABLES(X, B, W) calls X(TABLE, B, W) for each table.
 
 #include "CargoAddresses.h"
+#include "CargoBooking.h"
 #include "CargoCTeCargo.h"
 #include "CargoCTeDocuments.h"
 #include "CargoCTeInsurance.h"
@@ -65,4 +66,5 @@
     X(CARGO_CTEDOCUMENTS_RECORDS, B, W)            \
     X(CARGO_CTEINSURANCE_RECORDS, B, W)            \
     X(CARGO_TRANSPORTDOCUMENT_RECORDS, B, W)       \
-    X(CARGO_TRANSPORTDOCUMENTEVENTS_RECORDS, B, W)
+    X(CARGO_TRANSPORTDOCUMENTEVENTS_RECORDS, B, W) \
+    X(CARGO_BOOKING_RECORDS, B, W)

@@ -78,15 +78,71 @@ TEST(CargoSweepTest, ElementClassesStandForTheirComplexTypeAndDeclareNothing) {
     }
 }
 
-TEST(CargoSweepTest, MembersStandInTheOrdinalOrderOfTheirNames) {
-    for (const TBindingUnit* unit : CargoBindings())
-        for (const TTypeInfo* cls : testing::ComplexTypeClasses(*unit))
-            EXPECT_TRUE(InOrdinalOrder(MemberNames(*cls))) << unit->Name << " " << cls->Name;
+// What is wrong with the order of a class's members: they must stand as the data lists them,
+// and, in every record but those of the booking family (the records none of whose members is
+// optional), in the ordinal order of their names.
+Lines OrderProblems(const std::string& cls, const std::vector<std::u16string>& names,
+                    const std::vector<std::u16string>& data, bool bookingFamily) {
+    Lines problems;
+    if (names != data) problems.push_back(cls + ": not in the order of the data");
+    if (!bookingFamily && !InOrdinalOrder(names)) problems.push_back(cls + ": not in ordinal order");
+    return problems;
+}
+
+bool HasNoOptionalMember(const TTypeInfo& cls) {
+    for (const TMemberInfo& m : cls.Members)
+        if (m.Flags & Optional) return false;
+    return !cls.Members.empty();
+}
+
+std::vector<std::u16string> DataOrder(const Lines& lines) {
+    std::vector<std::u16string> names;
+    for (const std::string& line : lines) {
+        const std::size_t from = line.find(' ') + 1;
+        const std::string name = line.substr(from, line.find(' ', from) - from);
+        names.emplace_back(name.begin(), name.end());
+    }
+    return names;
+}
+
+TEST(CargoSweepTest, MembersStandInTheOrderOfTheDataOrdinalOutsideTheBookingFamily) {
+    std::size_t booking = 0;
+    for (const TBindingUnit* unit : CargoBindings()) {
+        const auto data = testing::ExpectedMembersByClass(std::string(unit->Name));
+        for (const TTypeInfo* cls : testing::ComplexTypeClasses(*unit)) {
+            const std::string name = std::string(unit->Name) + " " + std::string(cls->Name);
+            const auto lines = data.find(std::string(cls->Name));
+            const bool family = HasNoOptionalMember(*cls);
+            booking += family ? 1 : 0;
+            EXPECT_EQ(OrderProblems(name, MemberNames(*cls),
+                                    lines == data.end() ? std::vector<std::u16string>{}
+                                                        : DataOrder(lines->second),
+                                    family),
+                      Lines{});
+        }
+    }
     // The order is by code unit: capitals before small letters, whatever the word.
     EXPECT_TRUE(InOrdinalOrder({u"CEP", u"CEPSemFormato", u"Cidade", u"DDDTelefone",
                                 u"DadosComplementares", u"protocoloIntegracaoCarga"}));
     EXPECT_FALSE(InOrdinalOrder({u"Cidade", u"CEPSemFormato"}));
     EXPECT_FALSE(InOrdinalOrder({u"tipoMotorista", u"Transportador"}));
+    // A moved member fails in a record of either kind.
+    const std::vector<std::u16string> table{u"ProtocolReferenceIntegration", u"ClientReference",
+                                            u"Reference"};
+    const std::vector<std::u16string> moved{u"ClientReference", u"ProtocolReferenceIntegration",
+                                            u"Reference"};
+    EXPECT_EQ(OrderProblems("Booking2", table, table, true), Lines{});
+    EXPECT_EQ(OrderProblems("Booking2", moved, table, true),
+              Lines{"Booking2: not in the order of the data"});
+    EXPECT_EQ(OrderProblems("Pais2", {u"NomePais", u"CodigoPais"}, {u"CodigoPais", u"NomePais"},
+                            false),
+              (Lines{"Pais2: not in the order of the data", "Pais2: not in ordinal order"}));
+    // A record whose data were not ordinal either would still fail.
+    EXPECT_EQ(OrderProblems("Pais2", {u"NomePais", u"CodigoPais"}, {u"NomePais", u"CodigoPais"},
+                            false),
+              Lines{"Pais2: not in ordinal order"});
+    // The booking family: ten records of WSCargas.
+    EXPECT_EQ(booking, 10u);
 }
 
 TEST(CargoSweepTest, ObjectsStartEmptyAndOnlyTheSetterSpecifiesAMember) {
