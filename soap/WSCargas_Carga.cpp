@@ -6,5 +6,6 @@
 namespace korva::soap::WSCargas {
 
 KORVA_CARGO_DEFINE_RECORDS(WSCargas, CARGO_BOOKING_RECORDS);
+KORVA_CARGO_DEFINE_RECORDS(WSCargas, CARGO_LOADORDERS_RECORDS);
 
 }  // namespace korva::soap::WSCargas
