@@ -13,6 +13,7 @@
 #include "CargoFleet.h"
 #include "CargoFreight.h"
 #include "CargoInvoices.h"
+#include "CargoLoadIntegration.h"
 #include "CargoLoadOrders.h"
 #include "CargoLoads.h"
 #include "CargoMaritime.h"
@@ -48,7 +49,8 @@
     X(CARGO_CTEINSURANCE_ARRAYS, B, W)            \
     X(CARGO_TRANSPORTDOCUMENT_ARRAYS, B, W)       \
     X(CARGO_TRANSPORTDOCUMENTEVENTS_ARRAYS, B, W) \
-    X(CARGO_LOADORDERS_ARRAYS, B, W)
+    X(CARGO_LOADORDERS_ARRAYS, B, W)              \
+    X(CARGO_LOADINTEGRATION_ARRAYS, B, W)
 
 #define CARGO_RECORD_TABLES(X, B, W)               \
     X(CARGO_TAXFINANCE_RECORDS, B, W)              \
@@ -70,4 +72,5 @@
     X(CARGO_TRANSPORTDOCUMENT_RECORDS, B, W)       \
     X(CARGO_TRANSPORTDOCUMENTEVENTS_RECORDS, B, W) \
     X(CARGO_BOOKING_RECORDS, B, W)                 \
-    X(CARGO_LOADORDERS_RECORDS, B, W)
+    X(CARGO_LOADORDERS_RECORDS, B, W)              \
+    X(CARGO_LOADINTEGRATION_RECORDS, B, W)
