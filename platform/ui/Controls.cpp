@@ -249,7 +249,15 @@ TLabel::TLabel(TComponent* owner, std::string name) : TControl(owner, std::move(
 
 void TLabel::SetCaption(const std::string& caption) {
     TControl::SetCaption(caption);
-    static_cast<QLabel*>(Widget())->setText(Q(caption));
+    // An accelerator mark ("E&mpresa") is not shown; "&&" shows one "&".
+    std::string shown;
+    for (size_t i = 0; i < caption.size(); ++i) {
+        if (caption[i] == '&' && i + 1 < caption.size()) ++i;
+        shown += caption[i];
+    }
+    auto* label = static_cast<QLabel*>(Widget());
+    label->setTextFormat(Qt::PlainText);
+    label->setText(Q(shown));
 }
 
 void TCustomEdit::SetReadOnly(bool readOnly) { readOnly_ = readOnly; }

@@ -182,6 +182,7 @@ public:
     std::string ClassName() const override { return "TBevel"; }
 };
 
+/// A text; an '&' marks the accelerator and is not shown ("&&" shows one '&').
 class TLabel : public TControl {
 public:
     TLabel(TComponent* owner, std::string name = {});

@@ -279,8 +279,8 @@ void TDBLookupComboBox::Refresh() {
         }
     }
     int current = -1;
-    if (db::TField* f = Field(); f && !f->IsNull()) {
-        const std::string v = f->AsString();
+    if (const db::TValue chosen = KeyValue(); !chosen.IsNull()) {
+        const std::string v = chosen.AsString();
         for (size_t i = 0; i < keys_.size(); ++i)
             if (keys_[i].AsString() == v) current = static_cast<int>(i);
     }
@@ -288,9 +288,26 @@ void TDBLookupComboBox::Refresh() {
     refreshing_ = false;
 }
 
-void TDBLookupComboBox::SelectKey(const db::TValue& key) {
-    if (db::TField* f = Field(); f && Edit()) f->SetValue(key);
+db::TValue TDBLookupComboBox::KeyValue() const {
+    if (DataSource() || !DataField.empty()) {
+        const db::TField* f = Field();
+        return f ? f->Value() : db::TValue();
+    }
+    return keyValue_;
+}
+
+void TDBLookupComboBox::SetKeyValue(const db::TValue& key) {
+    if (DataSource() || !DataField.empty()) {
+        if (db::TField* f = Field(); f && Edit()) f->SetValue(key);
+    } else {
+        keyValue_ = key;
+    }
     Refresh();
+}
+
+void TDBLookupComboBox::SelectKey(const db::TValue& key) {
+    SetKeyValue(key);
+    if (OnClick) OnClick(this);
 }
 
 void TDBLookupComboBox::DataChanged(db::TDataEvent event, const db::TField* field) {

@@ -169,12 +169,20 @@ public:
     void SetReadOnly(bool readOnly) override;
     /// Re-reads the list and shows the current key's entry.
     void Refresh();
-    /// Chooses the list row with that key (as a user's choice does).
+    /// The chosen key: the bound field's value, or, with no bound field, the key the combo keeps
+    /// itself (null when none).
+    db::TValue KeyValue() const;
+    /// Shows the entry of that key (none when the list lacks it) without running the click
+    /// handler; with a bound field, writes the field.
+    void SetKeyValue(const db::TValue& key);
+    /// Chooses the list row with that key as a user's choice does: `SetKeyValue`, then the click
+    /// handler.
     void SelectKey(const db::TValue& key);
     void DataChanged(db::TDataEvent event, const db::TField* field) override;
 
 private:
     std::vector<db::TValue> keys_;
+    db::TValue keyValue_;
     bool readOnly_ = false;
     bool refreshing_ = false;
 };

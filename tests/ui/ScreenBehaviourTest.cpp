@@ -3,6 +3,8 @@
 // font.
 #include <gtest/gtest.h>
 
+#include <QLabel>
+
 #include <QAction>
 #include <QApplication>
 #include <QDialog>
@@ -206,6 +208,19 @@ TEST_F(ScreenBehaviourTest, CaptionCheckFindsACutCaption) {
     label->SetBounds(10, 40, 40, 15);
     EXPECT_EQ(testui::CutCaptions(form->Window()).size(), 1u);
     EXPECT_EQ(testui::PlainCaption("&Sair && voltar"), "Sair & voltar");
+}
+
+TEST_F(ScreenBehaviourTest, LabelHidesItsAcceleratorMark) {
+    TForm* form = nullptr;
+    Application()->CreateForm(form);
+    auto* label = new TLabel(form, "Label1");
+    label->SetParent(form);
+    for (const auto& [caption, shown] : std::vector<std::pair<std::string, std::string>>{
+             {"E&mpresa", "Empresa"}, {"Sair && voltar", "Sair & voltar"}, {"Fim&", "Fim&"}, {"Sem marca", "Sem marca"}}) {
+        label->SetCaption(caption);
+        EXPECT_EQ(label->Caption(), caption);
+        EXPECT_EQ(static_cast<QLabel*>(label->Widget())->text().toStdString(), shown);
+    }
 }
 
 }  // namespace

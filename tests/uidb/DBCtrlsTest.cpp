@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <QComboBox>
 #include <QLineEdit>
+#include <QTableView>
 #include <QTest>
 
 #include "TestDb.h"
@@ -117,6 +119,61 @@ TEST_F(DBCtrlsTest, LookupComboStoresTheChosenKey) {
     EXPECT_EQ(combo->Caption(), "São João");
     target.Cancel();
     targetSource->SetDataSet(nullptr);
+}
+
+// A combo with no bound field keeps the chosen key itself; a choice runs its click handler, a
+// key set by code does not.
+TEST_F(DBCtrlsTest, LookupComboWithoutFieldKeepsItsKeyAndClicks) {
+    auto* combo = new TDBLookupComboBox(form, "DBLookupComboBox1");
+    combo->SetParent(form);
+    combo->ListSource = source;
+    combo->KeyField = "CODIGO_EMPRESA";
+    combo->ListField = "NOME_FANTASIA";
+    std::vector<std::string> clicks;
+    combo->OnClick = [&](TComponent*) { clicks.push_back(combo->KeyValue().AsString()); };
+    EXPECT_TRUE(combo->KeyValue().IsNull());
+    combo->SetKeyValue(db::TValue(int64_t{2}));
+    EXPECT_EQ(combo->Caption(), "São João");
+    EXPECT_EQ(combo->KeyValue().AsInteger(), 2);
+    EXPECT_TRUE(clicks.empty());
+    combo->SelectKey(db::TValue(int64_t{1}));
+    EXPECT_EQ(combo->Caption(), "Korva Demo");
+    ASSERT_EQ(clicks.size(), 1u);
+    EXPECT_EQ(clicks[0], "1");
+    EXPECT_EQ(q.State(), db::dsBrowse);  // the list is only read
+    // The user's choice in the box on screen.
+    auto* box = static_cast<QComboBox*>(combo->Widget());
+    box->setCurrentIndex(1);
+    emit box->activated(1);
+    EXPECT_EQ(combo->KeyValue().AsInteger(), 2);
+    ASSERT_EQ(clicks.size(), 2u);
+    EXPECT_EQ(clicks[1], "2");
+    // A key the list lacks shows no entry and is kept.
+    combo->SetKeyValue(db::TValue(int64_t{9}));
+    EXPECT_EQ(box->currentIndex(), -1);
+    EXPECT_EQ(combo->KeyValue().AsInteger(), 9);
+}
+
+// The pack's grid: the current row follows the record, and a row the user makes current moves
+// the record, as in the plain data grid.
+TEST_F(DBCtrlsTest, PackGridCurrentRowFollowsTheRecordBothWays) {
+    auto* view = new TcxGridDBTableView(form, "grdView");
+    view->Columns = {{"Empresa", "CODIGO_EMPRESA"}, {"Nome", "NOME_FANTASIA"}};
+    view->SetDataSource(source);
+    auto* grid = new TcxGrid(form, "grd");
+    grid->SetParent(form);
+    grid->SetBounds(0, 0, 300, 120);
+    grid->SetView(view);
+    auto* table = static_cast<QTableView*>(grid->Widget());
+    ASSERT_EQ(grid->RowCount(), 2);
+    EXPECT_TRUE(grid->CellDraw(0, 0).Selected);
+    q.Next();
+    EXPECT_EQ(table->currentIndex().row(), 1);
+    EXPECT_TRUE(grid->CellDraw(1, 1).Selected);
+    EXPECT_FALSE(grid->CellDraw(0, 1).Selected);
+    table->setCurrentIndex(table->model()->index(0, 1));  // a click or an arrow key
+    EXPECT_EQ(q.RecNo(), 1);
+    EXPECT_TRUE(grid->CellDraw(0, 0).Selected);
 }
 
 TEST_F(DBCtrlsTest, ADataSetFreedFirstLeavesTheSourceEmpty) {
