@@ -53,6 +53,16 @@ TEST_F(PluginsTest, EachLibraryExportsOnlyItsTable) {
     }
 }
 
+TEST_F(PluginsTest, TheBordereauScreenIsABordalisExport) {
+    host::TPluginLibrary bordalis, paramira;
+    bordalis.Load(KORVA_BORDALIS);
+    paramira.Load(KORVA_PARAMIRA);
+    EXPECT_NE(bordalis.Find("ex_bordero"), nullptr);
+    EXPECT_EQ(paramira.Find("ex_bordero"), nullptr);
+    bordalis.LibExit();
+    paramira.LibExit();
+}
+
 // The probe export of the test copies: the library's application object, language and
 // connection parameters.
 std::string Estado(host::TPluginLibrary& plugin) {

@@ -1,0 +1,537 @@
+#include "U_Bordero.h"
+
+#include "RotinasGlobais.h"
+#include "U_Bordero_Detalhe.h"
+#include "core/DateTime.h"
+#include "core/SysUtils.h"
+#include "db/Query.h"
+#include "db/UpdateSQL.h"
+#include "ui/Application.h"
+#include "ui/Controls.h"
+#include "ui/DBCtrls.h"
+#include "ui/Dialogs.h"
+
+using namespace korva;
+using korva::ui::TComponent;
+
+TF_Bordero* F_Bordero = nullptr;
+
+namespace {
+
+// Every column of the bordereau view, with the product's, the routine's and the release's
+// descriptions. The product's TAC and TAXA stand behind the view's own, so the field names find
+// the bordereau's. Only companies the user may work on are listed, also for 0 ("<Todas>").
+const char* const kSqlBordero =
+    "SELECT V.*,\n"
+    "       0 VALOR_TAXA_BANCO,\n"
+    "       CASE WHEN PF.ID_PRODUTO_FINANCEIRO IS NULL THEN NULL\n"
+    "            ELSE PF.ID_PRODUTO_FINANCEIRO || ' - ' || PF.DESCRICAO END PRODUTO_FINANCEIRO,\n"
+    "       0 qtd_titulos,\n"
+    "       RC.FORMULA,\n"
+    "       PF.INICIO_VIGENCIA, PF.FLOAT_DIAS, PF.PERCENTUAL_CDI, PF.SPREAD, PF.TARIFA, PF.OUTRAS_TARIFAS,\n"
+    "       0 VALOR_BRUTO_ZERO, 0 VALOR_LIQUIDO_ZERO, 0 VALOR_JUROS_ZERO, 0 VALOR_TARIFA_ZERO,\n"
+    "       HB.DESCRICAO DESCRICAO_HISTORICO,\n"
+    "       CC.CONTA CONTA_CONTABIL_MOVIMENTO, CC.DESCRICAO DESCRICAO_CONTABIL_MOVIMENTO,\n"
+    "       OC.DESCRICAO DESC_OBJETO_CUSTO,\n"
+    "       PF.TAC, PF.TAXA\n"
+    "  FROM KORVA_FIN.V_BORDERO V\n"
+    "  LEFT JOIN KORVA_FIN.PRODUTO_FINANCEIRO PF ON PF.ID_PRODUTO_FINANCEIRO = V.ID_PRODUTO_FINANCEIRO\n"
+    "  LEFT JOIN KORVA_FIN.ROTINA_CALCULO RC ON RC.ID_ROTINA_CALCULO = PF.ID_ROTINA_CALCULO\n"
+    "  LEFT JOIN KORVA_FIN.HISTORICO_BANCARIO HB ON HB.CODIGO_HISTORICO_BANCARIO = V.CODIGO_HISTORICO\n"
+    "  LEFT JOIN KORVA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = V.CODIGO_CONTA_CONTABIL\n"
+    "  LEFT JOIN KORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = V.CODIGO_OBJETO_CUSTO\n"
+    " WHERE V.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)\n"
+    "   AND KORVA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1\n"
+    " ORDER BY V.SEQUENCIAL_BORDERO";
+
+const char* const kInsereBordero =
+    "INSERT INTO KORVA_FIN.BORDERO (SEQUENCIAL_BORDERO, CODIGO_BANCO, CODIGO_EMPRESA_COLIGADA, CODIGO_FACTORING,\n"
+    "  CODIGO_CARTEIRA, CODIGO_EMPRESA, TAXA, DATA, CUSTO_REGISTRO, CODIGO_REPRESENTANTE, SEQUENCIAL_AGENCIA,\n"
+    "  VALOR_BRUTO, VALOR_JUROS, VALOR_TARIFA, RECOMPRA, OUTRAS_TAXAS, JUSTIFICATIVA, VALOR_LIQUIDO,\n"
+    "  ID_PRODUTO_FINANCEIRO, TARIFA_TITULO, TAC, SEQUENCIAL_CONTA_CORRENTE, OUTRAS_TAXAS_PRODUTO,\n"
+    "  NUMERO_BORDERO_BANCO, CODIGO_BANCO_MOVIMENTO, CONTA_CORRENTE_MOVIMENTO, CODIGO_HISTORICO,\n"
+    "  CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO, DATA_LIBERACAO_MOVIMENTO, SEQUENCIAL_MOVIMENTO_BANCARIO,\n"
+    "  USUARIO_LIBERACAO, DATA_LIBERACAO_USUARIO)\n"
+    "VALUES (:SEQUENCIAL_BORDERO, :CODIGO_BANCO, :CODIGO_EMPRESA_COLIGADA, :CODIGO_FACTORING,\n"
+    "  :CODIGO_CARTEIRA, :CODIGO_EMPRESA, NVL(:TAXA, 0), :DATA, NVL(:CUSTO_REGISTRO, 0), :CODIGO_REPRESENTANTE,\n"
+    "  :SEQUENCIAL_AGENCIA, :VALOR_BRUTO, :VALOR_JUROS, :VALOR_TARIFA, :RECOMPRA, :OUTRAS_TAXAS, :JUSTIFICATIVA,\n"
+    "  :VALOR_LIQUIDO, :ID_PRODUTO_FINANCEIRO, :TARIFA_TITULO, :TAC, :SEQUENCIAL_CONTA_CORRENTE,\n"
+    "  :OUTRAS_TAXAS_PRODUTO, :NUMERO_BORDERO_BANCO, :CODIGO_BANCO_MOVIMENTO, :CONTA_CORRENTE_MOVIMENTO,\n"
+    "  :CODIGO_HISTORICO, :CODIGO_CONTA_CONTABIL, :CODIGO_OBJETO_CUSTO, :DATA_LIBERACAO_MOVIMENTO,\n"
+    "  :SEQUENCIAL_MOVIMENTO_BANCARIO, :USUARIO_LIBERACAO, :DATA_LIBERACAO_USUARIO)";
+
+const char* const kAlteraBordero =
+    "UPDATE KORVA_FIN.BORDERO SET CODIGO_BANCO = :CODIGO_BANCO, CODIGO_EMPRESA_COLIGADA = :CODIGO_EMPRESA_COLIGADA,\n"
+    "  CODIGO_FACTORING = :CODIGO_FACTORING, CODIGO_CARTEIRA = :CODIGO_CARTEIRA, CODIGO_EMPRESA = :CODIGO_EMPRESA,\n"
+    "  TAXA = NVL(:TAXA, 0), DATA = :DATA, CUSTO_REGISTRO = NVL(:CUSTO_REGISTRO, 0),\n"
+    "  CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE, SEQUENCIAL_AGENCIA = :SEQUENCIAL_AGENCIA,\n"
+    "  VALOR_BRUTO = :VALOR_BRUTO, VALOR_JUROS = :VALOR_JUROS, VALOR_TARIFA = :VALOR_TARIFA, RECOMPRA = :RECOMPRA,\n"
+    "  OUTRAS_TAXAS = :OUTRAS_TAXAS, JUSTIFICATIVA = :JUSTIFICATIVA, VALOR_LIQUIDO = :VALOR_LIQUIDO,\n"
+    "  ID_PRODUTO_FINANCEIRO = :ID_PRODUTO_FINANCEIRO, TARIFA_TITULO = :TARIFA_TITULO, TAC = :TAC,\n"
+    "  SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE, OUTRAS_TAXAS_PRODUTO = :OUTRAS_TAXAS_PRODUTO,\n"
+    "  NUMERO_BORDERO_BANCO = :NUMERO_BORDERO_BANCO, CODIGO_BANCO_MOVIMENTO = :CODIGO_BANCO_MOVIMENTO,\n"
+    "  CONTA_CORRENTE_MOVIMENTO = :CONTA_CORRENTE_MOVIMENTO, CODIGO_HISTORICO = :CODIGO_HISTORICO,\n"
+    "  CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO,\n"
+    "  DATA_LIBERACAO_MOVIMENTO = :DATA_LIBERACAO_MOVIMENTO,\n"
+    "  SEQUENCIAL_MOVIMENTO_BANCARIO = :SEQUENCIAL_MOVIMENTO_BANCARIO, USUARIO_LIBERACAO = :USUARIO_LIBERACAO,\n"
+    "  DATA_LIBERACAO_USUARIO = :DATA_LIBERACAO_USUARIO\n"
+    " WHERE SEQUENCIAL_BORDERO = :OLD_SEQUENCIAL_BORDERO";
+
+const char* const kExcluiBordero = "DELETE KORVA_FIN.BORDERO WHERE SEQUENCIAL_BORDERO = :OLD_SEQUENCIAL_BORDERO";
+
+// The titles of one bordereau with the values the interest needs; none when the bordereau is not
+// stored or its company has no financial parameters (both joined).
+const char* const kSqlTitulos =
+    "SELECT 0 SELECAO, TT.*,\n"
+    "       COUNT(*) OVER () qtd_titulos,\n"
+    "       R.NUMERO_REMESSA,\n"
+    "       TRUNC(R.DATA) DATA_REMESSA,\n"
+    "       KORVA_FIN.PKG_BORDERO.DIAS_ANTECIPACAO(TT.CODIGO_EMPRESA, TRUNC(TT.DATA_VENCIMENTO),\n"
+    "           NVL(TRUNC(R.DATA), TRUNC(TT.DATA_VENCIMENTO)), NVL(PF.FLOAT_DIAS, 0)) ANTECIPACAO_DIAS_UTEIS,\n"
+    "       0 VALOR_JUROS,\n"
+    "       PF.FLOAT_DIAS FLOAT,\n"
+    "       PF.PERCENTUAL_CDI, PF.SPREAD,\n"
+    "       PF.TARIFA TARIFA_TITULO,\n"
+    "       PF.TAC,\n"
+    "       PF.TAXA OUTRAS_TAXAS,\n"
+    "       PF.OUTRAS_TARIFAS,\n"
+    "       (SELECT MI.VALOR FROM KORVA_FIN.MOVIMENTO_INDICE MI\n"
+    "         WHERE MI.CODIGO_INDICE = PR.PRODUTO_FINANCEIRO_COD_INDICE\n"
+    "           AND MI.DATA = NVL(B.DATA, TRUNC(SYSDATE))) VALOR_CDI,\n"
+    "       B.DATA DATA_BORDERO,\n"
+    "       KORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TT.SEQUENCIAL_TITULO_RECEBER, SYSDATE) VALOR_PENDENTE_TITULO,\n"
+    "       TRUNC(TT.DATA_VENCIMENTO) - NVL(TRUNC(R.DATA), TRUNC(TT.DATA_VENCIMENTO)) ANTECIPACAO_DIAS_CORRIDOS,\n"
+    "       RC.FORMULA, RC.ID_ROTINA_CALCULO,\n"
+    "       NVL(B.DATA, TRUNC(SYSDATE)) DATA_INDICE\n"
+    "  FROM (SELECT V.*,\n"
+    "               (SELECT MIN(I.SEQUENCIAL_REMESSA) FROM KORVA_FIN.INSTRUCAO_TITULO I\n"
+    "                 WHERE I.SEQUENCIAL_TITULO_RECEBER = V.SEQUENCIAL_TITULO_RECEBER\n"
+    "                   AND I.CODIGO_INSTRUCAO_COBRANCA = 1) SEQUENCIAL_REMESSA\n"
+    "          FROM KORVA_FIN.V_TITULO_RECEBER V\n"
+    "         WHERE V.SEQUENCIAL_BORDERO = :BORDERO) TT\n"
+    "  LEFT JOIN KORVA_FIN.REMESSA R ON R.SEQUENCIAL_REMESSA = TT.SEQUENCIAL_REMESSA\n"
+    "  JOIN KORVA_FIN.BORDERO B ON B.SEQUENCIAL_BORDERO = :BORDERO\n"
+    "  LEFT JOIN KORVA_FIN.PRODUTO_FINANCEIRO PF ON PF.ID_PRODUTO_FINANCEIRO = B.ID_PRODUTO_FINANCEIRO\n"
+    "  LEFT JOIN KORVA_FIN.ROTINA_CALCULO RC ON RC.ID_ROTINA_CALCULO = PF.ID_ROTINA_CALCULO\n"
+    "  JOIN KORVA_FIN.PARAMETROS PR ON PR.CODIGO_EMPRESA = B.CODIGO_EMPRESA\n"
+    " ORDER BY TT.NUMERO_TITULO";
+
+const char* const kAlteraTitulo =
+    "UPDATE KORVA_FIN.TITULO_RECEBER SET SEQUENCIAL_BORDERO = :SEQUENCIAL_BORDERO\n"
+    " WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER";
+
+const char* const kSqlEmpresas =
+    "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL\n"
+    "  FROM KORVA_FIS.EMPRESA WHERE KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1\n"
+    "UNION SELECT 0, '<Todas>' FROM DUAL ORDER BY 2";
+
+const char* const kContaPertence =
+    "SELECT C.SEQUENCIAL_CONTA_CORRENTE FROM KORVA_FIN.CONTA_CORRENTE C, KORVA_FIN.AGENCIA A\n"
+    " WHERE A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA AND C.SEQUENCIAL_CONTA_CORRENTE = :CONTA\n"
+    "   AND A.CODIGO_BANCO = :BANCO AND C.CODIGO_EMPRESA = :EMPRESA";
+
+const char* const kMsgJustificativa =
+    "Atenção! É Necessário informar uma Justificativa com pelo menos 15 caracteres!";
+const char* const kMsgContaBanco =
+    "Atenção! Esta conta não pertence a este banco, ou não esta cadastrada no Sistema!";
+const char* const kMsgSemProduto = "Atenção! Produto financeiro não informado. Por favor verifique!";
+const char* const kMsgVigencia =
+    "Atenção! Produto financeiro informado não esta com data vigência dentro da data informada. Por favor "
+    "verifique!";
+const char* const kMsgCarteira = "Atenção! É Necessário Informar a Carteira!";
+const char* const kMsgUltimoNivel = "A conta contábil não é do último nível !";
+const char* const kMsgHistorico =
+    "O Histórico Bancário não pode estar marcado que gera movimento bancário! Por Favor Verifique.";
+
+const char* const kMoeda = "##,###,##0.00";
+
+std::unique_ptr<db::TQuery> Consulta(const std::string& sql) {
+    auto q = std::make_unique<db::TQuery>();
+    q->SetDatabaseName("Data_Base");
+    q->SQL().SetText(sql);
+    return q;
+}
+
+// Characters of a UTF-8 text, as a user counts them.
+size_t Caracteres(const std::string& texto) {
+    size_t n = 0;
+    for (unsigned char c : texto)
+        if ((c & 0xC0) != 0x80) ++n;
+    return n;
+}
+
+// A refusal of the save: the box, then the silent abort (the record stays in edit as typed).
+[[noreturn]] void Recusa(const std::string& mensagem, ui::TMsgDlgType tipo) {
+    ui::MessageDlg(mensagem, tipo, ui::mbOK);
+    Abort();
+}
+
+void Formata(db::TDataSet& d, std::initializer_list<const char*> campos, const char* formato) {
+    for (const char* c : campos)
+        if (db::TField* f = d.FindField(c)) f->DisplayFormat = formato;
+}
+
+}  // namespace
+
+TF_Bordero::TF_Bordero(TComponent* owner, std::string name) : TF_EntryGrid2(owner, std::move(name)) {
+    SetCaption("Borderô");
+    SetClientSize(760, 420);
+
+    Upd_Bordero = std::make_unique<db::TUpdateSQL>();
+    Upd_Bordero->InsertSQL().SetText(kInsereBordero);
+    Upd_Bordero->ModifySQL().SetText(kAlteraBordero);
+    Upd_Bordero->DeleteSQL().SetText(kExcluiBordero);
+    Upd_Titulo_Receber = std::make_unique<db::TUpdateSQL>();
+    Upd_Titulo_Receber->ModifySQL().SetText(kAlteraTitulo);
+
+    Q_Bordero = std::make_unique<db::TQuery>("Q_Bordero");
+    Q_Bordero->SetDatabaseName("Data_Base");
+    Q_Bordero->SQL().SetText(kSqlBordero);
+    Q_Bordero->SetCachedUpdates(true);
+    Q_Bordero->SetUpdateObject(Upd_Bordero.get());
+    // A number, so that the server's DECODE compares numbers.
+    Q_Bordero->ParamByName("EMPRESA").SetDataType(db::ftFloat);
+    Q_Bordero->ParamByName("EMPRESA").SetAsFloat(0);
+    Q_Bordero->AfterOpen = [this](db::TDataSet& d) { Q_BorderoAfterOpen(d); };
+    Q_Bordero->AfterInsert = [this](db::TDataSet& d) { Q_BorderoAfterInsert(d); };
+    Q_Bordero->BeforePost = [this](db::TDataSet& d) { Q_BorderoBeforePost(d); };
+    Q_Bordero->BeforeDelete = [this](db::TDataSet& d) { Q_BorderoBeforeDelete(d); };
+
+    Q_Titulo_Receber = std::make_unique<db::TQuery>("Q_Titulo_Receber");
+    Q_Titulo_Receber->SetDatabaseName("Data_Base");
+    Q_Titulo_Receber->SQL().SetText(kSqlTitulos);
+    Q_Titulo_Receber->ParamByName("BORDERO").SetDataType(db::ftFloat);
+    Q_Titulo_Receber->SetCachedUpdates(true);
+    Q_Titulo_Receber->SetUpdateObject(Upd_Titulo_Receber.get());
+    Q_Titulo_Receber->AfterOpen = [this](db::TDataSet& d) { Q_Titulo_ReceberAfterOpen(d); };
+
+    Q_Empresa = std::make_unique<db::TQuery>("Q_Empresa");
+    Q_Empresa->SetDatabaseName("Data_Base");
+    Q_Empresa->SQL().SetText(kSqlEmpresas);
+
+    DS_Bordero = new ui::TDataSource(this, "DS_Bordero");
+    DS_Bordero->SetDataSet(Q_Bordero.get());
+    DS_Titulo_Receber = new ui::TDataSource(this, "DS_Titulo_Receber");
+    DS_Titulo_Receber->SetDataSet(Q_Titulo_Receber.get());
+    DSEmpresa = new ui::TDataSource(this, "DSEmpresa");
+    DSEmpresa->SetDataSet(Q_Empresa.get());
+
+    auto* painel = new ui::TPanel(this, "Panel1");
+    painel->SetParent(this);
+    painel->BevelOuter = false;
+    painel->SetBounds(0, 37, 760, 34);
+    painel->SetAlign(ui::TAlign::alTop);
+    Label1 = new ui::TLabel(this, "Label1");
+    Label1->SetParent(painel);
+    Label1->SetCaption("E&mpresa");
+    Label1->SetBounds(8, 10, 45, 13);
+    DBLookupComboBox1 = new ui::TDBLookupComboBox(this, "DBLookupComboBox1");
+    DBLookupComboBox1->SetParent(painel);
+    DBLookupComboBox1->SetBounds(58, 6, 330, 21);
+    DBLookupComboBox1->ListSource = DSEmpresa;
+    DBLookupComboBox1->KeyField = "CODIGO_EMPRESA";
+    DBLookupComboBox1->ListField = "RAZAO_SOCIAL";
+    DBLookupComboBox1->OnClick = [this](TComponent* s) { DBLookupComboBox1Click(s); };
+
+    grdBorderoDBTableView1 = new ui::TcxGridDBTableView(this, "grdBorderoDBTableView1");
+    grdBorderoDBTableView1->Columns = {
+        {"Empresa", "CODIGO_EMPRESA"},
+        {"Borderô", "SEQUENCIAL_BORDERO"},
+        {"Data", "DATA"},
+        {"Tipo Entidade", "TIPO_ENTIDADE"},
+        {"Entidade Financeira", "NEGOCIADO"},
+        {"Produto Financeiro", "PRODUTO_FINANCEIRO"},
+        {"Número Borderô Banco", "NUMERO_BORDERO_BANCO"},
+    };
+    grdBorderoDBTableView1->SetDataSource(DS_Bordero);
+    grdBorderoDBTableView1->OnDblClick = [this](ui::TcxGridDBTableView& v) { grdBorderoDBTableView1DblClick(&v); };
+    grdBordero = new ui::TcxGrid(this, "grdBordero");
+    grdBordero->SetParent(this);
+    grdBordero->SetBounds(0, 71, 760, 349);
+    grdBordero->SetAlign(ui::TAlign::alClient);
+    grdBordero->SetView(grdBorderoDBTableView1);
+
+    B_Print->SetEnabled(true);
+    B_Novo->OnClick = [this](TComponent* s) { B_NovoClick(s); };
+}
+
+TF_Bordero::~TF_Bordero() {
+    if (F_Bordero == this) F_Bordero = nullptr;
+    // The controls go with the form; they must not outlive the datasets they follow.
+    DS_Bordero->SetDataSet(nullptr);
+    DS_Titulo_Receber->SetDataSet(nullptr);
+    DSEmpresa->SetDataSet(nullptr);
+}
+
+// ---- handlers ----------------------------------------------------------------------------------------
+
+void TF_Bordero::FormCreate(TComponent* Sender) {
+    TF_EntryGrid2::FormCreate(Sender);
+    F_Bordero_Detalhe = new TF_Bordero_Detalhe(this, this);
+    F_Bordero_Detalhe->AfterConstruction();
+    ::F_Bordero_Detalhe = F_Bordero_Detalhe;
+    MainTable = Q_Bordero.get();
+}
+
+void TF_Bordero::FormShow(TComponent* Sender) {
+    TF_EntryGrid2::FormShow(Sender);
+    Q_Empresa->Open();
+    DBLookupComboBox1->SetKeyValue(EmpresaAtual());
+    DBLookupComboBox1Click(DBLookupComboBox1);
+}
+
+void TF_Bordero::FormDestroy(TComponent* Sender) {
+    TF_EntryGrid2::FormDestroy(Sender);
+    ui::FreeAndNil(F_Bordero_Detalhe);
+}
+
+void TF_Bordero::DBLookupComboBox1Click(TComponent*) {
+    Q_Bordero->Close();
+    Q_Bordero->ParamByName("EMPRESA").SetAsFloat(DBLookupComboBox1->KeyValue().AsFloat());
+    Q_Bordero->Open();
+}
+
+void TF_Bordero::B_NovoClick(TComponent*) {
+    // The company's parameters are read again for the row the record screen opens on.
+    F_Bordero_Detalhe->Q_ParametroFinanceiro->Close();
+    try {
+        F_Bordero_Detalhe->NovoRegistro(*Q_Bordero);
+    } catch (...) {
+        // A new row whose defaults failed (the sequence) is not left half made in the list.
+        if (Q_Bordero->State() == db::dsInsert) Q_Bordero->Cancel();
+        throw;
+    }
+    Q_Bordero->Close();
+    Q_Bordero->Open();
+}
+
+void TF_Bordero::B_AlteraClick(TComponent* Sender) {
+    TF_EntryGrid2::B_AlteraClick(Sender);
+    db::TQuery& q = *Q_Bordero;
+    const bool semColigada = q.FieldByName("CODIGO_EMPRESA_COLIGADA").IsNull();
+    if (semColigada && !q.FieldByName("CODIGO_BANCO").IsNull()) {
+        if (F_Bordero_Detalhe->RadioButton2->Checked()) F_Bordero_Detalhe->RadioButton2Click(F_Bordero_Detalhe->RadioButton2);
+        else F_Bordero_Detalhe->RadioButton2->SetChecked(true);
+    } else if (semColigada && !q.FieldByName("CODIGO_FACTORING").IsNull()) {
+        if (F_Bordero_Detalhe->RadioButton3->Checked()) F_Bordero_Detalhe->RadioButton3Click(F_Bordero_Detalhe->RadioButton3);
+        else F_Bordero_Detalhe->RadioButton3->SetChecked(true);
+    }
+    F_Bordero_Detalhe->Q_ParametroFinanceiro->Close();
+    F_Bordero_Detalhe->AlteraRegistro(q);
+    q.Close();
+    q.Open();
+}
+
+void TF_Bordero::grdBorderoDBTableView1DblClick(TComponent*) { B_Altera->Click(); }
+
+void TF_Bordero::B_ExcluiClick(TComponent* Sender) {
+    TF_EntryGrid2::B_ExcluiClick(Sender);
+    F_Bordero_Detalhe->ExcluiRegistro(*Q_Bordero);
+}
+
+void TF_Bordero::B_PrintClick(TComponent* Sender) {
+    cxGridTV = grdBorderoDBTableView1;
+    TF_EntryGrid2::B_PrintClick(Sender);
+}
+
+void TF_Bordero::Q_BorderoAfterOpen(db::TDataSet& d) {
+    Formata(d,
+            {"CUSTO_REGISTRO", "TAXA", "VALOR_BRUTO", "VALOR_JUROS", "VALOR_TARIFA", "RECOMPRA", "OUTRAS_TAXAS",
+             "VALOR_LIQUIDO", "TARIFA_TITULO", "TAC", "VALOR_TAXA_BANCO", "VALOR_BRUTO_ZERO", "VALOR_LIQUIDO_ZERO"},
+            kMoeda);
+}
+
+void TF_Bordero::Q_BorderoAfterInsert(db::TDataSet& d) {
+    {
+        auto seq = Consulta("SELECT KORVA_FIN.SQ_BORDERO.NEXTVAL SEQUENCIAL FROM DUAL");
+        seq->Open();
+        d.FieldByName("SEQUENCIAL_BORDERO").SetValue(seq->FieldByName("SEQUENCIAL").Value());
+    }
+    const db::TValue escolhida = DBLookupComboBox1->KeyValue();
+    d.FieldByName("CODIGO_EMPRESA").SetValue(!escolhida.IsNull() && escolhida.AsFloat() != 0 ? escolhida : EmpresaAtual());
+    for (const char* c : {"TAXA", "CUSTO_REGISTRO", "VALOR_TAXA_BANCO", "VALOR_JUROS", "VALOR_TARIFA"})
+        d.FieldByName(c).SetAsFloat(0);
+}
+
+void TF_Bordero::Q_Titulo_ReceberAfterOpen(db::TDataSet& d) {
+    Formata(d, {"VALOR", "JUROS", "VALOR_LIQUIDO", "VALOR_JUROS"}, kMoeda);
+    Formata(d, {"ANTECIPACAO_DIAS_UTEIS"}, "##,###,##0");
+    const int64_t quantidade = d.IsEmpty() ? 0 : d.FieldByName("QTD_TITULOS").AsInteger();
+    // The bordereau row takes it while the record screen edits it.
+    if (Q_Bordero->State() == db::dsEdit || Q_Bordero->State() == db::dsInsert)
+        Q_Bordero->FieldByName("QTD_TITULOS").SetAsInteger(quantidade);
+}
+
+void TF_Bordero::Q_BorderoBeforeDelete(db::TDataSet& d) {
+    if (!verificaRemessa(0, d.FieldByName("SEQUENCIAL_BORDERO").AsFloat())) Abort();
+}
+
+// ---- save validation -----------------------------------------------------------------------------------
+
+void TF_Bordero::VerificaPermissaoEmpresa() {
+    const db::TValue empresa = Q_Bordero->FieldByName("CODIGO_EMPRESA").Value();
+    if (empresa.IsNull()) return;  // the database refuses a bordereau without a company
+    auto q = Consulta("SELECT KORVA.PERMISSAO_EMPRESA(:EMPRESA) PERMISSAO FROM DUAL");
+    q->ParamByName("EMPRESA").SetDataType(db::ftFloat);
+    q->ParamByName("EMPRESA").SetAsFloat(empresa.AsFloat());
+    q->Open();
+    if (q->FieldByName("PERMISSAO").AsFloat() == 1) return;
+    const db::TValue nome = BuscaValor("KORVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", empresa);
+    std::string empresaTexto = FloatToStr(empresa.AsFloat(), db::FormatSettings());
+    if (!nome.IsNull()) empresaTexto += " (" + nome.AsString() + ")";
+    Recusa("Atenção! Usuário sem permissão para trabalhar na empresa " + empresaTexto + ". O borderô não foi gravado.",
+           ui::TMsgDlgType::mtWarning);
+}
+
+bool TF_Bordero::ContaPertence(const char* conta, const char* banco) {
+    auto q = Consulta(kContaPertence);
+    const std::pair<const char*, const char*> parametros[] = {
+        {"CONTA", conta}, {"BANCO", banco}, {"EMPRESA", "CODIGO_EMPRESA"}};
+    for (const auto& [parametro, campo] : parametros) {
+        q->ParamByName(parametro).SetDataType(db::ftFloat);
+        q->ParamByName(parametro).SetValue(Q_Bordero->FieldByName(campo).Value());
+    }
+    q->Open();
+    return !q->IsEmpty();
+}
+
+bool TF_Bordero::ValidaDataProdutoFinanceiro() {
+    db::TDataSet& b = *MainTable;
+    std::string sql =
+        "SELECT ID_PRODUTO_FINANCEIRO FROM KORVA_FIN.PRODUTO_FINANCEIRO\n"
+        " WHERE NVL(ATIVO, 1) = 1 AND OPERACAO = 'DD'";
+    std::vector<std::pair<const char*, db::TValue>> parametros;
+    auto condicao = [&](const char* campo, const char* comparacao) {
+        sql += std::string("\n   AND ") + campo + comparacao + ":" + campo;
+        parametros.emplace_back(campo, b.FieldByName(campo).Value());
+    };
+    if (b.FieldByName("CODIGO_BANCO").AsFloat() > 0) condicao("CODIGO_BANCO", " = ");
+    if (b.FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat() > 0) condicao("SEQUENCIAL_CONTA_CORRENTE", " = ");
+    if (!b.FieldByName("DATA").IsNull()) {
+        sql += "\n   AND INICIO_VIGENCIA < :DATA";
+        parametros.emplace_back("DATA", b.FieldByName("DATA").Value());
+    }
+    if (!b.FieldByName("ID_PRODUTO_FINANCEIRO").IsNull()) condicao("ID_PRODUTO_FINANCEIRO", " = ");
+    auto q = Consulta(sql);
+    for (const auto& [nome, valor] : parametros) {
+        db::TParam& p = q->ParamByName(nome);
+        p.SetDataType(std::string(nome) == "DATA" ? db::ftDateTime : db::ftFloat);
+        p.SetValue(valor);
+    }
+    q->Open();
+    return !q->IsEmpty();
+}
+
+void TF_Bordero::MostraCampoLiberacao(ui::TControl* campo) {
+    TF_Bordero_Detalhe& f = *F_Bordero_Detalhe;
+    if (!f.tbsLiberacaoCredito->TabVisible()) return;
+    f.PageControl1->SetActivePage(f.tbsLiberacaoCredito);
+    if (campo->CanFocus()) f.FocusControl(campo);
+}
+
+void TF_Bordero::Q_BorderoBeforePost(db::TDataSet& d) {
+    TF_Bordero_Detalhe& f = *F_Bordero_Detalhe;
+    auto campo = [&d](const char* nome) -> db::TField& { return d.FieldByName(nome); };
+
+    VerificaPermissaoEmpresa();
+    // 1. No bank, no agency.
+    if (campo("CODIGO_BANCO").IsNull()) campo("SEQUENCIAL_AGENCIA").Clear();
+    // 2. Other charges need their reason.
+    if (campo("OUTRAS_TAXAS").AsFloat() > 0 && Caracteres(campo("JUSTIFICATIVA").AsString()) < 15)
+        Recusa(kMsgJustificativa, ui::TMsgDlgType::mtWarning);
+    // 3. Bank mode: the account of the bank and company, a product valid on the date.
+    if (f.ModoBanco()) {
+        if (!ContaPertence("SEQUENCIAL_CONTA_CORRENTE", "CODIGO_BANCO")) Recusa(kMsgContaBanco, ui::TMsgDlgType::mtWarning);
+        if (campo("ID_PRODUTO_FINANCEIRO").IsNull() || campo("ID_PRODUTO_FINANCEIRO").AsFloat() <= 0)
+            Recusa(kMsgSemProduto, ui::TMsgDlgType::mtWarning);
+        if (!ValidaDataProdutoFinanceiro()) Recusa(kMsgVigencia, ui::TMsgDlgType::mtWarning);
+    }
+    // 4. The portfolio.
+    if (campo("CODIGO_CARTEIRA").AsFloat() == 0) Recusa(kMsgCarteira, ui::TMsgDlgType::mtWarning);
+    // 5. Without the credit release the release columns go; a bordereau already released keeps
+    // what its movement was made from.
+    if (!f.Q_ParametroFinanceiro->Active()) f.Q_ParametroFinanceiro->Open();
+    if (f.Q_ParametroFinanceiro->FieldByName("GERA_MOVIMENTOBANC_LIB_CREDITO").AsFloat() != 1) {
+        if (campo("DATA_LIBERACAO_USUARIO").IsNull())
+            for (const char* c : {"CODIGO_BANCO_MOVIMENTO", "CONTA_CORRENTE_MOVIMENTO", "CODIGO_HISTORICO",
+                                  "CODIGO_CONTA_CONTABIL", "CODIGO_OBJETO_CUSTO", "DATA_LIBERACAO_MOVIMENTO"})
+                campo(c).Clear();
+        return;
+    }
+    // 6. The ledger account must be of the last level.
+    if (campo("CONTA_CONTABIL_MOVIMENTO").IsNull()) {
+        campo("CODIGO_CONTA_CONTABIL").Clear();
+    } else {
+        db::TQuery& v = *f.Q_ValidaConta;
+        v.Close();
+        v.ParamByName("numero_conta").SetDataType(db::ftFloat);
+        v.ParamByName("numero_conta").SetValue(campo("CONTA_CONTABIL_MOVIMENTO").Value());
+        v.Open();
+        if (v.FieldByName("POSSUI_FILHOS").AsFloat() > 0) {
+            ui::MessageDlg(kMsgUltimoNivel, ui::TMsgDlgType::mtError, ui::mbOK);
+            MostraCampoLiberacao(f.edtContaContabil);
+            Abort();
+        }
+        campo("CODIGO_CONTA_CONTABIL").SetValue(v.FieldByName("CODIGO_CONTA_CONTABIL").Value());
+    }
+    // 7. Bank mode: the release account is the bordereau's own.
+    if (f.ModoBanco()) {
+        campo("CODIGO_BANCO_MOVIMENTO").SetValue(campo("CODIGO_BANCO").Value());
+        f.lblBancoMovimento->SetCaption(f.Label8->Caption());
+        campo("NUMERO_CONTA_MOVIMENTO").SetValue(campo("NUMERO_CONTA").Value());
+        campo("NOME_CONTA_MOVIMENTO").SetValue(campo("NOME_CONTA").Value());
+        campo("CONTA_CORRENTE_MOVIMENTO").SetValue(campo("SEQUENCIAL_CONTA_CORRENTE").Value());
+        return;
+    }
+    // 8. Factoring mode: the release account of the release bank and the company.
+    if (!campo("NUMERO_CONTA_MOVIMENTO").IsNull() && !ContaPertence("CONTA_CORRENTE_MOVIMENTO", "CODIGO_BANCO_MOVIMENTO")) {
+        ui::MessageDlg(kMsgContaBanco, ui::TMsgDlgType::mtWarning, ui::mbOK);
+        MostraCampoLiberacao(f.edtContaMovimento);
+        Abort();
+    }
+    // 9. A history that makes bank movements of its own is not for a release.
+    if (!campo("CODIGO_HISTORICO").IsNull()) {
+        auto h = Consulta(
+            "SELECT NVL(GERAR_MOVIMENTO_BANCARIO, 0) GERA FROM KORVA_FIN.HISTORICO_BANCARIO\n"
+            " WHERE CODIGO_HISTORICO_BANCARIO = :CODIGO_HISTORICO");
+        h->ParamByName("CODIGO_HISTORICO").SetDataType(db::ftFloat);
+        h->ParamByName("CODIGO_HISTORICO").SetValue(campo("CODIGO_HISTORICO").Value());
+        h->Open();
+        if (!h->IsEmpty() && h->FieldByName("GERA").AsFloat() == 1) {
+            ui::MessageDlg(kMsgHistorico, ui::TMsgDlgType::mtError, ui::mbOK);
+            MostraCampoLiberacao(f.edtHistorico);
+            Abort();
+        }
+    }
+}
+
+// ---- remittance guard ------------------------------------------------------------------------------------
+
+bool TF_Bordero::verificaRemessa(double titulo, double bordero) {
+    std::string sql =
+        "SELECT R.SEQUENCIAL_REMESSA, R.CODIGO_BANCO || '-' || B.NOME Banco, R.DATA\n"
+        "  FROM KORVA_FIN.INSTRUCAO_TITULO I, KORVA_FIN.REMESSA R, KORVA_FIN.BANCO B\n"
+        " WHERE I.SEQUENCIAL_REMESSA = R.SEQUENCIAL_REMESSA\n"
+        "   AND R.CODIGO_BANCO = B.CODIGO_BANCO\n"
+        "   AND I.SEQUENCIAL_BORDERO = :BORDERO\n"
+        "   AND I.SEQUENCIAL_REMESSA IS NOT NULL\n";
+    if (titulo != 0) sql += "   AND I.SEQUENCIAL_TITULO_RECEBER = :TITULO\n";
+    sql += " FETCH FIRST 1 ROW ONLY";
+    auto q = Consulta(sql);
+    q->ParamByName("BORDERO").SetDataType(db::ftFloat);
+    q->ParamByName("BORDERO").SetAsFloat(bordero);
+    if (titulo != 0) {
+        q->ParamByName("TITULO").SetDataType(db::ftFloat);
+        q->ParamByName("TITULO").SetAsFloat(titulo);
+    }
+    q->Open();
+    if (q->IsEmpty()) return true;
+    const std::string cr = "\r";
+    const std::string texto = "Atenção!" + cr + cr + "Foi gerada uma Remessa a partir desse Borderô!" + cr +
+                              "Remessa: " + q->FieldByName("SEQUENCIAL_REMESSA").AsString() + cr +
+                              "Data: " + DateTimeToStr(q->FieldByName("DATA").AsDateTime(), db::FormatSettings()) + cr +
+                              "Banco: " + q->FieldByName("BANCO").AsString() + cr + cr +
+                              "Para prosseguir exclua a remessa.";
+    ui::MessageBox(texto, "Atenção", ui::MB_OK | ui::MB_ICONWARNING);
+    return false;
+}
