@@ -1,29 +1,18 @@
 #include "U_Bordero_Detalhe.h"
 
+#include "BorderoSql.h"
 #include "U_Bordero.h"
 #include "db/Query.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
 
 using namespace korva;
+using namespace korva::receivables;
 using korva::ui::TComponent;
 
 TF_Bordero_Detalhe* F_Bordero_Detalhe = nullptr;
 
 namespace {
-
-const char* const kSqlParametroFinanceiro =
-    "SELECT NVL(GERA_MOVIMENTOBANC_LIB_CREDITO, 0) GERA_MOVIMENTOBANC_LIB_CREDITO, DATA_INCIO_MOVI_LIB_CREDITO\n"
-    "  FROM KORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :codigo_empresa";
-
-const char* const kSqlValidaConta =
-    "SELECT /*PRG #4086*/ codigo_conta_contabil,\n"
-    "       KORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(codigo_conta_contabil) possui_filhos\n"
-    "  FROM KORVA_FIS.CONTA_CONTABIL\n"
-    " WHERE CONTA = :numero_conta\n"
-    "   AND (CODIGO_EMPRESA = :codigo_empresa\n"
-    "        OR CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KORVA_FIS.FILIAL F\n"
-    "                               WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa))";
 
 // The release account of the bordereau, shown and stored.
 const char* const kContaMovimento[] = {"CODIGO_BANCO_MOVIMENTO", "NUMERO_CONTA_MOVIMENTO", "CONTA_CORRENTE_MOVIMENTO",

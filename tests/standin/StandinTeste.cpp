@@ -37,7 +37,9 @@ TEST_P(ConsultasTest, Roda) {
     const ConsultaCase& c = GetParam();
     auto q = Abre(c.sql, c.parametros);
     EXPECT_EQ(q->RecordCount(), c.linhas);
-    if (c.coluna != nullptr && !q->IsEmpty()) EXPECT_EQ(q->FieldByName(c.coluna).AsString(), c.valor);
+    if (c.coluna != nullptr && !q->IsEmpty()) {
+        EXPECT_EQ(q->FieldByName(c.coluna).AsString(), c.valor);
+    }
 }
 
 db::TValue Data(int ano, int mes, int dia) { return db::TValue(EncodeDate(ano, mes, dia)); }
