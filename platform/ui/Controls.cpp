@@ -15,6 +15,7 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -613,6 +614,13 @@ TTabSheet::~TTabSheet() {
     if (pageControl_) {
         auto& pages = pageControl_->pages_;
         pages.erase(std::remove(pages.begin(), pages.end(), this), pages.end());
+        // A page that goes is no page change of the user's: the control's change handler, which
+        // may read the form being freed, does not run for it.
+        auto* t = static_cast<QTabWidget*>(pageControl_->Widget());
+        if (t && Widget()) {
+            const QSignalBlocker quiet(t);
+            t->removeTab(t->indexOf(Widget()));
+        }
     }
 }
 
@@ -687,7 +695,8 @@ void TToolBar::Arrange() {
             pending = nullptr;
             buttonBefore = false;
         }
-        const int width = button ? ButtonWidth : c->Width();
+        auto* speed = dynamic_cast<TSpeedButton*>(c);
+        const int width = button && !(speed && speed->KeepWidth) ? ButtonWidth : c->Width();
         w->setGeometry(left, button ? top : c->Top(), width, button ? ButtonHeight : c->Height());
         left += width;
         if (button) buttonBefore = true;

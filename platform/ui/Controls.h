@@ -282,6 +282,9 @@ public:
     std::string ClassName() const override { return "TSpeedButton"; }
     void SetCaption(const std::string& caption) override;
     bool Flat = true;
+    /// In a tool bar, the button keeps its own width instead of the bar's button width (a
+    /// caption longer than the others').
+    bool KeepWidth = false;
 };
 
 class TCheckBox : public TWinControl {

@@ -118,6 +118,16 @@ TEST_F(ScreenBehaviourTest, ToolBarShowsADividerOnlyBetweenTwoShownButtons) {
     EXPECT_FALSE(d3->Shown());  // two dividers in a row: one is enough
     EXPECT_EQ(localiza->Left(), cancela->Left() + 70 + 8);
     EXPECT_EQ(ok->Top(), 2);    // centred in the 30-pixel bar
+    // A button with a longer caption may keep its own width; the others follow it.
+    localiza->KeepWidth = true;
+    localiza->SetBounds(0, 0, 120, 26);
+    bar->Arrange();
+    EXPECT_EQ(localiza->Width(), 120);
+    EXPECT_EQ(tabela->Left(), localiza->Left() + 120);
+    EXPECT_EQ(tabela->Width(), 70);
+    localiza->KeepWidth = false;
+    bar->Arrange();
+    EXPECT_EQ(localiza->Width(), 70);
 
     struct TCaso {
         const char* Nome;
@@ -221,6 +231,26 @@ TEST_F(ScreenBehaviourTest, LabelHidesItsAcceleratorMark) {
         EXPECT_EQ(label->Caption(), caption);
         EXPECT_EQ(static_cast<QLabel*>(label->Widget())->text().toStdString(), shown);
     }
+}
+
+// Freeing a form with pages runs no page-change handler (it would read a form being freed).
+TEST_F(ScreenBehaviourTest, PagesFreedWithTheirFormRunNoChangeHandler) {
+    TForm* form = nullptr;
+    Application()->CreateForm(form);
+    auto* pages = new TPageControl(form, "PageControl1");
+    pages->SetParent(form);
+    auto* first = new TTabSheet(form, "tbsUm", pages);
+    new TTabSheet(form, "tbsDois", pages);
+    int changes = 0;
+    pages->OnChange = [&](TComponent*) { ++changes; };
+    pages->SetActivePage(pages->Pages(1));
+    EXPECT_EQ(changes, 1);
+    Free(first);  // a page that goes changes nothing the user chose
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(pages->PageCount(), 1);
+    pages->SetActivePage(pages->Pages(0));
+    Free(form);
+    EXPECT_EQ(changes, 1);
 }
 
 }  // namespace
