@@ -101,10 +101,18 @@ db::TValue TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int
                                     pgStyle Style, const std::string& OrderField) {
     db::TQuery& q = *Query_;
     pesquisa::TFechaQuery fecha(q);
+    const db::TParams parametros = std::move(Parametros);
+    Parametros.Clear();
     // The alias is required by the stand-in's server and changes nothing on the ERP's.
     pesquisa::EnvolveInstrucao(q, "SELECT * FROM (", SQL, ") T");
     const std::string order = pesquisa::SemBrancos(OrderField);
     if (!order.empty()) q.SQL().Add("ORDER BY " + pesquisa::IdentificadorSql(order));
+    // The caller's values; a search that rewrites the statement keeps them (same names).
+    for (int i = 0; i < parametros.Count(); ++i)
+        if (db::TParam* p = q.Params().FindParam(parametros[i].Name())) {
+            p->SetDataType(parametros[i].DataType());
+            p->SetValue(parametros[i].Value());
+        }
     q.Open();
 
     if (Style == pgWordSearch) {

@@ -5,6 +5,7 @@
 
 #include "PesquisaComum.h"
 #include "db/Value.h"
+#include "db/Params.h"
 #include "ui/Forms.h"
 
 namespace korva::db {
@@ -40,6 +41,9 @@ public:
     /// start. A statement that cannot be opened raises before the dialog is shown.
     korva::db::TValue Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                            pgStyle Style, const std::string& OrderField);
+    /// Values for parameters the caller's statement names (":EMPRESA"), bound at `Open` and kept
+    /// through the searches; `Open` empties the list when it returns, so each call sets its own.
+    korva::db::TParams Parametros;
     /// The comparison part of the search condition (the value only as a quoted literal).
     std::string Predicado(const std::string& operador, const std::string& valor);
 

@@ -20,4 +20,10 @@ extern const char* const kSqlParametroFinanceiro;
 /// (:numero_conta, :codigo_empresa).
 extern const char* const kSqlValidaConta;
 
+/// A bank account by key, active accounts only (:sequencial_conta_corrente).
+extern const char* const kSqlConta;
+/// The newest discount product fitting :DATA, :CODIGO_BANCO, :SEQUENCIAL_CONTA_CORRENTE and, when
+/// neither null nor 0, :ID_PRODUTO_FINANCEIRO.
+extern const char* const kSqlProdutoFinanceiro;
+
 }  // namespace korva::receivables

@@ -1,10 +1,20 @@
 #include "U_Bordero_Detalhe.h"
 
+#include <cmath>
+
+#include <QWidget>
+
 #include "BorderoSql.h"
+#include "PesquisaComum.h"
+#include "RotinasGlobais.h"
 #include "U_Bordero.h"
+#include "U_PesquisaGlobal.h"
+#include "U_PesquisaGlobal5.h"
+#include "core/SysUtils.h"
 #include "db/Query.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
+#include "ui/Dialogs.h"
 
 using namespace korva;
 using namespace korva::receivables;
@@ -19,7 +29,59 @@ const char* const kContaMovimento[] = {"CODIGO_BANCO_MOVIMENTO", "NUMERO_CONTA_M
                                        "NOME_CONTA_MOVIMENTO"};
 const char* const kContaBordero[] = {"CODIGO_BANCO", "NUMERO_CONTA", "SEQUENCIAL_CONTA_CORRENTE", "NOME_CONTA"};
 
+const char* const kPesquisaEmpresa =
+    "SELECT /*PRG# 3470*/ Razao_Social \"Razão Social\", Codigo_Empresa \"Código\" FROM KORVA_FIS.Empresa";
+const char* const kPesquisaCarteira =
+    "SELECT /*PRG# 3470*/ Descricao \"Descrição\", Codigo_Carteira \"Código\" FROM KORVA_FIN.Carteira\n"
+    " WHERE descricao like :wordsearch";
+const char* const kPesquisaBanco =
+    "SELECT /*PRG# 3470*/ Nome \"Nome\", Codigo_Banco \"Código\" FROM KORVA_FIN.Banco WHERE nome like :wordsearch";
+const char* const kPesquisaFactoring =
+    "SELECT /*PRG# 3470*/ Razao_Social \"Razão Social\", Codigo_Factoring \"Código\" FROM KORVA_FIN.Factoring\n"
+    " WHERE razao_social like :wordsearch";
+
+const char* const kMsgSemBanco = "O Banco não foi informado. Por favor Verifique!";
+
+void Aviso(const std::string& texto, ui::TMsgDlgType tipo = ui::TMsgDlgType::mtWarning) {
+    ui::MessageDlg(texto, tipo, ui::mbOK);
+}
+
+// The value of a field with null read as 0.
+db::TValue ChaveOuZero(const db::TField& f) { return db::TValue(f.IsNull() ? 0.0 : f.AsFloat()); }
+
+void Cor(ui::TControl* c, ui::TColor cor) {
+    if (auto* cx = dynamic_cast<ui::IcxEditControl*>(c)) {
+        cx->Style().Color = cor;
+        cx->ApplyProperties();
+    } else {
+        c->SetColor(cor);
+    }
+}
+
+void SomenteLeitura(ui::TControl* c, bool sim) {
+    if (auto* cx = dynamic_cast<ui::IcxEditControl*>(c)) {
+        cx->Properties().ReadOnly = sim;
+        cx->ApplyProperties();
+    } else if (auto* ro = dynamic_cast<ui::IReadOnlyControl*>(c)) {
+        ro->SetReadOnly(sim);
+    }
+}
+
 }  // namespace
+
+// The two account flows: the bordereau's own account and the release account.
+struct TF_Bordero_Detalhe::TConta {
+    ui::TDBEdit* edit;
+    ui::TDBEdit* editBanco;
+    const char* banco;
+    const char* numero;
+    const char* chave;
+    const char* nome;
+    bool* pesquisar;
+    bool* duplicada;
+    double* antiga;
+    bool movimento;
+};
 
 TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     : TF_DetailGrid2(owner, "F_Bordero_Detalhe"), lista_(lista) {
@@ -37,7 +99,7 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     };
     int rotulos = 0;
     auto legenda = [&](ui::TWinControl* pai, const std::string& texto, int x, int y) {
-        rotulo(pai, "Label" + std::to_string(100 + ++rotulos), texto, x, y);
+        return rotulo(pai, "Label" + std::to_string(100 + ++rotulos), texto, x, y);
     };
     auto edit = [&]<class T = ui::TDBEdit>(ui::TWinControl* pai, const char* nome, const char* campo, int x, int y,
                                            int largura) {
@@ -52,6 +114,14 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
         legenda(pai, texto, x, y);
         return edit.template operator()<ui::TcxDBCalcEdit>(pai, nome, campo, x, y + 15, 110);
     };
+    auto botao = [this](ui::TWinControl* pai, const char* nome, int x, int y, const char* dica = "") {
+        auto* b = new ui::TSpeedButton(this, nome);
+        b->SetParent(pai);
+        b->SetCaption("...");
+        b->SetBounds(x, y, 21, 21);
+        b->SetHint(dica);
+        return b;
+    };
 
     // Header.
     legenda(this, "Borderô", 8, 44);
@@ -62,10 +132,12 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     DBDateEdit1 = edit.template operator()<ui::TcxDBDateEdit>(this, "DBDateEdit1", "DATA", 96, 59, 100);
     legenda(this, "Empresa", 204, 44);
     edtEmpresa = edit(this, "edtEmpresa", "CODIGO_EMPRESA", 204, 59, 60);
-    Label42 = rotulo(this, "Label42", "", 270, 63, 250);
+    b_empresa2 = botao(this, "b_empresa2", 266, 59);
+    Label42 = rotulo(this, "Label42", "", 292, 63, 250);
     legenda(this, "Carteira", 8, 86);
     edtCarteiraFac = edit(this, "edtCarteiraFac", "CODIGO_CARTEIRA", 8, 101, 60);
-    Label6 = rotulo(this, "Label6", "", 74, 105, 200);
+    b_carteira = botao(this, "b_carteira", 70, 101);
+    Label6 = rotulo(this, "Label6", "", 96, 105, 190);
     legenda(this, "Quantidade Títulos", 290, 86);
     edtTotalTitulos = edit(this, "edtTotalTitulos", "QTD_TITULOS", 290, 101, 100);
     legenda(this, "Número Borderô Banco", 400, 86);
@@ -92,25 +164,25 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     RadioButton3->SetCaption("Factoring");
     RadioButton3->SetBounds(90, 6, 80, 17);
     RadioButton2->SetChecked(true);
-    RadioButton2->OnClick = [this](TComponent* s) { RadioButton2Click(s); };
-    RadioButton3->OnClick = [this](TComponent* s) { RadioButton3Click(s); };
 
     grbGrupoBanco = new ui::TGroupBox(this, "grbGrupoBanco");
     grbGrupoBanco->SetParent(tbsNegociacoes);
-    grbGrupoBanco->SetCaption(" Banco ");
     grbGrupoBanco->SetBounds(4, 28, 700, 176);
     legenda(grbGrupoBanco, "Banco", 8, 16);
     edtBanco = edit(grbGrupoBanco, "edtBanco", "CODIGO_BANCO", 8, 31, 60);
     edtBanco->SetEnabled(false);
-    Label8 = rotulo(grbGrupoBanco, "Label8", "", 74, 35, 200);
+    b_banco = botao(grbGrupoBanco, "b_banco", 70, 31);
+    Label8 = rotulo(grbGrupoBanco, "Label8", "", 96, 35, 190);
     legenda(grbGrupoBanco, "Conta Corrente", 290, 16);
     edtContaCorrente = edit(grbGrupoBanco, "edtContaCorrente", "NUMERO_CONTA", 290, 31, 90);
-    txtCC = edit(grbGrupoBanco, "txtCC", "NOME_CONTA", 386, 31, 300);
+    btnCC = botao(grbGrupoBanco, "btnCC", 382, 31);
+    txtCC = edit(grbGrupoBanco, "txtCC", "NOME_CONTA", 406, 31, 286);
     txtCC->SetReadOnly(true);
     legenda(grbGrupoBanco, "Produto Financeiro", 8, 56);
     NumEditProdutoFinanceiro = edit(grbGrupoBanco, "NumEditProdutoFinanceiro", "ID_PRODUTO_FINANCEIRO", 8, 71, 60);
-    LabelProdutoFinanceiro = rotulo(grbGrupoBanco, "LabelProdutoFinanceiro", "<Todos>", 74, 75, 300);
-    txtTaxa = valor(grbGrupoBanco, "txtTaxa", "VALOR_TAXA_BANCO", "Taxa", 386, 56);
+    BtnBuscaProdutoFinanceiro = botao(grbGrupoBanco, "BtnBuscaProdutoFinanceiro", 70, 71, "Pesquisa Contas Bancárias");
+    LabelProdutoFinanceiro = rotulo(grbGrupoBanco, "LabelProdutoFinanceiro", "<Todos>", 96, 75, 280);
+    txtTaxa = valor(grbGrupoBanco, "txtTaxa", "VALOR_TAXA_BANCO", "Taxa", 406, 56);
     edtValorBruto = valor(grbGrupoBanco, "edtValorBruto", "VALOR_BRUTO", "Valor Bruto", 8, 96);
     edtValorBruto->Properties().ReadOnly = true;
     edtValorBruto->Style().Color = ui::clBtnFace;
@@ -125,12 +197,12 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
 
     grbFactoring = new ui::TGroupBox(this, "grbFactoring");
     grbFactoring->SetParent(tbsNegociacoes);
-    grbFactoring->SetCaption(" Factoring ");
     grbFactoring->SetBounds(4, 208, 700, 96);
     legenda(grbFactoring, "Factoring", 8, 16);
     DBEdit7 = edit(grbFactoring, "DBEdit7", "CODIGO_FACTORING", 8, 31, 60);
     DBEdit7->SetEnabled(false);
-    Label10 = rotulo(grbFactoring, "Label10", "", 74, 35, 300);
+    b_factoring = botao(grbFactoring, "b_factoring", 70, 31);
+    Label10 = rotulo(grbFactoring, "Label10", "", 96, 35, 300);
     edtTaxaFac = valor(grbFactoring, "edtTaxaFac", "TAXA", "Taxa", 8, 54);
     edtCustoFac = valor(grbFactoring, "edtCustoFac", "CUSTO_REGISTRO", "Custo Registro", 124, 54);
     edtValorBrutoFactoring = valor(grbFactoring, "edtValorBrutoFactoring", "VALOR_BRUTO_ZERO", "Valor Bruto", 356, 54);
@@ -139,28 +211,80 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     txtValorLiquidoFactoring =
         valor(grbFactoring, "txtValorLiquidoFactoring", "VALOR_LIQUIDO_ZERO", "Valor Líquido", 472, 54);
 
+    // Titles.
+    rgpOpcao = new ui::TcxRadioGroup(this, "rgpOpcao");
+    rgpOpcao->SetParent(tbsTitulos);
+    rgpOpcao->SetCaption("Opção");
+    rgpOpcao->SetItems({"Título", "Remessa", "Instrução"});
+    rgpOpcao->SetBounds(4, 4, 260, 40);
+    rgpOpcao->SetItemIndex(0);
+    auto editSimples = [this](ui::TWinControl* pai, const char* nome, int x, int y, int largura) {
+        auto* e = new ui::TEdit(this, nome);
+        e->SetParent(pai);
+        e->SetBounds(x, y, largura, 21);
+        return e;
+    };
+    lblTitulo = rotulo(tbsTitulos, "lblTitulo", "Título", 272, 6);
+    edtTitulo = editSimples(tbsTitulos, "edtTitulo", 272, 21, 120);
+    lblRemessa = rotulo(tbsTitulos, "lblRemessa", "Remessa", 272, 6);
+    edtRemessa = editSimples(tbsTitulos, "edtRemessa", 272, 21, 120);
+    lblInstrucao = rotulo(tbsTitulos, "lblInstrucao", "Instrução", 272, 6);
+    edtInstrucao = editSimples(tbsTitulos, "edtInstrucao", 272, 21, 120);
+    grdTitulosDBBandedTableView1 = new ui::TcxGridDBBandedTableView(this, "grdTitulosDBBandedTableView1");
+    grdTitulosDBBandedTableView1->Bands = {{"Título", 900, true}, {"Retorno Carteira Cobrança", 160, true}};
+    ui::TcxGridDBColumn selecao{"", "SELECAO"};
+    selecao.CheckBox.Active = true;
+    grdTitulosDBBandedTableView1->Columns = {selecao,
+                                             {"Remessa Registro", "NUMERO_REMESSA"},
+                                             {"Esp.", "CODIGO_ESPECIE"},
+                                             {"Título", "NUMERO_TITULO"},
+                                             {"Chave", "SEQUENCIAL_TITULO_RECEBER"},
+                                             {"Cliente", "CODIGO_CLIENTE"},
+                                             {"Sacado", "DESCRICAO_TITULO"},
+                                             {"Empenho", "CODIGO_EMPENHO"},
+                                             {"Valor", "VALOR"},
+                                             {"Emp.", "CODIGO_EMPRESA"},
+                                             {"Data Remessa", "DATA_REMESSA"},
+                                             {"Vencimento", "DATA_VENCIMENTO"},
+                                             {"Dias Antecipação", "ANTECIPACAO_DIAS_UTEIS"},
+                                             {"Juros", "VALOR_JUROS"},
+                                             {"Valor Líquido", "VALOR_LIQUIDO"},
+                                             {"Usuário", "USUARIO_RETORNO_CARTEIRA"},
+                                             {"Data", "DATA_RETORNO_CARTEIRA"},
+                                             {"", "RETORNADO_CARTEIRA_COBRANCA"}};
+    grdTitulosDBBandedTableView1->Columns.back().Visible = false;
+    for (size_t i = 15; i < grdTitulosDBBandedTableView1->Columns.size(); ++i)
+        grdTitulosDBBandedTableView1->Columns[i].BandIndex = 1;
+    grdTitulosDBBandedTableView1->SetDataSource(lista_->DS_Titulo_Receber);
+    grdTitulos = new ui::TcxGrid(this, "grdTitulos");
+    grdTitulos->SetParent(tbsTitulos);
+    grdTitulos->SetBounds(4, 50, 700, 256);
+    grdTitulos->SetView(grdTitulosDBBandedTableView1);
+
     // Credit release.
     ui::TTabSheet* lib = tbsLiberacaoCredito;
     legenda(lib, "Banco", 8, 8);
     edtBancoMovimento = edit(lib, "edtBancoMovimento", "CODIGO_BANCO_MOVIMENTO", 8, 23, 60);
     edtBancoMovimento->SetEnabled(false);
-    lblBancoMovimento = rotulo(lib, "lblBancoMovimento", "", 74, 27, 250);
+    b_banco_movimento = botao(lib, "b_banco_movimento", 70, 23);
+    lblBancoMovimento = rotulo(lib, "lblBancoMovimento", "", 96, 27, 250);
     legenda(lib, "Conta Corrente", 8, 48);
     edtContaMovimento = edit(lib, "edtContaMovimento", "NUMERO_CONTA_MOVIMENTO", 8, 63, 90);
+    btnCCmovimento = botao(lib, "btnCCmovimento", 100, 63);
     edtDescContaCorrenteMovimento =
-        edit(lib, "edtDescContaCorrenteMovimento", "NOME_CONTA_MOVIMENTO", 104, 63, 300);
+        edit(lib, "edtDescContaCorrenteMovimento", "NOME_CONTA_MOVIMENTO", 124, 63, 280);
     edtDescContaCorrenteMovimento->SetReadOnly(true);
     legenda(lib, "Histórico", 8, 88);
     edtHistorico = edit(lib, "edtHistorico", "CODIGO_HISTORICO", 8, 103, 60);
-    edtDescHistorico = edit(lib, "edtDescHistorico", "DESCRICAO_HISTORICO", 74, 103, 330);
+    edtDescHistorico = edit(lib, "edtDescHistorico", "DESCRICAO_HISTORICO", 94, 103, 310);
     edtDescHistorico->SetReadOnly(true);
     legenda(lib, "Conta Contábil", 8, 128);
     edtContaContabil = edit(lib, "edtContaContabil", "CONTA_CONTABIL_MOVIMENTO", 8, 143, 90);
-    edtDescContaContabil = edit(lib, "edtDescContaContabil", "DESCRICAO_CONTABIL_MOVIMENTO", 104, 143, 300);
+    edtDescContaContabil = edit(lib, "edtDescContaContabil", "DESCRICAO_CONTABIL_MOVIMENTO", 124, 143, 280);
     edtDescContaContabil->SetReadOnly(true);
     legenda(lib, "Objeto Custo", 8, 168);
     edtObjetoCusto = edit(lib, "edtObjetoCusto", "CODIGO_OBJETO_CUSTO", 8, 183, 60);
-    edtObjCustoMovimento = edit(lib, "edtObjCustoMovimento", "DESC_OBJETO_CUSTO", 74, 183, 330);
+    edtObjCustoMovimento = edit(lib, "edtObjCustoMovimento", "DESC_OBJETO_CUSTO", 94, 183, 310);
     edtObjCustoMovimento->SetReadOnly(true);
     legenda(lib, "Data Liberação", 8, 208);
     edtDataLiberacao = edit.template operator()<ui::TcxDBDateEdit>(lib, "edtDataLiberacao", "DATA_LIBERACAO_MOVIMENTO",
@@ -178,6 +302,18 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     txtTaxasMovimento->SetText("0,00");
     valor(movimento, "edtValorLiquidoMovimento", "VALOR_LIQUIDO", "Valor Líquido", 8, 96);
 
+    B_Liberacao = pesquisa::CriaBotaoBarra(this, ToolBar1, "B_Liberacao", "&Liberação Crédito");
+    B_Liberacao->Widget()->setStyleSheet("color: navy; font-weight: bold;");
+    B_Liberacao->KeepWidth = true;
+    B_Liberacao->SetBounds(3 * ToolBar1->ButtonWidth, 2, 120, ToolBar1->ButtonHeight);
+    B_Liberacao->SetVisible(false);
+
+    Q_Conta = std::make_unique<db::TQuery>("Q_Conta");
+    Q_Conta->SetDatabaseName("Data_Base");
+    Q_Conta->SQL().SetText(kSqlConta);
+    Q_ProdutoFinanceiro = std::make_unique<db::TQuery>("Q_ProdutoFinanceiro");
+    Q_ProdutoFinanceiro->SetDatabaseName("Data_Base");
+    Q_ProdutoFinanceiro->SQL().SetText(kSqlProdutoFinanceiro);
     Q_ParametroFinanceiro = std::make_unique<db::TQuery>("Q_ParametroFinanceiro");
     Q_ParametroFinanceiro->SetDatabaseName("Data_Base");
     Q_ParametroFinanceiro->SQL().SetText(kSqlParametroFinanceiro);
@@ -187,7 +323,54 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     Q_ValidaConta->SQL().SetText(kSqlValidaConta);
     Q_ValidaConta->BeforeOpen = [this](db::TDataSet& d) { Q_ValidaContaBeforeOpen(d); };
 
-    FirstTabField = DBDateEdit1;
+    // Handlers of the form resource, bound by name.
+    RadioButton2->OnClick = [this](TComponent* s) { RadioButton2Click(s); };
+    RadioButton3->OnClick = [this](TComponent* s) { RadioButton3Click(s); };
+    PageControl1->OnChange = [this](TComponent* s) { PageControl1Change(s); };
+    b_empresa2->OnClick = [this](TComponent* s) { b_empresa2Click(s); };
+    b_carteira->OnClick = [this](TComponent* s) { b_carteiraClick(s); };
+    b_banco->OnClick = [this](TComponent* s) { b_bancoClick(s); };
+    b_factoring->OnClick = [this](TComponent* s) { b_factoringClick(s); };
+    btnCC->OnClick = [this](TComponent* s) { btnCCClick(s); };
+    btnCCmovimento->OnClick = [this](TComponent* s) { btnCCmovimentoClick(s); };
+    BtnBuscaProdutoFinanceiro->OnClick = [this](TComponent* s) { BtnBuscaProdutoFinanceiroClick(s); };
+    edtEmpresa->OnExit = [this](TComponent* s) { edtEmpresaExit(s); };
+    edtCarteiraFac->OnExit = [this](TComponent* s) { edtCarteiraFacExit(s); };
+    edtBanco->OnExit = [this](TComponent* s) { edtBancoExit(s); };
+    edtBanco->OnChange = [this](TComponent*) { PesquisarConta = true; };
+    DBEdit7->OnExit = [this](TComponent* s) { DBEdit7Exit(s); };
+    DBDateEdit1->OnExit = [this](TComponent* s) { DBDateEdit1Exit(s); };
+    edtDataLiberacao->OnExit = [this](TComponent* s) { DBDateEdit1Exit(s); };
+    edtOutrasTaxas->OnExit = [this](TComponent* s) { edtOutrasTaxasExit(s); };
+    edtJuros->OnExit = [this](TComponent* s) { edtJurosExit(s); };
+    edtTarifa->OnExit = [this](TComponent* s) { edtTarifaExit(s); };
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{edtTaxaFac, edtCustoFac, edtValorBruto,
+                                                                edtValorBrutoFactoring, edtRecompra})
+        c->OnExit = [this](TComponent*) { Atualiza_Total(); };
+    edtContaCorrente->OnEnter = [this](TComponent* s) { edtContaCorrenteEnter(s); };
+    edtContaCorrente->OnExit = [this](TComponent* s) { edtContaCorrenteExit(s); };
+    edtContaMovimento->OnEnter = [this](TComponent* s) { edtContaMovimentoEnter(s); };
+    edtContaMovimento->OnExit = [this](TComponent* s) { edtContaMovimentoExit(s); };
+    edtContaCorrente->OnChange = [this](TComponent*) { PesquisarContaMovimento = true; };
+    edtContaMovimento->OnChange = [this](TComponent*) { PesquisarContaMovimento = true; };
+    NumEditProdutoFinanceiro->OnExit = [this](TComponent* s) { NumEditProdutoFinanceiroExit(s); };
+    rgpOpcao->OnClick = [this](TComponent* s) { rgpOpcaoPropertiesChange(s); };
+    // F3 clicks the field's search button: only while it is enabled, but in the portfolio edit
+    // and the product edit always.
+    auto f3 = [](ui::TControl* e, ui::TSpeedButton* b, bool sempre) {
+        e->OnKeyDown = [b, sempre](TComponent*, int& key, unsigned) {
+            if (key == ui::VK_F3 && (sempre || b->Enabled())) b->Click();
+        };
+    };
+    f3(edtEmpresa, b_empresa2, false);
+    f3(edtCarteiraFac, b_carteira, true);
+    f3(edtBanco, b_banco, false);
+    f3(DBEdit7, b_factoring, false);
+    f3(edtContaCorrente, btnCC, false);
+    f3(edtContaMovimento, btnCCmovimento, false);
+    f3(NumEditProdutoFinanceiro, BtnBuscaProdutoFinanceiro, true);
+
+    FirstTabField = edtEmpresa;
 }
 
 TF_Bordero_Detalhe::~TF_Bordero_Detalhe() {
@@ -195,6 +378,10 @@ TF_Bordero_Detalhe::~TF_Bordero_Detalhe() {
 }
 
 bool TF_Bordero_Detalhe::ModoBanco() const { return RadioButton2->Checked(); }
+
+bool TF_Bordero_Detalhe::EmEdicao() const {
+    return MainTable && MainTable->Active() && (MainTable->State() == db::dsInsert || MainTable->State() == db::dsEdit);
+}
 
 bool TF_Bordero_Detalhe::LiberacaoAplicavel() {
     if (!Q_ParametroFinanceiro->Active()) Q_ParametroFinanceiro->Open();
@@ -216,8 +403,9 @@ void TF_Bordero_Detalhe::LigaModo(bool banco) {
 }
 
 void TF_Bordero_Detalhe::RadioButton2Click(TComponent*) {
+    Rastro.push_back("RadioButton2Click");
     LigaModo(true);
-    if (MainTable && MainTable->Active() && (MainTable->State() == db::dsInsert || MainTable->State() == db::dsEdit)) {
+    if (EmEdicao()) {
         const bool copia = MainTable->FieldByName("CODIGO_BANCO").AsFloat() > 0 && LiberacaoAplicavel();
         for (size_t i = 0; i < std::size(kContaMovimento); ++i) {
             if (copia) MainTable->FieldByName(kContaMovimento[i]).SetValue(MainTable->FieldByName(kContaBordero[i]).Value());
@@ -228,13 +416,546 @@ void TF_Bordero_Detalhe::RadioButton2Click(TComponent*) {
 }
 
 void TF_Bordero_Detalhe::RadioButton3Click(TComponent*) {
+    Rastro.push_back("RadioButton3Click");
     LigaModo(false);
-    if (MainTable && MainTable->Active() && (MainTable->State() == db::dsInsert || MainTable->State() == db::dsEdit))
+    if (EmEdicao())
         for (const char* c : kContaMovimento) MainTable->FieldByName(c).Clear();
     AtualizaControles();
 }
 
-void TF_Bordero_Detalhe::AtualizaControles() {}
+// ---- controls ----------------------------------------------------------------------------------------
+
+void TF_Bordero_Detalhe::AtualizaControles() {
+    Rastro.push_back("AtualizaControles");
+    db::TQuery& titulos = *lista_->Q_Titulo_Receber;
+    const bool comTitulos = titulos.Active() && !titulos.IsEmpty();
+    const bool banco = ModoBanco();
+    const bool edicao = EmEdicao();
+    const double outrasTaxas = lista_->Q_Bordero->Active() ? lista_->Q_Bordero->FieldByName("OUTRAS_TAXAS").AsFloat() : 0;
+    auto liga = [](ui::TControl* c, bool sim) {
+        c->SetEnabled(sim);
+        if (dynamic_cast<ui::TCustomEdit*>(c)) Cor(c, sim ? ui::clWindow : ui::clBtnFace);
+    };
+    auto limpa = [](ui::TControl* c) { c->SetText(""); };
+
+    if (comTitulos) {
+        for (ui::TControl* c : std::initializer_list<ui::TControl*>{
+                 RadioButton2, RadioButton3, edtBanco, edtContaCorrente, NumEditProdutoFinanceiro,
+                 BtnBuscaProdutoFinanceiro, DBEdit7, b_factoring, edtTaxaFac, edtCustoFac, b_banco, btnCC, b_empresa2,
+                 edtCarteiraFac, b_carteira})
+            liga(c, false);
+        SomenteLeitura(edtEmpresa, true);
+        Cor(edtEmpresa, ui::clBtnFace);
+        if (banco) liga(edtJustificativa, outrasTaxas > 0);
+    } else {
+        SomenteLeitura(edtEmpresa, false);
+        Cor(edtEmpresa, ui::clWindow);
+        for (ui::TControl* c : std::initializer_list<ui::TControl*>{b_empresa2, RadioButton2, RadioButton3, b_carteira})
+            c->SetEnabled(true);
+        liga(edtCarteiraFac, true);
+        for (ui::TControl* c : std::initializer_list<ui::TControl*>{edtBanco, edtContaCorrente, NumEditProdutoFinanceiro}) {
+            liga(c, banco);
+            if (!banco) limpa(c);
+        }
+        for (ui::TControl* c : std::initializer_list<ui::TControl*>{BtnBuscaProdutoFinanceiro, b_banco, btnCC})
+            c->SetEnabled(banco);
+        for (ui::TControl* c : std::initializer_list<ui::TControl*>{DBEdit7, edtTaxaFac, edtCustoFac}) {
+            liga(c, !banco);
+            if (banco) limpa(c);
+        }
+        b_factoring->SetEnabled(!banco);
+        for (ui::TControl* c : std::initializer_list<ui::TControl*>{edtRecompra, edtOutrasTaxas, edtJuros, edtTarifa})
+            liga(c, banco);
+        liga(edtJustificativa, banco && outrasTaxas > 0);
+        if (!banco) liga(edtValorBruto, false);
+        if (banco) {
+            Label10->SetCaption("");
+        } else {
+            Label8->SetCaption("");
+            LabelProdutoFinanceiro->SetCaption("");
+            txtCC->SetText("");
+            txtValorLiquido->SetText("0");
+        }
+        if (edicao) {
+            const std::vector<const char*> colunas =
+                banco ? std::vector<const char*>{"CODIGO_FACTORING", "TAXA", "CUSTO_REGISTRO"}
+                      : std::vector<const char*>{"CODIGO_BANCO", "NUMERO_CONTA", "SEQUENCIAL_CONTA_CORRENTE", "NOME_CONTA"};
+            for (const char* c : colunas)
+                if (!MainTable->FieldByName(c).IsNull()) MainTable->FieldByName(c).Clear();
+        }
+    }
+    edtNumBorderoBanco->SetEnabled(edtCarteiraFac->Enabled());
+    Cor(edtNumBorderoBanco, edtCarteiraFac->Color());
+
+    // The credit release, last.
+    B_Liberacao->SetVisible(false);
+    if (!Q_ParametroFinanceiro->Active() || !MainTable || !MainTable->Active()) return;
+    if (LiberacaoAplicavel()) {
+        B_Liberacao->SetVisible(true);
+        const bool liberado = !MainTable->FieldByName("DATA_LIBERACAO_USUARIO").IsNull();
+        HabilitaControles(tbsTitulos, liberado ? 0 : 1);
+        HabilitaControles(tbsLiberacaoCredito, liberado ? 0 : 1);
+        grdTitulos->SetEnabled(!liberado);
+        rgpOpcao->SetEnabled(!liberado);
+        B_Liberacao->SetCaption(liberado ? "Desfazer Liberação" : "Liberação Crédito");
+    } else {
+        HabilitaControles(tbsTitulos, 1);
+        grdTitulos->SetEnabled(true);
+        rgpOpcao->SetEnabled(true);
+    }
+}
+
+void TF_Bordero_Detalhe::VisibilidadeLiberacao() {
+    const bool aplica = LiberacaoAplicavel();
+    tbsLiberacaoCredito->SetTabVisible(aplica);
+    B_Liberacao->SetVisible(tbsLiberacaoCredito->TabVisible());
+}
+
+void TF_Bordero_Detalhe::Atualiza_Total() { Rastro.push_back("Atualiza_Total"); }
+
+void TF_Bordero_Detalhe::rgpOpcaoPropertiesChange(TComponent*) {
+    Rastro.push_back("rgpOpcaoPropertiesChange");
+    if (MainTable && MainTable->Active() && !MainTable->FieldByName("DATA_LIBERACAO_USUARIO").IsNull()) return;
+    const int opcao = rgpOpcao->ItemIndex();
+    const std::pair<ui::TLabel*, ui::TEdit*> campos[] = {{lblTitulo, edtTitulo}, {lblRemessa, edtRemessa},
+                                                         {lblInstrucao, edtInstrucao}};
+    for (int i = 0; i < 3; ++i) {
+        campos[i].first->SetVisible(i == opcao);
+        campos[i].second->SetVisible(i == opcao);
+    }
+    // The edit of the option just left.
+    if (opcao == 0) edtRemessa->SetText("");
+    else if (opcao == 1) edtTitulo->SetText("");
+    else if (opcao == 2) edtInstrucao->SetText("");
+}
+
+// ---- show sequence and page changes ---------------------------------------------------------------------
+
+void TF_Bordero_Detalhe::FormShow(TComponent* Sender) {
+    Rastro.push_back("FormShow");
+    FirstTabField = edtEmpresa;
+    TF_DetailGrid2::FormShow(Sender);
+    ArquivoPlanilha = DiretorioTemporario() + "calculos_juros_dd.xls";
+    vMensagem = false;
+    db::TQuery& titulos = *lista_->Q_Titulo_Receber;
+    titulos.Close();
+    titulos.ParamByName("BORDERO").SetValue(MainTable->FieldByName("SEQUENCIAL_BORDERO").Value());
+    titulos.Open();
+    Rastro.push_back("Q_Titulo_Receber");
+    edtCarteiraFacExit(edtCarteiraFac);
+    edtBancoExit(edtBanco);
+    DBEdit7Exit(DBEdit7);
+    edtEmpresaExit(edtEmpresa);
+    edtTitulo->SetText("");
+    Atualiza_Total();
+    PageControl1->SetActivePage(tbsNegociacoes);
+    plano_contas_unificado = static_cast<int>(ValorConfiguracao("plano_contas_unificado").AsInteger());
+    for (ui::TcxGridDBColumn& c : grdTitulosDBBandedTableView1->Columns)
+        if (c.FieldName == "CODIGO_EMPENHO") c.Caption = plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho";
+    grdTitulosDBBandedTableView1->SetDataSource(lista_->DS_Titulo_Receber);
+    rgpOpcao->SetItemIndex(0);
+    AtualizaControles();
+    rgpOpcaoPropertiesChange(rgpOpcao);
+    const auto numero = [this](const char* campo) {
+        try {
+            return MainTable->FieldByName(campo).AsFloat();
+        } catch (const std::exception&) {
+            return 0.0;
+        }
+    };
+    vOldConta = numero("NUMERO_CONTA");
+    vOldContaMovimento = numero("NUMERO_CONTA_MOVIMENTO");
+    NumEditProdutoFinanceiroExit(NumEditProdutoFinanceiro);
+}
+
+void TF_Bordero_Detalhe::B_NovoClick(TComponent* Sender) {
+    TF_DetailGrid2::B_NovoClick(Sender);
+    Label6->SetCaption("");
+    Label8->SetCaption("");
+    Label10->SetCaption("");
+    PageControl1->SetActivePage(tbsNegociacoes);
+}
+
+void TF_Bordero_Detalhe::PageControl1Change(TComponent*) {
+    if (PageControl1->ActivePage() == tbsTitulos && ModoBanco()) {
+        rgpOpcao->SetItemIndex(1);
+        rgpOpcaoPropertiesChange(rgpOpcao);
+    }
+}
+
+// ---- code lookups ----------------------------------------------------------------------------------------
+
+void TF_Bordero_Detalhe::PesquisaCodigo(ui::TDBEdit* edit, const char* sql, bool palavra, const char* campo) {
+    if (edit->CanFocus()) FocusControl(edit);
+    db::TQuery& q = F_PesquisaGlobal->Query();
+    q.Close();
+    q.SQL().SetText(sql);
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = palavra;
+    const db::TValue v = F_PesquisaGlobal->Open();
+    if (v.IsNull()) return;
+    MainTable->FieldByName(campo).SetValue(v);
+    if (edit->OnExit) edit->OnExit(edit);
+}
+
+void TF_Bordero_Detalhe::b_empresa2Click(TComponent*) {
+    PesquisaCodigo(edtEmpresa, kPesquisaEmpresa, false, "CODIGO_EMPRESA");
+}
+void TF_Bordero_Detalhe::b_carteiraClick(TComponent*) {
+    PesquisaCodigo(edtCarteiraFac, kPesquisaCarteira, true, "CODIGO_CARTEIRA");
+}
+void TF_Bordero_Detalhe::b_bancoClick(TComponent*) {
+    PesquisaCodigo(edtBanco, kPesquisaBanco, true, "CODIGO_BANCO");
+    PesquisarConta = true;
+}
+void TF_Bordero_Detalhe::b_factoringClick(TComponent*) {
+    PesquisaCodigo(DBEdit7, kPesquisaFactoring, true, "CODIGO_FACTORING");
+}
+
+void TF_Bordero_Detalhe::edtEmpresaExit(TComponent*) {
+    Rastro.push_back("edtEmpresaExit");
+    Label42->SetCaption(
+        BuscaValor("KORVA_FIS.Empresa", "Razao_Social", "codigo_empresa", "", ChaveOuZero(MainTable->FieldByName("CODIGO_EMPRESA")))
+            .AsString());
+    Q_ParametroFinanceiro->Close();
+    Q_ParametroFinanceiro->Open();
+    Rastro.push_back("Q_ParametroFinanceiro");
+    VisibilidadeLiberacao();
+}
+
+void TF_Bordero_Detalhe::edtCarteiraFacExit(TComponent*) {
+    Rastro.push_back("edtCarteiraFacExit");
+    Label6->SetCaption(BuscaValor("KORVA_FIN.Carteira", "Descricao", "Codigo_Carteira", "",
+                                  ChaveOuZero(MainTable->FieldByName("CODIGO_CARTEIRA")))
+                           .AsString());
+}
+
+void TF_Bordero_Detalhe::edtBancoExit(TComponent*) {
+    Rastro.push_back("edtBancoExit");
+    Label8->SetCaption(
+        BuscaValor("KORVA_FIN.Banco", "Nome", "Codigo_Banco", "", ChaveOuZero(MainTable->FieldByName("CODIGO_BANCO")))
+            .AsString());
+    CarregaProdutoPadrao();
+    Atualiza_Total();
+    PesquisarConta = true;
+}
+
+void TF_Bordero_Detalhe::DBEdit7Exit(TComponent*) {
+    Rastro.push_back("DBEdit7Exit");
+    Label10->SetCaption(BuscaValor("KORVA_FIN.Factoring", "Razao_Social", "Codigo_Factoring", "",
+                                   ChaveOuZero(MainTable->FieldByName("CODIGO_FACTORING")))
+                            .AsString());
+}
+
+void TF_Bordero_Detalhe::DBDateEdit1Exit(TComponent*) {
+    Rastro.push_back("DBDateEdit1Exit");
+    CarregaProdutoPadrao();
+    vMensagem = false;
+    Atualiza_Total();
+    VisibilidadeLiberacao();
+}
+
+void TF_Bordero_Detalhe::edtOutrasTaxasExit(TComponent*) {
+    AtualizaControles();
+    if (edtJustificativa->CanFocus()) FocusControl(edtJustificativa);
+    Atualiza_Total();
+}
+
+void TF_Bordero_Detalhe::edtJurosExit(TComponent*) {
+    Atualiza_Total();
+    if (Trim(edtJuros->Text()).empty()) MainTable->FieldByName("VALOR_JUROS").SetAsFloat(0);
+}
+
+void TF_Bordero_Detalhe::edtTarifaExit(TComponent*) {
+    Atualiza_Total();
+    if (Trim(edtTarifa->Text()).empty()) MainTable->FieldByName("VALOR_TARIFA").SetAsFloat(0);
+}
+
+// ---- bank accounts ---------------------------------------------------------------------------------------
+
+void TF_Bordero_Detalhe::PesquisaConta(const TConta& c) {
+    if (c.edit->CanFocus()) FocusControl(c.edit);
+    db::TField& banco = MainTable->FieldByName(c.banco);
+    if (banco.IsNull() || banco.AsFloat() == 0) {
+        Aviso(kMsgSemBanco);
+        if (c.editBanco->CanFocus()) FocusControl(c.editBanco);
+        Abort();
+    }
+    std::string sql =
+        "SELECT NUMERO_CONTA \"Número Conta\", c.NOME \"Nome\", a.NOME \"Agência\", C.SEQUENCIAL_CONTA_CORRENTE \"ID\"\n"
+        "  FROM KORVA_FIN.CONTA_CORRENTE c, KORVA_FIN.AGENCIA a\n"
+        " WHERE a.SEQUENCIAL_AGENCIA = c.SEQUENCIAL_AGENCIA AND c.ATIVA = 'S'\n"
+        "   AND c.CODIGO_EMPRESA = :EMPRESA AND a.CODIGO_BANCO = :BANCO";
+    db::TParams& p = F_PesquisaGlobal5->Parametros;
+    p.Clear();
+    p.CreateParam(db::ftFloat, "EMPRESA").SetValue(MainTable->FieldByName("CODIGO_EMPRESA").Value());
+    p.CreateParam(db::ftFloat, "BANCO").SetValue(banco.Value());
+    if (*c.duplicada) {
+        sql += "\n   AND c.NUMERO_CONTA = :NUMERO";
+        p.CreateParam(db::ftFloat, "NUMERO").SetValue(MainTable->FieldByName(c.numero).Value());
+    }
+    const db::TValue chave = F_PesquisaGlobal5->Open(sql, 4, 1, 1, pgWordSearch, "");
+    if (chave.IsNull()) return;
+    if (c.edit->CanFocus()) FocusControl(c.edit);
+    Q_Conta->Close();
+    Q_Conta->ParamByName("sequencial_conta_corrente").SetDataType(db::ftFloat);
+    Q_Conta->ParamByName("sequencial_conta_corrente").SetValue(chave);
+    Q_Conta->Open();
+    if (chave.AsFloat() <= 0) return;
+    MainTable->FieldByName(c.chave).SetValue(chave);
+    MainTable->FieldByName(c.numero).SetValue(Q_Conta->FieldByName("NUMERO_CONTA").Value());
+    MainTable->FieldByName(c.nome).SetAsString("Agência: " + Q_Conta->FieldByName("CODIGO_AGENCIA").AsString() + " " +
+                                               Q_Conta->FieldByName("NOME_CONTA").AsString());
+    *c.pesquisar = false;
+    if (!c.movimento) Atualiza_Total();
+}
+
+void TF_Bordero_Detalhe::ResolveConta(const TConta& c) {
+    *c.duplicada = false;
+    db::TField& numeroCampo = MainTable->FieldByName(c.numero);
+    if (Trim(numeroCampo.AsString()).empty()) {
+        MainTable->FieldByName(c.nome).Clear();
+        MainTable->FieldByName(c.chave).Clear();
+        if (!c.movimento) LimpaProdutoFinanceiro();
+    } else {
+        if (MainTable->FieldByName(c.banco).AsFloat() == 0) {
+            Aviso("É Necessário Informar o Banco!");
+            if (c.editBanco->CanFocus()) FocusControl(c.editBanco);
+            Abort();
+        }
+        const double numero = numeroCampo.AsFloat();
+        // A number other than the one the field held on entering is looked up, whether or not
+        // the bank was touched since the last lookup; the same number is not looked up again.
+        const bool procura = numero != *c.antiga;
+        *c.pesquisar = false;
+        if (procura) {
+            try {
+                auto conta = [&](const char* colunas) {
+                    auto q = std::make_unique<db::TQuery>();
+                    q->SetDatabaseName("Data_Base");
+                    q->SQL().SetText(std::string("SELECT ") + colunas +
+                                     " FROM KORVA_FIN.CONTA_CORRENTE C, KORVA_FIN.AGENCIA A\n"
+                                     " WHERE A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA AND C.NUMERO_CONTA = :NUMERO\n"
+                                     "   AND A.CODIGO_BANCO = :BANCO AND C.CODIGO_EMPRESA = :EMPRESA");
+                    const std::pair<const char*, db::TValue> valores[] = {
+                        {"NUMERO", db::TValue(numero)},
+                        {"BANCO", MainTable->FieldByName(c.banco).Value()},
+                        {"EMPRESA", MainTable->FieldByName("CODIGO_EMPRESA").Value()}};
+                    for (const auto& [nome, v] : valores) {
+                        q->ParamByName(nome).SetDataType(db::ftFloat);
+                        q->ParamByName(nome).SetValue(v);
+                    }
+                    q->Open();
+                    return q;
+                };
+                const int64_t qtde = conta("COUNT(*) QTDE")->FieldByName("QTDE").AsInteger();
+                if (qtde == 1) {
+                    const db::TValue chave = conta("C.SEQUENCIAL_CONTA_CORRENTE")->Fields(0).Value();
+                    if (chave.IsNull() || chave.AsFloat() <= 0) {
+                        Aviso("Conta não encontrada! Por favor, verifique!", ui::TMsgDlgType::mtError);
+                        MainTable->FieldByName(c.nome).Clear();
+                        numeroCampo.Clear();
+                        MainTable->FieldByName(c.chave).Clear();
+                        if (!c.movimento) LimpaProdutoFinanceiro();
+                        if (c.edit->CanFocus()) FocusControl(c.edit);
+                    } else {
+                        Q_Conta->Close();
+                        Q_Conta->ParamByName("sequencial_conta_corrente").SetDataType(db::ftFloat);
+                        Q_Conta->ParamByName("sequencial_conta_corrente").SetValue(chave);
+                        Q_Conta->Open();
+                        MainTable->FieldByName(c.nome).SetAsString(
+                            "Agênca:" + Q_Conta->FieldByName("CODIGO_AGENCIA").AsString() + " " +
+                            Q_Conta->FieldByName("NOME_CONTA").AsString());
+                        MainTable->FieldByName(c.chave).SetValue(chave);
+                        if (!c.movimento && numero != *c.antiga) LimpaProdutoFinanceiro();
+                        *c.antiga = numero;
+                    }
+                } else if (qtde == 0) {
+                    Aviso("Conta não encontrada ou não pertence a esta empresa! Por favor, verifique!",
+                          ui::TMsgDlgType::mtError);
+                    MainTable->FieldByName(c.chave).Clear();
+                    numeroCampo.Clear();
+                    MainTable->FieldByName(c.nome).Clear();
+                    if (!c.movimento) LimpaProdutoFinanceiro();
+                    c.edit->SetText("");
+                    if (c.edit->CanFocus()) FocusControl(c.edit);
+                } else {
+                    *c.duplicada = true;
+                    PesquisaConta(c);
+                }
+            } catch (...) {
+                // The lookup's failures are swallowed with the account emptied.
+                c.edit->SetText("");
+                MainTable->FieldByName(c.chave).Clear();
+                if (!c.movimento) numeroCampo.Clear();
+                MainTable->FieldByName(c.nome).Clear();
+                if (!c.movimento) LimpaProdutoFinanceiro();
+            }
+        }
+    }
+    if (c.movimento) return;
+    CarregaProdutoPadrao();
+    Atualiza_Total();
+}
+
+void TF_Bordero_Detalhe::btnCCClick(TComponent*) {
+    PesquisaConta({edtContaCorrente, edtBanco, "CODIGO_BANCO", "NUMERO_CONTA", "SEQUENCIAL_CONTA_CORRENTE", "NOME_CONTA",
+                   &PesquisarConta, &v_conta_duplicada, &vOldConta, false});
+}
+
+void TF_Bordero_Detalhe::edtContaCorrenteEnter(TComponent*) {
+    try {
+        vOldConta = MainTable->FieldByName("NUMERO_CONTA").AsFloat();
+    } catch (const std::exception&) {
+        vOldConta = 0;
+    }
+}
+
+void TF_Bordero_Detalhe::edtContaCorrenteExit(TComponent*) {
+    ResolveConta({edtContaCorrente, edtBanco, "CODIGO_BANCO", "NUMERO_CONTA", "SEQUENCIAL_CONTA_CORRENTE", "NOME_CONTA",
+                  &PesquisarConta, &v_conta_duplicada, &vOldConta, false});
+}
+
+void TF_Bordero_Detalhe::btnCCmovimentoClick(TComponent*) {
+    PesquisaConta({edtContaMovimento, edtBancoMovimento, "CODIGO_BANCO_MOVIMENTO", "NUMERO_CONTA_MOVIMENTO",
+                   "CONTA_CORRENTE_MOVIMENTO", "NOME_CONTA_MOVIMENTO", &PesquisarContaMovimento,
+                   &v_conta_duplicada_movimento, &vOldContaMovimento, true});
+}
+
+void TF_Bordero_Detalhe::edtContaMovimentoEnter(TComponent*) {
+    try {
+        vOldContaMovimento = MainTable->FieldByName("NUMERO_CONTA_MOVIMENTO").AsFloat();
+    } catch (const std::exception&) {
+        vOldContaMovimento = 0;
+    }
+}
+
+void TF_Bordero_Detalhe::edtContaMovimentoExit(TComponent*) {
+    ResolveConta({edtContaMovimento, edtBancoMovimento, "CODIGO_BANCO_MOVIMENTO", "NUMERO_CONTA_MOVIMENTO",
+                  "CONTA_CORRENTE_MOVIMENTO", "NOME_CONTA_MOVIMENTO", &PesquisarContaMovimento,
+                  &v_conta_duplicada_movimento, &vOldContaMovimento, true});
+}
+
+// ---- financial product -----------------------------------------------------------------------------------
+
+namespace {
+
+void AbreProduto(db::TQuery& q, db::TDataSet& b, const db::TValue& produto) {
+    q.Close();
+    const std::pair<const char*, db::TValue> valores[] = {{"CODIGO_BANCO", b.FieldByName("CODIGO_BANCO").Value()},
+                                                          {"SEQUENCIAL_CONTA_CORRENTE",
+                                                           b.FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value()},
+                                                          {"ID_PRODUTO_FINANCEIRO", produto}};
+    q.ParamByName("DATA").SetDataType(db::ftDateTime);
+    q.ParamByName("DATA").SetValue(b.FieldByName("DATA").Value());
+    for (const auto& [nome, v] : valores) {
+        q.ParamByName(nome).SetDataType(db::ftFloat);
+        q.ParamByName(nome).SetValue(v);
+    }
+    q.Open();
+}
+
+}  // namespace
+
+void TF_Bordero_Detalhe::CarregaProdutoPadrao() {
+    Rastro.push_back("CarregaProdutoPadrao");
+    if (MainTable->FieldByName("ID_PRODUTO_FINANCEIRO").AsFloat() <= 0) {
+        AbreProduto(*Q_ProdutoFinanceiro, *MainTable, db::TValue(0.0));
+        Rastro.push_back("Q_ProdutoFinanceiro");
+        if (!EmEdicao()) MainTable->Edit();
+        const char* const campos[][2] = {{"ID_PRODUTO_FINANCEIRO", "ID_PRODUTO_FINANCEIRO"},
+                                         {"TAC", "TAC"},
+                                         {"OUTRAS_TAXAS_PRODUTO", "OUTRAS_TAXAS"},
+                                         {"TARIFA_TITULO", "TARIFA_TITULO"}};
+        for (const auto& [destino, origem] : campos) {
+            if (Q_ProdutoFinanceiro->IsEmpty()) MainTable->FieldByName(destino).Clear();
+            else MainTable->FieldByName(destino).SetValue(Q_ProdutoFinanceiro->FieldByName(origem).Value());
+        }
+    }
+    vMensagem = true;
+}
+
+void TF_Bordero_Detalhe::LimpaProdutoFinanceiro() {
+    if (!EmEdicao()) return;
+    for (const char* c : {"ID_PRODUTO_FINANCEIRO", "TAC", "TARIFA_TITULO", "OUTRAS_TAXAS_PRODUTO"})
+        MainTable->FieldByName(c).Clear();
+    LabelProdutoFinanceiro->SetCaption("");
+}
+
+bool TF_Bordero_Detalhe::PodePesquisarProduto() {
+    auto recusa = [this](const char* texto, ui::TControl* campo) {
+        Aviso(texto);
+        if (campo->CanFocus()) FocusControl(campo);
+        return false;
+    };
+    const db::TField& banco = MainTable->FieldByName("CODIGO_BANCO");
+    if (banco.IsNull() || banco.AsFloat() == 0) return recusa(kMsgSemBanco, edtBanco);
+    const db::TField& conta = MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE");
+    if (conta.IsNull() || conta.AsFloat() == 0)
+        return recusa("A Conta Corrente não foi informada. Por favor Verifique!", edtContaCorrente);
+    if (MainTable->FieldByName("DATA").IsNull())
+        return recusa("A Data de Emissão não foi informada. Por favor Verifique!", DBDateEdit1);
+    return true;
+}
+
+void TF_Bordero_Detalhe::BtnBuscaProdutoFinanceiroClick(TComponent*) {
+    if (!PodePesquisarProduto()) return;
+    std::string sql =
+        "SELECT prf.id_produto_financeiro \"Código\", prf.descricao \"Descrição\"\n"
+        "  FROM KORVA_FIN.PRODUTO_FINANCEIRO prf\n"
+        " WHERE NVL(prf.ATIVO, 1) = 1 AND prf.OPERACAO = 'DD'";
+    db::TParams& p = F_PesquisaGlobal5->Parametros;
+    p.Clear();
+    if (MainTable->FieldByName("CODIGO_BANCO").AsFloat() > 0) {
+        sql += "\n   AND prf.CODIGO_BANCO = :BANCO";
+        p.CreateParam(db::ftFloat, "BANCO").SetValue(MainTable->FieldByName("CODIGO_BANCO").Value());
+    }
+    if (MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE").AsFloat() > 0) {
+        sql += "\n   AND prf.SEQUENCIAL_CONTA_CORRENTE = :CONTA";
+        p.CreateParam(db::ftFloat, "CONTA").SetValue(MainTable->FieldByName("SEQUENCIAL_CONTA_CORRENTE").Value());
+    }
+    if (!MainTable->FieldByName("DATA").IsNull()) {
+        sql += "\n   AND prf.INICIO_VIGENCIA <= :DATA";
+        p.CreateParam(db::ftDateTime, "DATA").SetValue(MainTable->FieldByName("DATA").Value());
+    }
+    if (NumEditProdutoFinanceiro->CanFocus()) FocusControl(NumEditProdutoFinanceiro);
+    const db::TValue v = F_PesquisaGlobal5->Open(sql, 1, 2, 3, pgWordSearch, "");
+    if (v.IsNull() || !EmEdicao()) return;
+    MainTable->FieldByName("ID_PRODUTO_FINANCEIRO").SetValue(v);
+    NumEditProdutoFinanceiroExit(NumEditProdutoFinanceiro);
+}
+
+void TF_Bordero_Detalhe::NumEditProdutoFinanceiroExit(TComponent*) {
+    Rastro.push_back("NumEditProdutoFinanceiroExit");
+    if (MainTable->FieldByName("ID_PRODUTO_FINANCEIRO").AsFloat() <= 0) {
+        LimpaProdutoFinanceiro();
+        return;
+    }
+    vMensagem = true;
+    if (!PodePesquisarProduto()) return;
+    AbreProduto(*Q_ProdutoFinanceiro, *MainTable, MainTable->FieldByName("ID_PRODUTO_FINANCEIRO").Value());
+    Rastro.push_back("Q_ProdutoFinanceiro");
+    if (Q_ProdutoFinanceiro->IsEmpty()) {
+        Aviso("Produto Financeiro não encontrado para esse Banco, Conta Corrente e Data Validade. Por favor Verifique!");
+        LimpaProdutoFinanceiro();
+        if (NumEditProdutoFinanceiro->CanFocus()) FocusControl(NumEditProdutoFinanceiro);
+        return;
+    }
+    if (!EmEdicao()) return;
+    db::TQuery& p = *Q_ProdutoFinanceiro;
+    MainTable->FieldByName("TAC").SetValue(p.FieldByName("TAC").Value());
+    MainTable->FieldByName("OUTRAS_TAXAS_PRODUTO").SetValue(p.FieldByName("OUTRAS_TAXAS").Value());
+    MainTable->FieldByName("TARIFA_TITULO").SetValue(p.FieldByName("TARIFA_TITULO").Value());
+    if (p.FieldByName("ID_ROTINA_CALCULO").AsFloat() != 0) {
+        for (const char* c : {"FORMULA", "INICIO_VIGENCIA", "FLOAT_DIAS", "PERCENTUAL_CDI", "SPREAD", "TARIFA", "TAC",
+                              "TAXA", "OUTRAS_TARIFAS"})
+            MainTable->FieldByName(c).SetValue(p.FieldByName(c).Value());
+        Atualiza_Total();
+    }
+    LabelProdutoFinanceiro->SetCaption(p.FieldByName("DESCRICAO").AsString());
+}
+
+// ---- parameter queries -----------------------------------------------------------------------------------
 
 void TF_Bordero_Detalhe::EmpresaDoBordero(db::TQuery& q) {
     db::TParam& p = q.ParamByName("codigo_empresa");

@@ -3,13 +3,17 @@
 // or factoring mode, with its titles and its credit release. Every data-aware control is bound
 // to the list's data sources, so the screen edits the list's current row.
 //
-// Built here: the header, the three tabs with the controls that the list's save validation and
-// the mode on change touch, the two modes' bindings, the parameter and ledger-account queries.
+// Built here: the header, the three tabs, the two modes, the rule that enables the controls, the
+// code lookups, the show sequence, the bank account and the financial product. The titles'
+// operations, the totals and the credit release are still to come (`Atualiza_Total` is the
+// hook the handlers call).
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "C_DetailGrid2.h"
+#include "db/Value.h"
 
 namespace korva::db {
 class TDataSet;
@@ -22,7 +26,11 @@ class TGroupBox;
 class TLabel;
 class TPageControl;
 class TRadioButton;
+class TSpeedButton;
 class TTabSheet;
+class TcxGrid;
+class TcxGridDBBandedTableView;
+class TcxRadioGroup;
 class TcxDBCalcEdit;
 class TcxDBDateEdit;
 }  // namespace korva::ui
@@ -41,8 +49,10 @@ public:
     korva::ui::TDBEdit* txtBordero = nullptr;
     korva::ui::TcxDBDateEdit* DBDateEdit1 = nullptr;
     korva::ui::TDBEdit* edtEmpresa = nullptr;
+    korva::ui::TSpeedButton* b_empresa2 = nullptr;
     korva::ui::TLabel* Label42 = nullptr;
     korva::ui::TDBEdit* edtCarteiraFac = nullptr;
+    korva::ui::TSpeedButton* b_carteira = nullptr;
     korva::ui::TLabel* Label6 = nullptr;
     korva::ui::TDBEdit* edtTotalTitulos = nullptr;
     korva::ui::TDBEdit* edtNumBorderoBanco = nullptr;
@@ -57,10 +67,13 @@ public:
     korva::ui::TRadioButton* RadioButton3 = nullptr;  ///< factoring mode
     korva::ui::TGroupBox* grbGrupoBanco = nullptr;
     korva::ui::TDBEdit* edtBanco = nullptr;
+    korva::ui::TSpeedButton* b_banco = nullptr;
     korva::ui::TLabel* Label8 = nullptr;
     korva::ui::TDBEdit* edtContaCorrente = nullptr;
+    korva::ui::TSpeedButton* btnCC = nullptr;
     korva::ui::TDBEdit* txtCC = nullptr;
     korva::ui::TDBEdit* NumEditProdutoFinanceiro = nullptr;
+    korva::ui::TSpeedButton* BtnBuscaProdutoFinanceiro = nullptr;
     korva::ui::TLabel* LabelProdutoFinanceiro = nullptr;
     korva::ui::TcxDBCalcEdit* txtTaxa = nullptr;
     korva::ui::TcxDBCalcEdit* edtValorBruto = nullptr;
@@ -72,16 +85,30 @@ public:
     korva::ui::TcxDBCalcEdit* txtValorLiquido = nullptr;
     korva::ui::TGroupBox* grbFactoring = nullptr;
     korva::ui::TDBEdit* DBEdit7 = nullptr;
+    korva::ui::TSpeedButton* b_factoring = nullptr;
     korva::ui::TLabel* Label10 = nullptr;
     korva::ui::TcxDBCalcEdit* edtTaxaFac = nullptr;
     korva::ui::TcxDBCalcEdit* edtCustoFac = nullptr;
     korva::ui::TcxDBCalcEdit* edtValorBrutoFactoring = nullptr;
     korva::ui::TcxDBCalcEdit* txtValorLiquidoFactoring = nullptr;
 
+    // Titles tab (its operations come with the titles).
+    korva::ui::TcxRadioGroup* rgpOpcao = nullptr;
+    korva::ui::TLabel* lblTitulo = nullptr;
+    korva::ui::TEdit* edtTitulo = nullptr;
+    korva::ui::TLabel* lblRemessa = nullptr;
+    korva::ui::TEdit* edtRemessa = nullptr;
+    korva::ui::TLabel* lblInstrucao = nullptr;
+    korva::ui::TEdit* edtInstrucao = nullptr;
+    korva::ui::TcxGrid* grdTitulos = nullptr;
+    korva::ui::TcxGridDBBandedTableView* grdTitulosDBBandedTableView1 = nullptr;
+
     // Credit-release tab.
     korva::ui::TDBEdit* edtBancoMovimento = nullptr;
+    korva::ui::TSpeedButton* b_banco_movimento = nullptr;
     korva::ui::TLabel* lblBancoMovimento = nullptr;
     korva::ui::TDBEdit* edtContaMovimento = nullptr;
+    korva::ui::TSpeedButton* btnCCmovimento = nullptr;
     korva::ui::TDBEdit* edtDescContaCorrenteMovimento = nullptr;
     korva::ui::TDBEdit* edtHistorico = nullptr;
     korva::ui::TDBEdit* edtDescHistorico = nullptr;
@@ -92,11 +119,35 @@ public:
     korva::ui::TcxDBDateEdit* edtDataLiberacao = nullptr;
     korva::ui::TEdit* txtTaxasMovimento = nullptr;
 
+    /// Tool-bar button of the credit release (hidden unless the release applies).
+    korva::ui::TSpeedButton* B_Liberacao = nullptr;
+
+    /// A bank account by key, active accounts only (:sequencial_conta_corrente).
+    std::unique_ptr<korva::db::TQuery> Q_Conta;
+    /// The newest discount product that fits the bank, account and date (and the id when not 0);
+    /// left open with the last product found.
+    std::unique_ptr<korva::db::TQuery> Q_ProdutoFinanceiro;
     /// The company's credit-release parameter (:codigo_empresa from the bordereau).
     std::unique_ptr<korva::db::TQuery> Q_ParametroFinanceiro;
     /// A ledger account by number for the company and the companies it lists as branches of it
     /// (:numero_conta; :codigo_empresa from the bordereau).
     std::unique_ptr<korva::db::TQuery> Q_ValidaConta;
+
+    // Fields of the form (zero when it is made).
+    bool PesquisarConta = false;
+    bool v_conta_duplicada = false;
+    bool v_conta_duplicada_movimento = false;
+    bool vMensagem = false;
+    bool PesquisarContaMovimento = false;
+    double vOldConta = 0;
+    double vOldContaMovimento = 0;
+    int plano_contas_unificado = 0;
+    korva::db::TValue Result2;
+    /// Where the interest workbook is written.
+    std::string ArquivoPlanilha;
+
+    /// The handlers and queries the screen ran, in order (for tests; emptied by them).
+    std::vector<std::string> Rastro;
 
     /// True in bank mode.
     bool ModoBanco() const;
@@ -105,7 +156,42 @@ public:
     /// parameter query when it is closed.
     bool LiberacaoAplicavel();
 
+    /// Recomputes the totals of the bordereau (the totals give it its body).
+    virtual void Atualiza_Total();
+    /// The default product when the bordereau has none.
+    void CarregaProdutoPadrao();
+    /// Clears the product and its fees (only while the row is edited).
+    void LimpaProdutoFinanceiro();
+    /// Bank, account and date are set (else a warning, the field focused).
+    bool PodePesquisarProduto();
+    /// Shows the release tab and its button exactly when the credit release applies.
+    void VisibilidadeLiberacao();
+
     // Handlers bound by name.
+    void FormShow(korva::ui::TComponent* Sender) override;
+    void B_NovoClick(korva::ui::TComponent* Sender) override;
+    void PageControl1Change(korva::ui::TComponent* Sender);
+    void b_empresa2Click(korva::ui::TComponent* Sender);
+    void b_carteiraClick(korva::ui::TComponent* Sender);
+    void b_bancoClick(korva::ui::TComponent* Sender);
+    void b_factoringClick(korva::ui::TComponent* Sender);
+    void edtEmpresaExit(korva::ui::TComponent* Sender);
+    void edtCarteiraFacExit(korva::ui::TComponent* Sender);
+    void edtBancoExit(korva::ui::TComponent* Sender);
+    void DBEdit7Exit(korva::ui::TComponent* Sender);
+    void DBDateEdit1Exit(korva::ui::TComponent* Sender);
+    void edtOutrasTaxasExit(korva::ui::TComponent* Sender);
+    void edtJurosExit(korva::ui::TComponent* Sender);
+    void edtTarifaExit(korva::ui::TComponent* Sender);
+    void btnCCClick(korva::ui::TComponent* Sender);
+    void edtContaCorrenteEnter(korva::ui::TComponent* Sender);
+    void edtContaCorrenteExit(korva::ui::TComponent* Sender);
+    void btnCCmovimentoClick(korva::ui::TComponent* Sender);
+    void edtContaMovimentoEnter(korva::ui::TComponent* Sender);
+    void edtContaMovimentoExit(korva::ui::TComponent* Sender);
+    void BtnBuscaProdutoFinanceiroClick(korva::ui::TComponent* Sender);
+    void NumEditProdutoFinanceiroExit(korva::ui::TComponent* Sender);
+    virtual void rgpOpcaoPropertiesChange(korva::ui::TComponent* Sender);
     virtual void RadioButton2Click(korva::ui::TComponent* Sender);
     virtual void RadioButton3Click(korva::ui::TComponent* Sender);
     void Q_ParametroFinanceiroBeforeOpen(korva::db::TDataSet& DataSet);
@@ -114,6 +200,11 @@ public:
     virtual void AtualizaControles();
 
 private:
+    struct TConta;
+    void PesquisaCodigo(korva::ui::TDBEdit* edit, const char* sql, bool palavra, const char* campo);
+    void PesquisaConta(const TConta& c);
+    void ResolveConta(const TConta& c);
+    bool EmEdicao() const;
     void LigaModo(bool banco);
     void EmpresaDoBordero(korva::db::TQuery& q);
     TF_Bordero* lista_;

@@ -124,6 +124,8 @@ TEST_F(ListaTest, NovoBorderoTemOsValoresIniciais) {
         int64_t empresa;
     };
     TF_Bordero& f = AbreLista();
+    // In factoring mode the record screen keeps TAXA and CUSTO_REGISTRO (bank mode clears them).
+    f.F_Bordero_Detalhe->RadioButton3->SetChecked(true);
     int64_t chaveEsperada = 200;  // the sequence's first value
     for (const Caso c : {Caso{1, 1}, Caso{2, 2}, Caso{0, 1}}) {
         SCOPED_TRACE(c.combo);
