@@ -9,6 +9,7 @@
 #include <QWidget>
 
 #include "DataModule_Library.h"
+#include "Direitos.h"
 #include "RotinasGlobais.h"
 #include "core/SysUtils.h"
 #include "db/Database.h"
@@ -24,13 +25,10 @@ using korva::ui::TComponent;
 
 namespace {
 
-const char* const kSqlDireitos =
-    "SELECT NVL(korva.pkg_korva.get_NO_INSERT,0) NO_INSERT, NVL(korva.pkg_korva.get_NO_UPDATE,0) NO_UPDATE, "
-    "NVL(korva.pkg_korva.get_NO_DELETE,0) NO_DELETE from DUAL";
-
-const char* const kSemInclusao = "Usuário sem permissão para incluir registros nesta tela.";
-const char* const kSemAlteracao = "Usuário sem permissão para alterar registros nesta tela.";
-const char* const kSemExclusao = "Usuário sem permissão para excluir registros nesta tela.";
+using direitos::kSemAlteracao;
+using direitos::kSemExclusao;
+using direitos::kSemInclusao;
+using direitos::Recusa;
 
 // Texts of the form in the three interface languages: component, property, Portuguese,
 // Spanish, English.
@@ -88,11 +86,6 @@ public:
 private:
     ui::TWinControl* form_;
 };
-
-void Recusa(const char* mensagem) {
-    ui::MessageDlg(mensagem, ui::TMsgDlgType::mtWarning, ui::mbOK);
-    Abort();
-}
 
 }  // namespace
 
@@ -195,16 +188,10 @@ void TF_DetailGrid2::TrocaIdioma() {
 // ---- rights and state ----------------------------------------------------------------------------------
 
 void TF_DetailGrid2::LeDireitos() {
-    db::TQuery q("Q_Direitos");  // freed on every exit, also when the statement fails
-    q.SetDatabaseName("Data_Base");
-    q.SQL().Add(kSqlDireitos);
-    q.Open();
-    const bool noInsert = q.FieldByName("NO_INSERT").AsFloat() == 1.0;
-    const bool noUpdate = q.FieldByName("NO_UPDATE").AsFloat() == 1.0;
-    const bool noDelete = q.FieldByName("NO_DELETE").AsFloat() == 1.0;
-    NO_Insert = noInsert;
-    NO_Update = noUpdate;
-    NO_Delete = noDelete;
+    const direitos::TDireitos d = direitos::LeDireitos();
+    NO_Insert = d.NO_Insert;
+    NO_Update = d.NO_Update;
+    NO_Delete = d.NO_Delete;
 }
 
 // A row that the database does not have yet: being inserted, or inserted in the cache and put

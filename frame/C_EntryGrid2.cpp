@@ -2,6 +2,7 @@
 
 #include "C_Listagem.h"
 #include "C_Listagem5.h"
+#include "Direitos.h"
 #include "PesquisaComum.h"
 #include "RotinasGlobais.h"
 #include "U_FiltroGlobal.h"
@@ -97,16 +98,10 @@ void TF_EntryGrid2::FormShow(TComponent*) {
     if (!MainTableFiltro) MainTableFiltro = MainTable;
     if (MainTableFiltro) SQL_INICIAL_Filtro = MainTableFiltro->SQL().Text();
     Application()->ProcessMessages();
-    {
-        db::TQuery q;
-        q.SetDatabaseName("Data_Base");
-        q.SQL().Add("SELECT NVL(korva.pkg_korva.get_NO_INSERT,0) NO_INSERT, NVL(korva.pkg_korva.get_NO_UPDATE,0) "
-                    "NO_UPDATE, NVL(korva.pkg_korva.get_NO_DELETE,0) NO_DELETE from DUAL");
-        q.Open();
-        NO_Insert = q.FieldByName("NO_INSERT").AsInteger() == 1;
-        NO_Update = q.FieldByName("NO_UPDATE").AsInteger() == 1;
-        NO_Delete = q.FieldByName("NO_DELETE").AsInteger() == 1;
-    }
+    const direitos::TDireitos d = direitos::LeDireitos();
+    NO_Insert = d.NO_Insert;
+    NO_Update = d.NO_Update;
+    NO_Delete = d.NO_Delete;
     B_Novo->SetEnabled(!NO_Insert);
     B_Altera->SetCaption(NO_Update ? "&Visualiza" : "&Altera");
     B_Exclui->SetEnabled(!NO_Delete);
@@ -130,10 +125,7 @@ void TF_EntryGrid2::B_AlteraClick(TComponent*) {}
 
 void TF_EntryGrid2::B_ExcluiClick(TComponent*) {
     // The right is checked where rows are deleted, not only by the button's state.
-    if (NO_Delete) {
-        MessageDlg("Usuário sem permissão para excluir registros.", TMsgDlgType::mtWarning, mbOK);
-        Abort();
-    }
+    if (NO_Delete) direitos::Recusa(direitos::kSemExclusao);
 }
 
 void TF_EntryGrid2::B_SairClick(TComponent*) { Close(); }

@@ -1,8 +1,5 @@
 #include "C_Relatorio_Default.h"
 
-#include <QImage>
-
-#include "RotinasGlobais.h"
 #include "db/Value.h"
 #include "report/QuickRep.h"
 #include "report/ReportResource.h"
@@ -14,25 +11,6 @@ constexpr const char* kLayout =
 #include "C_Relatorio_Default_rpt.inc"
     ;
 }  // namespace
-
-void CarregaLogotipoRelatorio(report::TQRImage& imagem) {
-    if (!imagem.Enabled || imagem.Tag != 0) return;
-    imagem.Tag = 1;
-    try {
-        std::unique_ptr<QImage> logo = LogotipoEmpresa();
-        imagem.Picture = logo ? *logo : QImage();
-    } catch (...) {
-        // A logo that cannot be read never stops a report.
-    }
-}
-
-std::string NomeUnicoRelatorio(ui::TComponent* owner, const std::string& nome) {
-    if (!owner || nome.empty() || !owner->FindComponent(nome)) return nome;
-    for (int i = 1;; ++i) {
-        std::string candidato = nome + "_" + std::to_string(i);
-        if (!owner->FindComponent(candidato)) return candidato;
-    }
-}
 
 TF_Relatorio_Default::TF_Relatorio_Default(ui::TComponent* owner, std::string name)
     : TComponent(owner, NomeUnicoRelatorio(owner, name)), report_(std::make_unique<report::TQuickRep>()) {

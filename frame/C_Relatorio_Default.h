@@ -7,6 +7,7 @@
 #include <memory>
 #include <string>
 
+#include "RelatorioComum.h"
 #include "ui/Component.h"
 
 namespace korva::report {
@@ -17,15 +18,6 @@ class TQRLabel;
 class TQRShape;
 class TQRSysData;
 }  // namespace korva::report
-
-/// Loads the current company's logo into a report's logo image, once per report: only while
-/// the image is enabled and its tag is 0, and then sets the tag to 1. Without a logo the
-/// picture becomes empty. Never raises: a logo that cannot be read leaves the report as it is.
-void CarregaLogotipoRelatorio(korva::report::TQRImage& imagem);
-
-/// `nome`, or, when `owner` already holds a component of that name (a second listing open at
-/// once), the first free of `nome`_1, `nome`_2, ..., as forms read from a resource are named.
-std::string NomeUnicoRelatorio(korva::ui::TComponent* owner, const std::string& nome);
 
 class TF_Relatorio_Default : public korva::ui::TComponent {
 public:

@@ -1,6 +1,6 @@
 #include "C_Relatorio_Default5.h"
 
-#include "C_Relatorio_Default.h"
+#include "RelatorioComum.h"
 #include "db/Value.h"
 #include "report/QuickRep.h"
 #include "report/ReportResource.h"

@@ -66,6 +66,14 @@ void ExpressaoPesquisa(TModoCaixa modo, const std::string& coluna, const std::st
     }
 }
 
+std::optional<std::string> NumeroSql(const std::string& texto) {
+    return TryStrToDecimalText(texto, db::FormatSettings());
+}
+
+std::string DataSql(TDateTime data) {
+    return "TO_DATE('" + FormatDateTime("dd/mm/yyyy", data, db::FormatSettings()) + "', 'DD-MM-YYYY')";
+}
+
 int UltimaLinhaCom(const db::TStrings& sql, const std::string& marcador) {
     for (int i = sql.Count() - 1; i >= 0; --i)
         if (sql[i].find(marcador) != std::string::npos) return i;

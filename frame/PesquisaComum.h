@@ -4,6 +4,7 @@
 // steps of their searches and title orderings, and the white tool-bar strip of their windows.
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -55,6 +56,12 @@ std::string SemBrancos(const std::string& texto);
 /// The comparison part of a search condition: the trimmed value enters only as a text literal.
 /// An operator not in the list raises korva::Exception.
 std::string PredicadoPesquisa(const std::string& operador, const std::string& valor);
+
+/// A typed number read with the library's format settings and written from its own digits in
+/// SQL number form ("1.234,5" -> "1234.5"), never through a double; nothing when it is not one.
+std::optional<std::string> NumeroSql(const std::string& texto);
+/// A date as the filters write it: TO_DATE('dd/mm/yyyy', 'DD-MM-YYYY').
+std::string DataSql(korva::TDateTime data);
 
 /// Case modes of the field searches.
 enum class TModoCaixa { Maiusculas, Minusculas, Identico };

@@ -45,16 +45,6 @@ korva::TDateTime DataServidor();
 /// True when the current record of the dataset holds changes not yet posted.
 bool DadosAlterados(korva::db::TDataSet* query);
 
-/// Makes the input controls inside a container editable (mode 1) or read-only.
-void HabilitaControles(korva::ui::TWinControl* container, int modo);
-/// Makes one control editable (flag not 0) or read-only (flag 0), by its exact class.
-void HabilitaCampo(korva::ui::TControl* campo, int flag);
-/// `HabilitaCampo` with the low seven bits of the flag.
-void HabilitaCampoDB(korva::ui::TControl* campo, unsigned char flag);
-/// The lines of a text, each trimmed and followed by one blank, the whole trimmed.
-std::string JuntaLinhas(const std::string& texto);
-/// The system's temporary folder, with its trailing separator.
-std::string DiretorioTemporario();
 /// Reads and consumes the session parameters the host left for the plug-in: "name=value"
 /// lines, each ending with a line break.
 std::string LeParametrosSessao();

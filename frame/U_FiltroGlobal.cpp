@@ -277,12 +277,12 @@ std::string TF_FiltroGlobal::FormataValor(const std::string& campo, const std::s
                 MessageDlg("Data Inválida!\n\rEstilo válido : DD/MM/AAAA", TMsgDlgType::mtError, mbOK);
                 Abort();
             }
-            return "TO_DATE('" + FormatDateTime("dd/mm/yyyy", *data, db::FormatSettings()) + "', 'DD-MM-YYYY')";
+            return pesquisa::DataSql(*data);
         }
         default: {
             // A number is read with the library's settings and written from its own digits,
             // never pasted and never through a double (1234567890123456789 stays exact).
-            const auto numero = TryStrToDecimalText(valor, db::FormatSettings());
+            const auto numero = pesquisa::NumeroSql(valor);
             if (!numero) {
                 MessageDlg("Valor numérico inválido: " + valor, TMsgDlgType::mtError, mbOK);
                 Abort();

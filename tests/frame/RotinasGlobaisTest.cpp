@@ -1,5 +1,6 @@
 // The global routines against the seeded stand-in.
 #include "RotinasGlobais.h"
+#include "RotinasTelas.h"
 
 #include <gtest/gtest.h>
 
