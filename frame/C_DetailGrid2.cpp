@@ -10,6 +10,7 @@
 
 #include "DataModule_Library.h"
 #include "Direitos.h"
+#include "EdicaoRegistro.h"
 #include "RotinasGlobais.h"
 #include "core/SysUtils.h"
 #include "db/Database.h"
@@ -52,40 +53,6 @@ const TTexto kTextos[] = {
     {"Exclui1", "Caption", {"&Exclui", "&Elimina", "&Delete"}},
 };
 
-// A data-aware control whose contents the lock makes read-only (the grids have their own rule).
-bool EdicaoDeDados(TComponent* c) {
-    return dynamic_cast<ui::TFieldDataLink*>(c) != nullptr &&
-           (dynamic_cast<ui::IReadOnlyControl*>(c) != nullptr || dynamic_cast<ui::IcxEditControl*>(c) != nullptr ||
-            dynamic_cast<ui::TDBCheckBox*>(c) != nullptr);
-}
-
-bool SomenteLeitura(TComponent* c) {
-    if (auto* cx = dynamic_cast<ui::IcxEditControl*>(c)) return cx->Properties().ReadOnly;
-    if (auto* ro = dynamic_cast<ui::IReadOnlyControl*>(c)) return ro->ReadOnly();
-    return false;
-}
-
-void DefineSomenteLeitura(TComponent* c, bool readOnly) {
-    if (auto* cx = dynamic_cast<ui::IcxEditControl*>(c)) {
-        cx->Properties().ReadOnly = readOnly;
-        cx->ApplyProperties();
-    } else if (auto* ro = dynamic_cast<ui::IReadOnlyControl*>(c)) {
-        ro->SetReadOnly(readOnly);
-    }
-}
-
-// Keeps the aligned strip across the window's width when a screen resizes the form.
-class TRealinha final : public QObject {
-public:
-    TRealinha(QWidget* janela, ui::TWinControl* form) : QObject(janela), form_(form) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Resize && watched == parent()) form_->Realign();
-        return false;
-    }
-
-private:
-    ui::TWinControl* form_;
-};
 
 }  // namespace
 
@@ -151,7 +118,7 @@ TF_DetailGrid2::TF_DetailGrid2(TComponent* owner, std::string name) : TForm(owne
     B_Sair->SetCaption("&Sair");
     B_Sair->SetHint("Fechar a tela");
     SetPopupMenu(PopupMenu1);
-    Window()->installEventFilter(new TRealinha(Window(), this));
+    edicao::RealinhaAoRedimensionar(*this);
 
     // Handlers of the form resource, bound by name.
     B_Novo->OnClick = [this](TComponent* s) { B_NovoClick(s); };
@@ -204,25 +171,7 @@ bool TF_DetailGrid2::RegistroNovo() const {
 void TF_DetailGrid2::RestauraObjetos() {
     if (SavedObjectsCount <= 0 || SavedObjects.empty()) return;
     OnShow = SavedObjects[0].OnShow;
-    // Only components the form still owns are touched.
-    std::set<TComponent*> vivos;
-    for (int i = 0; i < ComponentCount(); ++i) vivos.insert(Components(i));
-    const size_t n = std::min(SavedObjects.size(), static_cast<size_t>(SavedObjectsCount));
-    for (size_t i = 1; i < n; ++i) {
-        const TSavedObject& s = SavedObjects[i];
-        if (!vivos.count(s.SavedObject)) continue;
-        if (s.SavedClass == "TSpeedButton") {
-            static_cast<ui::TControl*>(s.SavedObject)->SetEnabled(s.Enabled);
-        } else if (s.SavedClass == "TMenuItem") {
-            static_cast<ui::TMenuItem*>(s.SavedObject)->SetEnabled(s.Enabled);
-        } else if (s.SavedClass == "TDBGrid") {
-            static_cast<ui::TDBGrid*>(s.SavedObject)->ReadOnly = s.ReadOnly;
-        } else if (auto* check = dynamic_cast<ui::TDBCheckBox*>(s.SavedObject)) {
-            check->SetEnabled(s.Enabled);
-        } else {
-            DefineSomenteLeitura(s.SavedObject, s.ReadOnly);
-        }
-    }
+    edicao::RestauraFormulario(*this, SavedObjects, SavedObjectsCount);
 }
 
 // ---- operations called by the list screens -------------------------------------------------------------
@@ -327,29 +276,7 @@ void TF_DetailGrid2::Grava() {
     MainTable->CommitUpdates();
 }
 
-void TF_DetailGrid2::ExecutaOnExit() {
-    ui::TControl* ativo = ActiveControl();
-    auto* edit = dynamic_cast<ui::TDBEdit*>(ativo);
-    if (!edit) {
-        // Other data-aware controls write their pending text too, so nothing typed is lost.
-        if (ativo && dynamic_cast<ui::TFieldDataLink*>(ativo)) ativo->BeforeExit();
-        return;
-    }
-    struct Devolve {
-        TF_DetailGrid2* f;
-        ui::TDBEdit* e;
-        ui::TNotifyEvent handler;
-        ~Devolve() {
-            e->OnExit = std::move(handler);
-            if (e->CanFocus()) f->FocusControl(e);
-        }
-    } devolve{this, edit, std::move(edit->OnExit)};
-    edit->OnExit = nullptr;
-    // Leaving the edit writes its text into the field; when it cannot (the error was shown), the
-    // save ends here.
-    if (!FocusControl(nullptr)) Abort();
-    if (devolve.handler) devolve.handler(edit);
-}
+void TF_DetailGrid2::ExecutaOnExit() { edicao::ExecutaSaidaPendente(*this); }
 
 // ---- handlers ------------------------------------------------------------------------------------------
 
@@ -393,45 +320,7 @@ void TF_DetailGrid2::FormActivate(TComponent*) {
     SavedObjects.resize(static_cast<size_t>(SavedObjectsCount));
     SavedObjects[0].OnShow = OnShow;
     OnShow = nullptr;
-    std::set<TComponent*> gravados;
-    for (size_t i = 1; i < SavedObjects.size(); ++i) gravados.insert(SavedObjects[i].SavedObject);
-    auto grava = [&](TComponent* c, bool enabled, bool readOnly) {
-        if (gravados.count(c)) return;
-        TSavedObject s;
-        s.SavedObject = c;
-        s.SavedClass = c->ClassName();
-        s.Enabled = enabled;
-        s.ReadOnly = readOnly;
-        SavedObjects.push_back(std::move(s));
-        ++SavedObjectsCount;
-    };
-    for (int i = 0; i < ComponentCount(); ++i) {
-        TComponent* c = Components(i);
-        const std::string classe = c->ClassName();
-        if (classe == "TSpeedButton") {
-            if (c == B_Sair) continue;
-            auto* b = static_cast<ui::TControl*>(c);
-            grava(c, b->Enabled(), false);
-            b->SetEnabled(false);
-        } else if (classe == "TMenuItem") {
-            if (c == Sair1) continue;
-            auto* item = static_cast<ui::TMenuItem*>(c);
-            grava(c, item->Enabled(), false);
-            item->SetEnabled(false);
-        } else if (classe == "TDBGrid") {
-            auto* grid = static_cast<ui::TDBGrid*>(c);
-            grava(c, grid->Enabled(), grid->ReadOnly);
-            grid->ReadOnly = true;
-        } else if (EdicaoDeDados(c)) {
-            if (auto* check = dynamic_cast<ui::TDBCheckBox*>(c)) {
-                grava(c, check->Enabled(), false);
-                check->SetEnabled(false);
-            } else {
-                grava(c, static_cast<ui::TControl*>(c)->Enabled(), SomenteLeitura(c));
-                DefineSomenteLeitura(c, true);
-            }
-        }
-    }
+    edicao::TravaFormulario(*this, SavedObjects, SavedObjectsCount, B_Sair, Sair1);
     SaveObjectsNow = false;
 }
 

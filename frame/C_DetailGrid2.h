@@ -10,6 +10,7 @@
 #include <string>
 #include <vector>
 
+#include "EdicaoRegistro.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -24,24 +25,6 @@ namespace korva::ui {
 class TMenuItem;
 class TPopupMenu;
 }
-
-/// The saved state of one control locked by the form (or, in entry 0, the form's show handler).
-struct TSavedObject {
-    /// Borrowed: a component owned by the form.
-    korva::ui::TComponent* SavedObject = nullptr;
-    /// The component's class name when it was locked.
-    std::string SavedClass;
-    bool Enabled = false;
-    bool ReadOnly = false;
-    korva::ui::TNotifyEvent OnShow;
-    korva::ui::TNotifyEvent OnEnter;
-    korva::ui::TNotifyEvent OnExit;
-    korva::ui::TKeyEvent OnKeyDown;
-};
-
-/// Entry 0 keeps the form's show handler while the form is locked; entries 1 onward keep one
-/// locked control each. The table grows as needed.
-using TSavedObjects = std::vector<TSavedObject>;
 
 /// Called inside the save (0) and delete (1) transactions.
 using TCommitEvent = std::function<void(std::uint8_t)>;

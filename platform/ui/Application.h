@@ -65,8 +65,6 @@ void DestroyApplication();
 /// the handler raised (the silent abort included).
 bool RunHandler(TComponent* sender, const std::function<void()>& handler) noexcept;
 
-enum TCursor : int { crDefault = 0, crArrow = -2, crHourGlass = -11, crSQLWait = -17 };
-
 /// The screen cursor of this library. Every change is kept so tests can read the history.
 class TScreen {
 public:

@@ -9,6 +9,9 @@
 
 namespace korva::ui {
 
+/// Mouse cursors, with the numbers the screens give them.
+enum TCursor : int { crDefault = 0, crArrow = -2, crIBeam = -4, crHourGlass = -11, crSQLWait = -17, crNo = -18 };
+
 /// A named object that may own others. An owner frees what it owns when it is freed (last
 /// created first); a component freed on its own leaves its owner's list. Names are unique among
 /// the components of one owner and compared without regard to ASCII case.

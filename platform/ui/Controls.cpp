@@ -147,6 +147,20 @@ void TControl::SetColor(TColor color) {
     Paint(widget_, color);
 }
 
+void TControl::SetCursor(TCursor cursor) {
+    cursor_ = cursor;
+    QWidget* w = Widget();
+    if (!w) return;
+    switch (cursor) {
+        case crDefault: w->unsetCursor(); break;
+        case crArrow: w->setCursor(Qt::ArrowCursor); break;
+        case crIBeam: w->setCursor(Qt::IBeamCursor); break;
+        case crHourGlass: w->setCursor(Qt::WaitCursor); break;
+        case crSQLWait: w->setCursor(Qt::BusyCursor); break;
+        case crNo: w->setCursor(Qt::ForbiddenCursor); break;
+    }
+}
+
 void TControl::SetHint(const std::string& hint) {
     hint_ = hint;
     widget_->setToolTip(Q(hint));

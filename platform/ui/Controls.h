@@ -97,6 +97,9 @@ public:
     virtual void SetColor(TColor color);
     std::string Hint() const { return hint_; }
     void SetHint(const std::string& hint);
+    /// The mouse cursor over the control (crDefault: the widget's own).
+    TCursor Cursor() const { return cursor_; }
+    void SetCursor(TCursor cursor);
     int Tag = 0;
 
     /// The text the control shows: caption of buttons and labels, contents of edits.
@@ -143,6 +146,7 @@ private:
     TColor color_ = clBtnFace;
     std::string hint_;
     std::string caption_;
+    TCursor cursor_ = crDefault;
 };
 
 /// A control that holds other controls.

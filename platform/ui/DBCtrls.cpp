@@ -127,6 +127,9 @@ void TDBEdit::Refresh() {
     // The display format while the edit is left alone, the plain value while the user types.
     TEdit::SetCaption(f ? (Focused() ? f->EditText() : f->DisplayText()) : std::string());
     auto* e = static_cast<QLineEdit*>(Widget());
+    // A text field takes no more characters than it holds; what is already there is shown whole.
+    const int limite = f && f->DataType() == db::ftString && f->Size() > 0 ? f->Size() : MaxLength;
+    e->setMaxLength(limite > 0 ? std::max(limite, static_cast<int>(e->text().size())) : 32767);
     const db::TAlignment a = f ? f->EffectiveAlignment() : db::TAlignment::taLeftJustify;
     e->setAlignment((a == db::TAlignment::taRightJustify ? Qt::AlignRight
                      : a == db::TAlignment::taCenter     ? Qt::AlignHCenter
@@ -775,6 +778,21 @@ std::vector<TcxGridDBColumn> TcxGridDBTableView::AllColumns() const {
     return out;
 }
 
+TcxGridDBColumn* TcxGridDBTableView::ClickedColumn() {
+    const int i = Controller.ClickedColumnIndex;
+    return i >= 0 && i < static_cast<int>(Columns.size()) ? &Columns[static_cast<size_t>(i)] : nullptr;
+}
+
+void TcxGridDBTableView::ClickHeader(int visibleColumn) {
+    int shown = -1;
+    for (size_t i = 0; i < Columns.size(); ++i) {
+        if (!Columns[i].Visible || ++shown != visibleColumn) continue;
+        Controller.ClickedColumnIndex = static_cast<int>(i);
+        if (OnColumnHeaderClick) OnColumnHeaderClick(*this, Columns[i]);
+        return;
+    }
+}
+
 void TcxGridDBTableView::ApplyBestFit() {
     if (BestFit) BestFit();
 }
@@ -828,6 +846,9 @@ TcxGrid::TcxGrid(TComponent* owner, std::string name) : TWinControl(owner, std::
                                  ds->SetRecNo(now.row() + 1);
                          });
                      });
+    QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view, [this](int section) {
+        if (view_) RunHandler(this, [this, section] { view_->ClickHeader(section); });
+    });
     QObject::connect(view, &QTableView::doubleClicked, view, [this](const QModelIndex& index) {
         if (!view_) return;
         RunHandler(this, [this, index] {
@@ -867,6 +888,21 @@ void TcxGrid::Reload() {
                                                                                        : QHeaderView::Interactive);
     fitted_ = WidthsAfterReload(table, model, fitKey_, widths);
     if (!view_->OptionsView.ColumnAutoWidth) ApplyWidths(table, fitted_);
+    // The header shows the order of the sorted column.
+    int shown = -1, sorted = -1;
+    TcxDataSortOrder order = TcxDataSortOrder::soNone;
+    for (const TcxGridDBColumn& c : view_->Columns) {
+        if (!c.Visible) continue;
+        ++shown;
+        if (c.SortOrder != TcxDataSortOrder::soNone && sorted < 0) {
+            sorted = shown;
+            order = c.SortOrder;
+        }
+    }
+    table->horizontalHeader()->setSortIndicatorShown(sorted >= 0);
+    if (sorted >= 0)
+        table->horizontalHeader()->setSortIndicator(
+            sorted, order == TcxDataSortOrder::soAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     ShowCurrent(table, model, 0, syncing_);
 }
 

@@ -351,6 +351,9 @@ private:
     std::string fitKey_;
 };
 
+/// The sort order a column of the pack's views shows in its header.
+enum class TcxDataSortOrder { soNone, soAscending, soDescending };
+
 /// The pack's grid: a container of views; the first view is the one shown.
 class TcxGridDBColumn {
 public:
@@ -366,6 +369,14 @@ public:
     std::optional<TAlignment> Alignment{};
     /// Properties of a check-box column (checked "1", unchecked "0").
     TCheckBoxColumn CheckBox{};
+    /// The order the column is sorted in, as its header shows it (the screens keep it).
+    TcxDataSortOrder SortOrder = TcxDataSortOrder::soNone;
+};
+
+/// What the user is doing in a view: the column whose header was clicked last.
+struct TcxGridTableController {
+    /// Index into the view's `Columns`; -1 when no header was clicked.
+    int ClickedColumnIndex = -1;
 };
 
 /// Display options of a table view.
@@ -391,6 +402,14 @@ public:
     std::function<void(TcxGridDBTableView&)> OnDblClick;
     /// The drawing hook: runs for every cell before it is painted (see `TGridCellDraw`).
     TGridDrawCellEvent OnCustomDrawCell;
+    TcxGridTableController Controller;
+    /// The column the controller names as clicked, or null.
+    TcxGridDBColumn* ClickedColumn();
+    /// A column header was clicked (the view's column).
+    std::function<void(TcxGridDBTableView&, TcxGridDBColumn&)> OnColumnHeaderClick;
+    /// Clicks the header of a visible column (counted among the visible ones) as a user does:
+    /// the controller names it, then the handler runs.
+    void ClickHeader(int visibleColumn);
     void DataChanged(db::TDataEvent event, const db::TField* field) override;
     /// Set by the grid that shows the view: the columns or rows changed, the record moved, the
     /// widths on screen.

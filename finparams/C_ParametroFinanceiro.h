@@ -1,0 +1,36 @@
+#pragma once
+// The middle layer of the financial-parameter screens: one class per screen carrying only its
+// form resource (components and layout) over the base form; the screen class derives from it
+// and adds the handlers.
+
+#include "C_DetailGrid5.h"
+#include "C_EntryGrid5.h"
+
+namespace korva::ui {
+class TDBGrid;
+}
+
+/// The list: the base list form with the grid of codes and company names.
+class TCF_ParametroFinanceiro : public TF_EntryGrid5 {
+public:
+    explicit TCF_ParametroFinanceiro(korva::ui::TComponent* owner, std::string name = "CF_ParametroFinanceiro");
+    std::string ClassName() const override { return "TCF_ParametroFinanceiro"; }
+    /// A plain data grid with the titled columns "Código" and "Empresa" (owned by the form).
+    korva::ui::TDBGrid* DBGrid1 = nullptr;
+};
+
+/// The parameter editor's resource over the record base form.
+class TCF_ParametroFinanceiroDetalhe : public TF_DetailGrid5 {
+public:
+    explicit TCF_ParametroFinanceiroDetalhe(korva::ui::TComponent* owner,
+                                            std::string name = "CF_ParametroFinanceiroDetalhe");
+    std::string ClassName() const override { return "TCF_ParametroFinanceiroDetalhe"; }
+};
+
+/// The commitment dialog's resource over the record base form.
+class TCF_ParametroFinanceiroDetalheEmpenho : public TF_DetailGrid5 {
+public:
+    explicit TCF_ParametroFinanceiroDetalheEmpenho(korva::ui::TComponent* owner,
+                                                   std::string name = "CF_ParametroFinanceiroDetalheEmpenho");
+    std::string ClassName() const override { return "TCF_ParametroFinanceiroDetalheEmpenho"; }
+};

@@ -1,0 +1,804 @@
+// The base forms of the financial-parameter screens over a real table of the stand-in: the
+// criteria filter, the list base form and the record base form.
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <iterator>
+
+#include <QDialog>
+#include <QLineEdit>
+#include <QTest>
+
+#include "Biblioteca.h"
+#include "C_DetailGrid5.h"
+#include "C_EntryGrid5.h"
+#include "C_FiltroGlobal2.h"
+#include "DataModule_Library.h"
+#include "Fotos.h"
+#include "TestDb.h"
+#include "core/SysUtils.h"
+#include "db/Query.h"
+#include "lang/SiLang.h"
+#include "report/QuickRep.h"
+#include "ui/Application.h"
+#include "ui/DBCtrlGrid.h"
+#include "ui/DBCtrls.h"
+#include "ui/Dialogs.h"
+#include "ui/Menus.h"
+
+using namespace korva;
+using namespace korva::ui;
+
+namespace {
+
+const std::vector<std::string> kBase = {"SELECT * FROM (SELECT codigo, nome, data FROM korva_fin.fp_teste) X"};
+
+// A criteria row: connector, field, operator, first and second value.
+struct TLinha {
+    const char* Conector;
+    const char* Campo;
+    const char* Operador;
+    const char* Valor1;
+    const char* Valor2;
+};
+
+// A record form of the test table: one edit for the name.
+class TF_TesteDetalhe : public TF_DetailGrid5 {
+public:
+    explicit TF_TesteDetalhe(TComponent* owner) : TF_DetailGrid5(owner, "F_TesteDetalhe") {
+        DS = new TDataSource(this, "DS_Detalhe");
+        E_Nome = new TDBEdit(this, "E_Nome");
+        E_Nome->SetParent(this);
+        E_Nome->SetBounds(10, 50, 200, 21);
+        E_Nome->SetDataSource(DS);
+        E_Nome->SetDataField("NOME");
+        Grade = new TDBGrid(this, "Grade");
+        Grade->SetParent(this);
+        Grade->SetBounds(10, 80, 300, 100);
+        FirstTabField = E_Nome;
+    }
+    TDataSource* DS;
+    TDBEdit* E_Nome;
+    TDBGrid* Grade;
+};
+
+// A list screen of the test table on the list base form.
+class TF_Teste : public TF_EntryGrid5 {
+public:
+    explicit TF_Teste(TComponent* owner) : TF_EntryGrid5(owner, "F_Teste") {
+        SetCaption("Teste");
+        MainTable.SQL() = kBase;
+        UPD_MainTable.InsertSQL().Add("insert into korva_fin.fp_teste (codigo, nome, data) values (:CODIGO, :NOME, :DATA)");
+        UPD_MainTable.ModifySQL().Add("update korva_fin.fp_teste set nome = :NOME where codigo = :OLD_CODIGO");
+        UPD_MainTable.DeleteSQL().Add("delete from korva_fin.fp_teste where codigo = :OLD_CODIGO");
+        DBGrid1 = new TDBGrid(this, "DBGrid1");
+        DBGrid1->SetParent(this);
+        DBGrid1->SetAlign(TAlign::alClient);
+        DBGrid1->SetDataSource(DS_MainTable);
+        DBGrid1->OnTitleClick = [this](TDBGrid& g, const TColumn& c) { CliqueTitulo(g, c); };
+        Grid = DBGrid1;
+        View = new TcxGridDBTableView(this, "View");
+        View->SetDataSource(DS_MainTable);
+        View->Columns = {{"Código", "CODIGO"}, {"Nome", "NOME"}};
+        View->OnColumnHeaderClick = [this](TcxGridDBTableView& v, TcxGridDBColumn& c) { CliqueTituloCxGrid(v, c); };
+    }
+    ~TF_Teste() override { View->SetDataSource(nullptr); }
+    TDBGrid* DBGrid1;
+    TcxGridDBTableView* View;
+};
+
+class FinParamsTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        fresh = std::make_unique<testdb::TFreshDatabase>("finparamstest");
+        admin = fresh->OpenDatabase("Admin");
+        Sql("create table korva_fin.fp_teste (codigo numeric primary key, nome varchar2(40), data oracle.date)");
+    }
+    static void TearDownTestSuite() {
+        admin.reset();
+        fresh.reset();
+    }
+    static void Sql(const std::string& sql) { admin->Execute(sql); }
+    static std::string SqlValue(const std::string& sql) {
+        db::TQuery q;
+        q.SetDatabaseName("Admin");
+        q.SQL().Add(sql);
+        q.Open();
+        return q.IsEmpty() || q.Fields(0).IsNull() ? std::string() : q.Fields(0).AsString();
+    }
+    void SetUp() override {
+        Sql("delete from korva_fin.fp_teste");
+        Sql("insert into korva_fin.fp_teste values (1, 'Ana', '2025-03-05'), (2, 'Bruno', '2025-03-10'), "
+            "(3, 'D''Ávila', '2025-04-01'), (4, null, null)");
+        frame::InicializaBiblioteca();
+        host = fresh->OpenDatabase("HostDatabase");
+        frame::DBSync(host->Handle());
+        SetMessageService(&messages);
+        SetModalRunner(&runner);
+        report::SetDefaultPreviewHook([this](report::TQuickRep&, const report::TPageModel& pages) {
+            ++previewed;
+            lastPreview = pages;
+        });
+        Rights(0, 0, 0);
+        query.SetDatabaseName("Data_Base");
+        query.SQL() = kBase;
+        query.Open();
+    }
+    void TearDown() override {
+        query.Close();
+        report::SetDefaultPreviewHook(nullptr);
+        SetMessageService(nullptr);
+        SetModalRunner(nullptr);
+        frame::LibExit();
+        frame::FinalizaBiblioteca();
+        host.reset();
+    }
+    void Rights(int noInsert, int noUpdate, int noDelete) {
+        Sql("delete from korva.usuario_permissao where usuario = 'TESTE'");
+        Sql("insert into korva.usuario_permissao (usuario, programa, no_insert, no_update, no_delete) values "
+            "('TESTE', 'FP', " + std::to_string(noInsert) + ", " + std::to_string(noUpdate) + ", " +
+            std::to_string(noDelete) + ")");
+        host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO('TESTE'); KORVA.PKG_KORVA.SET_PROGRAMA('FP'); END;");
+    }
+    static void Preenche(db::TQuery& criterios, const std::vector<TLinha>& linhas) {
+        if (!criterios.Active()) criterios.Open();
+        for (const TLinha& l : linhas) {
+            criterios.Append();
+            criterios.FieldByName("CONECTOR").SetAsString(l.Conector);
+            criterios.FieldByName("CAMPO").SetAsString(l.Campo);
+            criterios.FieldByName("OPERADOR").SetAsString(l.Operador);
+            criterios.FieldByName("VALOR1").SetAsString(l.Valor1);
+            criterios.FieldByName("VALOR2").SetAsString(l.Valor2);
+            criterios.Post();
+        }
+    }
+    // Runs the dialog over `q` with these rows, answering OK.
+    bool Filtra(db::TQuery& q, const std::vector<TLinha>& linhas) {
+        auto* f = new TF_FiltroGlobal2(Application());
+        f->AfterConstruction();
+        Preenche(f->Q_Criterio, linhas);
+        runner.Then([](TForm& form) { static_cast<TF_FiltroGlobal2&>(form).B_OK->Click(); });
+        struct Libera {
+            TF_FiltroGlobal2* f;
+            ~Libera() { Free(f); }
+        } libera{f};
+        f->Filtro(q);
+        return f->OK;
+    }
+    static std::vector<std::string> Com(std::vector<std::string> linhas) {
+        std::vector<std::string> out = kBase;
+        out.insert(out.end(), linhas.begin(), linhas.end());
+        return out;
+    }
+    static std::vector<std::string> Codigos(db::TQuery& q) {
+        std::vector<std::string> out;
+        for (q.First(); !q.Eof(); q.Next()) out.push_back(q.FieldByName("CODIGO").AsString());
+        return out;
+    }
+
+    static inline std::unique_ptr<testdb::TFreshDatabase> fresh;
+    static inline std::unique_ptr<db::TDatabase> admin;
+    std::unique_ptr<db::TDatabase> host;
+    TScriptedMessageService messages;
+    TScriptedModalRunner runner;
+    db::TQuery query;
+    int previewed = 0;
+    report::TPageModel lastPreview;
+};
+
+// ---- the criteria filter --------------------------------------------------------------------------------
+
+TEST_F(FinParamsTest, EachOperatorBuildsItsLineAndFindsItsRows) {
+    struct Caso {
+        const char* Nome;
+        std::vector<TLinha> Linhas;
+        std::vector<std::string> Sql;
+        std::vector<std::string> Codigos;
+    } casos[] = {
+        {"igual texto", {{"", "NOME", "IGUAL", "Ana", ""}}, {"  \"NOME\" = 'Ana'"}, {"1"}},
+        {"contendo", {{"", "NOME", "CONTENDO", "n", ""}}, {"  \"NOME\" LIKE '%n%'"}, {"1", "2"}},
+        {"iniciado", {{"", "NOME", "INICIADO", "B", ""}}, {"  \"NOME\" LIKE 'B%'"}, {"2"}},
+        {"finalizado", {{"", "NOME", "FINALIZADO", "la", ""}}, {"  \"NOME\" LIKE '%la'"}, {"3"}},
+        {"diferente", {{"", "NOME", "DIFERENTE", "Ana", ""}}, {"  \"NOME\" <> 'Ana'"}, {"2", "3"}},
+        {"maior texto", {{"", "NOME", "MAIOR", "B", ""}}, {"  \"NOME\" > 'B'"}, {"2", "3"}},
+        {"maior igual", {{"", "NOME", "MAIOR IGUAL", "Bruno", ""}}, {"  \"NOME\" >= 'Bruno'"}, {"2", "3"}},
+        {"menor", {{"", "NOME", "MENOR", "B", ""}}, {"  \"NOME\" < 'B'"}, {"1"}},
+        {"menor igual", {{"", "NOME", "MENOR IGUAL", "Bruno", ""}}, {"  \"NOME\" <= 'Bruno'"}, {"1", "2"}},
+        {"entre texto", {{"", "NOME", "ENTRE", "A", "C"}}, {"  \"NOME\" BETWEEN 'A' AND 'C'"}, {"1", "2"}},
+        {"dentro texto", {{"", "NOME", "DENTRO", "Ana , Bruno", ""}}, {"  \"NOME\" IN ('Ana','Bruno')"}, {"1", "2"}},
+        {"nulo", {{"", "NOME", "NULO", "", ""}}, {"  \"NOME\" IS NULL "}, {"4"}},
+        {"aspas", {{"", "NOME", "IGUAL", "D'Ávila", ""}}, {"  \"NOME\" = 'D''Ávila'"}, {"3"}},
+        {"igual número", {{"", "CODIGO", "IGUAL", "2", ""}}, {"  \"CODIGO\" = 2"}, {"2"}},
+        {"número com vírgula", {{"", "CODIGO", "MAIOR", "1,5", ""}}, {"  \"CODIGO\" > 1.5"}, {"2", "3", "4"}},
+        {"dentro número", {{"", "CODIGO", "DENTRO", "1, 3", ""}}, {"  \"CODIGO\" IN (1,3)"}, {"1", "3"}},
+        {"entre número", {{"", "CODIGO", "ENTRE", "2", "3"}}, {"  \"CODIGO\" BETWEEN 2 AND 3"}, {"2", "3"}},
+        {"igual data",
+         {{"", "DATA", "IGUAL", "5/3/2025", ""}},
+         {"  \"DATA\" = TO_DATE('05/03/2025', 'DD-MM-YYYY')"},
+         {"1"}},
+        {"entre datas",
+         {{"", "DATA", "ENTRE", "01/03/2025", "31/3/2025"}},
+         {"  \"DATA\" BETWEEN TO_DATE('01/03/2025', 'DD-MM-YYYY') AND TO_DATE('31/03/2025', 'DD-MM-YYYY')"},
+         {"1", "2"}},
+        {"data nula", {{"", "DATA", "NULO", "", ""}}, {"  \"DATA\" IS NULL "}, {"4"}},
+        {"primeiro conector ignorado, OU",
+         {{"OU", "CODIGO", "IGUAL", "3", ""}, {"OU", "NOME", "INICIADO", "A", ""}},
+         {"  \"CODIGO\" = 3", "OR  \"NOME\" LIKE 'A%'"},
+         {"1", "3"}},
+        {"E", {{"E", "CODIGO", "MENOR", "3", ""}, {"E", "NOME", "IGUAL", "Bruno", ""}}, {"  \"CODIGO\" < 3", "AND  \"NOME\" = 'Bruno'"}, {"2"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        query.Close();
+        query.SQL() = kBase;
+        query.Open();
+        ASSERT_TRUE(Filtra(query, c.Linhas));
+        std::vector<std::string> esperado{"/* Clausula WHERE */", "WHERE "};
+        esperado.insert(esperado.end(), c.Sql.begin(), c.Sql.end());
+        EXPECT_EQ(query.SQL().Lines(), Com(esperado));
+        EXPECT_TRUE(query.Active());
+        EXPECT_EQ(Codigos(query), c.Codigos);
+        EXPECT_TRUE(messages.Shown().empty());
+    }
+}
+
+TEST_F(FinParamsTest, NoRowsRemoveTheFilterAndKeepTheOrderTail) {
+    query.Close();
+    query.SQL() = Com({"/* Clausula WHERE */", "WHERE ", "  \"CODIGO\" = 1", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""});
+    query.Open();
+    ASSERT_TRUE(Filtra(query, {}));
+    EXPECT_EQ(query.SQL().Lines(), Com({"/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
+    EXPECT_EQ(Codigos(query), (std::vector<std::string>{"1", "2", "3", "4"}));
+    // A filter after a title-click ordering puts its lines before the order.
+    ASSERT_TRUE(Filtra(query, {{"", "CODIGO", "MAIOR", "1", ""}}));
+    EXPECT_EQ(query.SQL().Lines(), Com({"/* Clausula WHERE */", "WHERE ", "  \"CODIGO\" > 1", "/* Clausula ORDER BY */",
+                                        "ORDER BY \"NOME\""}));
+    EXPECT_EQ(Codigos(query), (std::vector<std::string>{"2", "3", "4"}));
+}
+
+TEST_F(FinParamsTest, RefusedCriteriaRunNothingAndChangeNothing) {
+    const std::string erro = "Erro no Critério de Seleção!";
+    const std::string data = "Data Inválida!\n\rFormato válido : DD/MM/AAAA";
+    struct Caso {
+        const char* Nome;
+        TLinha Linha;
+        std::string Mensagem;
+    } casos[] = {
+        {"não número", {"E", "CODIGO", "IGUAL", "abc", ""}, erro},
+        {"número com sql", {"E", "CODIGO", "IGUAL", "1 OR 1=1", ""}, erro},
+        {"padrão em número", {"E", "CODIGO", "CONTENDO", "1", ""}, erro},
+        {"operador desconhecido", {"E", "CODIGO", "PARECIDO", "1", ""}, erro},
+        {"campo desconhecido", {"E", "SENHA", "IGUAL", "1", ""}, erro},
+        {"campo em minúsculas", {"E", "codigo", "IGUAL", "1", ""}, erro},
+        {"dia que não existe", {"E", "DATA", "IGUAL", "31/2/2025", ""}, data},
+        {"outro formato", {"E", "DATA", "IGUAL", "2025-03-05", ""}, data},
+        {"ano curto", {"E", "DATA", "IGUAL", "5/3/25", ""}, data},
+        {"segunda data", {"E", "DATA", "ENTRE", "1/3/2025", "x"}, data},
+    };
+    query.Close();
+    query.SQL() = Com({"/* Clausula WHERE */", "WHERE ", "  \"CODIGO\" < 3"});
+    query.Open();
+    const std::vector<std::string> antes = query.SQL().Lines();
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        messages.Clear();
+        EXPECT_FALSE(Filtra(query, {{"", "CODIGO", "MAIOR", "0", ""}, c.Linha}));
+        EXPECT_EQ(query.SQL().Lines(), antes);
+        EXPECT_EQ(Codigos(query), (std::vector<std::string>{"1", "2"}));
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].Text, c.Mensagem);
+        EXPECT_EQ(messages.Shown()[0].Type, TMsgDlgType::mtError);
+    }
+    // A connector of a later row must be one of the two.
+    messages.Clear();
+    EXPECT_FALSE(Filtra(query, {{"", "CODIGO", "MAIOR", "0", ""}, {"OR", "CODIGO", "IGUAL", "1", ""}}));
+    EXPECT_EQ(query.SQL().Lines(), antes);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].Text, erro);
+}
+
+TEST_F(FinParamsTest, AReopenThatFailsPutsTheListBack) {
+    // Passes the test (no rows read) but fails on row 3 when the rows are read.
+    const std::vector<std::string> anterior = {
+        "SELECT * FROM (SELECT codigo, nome, CASE WHEN codigo = 3 THEN 1 / (codigo - codigo) ELSE 0 END x "
+        "FROM korva_fin.fp_teste) X",
+        "/* Clausula WHERE */", "WHERE ", "  \"CODIGO\" < :LIMITE"};
+    query.Close();
+    query.SQL() = anterior;
+    query.ParamByName("LIMITE").SetAsInteger(3);
+    query.Open();
+    auto* f = new TF_FiltroGlobal2(Application());
+    f->AfterConstruction();
+    Preenche(f->Q_Criterio, {{"", "CODIGO", "IGUAL", "3", ""}});
+    runner.Then([](TForm& form) { static_cast<TF_FiltroGlobal2&>(form).B_OK->Click(); });
+    EXPECT_THROW(f->Filtro(query), Exception);
+    EXPECT_FALSE(f->OK);
+    Free(f);
+    EXPECT_EQ(query.SQL().Lines(), anterior);
+    EXPECT_TRUE(query.Active());
+    EXPECT_EQ(query.ParamByName("LIMITE").AsInteger(), 3);
+    EXPECT_EQ(Codigos(query), (std::vector<std::string>{"1", "2"}));
+}
+
+TEST_F(FinParamsTest, RowHandlersAndTheFieldWidths) {
+    auto* f = new TF_FiltroGlobal2(Application());
+    f->AfterConstruction();
+    runner.Then([](TForm& form) {
+        auto& d = static_cast<TF_FiltroGlobal2&>(form);
+        d.DBNavigator1->BtnClick(TNavigateBtn::nbInsert);
+        EXPECT_EQ(d.Q_Criterio.FieldByName("CONECTOR").AsString(), "E");
+        EXPECT_EQ(d.Q_Criterio.FieldByName("OPERADOR").AsString(), "IGUAL");
+        EXPECT_EQ(d.Q_Criterio.FieldByName("CAMPO").AsString(), "CODIGO");
+        // A 41st character can't be typed.
+        form.FocusControl(d.DBEdit1);
+        QTest::keyClicks(d.DBEdit1->Widget(), QString(41, 'x'));
+        EXPECT_EQ(static_cast<QLineEdit*>(d.DBEdit1->Widget())->text().size(), 40);
+        d.DBEdit1->UpdateRecord();
+        EXPECT_EQ(d.Q_Criterio.FieldByName("VALOR1").AsString().size(), 40u);
+        d.Q_Criterio.FieldByName("VALOR2").SetAsString("y");
+        // "NULO" clears both values and locks the first with the "no" cursor.
+        d.DBComboBox2->SetItemIndex(11);
+        d.DBComboBox2Change(d.DBComboBox2);
+        EXPECT_TRUE(d.Q_Criterio.FieldByName("VALOR1").IsNull());
+        EXPECT_TRUE(d.Q_Criterio.FieldByName("VALOR2").IsNull());
+        d.DBEdit1Click(d.DBEdit1);
+        EXPECT_TRUE(d.DBEdit1->ReadOnly());
+        EXPECT_EQ(d.DBEdit1->Cursor(), crNo);
+        d.DBEdit2Click(d.DBEdit2);
+        EXPECT_TRUE(d.DBEdit2->ReadOnly());
+        EXPECT_EQ(d.DBEdit2->Cursor(), crNo);
+        // "ENTRE" opens the second value.
+        d.DBComboBox2->SetItemIndex(3);
+        d.DBEdit1Click(d.DBEdit1);
+        d.DBEdit2Click(d.DBEdit2);
+        EXPECT_FALSE(d.DBEdit1->ReadOnly());
+        EXPECT_EQ(d.DBEdit1->Cursor(), crIBeam);
+        EXPECT_FALSE(d.DBEdit2->ReadOnly());
+        // The navigator deletes without asking.
+        d.DBNavigator1->BtnClick(TNavigateBtn::nbDelete);
+        EXPECT_TRUE(d.Q_Criterio.IsEmpty());
+        d.B_Cancela->Click();
+    });
+    f->Filtro(query);
+    EXPECT_FALSE(f->OK);
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(f->DBComboBox2->Items(), TF_FiltroGlobal2::Operadores());
+    Free(f);
+    EXPECT_EQ(query.SQL().Lines(), kBase);
+}
+
+TEST_F(FinParamsTest, TheDialogWithRows) {
+    auto* f = new TF_FiltroGlobal2(Application());
+    f->AfterConstruction();
+    Preenche(f->Q_Criterio, {{"E", "CODIGO", "MAIOR", "1", ""}, {"OU", "NOME", "INICIADO", "Br", ""},
+                             {"E", "DATA", "ENTRE", "01/03/2025", "31/03/2025"}});
+    QImage foto;
+    runner.Then([&](TForm& form) {
+        auto& d = static_cast<TF_FiltroGlobal2&>(form);
+        form.Window()->show();
+        d.DBCtrlGrid1->Layout();
+        QTest::qWait(50);
+        EXPECT_EQ(d.DBCtrlGrid1->RowText(0, "DBComboBox1"), "CODIGO");
+        EXPECT_EQ(d.DBCtrlGrid1->RowText(1, "DBEdit1"), "Br");
+        EXPECT_EQ(d.DBCtrlGrid1->RecordAt(3), 0);
+        d.DBCtrlGrid1->ClickRow(2);
+        EXPECT_EQ(d.Q_Criterio.RecNo(), 3);
+        foto = form.Window()->grab().toImage();
+        d.B_Cancela->Click();
+    });
+    f->Filtro(query);
+    Free(f);
+    testfoto::Guarda(foto, "filtro");
+    EXPECT_TRUE(testfoto::MostraAlgo(foto));
+    // The white tool-bar strip and the row panels below it.
+    EXPECT_GT(testfoto::Conta(foto, QRect(0, 0, foto.width(), 30), QColor(Qt::white)), foto.width() * 20);
+    EXPECT_GT(testfoto::FracaoDiferente(foto, QRect(0, 80, foto.width(), 80), QColor(240, 240, 240)), 0.05);
+}
+
+// ---- the list base form ----------------------------------------------------------------------------------
+
+class EntryGrid5Test : public FinParamsTest {
+protected:
+    void SetUp() override {
+        FinParamsTest::SetUp();
+        Application()->CreateForm(form);
+    }
+    void TearDown() override {
+        Free(form);
+        FinParamsTest::TearDown();
+    }
+    TF_Teste* form = nullptr;
+};
+
+TEST_F(EntryGrid5Test, ButtonsFollowRightsAndRows) {
+    struct Caso {
+        int i, u, d;
+        const char* Filtro;
+        bool novo, altera, exclui;
+    } casos[] = {
+        {0, 0, 0, "", true, true, true},      {1, 0, 0, "", false, true, true},
+        {0, 0, 1, "", true, true, false},     {0, 0, 0, "where 1 = 0", true, false, false},
+        {1, 1, 1, "where 1 = 0", false, false, false},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::to_string(c.i) + std::to_string(c.d) + c.Filtro);
+        Rights(c.i, c.u, c.d);
+        form->MainTable.Close();
+        form->MainTable.SQL() = {kBase[0] + " " + c.Filtro};
+        form->DoShow();
+        EXPECT_EQ(form->B_Novo->Enabled(), c.novo);
+        EXPECT_EQ(form->Novo1->Enabled(), c.novo);
+        EXPECT_EQ(form->B_Altera->Enabled(), c.altera);
+        EXPECT_EQ(form->Altera1->Enabled(), c.altera);
+        EXPECT_EQ(form->B_Exclui->Enabled(), c.exclui);
+        EXPECT_EQ(form->Exclui1->Enabled(), c.exclui);
+        EXPECT_EQ(form->B_Print->Enabled(), c.altera);
+        EXPECT_EQ(form->Imprime1->Enabled(), c.altera);
+    }
+    // A hidden button is left as it is.
+    Rights(0, 0, 0);
+    form->B_Altera->SetVisible(false);
+    form->B_Altera->SetEnabled(true);
+    form->MainTable.Close();
+    form->MainTable.SQL() = {kBase[0] + " where 1 = 0"};
+    form->DoShow();
+    EXPECT_TRUE(form->B_Altera->Enabled());
+    EXPECT_FALSE(form->B_Exclui->Enabled());
+    // Posting the first row enables them; deleting the last disables them again.
+    form->MainTable.Append();
+    form->MainTable.FieldByName("CODIGO").SetAsInteger(9);
+    form->MainTable.Post();
+    EXPECT_TRUE(form->B_Exclui->Enabled());
+    form->MainTable.Delete();
+    EXPECT_FALSE(form->B_Exclui->Enabled());
+    EXPECT_FALSE(form->B_Print->Enabled());
+}
+
+TEST_F(EntryGrid5Test, MenusAndTexts) {
+    const std::vector<std::pair<std::string, std::string>> esperados = {
+        {"&Novo", "Ins"}, {"&Altera", "Alt+Enter"}, {"&Exclui", "Ctrl+Del"}, {"-", ""}, {"&Filtro", "Ctrl+F"},
+        {"&Imprime", "Ctrl+P"}, {"-", ""}, {"&Sair", "Alt+F4"}};
+    ASSERT_EQ(form->PopupMenu1->Items().size(), esperados.size());
+    for (size_t i = 0; i < esperados.size(); ++i) {
+        EXPECT_EQ(form->PopupMenu1->Items()[i]->Caption(), esperados[i].first);
+        EXPECT_EQ(form->PopupMenu1->Items()[i]->ShortCut(), esperados[i].second);
+    }
+    EXPECT_EQ(form->B_Print->Hint(), "Imprime relatório de conferência");
+    EXPECT_FALSE(form->B_Pesquisa_Principal->Visible());
+    EXPECT_EQ(form->siLang_F_EntryGrid5->Text("IDS_0", "String"), "Listagem ");
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(3);
+    EXPECT_EQ(form->B_Novo->Caption(), "&New");
+    EXPECT_EQ(form->siLang_F_EntryGrid5->Text("IDS_0", "String"), "Report");
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
+    EXPECT_EQ(form->B_Novo->Caption(), "&Novo");
+}
+
+TEST_F(EntryGrid5Test, KeptCriteriaSurviveCancelAndGoWithTheWindow) {
+    form->DoShow();
+    runner.Then([](TForm& f) {
+        auto& d = static_cast<TF_FiltroGlobal2&>(f);
+        Preenche(d.Q_Criterio, {{"", "CODIGO", "MAIOR", "2", ""}});
+        d.B_OK->Click();
+    });
+    form->B_Filtro->Click();
+    EXPECT_EQ(Codigos(form->MainTable), (std::vector<std::string>{"3", "4"}));
+    EXPECT_EQ(form->Q_Criterio_Filtro2.RecordCount(), 1);
+    EXPECT_EQ(form->F_FiltroGlobal2, nullptr);
+    // Cancelled: the dialog showed the kept row, which stays.
+    int mostradas = -1;
+    runner.Then([&](TForm& f) {
+        auto& d = static_cast<TF_FiltroGlobal2&>(f);
+        mostradas = d.Q_Criterio.RecordCount();
+        d.Q_Criterio.Delete();
+        d.B_Cancela->Click();
+    });
+    form->Filtro1->Click();
+    EXPECT_EQ(mostradas, 1);
+    EXPECT_EQ(form->Q_Criterio_Filtro2.RecordCount(), 1);
+    // A refused criterion keeps them too.
+    runner.Then([](TForm& f) {
+        auto& d = static_cast<TF_FiltroGlobal2&>(f);
+        Preenche(d.Q_Criterio, {{"E", "CODIGO", "IGUAL", "x", ""}});
+        d.B_OK->Click();
+    });
+    form->B_Filtro->Click();
+    EXPECT_EQ(form->Q_Criterio_Filtro2.RecordCount(), 1);
+    EXPECT_EQ(Codigos(form->MainTable), (std::vector<std::string>{"3", "4"}));
+    // Closing the window drops them.
+    form->Close();
+    form->DoShow();
+    EXPECT_EQ(form->Q_Criterio_Filtro2.RecordCount(), 0);
+}
+
+TEST_F(EntryGrid5Test, TitleClicksOrderAscendingWithOneLineEach) {
+    form->DoShow();
+    form->DBGrid1->ClickTitle(1);
+    form->DBGrid1->ClickTitle(1);
+    EXPECT_EQ(form->MainTable.SQL().Lines(), Com({"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
+    EXPECT_EQ(Codigos(form->MainTable), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(Screen().Cursor(), crDefault);
+    // The pack's view: the controller's column, descending once it is ascending.
+    form->View->ClickHeader(0);
+    EXPECT_EQ(form->MainTable.SQL().Lines().back(), "ORDER BY \"CODIGO\" ASC");
+    EXPECT_EQ(form->View->Columns[0].SortOrder, TcxDataSortOrder::soAscending);
+    form->View->ClickHeader(0);
+    EXPECT_EQ(form->MainTable.SQL().Lines().back(), "ORDER BY \"CODIGO\" DESC");
+    EXPECT_EQ(Codigos(form->MainTable), (std::vector<std::string>{"4", "3", "2", "1"}));
+    form->View->ClickHeader(1);
+    EXPECT_EQ(form->MainTable.SQL().Lines().back(), "ORDER BY \"NOME\" ASC");
+    EXPECT_EQ(form->View->Columns[0].SortOrder, TcxDataSortOrder::soNone);
+    EXPECT_EQ(form->MainTable.SQL().Count(), 4);
+}
+
+TEST_F(EntryGrid5Test, PrintListsTheGridAndNothingWithoutOne) {
+    form->DoShow();
+    form->B_Print->Click();
+    EXPECT_EQ(previewed, 1);
+    bool titulo = false;
+    for (const auto& page : lastPreview.Pages)
+        for (const auto& item : page.Items)
+            if (item.Text == "Listagem Teste") titulo = true;
+    EXPECT_TRUE(titulo);
+    form->Grid = nullptr;
+    form->Imprime1->Click();
+    EXPECT_EQ(previewed, 1);
+}
+
+TEST_F(EntryGrid5Test, EnterMovesOnAndWrapsTheGridColumn) {
+    form->DoShow();
+    form->FocusControl(form->DBGrid1);
+    form->DBGrid1->SetSelectedIndex(2);
+    char key = 13;
+    form->FormKeyPress(form, key);
+    EXPECT_EQ(form->DBGrid1->SelectedIndex(), 0);
+    form->FormKeyPress(form, key);
+    EXPECT_EQ(form->DBGrid1->SelectedIndex(), 1);
+}
+
+// ---- the record base form -------------------------------------------------------------------------------
+
+class DetailGrid5Test : public FinParamsTest {
+protected:
+    void SetUp() override {
+        FinParamsTest::SetUp();
+        lista.SetDatabaseName("Data_Base");
+        lista.SQL().Add("select codigo, nome, data from korva_fin.fp_teste order by codigo");
+        lista.SetCachedUpdates(true);
+        upd.InsertSQL().Add("insert into korva_fin.fp_teste (codigo, nome) values (:CODIGO, :NOME)");
+        upd.ModifySQL().Add("update korva_fin.fp_teste set nome = :NOME where codigo = :OLD_CODIGO");
+        upd.DeleteSQL().Add("delete from korva_fin.fp_teste where codigo = :OLD_CODIGO");
+        lista.SetUpdateObject(&upd);
+        lista.Open();
+        form = new TF_TesteDetalhe(Application());
+        form->AfterConstruction();
+        form->DS->SetDataSet(&lista);
+        form->Grade->SetDataSource(form->DS);
+    }
+    void TearDown() override {
+        form->DS->SetDataSet(nullptr);
+        Free(form);
+        lista.Close();
+        FinParamsTest::TearDown();
+    }
+    void Digita(const std::string& texto) {
+        form->FocusControl(form->E_Nome);
+        form->E_Nome->SetText(texto);
+        QTest::keyClick(form->E_Nome->Widget(), Qt::Key_End);
+        static_cast<QLineEdit*>(form->E_Nome->Widget())->insert("");
+        form->E_Nome->SetFocus();
+    }
+    db::TQuery lista;
+    db::TUpdateSQL upd;
+    TF_TesteDetalhe* form = nullptr;
+};
+
+TEST_F(DetailGrid5Test, SaveCommitsAndAFailedApplyKeepsTheRowAsTyped) {
+    runner.Then([](TForm& f) {
+        auto& d = static_cast<TF_TesteDetalhe&>(f);
+        d.MainTable->FieldByName("CODIGO").SetAsInteger(10);
+        d.MainTable->FieldByName("NOME").SetAsString("Novo");
+        d.B_Grava->Click();
+    });
+    form->NovoRegistro(lista);
+    EXPECT_EQ(SqlValue("select nome from korva_fin.fp_teste where codigo = 10"), "Novo");
+    EXPECT_FALSE(lista.UpdatesPending());
+    // A key already there: rolled back, still in edit as typed; a second code saves once.
+    runner.Then([](TForm& f) {
+        auto& d = static_cast<TF_TesteDetalhe&>(f);
+        d.MainTable->FieldByName("CODIGO").SetAsInteger(1);
+        d.MainTable->FieldByName("NOME").SetAsString("Repetido");
+        EXPECT_THROW(d.Grava(), Exception);
+        EXPECT_EQ(d.MainTable->State(), db::dsEdit);
+        EXPECT_EQ(d.MainTable->FieldByName("NOME").AsString(), "Repetido");
+        d.MainTable->FieldByName("CODIGO").SetAsInteger(11);
+        d.B_Grava->Click();
+    });
+    form->NovoRegistro(lista);
+    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fp_teste where codigo = 11"), "1");
+    EXPECT_EQ(SqlValue("select nome from korva_fin.fp_teste where codigo = 1"), "Ana");
+}
+
+TEST_F(DetailGrid5Test, DeleteAsksOrTakesTheCallersAnswer) {
+    lista.First();
+    messages.Answer(mrNo);
+    form->ExcluiRegistro(lista, true, mrNone);
+    EXPECT_EQ(messages.Shown().back().Text, "Deseja excluir registro?");
+    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fp_teste"), "4");
+    messages.Clear();
+    form->ExcluiRegistro(lista, false, mrNo);
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fp_teste"), "4");
+    form->ExcluiRegistro(lista, false, mrYes);
+    EXPECT_TRUE(messages.Shown().empty());
+    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fp_teste where codigo = 1"), "0");
+    messages.Answer(mrYes);
+    form->ExcluiRegistro(lista, true, mrNone);
+    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fp_teste"), "2");
+    // Without the right nothing goes, also with the caller's Yes.
+    Rights(0, 0, 1);
+    messages.Clear();
+    EXPECT_THROW(form->ExcluiRegistro(lista, false, mrYes), EAbort);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].Text, "Usuário sem permissão para excluir registros nesta tela.");
+    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fp_teste"), "2");
+}
+
+TEST_F(DetailGrid5Test, SavesNeedTheirRights) {
+    Rights(1, 0, 0);
+    runner.Then([](TForm& f) {
+        auto& d = static_cast<TF_TesteDetalhe&>(f);
+        EXPECT_FALSE(d.B_Novo->Enabled());
+        EXPECT_FALSE(d.Novo1->Enabled());
+        d.MainTable->FieldByName("CODIGO").SetAsInteger(12);
+        EXPECT_THROW(d.Grava(), EAbort);
+        f.Close();
+    });
+    form->NovoRegistro(lista);
+    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fp_teste where codigo = 12"), "0");
+    EXPECT_EQ(messages.Shown().at(0).Text, "Usuário sem permissão para incluir registros nesta tela.");
+}
+
+TEST_F(DetailGrid5Test, ReadOnlyShowingLocksAndANewRowRestores) {
+    Rights(0, 1, 0);
+    lista.First();
+    runner.Then([](TForm& f) {
+        auto& d = static_cast<TF_TesteDetalhe&>(f);
+        d.DoShow();
+        d.FormActivate(&d);
+        EXPECT_FALSE(d.B_Grava->Enabled());
+        EXPECT_FALSE(d.B_Novo->Enabled());
+        EXPECT_TRUE(d.B_Sair->Enabled());
+        EXPECT_FALSE(d.Grava1->Enabled());
+        EXPECT_TRUE(d.Sair1->Enabled());
+        EXPECT_TRUE(d.Grade->ReadOnly);
+        EXPECT_TRUE(d.E_Nome->ReadOnly());
+        EXPECT_FALSE(d.OnShow);
+        EXPECT_THROW(d.Grava(), EAbort);  // a changed row needs the update right
+        f.Close();
+    });
+    messages.Clear();
+    form->AlteraRegistro(lista);
+    ASSERT_EQ(messages.Shown().size(), 1u);  // the refusal; closing asked nothing
+    EXPECT_EQ(lista.State(), db::dsBrowse);
+    Rights(0, 0, 0);
+    runner.Then([](TForm& f) {
+        auto& d = static_cast<TF_TesteDetalhe&>(f);
+        EXPECT_TRUE(d.B_Grava->Enabled());
+        EXPECT_TRUE(d.Grava1->Enabled());
+        EXPECT_FALSE(d.Grade->ReadOnly);
+        EXPECT_FALSE(d.E_Nome->ReadOnly());
+        EXPECT_TRUE(d.OnShow);
+        d.MainTable->Cancel();
+        f.Close();
+    });
+    form->NovoRegistro(lista);
+}
+
+TEST_F(DetailGrid5Test, ClosingAsksAndPendingExitRunsOnce) {
+    int saidas = 0;
+    form->E_Nome->OnExit = [&](TComponent*) {
+        ++saidas;
+        throw Exception("falhou");
+    };
+    lista.First();
+    runner.Then([&](TForm& f) {
+        auto& d = static_cast<TF_TesteDetalhe&>(f);
+        d.MainTable->FieldByName("NOME").SetAsString("Outra");
+        d.FocusControl(d.E_Nome);
+        EXPECT_THROW(d.ExecutaOnExit(), Exception);
+        EXPECT_EQ(saidas, 1);
+        EXPECT_TRUE(d.E_Nome->OnExit);  // attached again
+        EXPECT_EQ(d.ActiveControl(), d.E_Nome);
+        d.E_Nome->OnExit = nullptr;
+        messages.Answer(mrCancel);
+        d.Close();
+        EXPECT_TRUE(d.Window()->isVisible() || d.ModalResult() == mrNone);
+        messages.Answer(mrNo);
+        d.Close();
+    });
+    form->AlteraRegistro(lista);
+    EXPECT_EQ(messages.Shown().at(0).Text, "Dados alterados. Deseja gravar o registro?");
+    EXPECT_EQ(messages.Shown().at(0).Buttons, mbYes | mbNo | mbCancel);
+    EXPECT_EQ(SqlValue("select nome from korva_fin.fp_teste where codigo = 1"), "Ana");
+    // Yes saves.
+    messages.Clear();
+    runner.Then([&](TForm& f) {
+        auto& d = static_cast<TF_TesteDetalhe&>(f);
+        d.MainTable->FieldByName("NOME").SetAsString("Salva");
+        messages.Answer(mrYes);
+        d.Close();
+    });
+    form->AlteraRegistro(lista);
+    EXPECT_EQ(SqlValue("select nome from korva_fin.fp_teste where codigo = 1"), "Salva");
+    // A new row is not dropped silently by a user who may insert but not change.
+    Rights(0, 1, 0);
+    messages.Clear();
+    runner.Then([&](TForm& f) {
+        auto& d = static_cast<TF_TesteDetalhe&>(f);
+        d.MainTable->FieldByName("CODIGO").SetAsInteger(13);
+        messages.Answer(mrNo);
+        d.Close();
+    });
+    form->NovoRegistro(lista);
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].Text, "Dados alterados. Deseja gravar o registro?");
+}
+
+TEST_F(DetailGrid5Test, TextsInEachLanguageAndKeys) {
+    struct Caso {
+        int Idioma;
+        const char* Excluir;
+        const char* Gravar;
+    } casos[] = {{1, "Deseja excluir registro?", "Dados alterados. Deseja gravar o registro?"},
+                 {2, "Desea borrar el registro?", "Desea gravar el registro?"},
+                 {3, "Do you delete record?", "Do you save record?"}};
+    for (const Caso& c : casos) {
+        DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(c.Idioma);
+        EXPECT_EQ(form->siLang_F_DetailGrid5->Text("IDS_0", "String"), c.Excluir);
+        EXPECT_EQ(form->siLang_F_DetailGrid5->Text("IDS_1", "String"), c.Gravar);
+    }
+    EXPECT_EQ(form->B_Sair->Caption(), "&Exit");
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
+    EXPECT_EQ(form->Sair1->ShortCut(), "Esc");
+    EXPECT_EQ(form->Grava1->ShortCut(), "Ctrl+S");
+    // Enter: the next control; in the grid the column, from the last back to the first.
+    form->FocusControl(form->Grade);
+    form->Grade->SetSelectedIndex(2);
+    char key = 13;
+    form->FormKeyPress(form, key);
+    EXPECT_EQ(form->Grade->SelectedIndex(), 0);
+    EXPECT_EQ(key, 13);
+    // The plain procedures start empty and are called with the flag.
+    EXPECT_NE(form->OnCommit, nullptr);
+    form->OnCommit(0);
+    // Title click of the detail grid: one WHERE line added, one ORDER BY line.
+    form->Grade->OnTitleClick = [this](TDBGrid& g, const TColumn& c) { form->CliqueTitulo(g, c); };
+    lista.Close();
+    lista.SQL() = kBase;
+    lista.Open();
+    form->Grade->ClickTitle(1);
+    form->Grade->ClickTitle(1);
+    EXPECT_EQ(lista.SQL().Lines(), Com({"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
+}
+
+// ---- the frame split -------------------------------------------------------------------------------------
+
+TEST(FrameSplit, ParamiraCarriesNoneOfTheBordereauBaseForms) {
+    auto conteudo = [](const char* arquivo) {
+        std::ifstream in(arquivo, std::ios::binary);
+        return std::string(std::istreambuf_iterator<char>(in), {});
+    };
+    const std::string paramira = conteudo(KORVA_PARAMIRA);
+    const std::string bordalis = conteudo(KORVA_BORDALIS);
+    ASSERT_FALSE(paramira.empty());
+    for (const char* nome : {"TF_EntryGrid2", "TF_DetailGrid2", "TF_Relatorio_Default", "TF_Listagem",
+                             "TF_FiltroGlobal"}) {
+        SCOPED_TRACE(nome);
+        const std::string texto = std::string(nome) + '\0';
+        EXPECT_EQ(paramira.find(texto), std::string::npos);
+        EXPECT_NE(bordalis.find(texto), std::string::npos);
+    }
+    EXPECT_NE(paramira.find(std::string("TF_EntryGrid5") + '\0'), std::string::npos);
+}
+
+}  // namespace
