@@ -7,6 +7,7 @@
 #include "BorderoSql.h"
 #include "PesquisaComum.h"
 #include "RotinasGlobais.h"
+#include "RotinasTelas.h"
 #include "U_Bordero.h"
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal5.h"
