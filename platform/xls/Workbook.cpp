@@ -1,0 +1,623 @@
+#include "xls/Workbook.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <fstream>
+#include <functional>
+#include <limits>
+
+namespace korva::xls {
+
+namespace {
+
+std::string Upper(std::string s) {
+    for (char& c : s) c = static_cast<char>(std::toupper(static_cast<unsigned char>(c)));
+    return s;
+}
+
+}  // namespace
+
+// ---- parsed formulas ------------------------------------------------------------------------------------
+
+struct TExpr {
+    enum Kind { Number, Text, Bool, Name, Unary, Percent, Binary, Call } Kind;
+    double Num = 0;
+    std::string Str;  // text, name (upper case), operator or function name
+    std::vector<std::shared_ptr<const TExpr>> Args;
+};
+
+namespace {
+
+using PExpr = std::shared_ptr<const TExpr>;
+
+const char* const kFuncoes[] = {"IF",  "AND", "OR",  "NOT",   "ROUND", "ROUNDUP", "ROUNDDOWN", "TRUNC", "INT", "ABS",
+                                "MIN", "MAX", "SUM", "POWER", "SQRT",  "EXP",     "LN",        "LOG",   "MOD"};
+
+bool FuncaoConhecida(const std::string& nome) {
+    return std::any_of(std::begin(kFuncoes), std::end(kFuncoes), [&](const char* f) { return nome == f; });
+}
+
+class TParser {
+public:
+    TParser(const std::string& text, const std::function<bool(const std::string&)>& known) : s_(text), known_(known) {}
+
+    PExpr Parse() {
+        Espacos();
+        if (Aqui() == '=') ++pos_;
+        PExpr e = Comparacao(0);
+        Espacos();
+        if (pos_ < s_.size()) Falha("sinal inesperado '" + std::string(1, s_[pos_]) + "'");
+        return e;
+    }
+
+private:
+    [[noreturn]] void Falha(const std::string& motivo) const {
+        throw EFormula("Fórmula inválida: " + motivo + " na posição " + std::to_string(pos_ + 1));
+    }
+    char Aqui() const { return pos_ < s_.size() ? s_[pos_] : '\0'; }
+    void Espacos() {
+        while (pos_ < s_.size() && std::isspace(static_cast<unsigned char>(s_[pos_]))) ++pos_;
+    }
+    bool Le(const char* op) {
+        Espacos();
+        const size_t n = std::char_traits<char>::length(op);
+        if (s_.compare(pos_, n, op) != 0) return false;
+        pos_ += n;
+        return true;
+    }
+    void Fundo(int depth) const {
+        if (depth > kMaxDepth)
+            throw EFormula("Fórmula aninhada demais (máximo " + std::to_string(kMaxDepth) + " níveis)");
+    }
+    static PExpr Bin(const std::string& op, PExpr a, PExpr b) {
+        auto e = std::make_shared<TExpr>();
+        e->Kind = TExpr::Binary;
+        e->Str = op;
+        e->Args = {std::move(a), std::move(b)};
+        return e;
+    }
+
+    PExpr Comparacao(int d) {
+        Fundo(d);
+        PExpr e = Concatena(d + 1);
+        for (;;) {
+            std::string op;
+            if (Le("<=")) op = "<=";
+            else if (Le(">=")) op = ">=";
+            else if (Le("<>")) op = "<>";
+            else if (Le("<")) op = "<";
+            else if (Le(">")) op = ">";
+            else if (Le("=")) op = "=";
+            else return e;
+            e = Bin(op, e, Concatena(d + 1));
+        }
+    }
+    PExpr Concatena(int d) {
+        Fundo(d);
+        PExpr e = Soma(d + 1);
+        while (Le("&")) e = Bin("&", e, Soma(d + 1));
+        return e;
+    }
+    PExpr Soma(int d) {
+        Fundo(d);
+        PExpr e = Produto(d + 1);
+        for (;;) {
+            if (Le("+")) e = Bin("+", e, Produto(d + 1));
+            else if (Le("-")) e = Bin("-", e, Produto(d + 1));
+            else return e;
+        }
+    }
+    PExpr Produto(int d) {
+        Fundo(d);
+        PExpr e = Potencia(d + 1);
+        for (;;) {
+            if (Le("*")) e = Bin("*", e, Potencia(d + 1));
+            else if (Le("/")) e = Bin("/", e, Potencia(d + 1));
+            else return e;
+        }
+    }
+    // Power is left-associative in spreadsheets (2^3^2 = 64).
+    PExpr Potencia(int d) {
+        Fundo(d);
+        PExpr e = Porcento(d + 1);
+        while (Le("^")) e = Bin("^", e, Porcento(d + 1));
+        return e;
+    }
+    PExpr Porcento(int d) {
+        Fundo(d);
+        PExpr e = Unario(d + 1);
+        while (Le("%")) {
+            auto p = std::make_shared<TExpr>();
+            p->Kind = TExpr::Percent;
+            p->Args = {e};
+            e = p;
+        }
+        return e;
+    }
+    // Unary minus binds tighter than power (-2^2 = 4).
+    PExpr Unario(int d) {
+        Fundo(d);
+        if (Le("-")) {
+            auto u = std::make_shared<TExpr>();
+            u->Kind = TExpr::Unary;
+            u->Str = "-";
+            u->Args = {Unario(d + 1)};
+            return u;
+        }
+        if (Le("+")) return Unario(d + 1);
+        return Primario(d + 1);
+    }
+    PExpr Primario(int d) {
+        Fundo(d);
+        Espacos();
+        const char c = Aqui();
+        if (c == '(') {
+            ++pos_;
+            PExpr e = Comparacao(d + 1);
+            if (!Le(")")) Falha("falta ')'");
+            return e;
+        }
+        if (c == '"') {
+            ++pos_;
+            std::string t;
+            for (;;) {
+                if (pos_ >= s_.size()) Falha("texto sem '\"' de fim");
+                if (s_[pos_] == '"') {
+                    if (pos_ + 1 < s_.size() && s_[pos_ + 1] == '"') {
+                        t += '"';
+                        pos_ += 2;
+                        continue;
+                    }
+                    ++pos_;
+                    break;
+                }
+                t += s_[pos_++];
+            }
+            auto e = std::make_shared<TExpr>();
+            e->Kind = TExpr::Text;
+            e->Str = t;
+            return e;
+        }
+        if (std::isdigit(static_cast<unsigned char>(c)) || c == '.') {
+            const size_t inicio = pos_;
+            while (std::isdigit(static_cast<unsigned char>(Aqui()))) ++pos_;
+            if (Aqui() == '.') {
+                ++pos_;
+                while (std::isdigit(static_cast<unsigned char>(Aqui()))) ++pos_;
+            }
+            if ((Aqui() == 'e' || Aqui() == 'E') &&
+                (std::isdigit(static_cast<unsigned char>(pos_ + 1 < s_.size() ? s_[pos_ + 1] : '\0')) ||
+                 ((pos_ + 1 < s_.size() && (s_[pos_ + 1] == '+' || s_[pos_ + 1] == '-')) && pos_ + 2 < s_.size() &&
+                  std::isdigit(static_cast<unsigned char>(s_[pos_ + 2]))))) {
+                pos_ += 2;
+                while (std::isdigit(static_cast<unsigned char>(Aqui()))) ++pos_;
+            }
+            const std::string num = s_.substr(inicio, pos_ - inicio);
+            if (num == ".") Falha("número inválido");
+            auto e = std::make_shared<TExpr>();
+            e->Kind = TExpr::Number;
+            e->Num = std::strtod(num.c_str(), nullptr);
+            return e;
+        }
+        if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
+            const size_t inicio = pos_;
+            while (std::isalnum(static_cast<unsigned char>(Aqui())) || Aqui() == '_' || Aqui() == '.') ++pos_;
+            const std::string nome = Upper(s_.substr(inicio, pos_ - inicio));
+            Espacos();
+            if (Aqui() == '(') {
+                if (!FuncaoConhecida(nome)) throw EFormula("Função desconhecida: " + s_.substr(inicio, nome.size()));
+                ++pos_;
+                auto call = std::make_shared<TExpr>();
+                call->Kind = TExpr::Call;
+                call->Str = nome;
+                Espacos();
+                if (Aqui() != ')') {
+                    for (;;) {
+                        call->Args.push_back(Comparacao(d + 1));
+                        if (Le(",") || Le(";")) continue;
+                        break;
+                    }
+                }
+                if (!Le(")")) Falha("falta ')'");
+                return call;
+            }
+            auto e = std::make_shared<TExpr>();
+            if (nome == "TRUE" || nome == "FALSE") {
+                e->Kind = TExpr::Bool;
+                e->Num = nome == "TRUE" ? 1 : 0;
+                return e;
+            }
+            if (!known_(nome)) throw EFormula("Nome desconhecido: " + s_.substr(inicio, nome.size()));
+            e->Kind = TExpr::Name;
+            e->Str = nome;
+            return e;
+        }
+        if (c == '\0') Falha("fim inesperado");
+        Falha("sinal inesperado '" + std::string(1, c) + "'");
+    }
+
+    const std::string& s_;
+    const std::function<bool(const std::string&)>& known_;
+    size_t pos_ = 0;
+};
+
+// ---- values ---------------------------------------------------------------------------------------------
+
+bool EhErro(const TValor& v) { return std::holds_alternative<TError>(v); }
+
+TValor Erro(const char* code) { return TError{code}; }
+
+// A value as a number; a text that is no number gives #VALUE!.
+std::optional<double> Numero(const TValor& v) {
+    if (std::holds_alternative<std::monostate>(v)) return 0.0;
+    if (const double* d = std::get_if<double>(&v)) return *d;
+    if (const bool* b = std::get_if<bool>(&v)) return *b ? 1.0 : 0.0;
+    if (const std::string* s = std::get_if<std::string>(&v)) {
+        if (s->empty()) return std::nullopt;
+        char* fim = nullptr;
+        const double d = std::strtod(s->c_str(), &fim);
+        if (fim && *fim == '\0') return d;
+    }
+    return std::nullopt;
+}
+
+bool Verdade(const TValor& v) {
+    if (const bool* b = std::get_if<bool>(&v)) return *b;
+    const auto n = Numero(v);
+    return n && *n != 0;
+}
+
+// Rounding as a spreadsheet does it: on the decimal value of the number (15 significant
+// digits), so 2.675 rounds to 2.68 although its binary value is a little below.
+double Decimal15(double x) {
+    char buf[64];
+    std::snprintf(buf, sizeof buf, "%.15g", x);
+    return std::strtod(buf, nullptr);
+}
+
+enum class TModoArredonda { Metade, Cima, Baixo };
+
+double Arredonda(double x, double casas, TModoArredonda modo) {
+    const int d = static_cast<int>(std::trunc(casas));
+    const double escala = std::pow(10.0, d);
+    const double a = Decimal15(std::fabs(x) * escala);
+    double r = 0;
+    switch (modo) {
+    case TModoArredonda::Metade: r = std::floor(a + 0.5); break;
+    case TModoArredonda::Cima: r = std::ceil(a); break;
+    case TModoArredonda::Baixo: r = std::floor(a); break;
+    }
+    return std::copysign(r / escala, x) + 0.0;
+}
+
+TValor Resultado(double d) {
+    if (std::isnan(d) || std::isinf(d)) return Erro("#NUM!");
+    return d;
+}
+
+}  // namespace
+
+std::string ValueText(const TValor& v) {
+    if (const double* d = std::get_if<double>(&v)) {
+        char buf[64];
+        std::snprintf(buf, sizeof buf, "%.15g", *d);
+        return buf;
+    }
+    if (const bool* b = std::get_if<bool>(&v)) return *b ? "TRUE" : "FALSE";
+    if (const std::string* s = std::get_if<std::string>(&v)) return *s;
+    if (const TError* e = std::get_if<TError>(&v)) return e->Code;
+    return {};
+}
+
+struct TEvaluator {
+    TWorkbook& wb;
+    std::vector<std::string>& visiting;
+
+    TValor Eval(const TExpr& e) {
+        switch (e.Kind) {
+        case TExpr::Number: return e.Num;
+        case TExpr::Text: return e.Str;
+        case TExpr::Bool: return e.Num != 0;
+        case TExpr::Name: return wb.ValueOfName(e.Str, visiting);
+        case TExpr::Unary: {
+            const TValor a = Eval(*e.Args[0]);
+            if (EhErro(a)) return a;
+            const auto n = Numero(a);
+            return n ? TValor(-*n + 0.0) : Erro("#VALUE!");
+        }
+        case TExpr::Percent: {
+            const TValor a = Eval(*e.Args[0]);
+            if (EhErro(a)) return a;
+            const auto n = Numero(a);
+            return n ? TValor(*n / 100) : Erro("#VALUE!");
+        }
+        case TExpr::Binary: return Binario(e);
+        case TExpr::Call: return Chama(e);
+        }
+        return {};
+    }
+
+    TValor Binario(const TExpr& e) {
+        const TValor a = Eval(*e.Args[0]);
+        if (EhErro(a)) return a;
+        const TValor b = Eval(*e.Args[1]);
+        if (EhErro(b)) return b;
+        const std::string& op = e.Str;
+        if (op == "&") return ValueText(a) + ValueText(b);
+        if (op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=") {
+            int cmp = 0;
+            const bool textoA = std::holds_alternative<std::string>(a), textoB = std::holds_alternative<std::string>(b);
+            if (textoA || textoB) {
+                // Texts compare without regard to case; a text is greater than any number.
+                if (textoA && textoB) {
+                    const std::string x = Upper(std::get<std::string>(a)), y = Upper(std::get<std::string>(b));
+                    cmp = x < y ? -1 : x > y ? 1 : 0;
+                } else {
+                    cmp = textoA ? 1 : -1;
+                }
+            } else {
+                const double x = *Numero(a), y = *Numero(b);
+                cmp = x < y ? -1 : x > y ? 1 : 0;
+            }
+            if (op == "=") return cmp == 0;
+            if (op == "<>") return cmp != 0;
+            if (op == "<") return cmp < 0;
+            if (op == "<=") return cmp <= 0;
+            if (op == ">") return cmp > 0;
+            return cmp >= 0;
+        }
+        const auto x = Numero(a), y = Numero(b);
+        if (!x || !y) return Erro("#VALUE!");
+        if (op == "+") return Resultado(*x + *y);
+        if (op == "-") return Resultado(*x - *y);
+        if (op == "*") return Resultado(*x * *y);
+        if (op == "/") return *y == 0 ? Erro("#DIV/0!") : Resultado(*x / *y);
+        if (op == "^") {
+            if (*x == 0 && *y < 0) return Erro("#DIV/0!");
+            return Resultado(std::pow(*x, *y));
+        }
+        return Erro("#VALUE!");
+    }
+
+    TValor Chama(const TExpr& e) {
+        const std::string& f = e.Str;
+        const size_t n = e.Args.size();
+        auto aridade = [&](size_t minimo, size_t maximo) { return n >= minimo && n <= maximo; };
+        if (f == "IF") {
+            if (!aridade(2, 3)) return Erro("#VALUE!");
+            const TValor c = Eval(*e.Args[0]);
+            if (EhErro(c)) return c;
+            if (Verdade(c)) return Eval(*e.Args[1]);
+            return n == 3 ? Eval(*e.Args[2]) : TValor(false);
+        }
+        // Every other function takes its arguments' values.
+        std::vector<TValor> v;
+        for (const auto& a : e.Args) {
+            v.push_back(Eval(*a));
+            if (EhErro(v.back())) return v.back();
+        }
+        std::vector<double> num;
+        for (const TValor& x : v) {
+            const auto d = Numero(x);
+            if (!d) return Erro("#VALUE!");
+            num.push_back(*d);
+        }
+        if (f == "AND" || f == "OR") {
+            if (n == 0) return Erro("#VALUE!");
+            bool r = f == "AND";
+            for (double d : num) r = f == "AND" ? (r && d != 0) : (r || d != 0);
+            return r;
+        }
+        if (f == "NOT") return aridade(1, 1) ? TValor(num[0] == 0) : Erro("#VALUE!");
+        if (f == "SUM" || f == "MIN" || f == "MAX") {
+            if (n == 0) return f == "SUM" ? TValor(0.0) : Erro("#VALUE!");
+            double r = f == "SUM" ? 0 : num[0];
+            for (double d : num) r = f == "SUM" ? r + d : f == "MIN" ? std::min(r, d) : std::max(r, d);
+            return Resultado(r);
+        }
+        if (f == "ROUND" || f == "ROUNDUP" || f == "ROUNDDOWN" || f == "TRUNC") {
+            if (!(f == "TRUNC" ? aridade(1, 2) : aridade(2, 2))) return Erro("#VALUE!");
+            const double casas = n == 2 ? num[1] : 0;
+            const TModoArredonda modo = f == "ROUND" ? TModoArredonda::Metade
+                                        : f == "ROUNDUP" ? TModoArredonda::Cima
+                                                         : TModoArredonda::Baixo;
+            return Resultado(Arredonda(num[0], casas, modo));
+        }
+        if (!aridade(1, f == "POWER" || f == "MOD" || f == "LOG" ? 2 : 1)) return Erro("#VALUE!");
+        const double x = num[0];
+        if (f == "INT") return Resultado(std::floor(Decimal15(x)));
+        if (f == "ABS") return Resultado(std::fabs(x));
+        if (f == "SQRT") return x < 0 ? Erro("#NUM!") : Resultado(std::sqrt(x));
+        if (f == "EXP") return Resultado(std::exp(x));
+        if (f == "LN") return x <= 0 ? Erro("#NUM!") : Resultado(std::log(x));
+        if (f == "LOG") {
+            const double base = n == 2 ? num[1] : 10;
+            if (x <= 0 || base <= 0) return Erro("#NUM!");
+            if (base == 1) return Erro("#DIV/0!");
+            return Resultado(std::log(x) / std::log(base));
+        }
+        if (n != 2) return Erro("#VALUE!");
+        const double y = num[1];
+        if (f == "POWER") {
+            if (x == 0 && y < 0) return Erro("#DIV/0!");
+            return Resultado(std::pow(x, y));
+        }
+        if (f == "MOD") {
+            if (y == 0) return Erro("#DIV/0!");
+            // The result has the divisor's sign.
+            return Resultado(x - y * std::floor(x / y));
+        }
+        return Erro("#VALUE!");
+    }
+};
+
+std::shared_ptr<const TExpr> ParseFormula(const std::string& formula,
+                                          const std::function<bool(const std::string&)>& known) {
+    if (formula.size() > kMaxFormula)
+        throw EFormula("Fórmula longa demais (" + std::to_string(formula.size()) + " caracteres; máximo " +
+                       std::to_string(kMaxFormula) + ")");
+    return TParser(formula, known).Parse();
+}
+
+// ---- worksheets and the workbook ---------------------------------------------------------------------------
+
+void TWorksheet::SetText(char column, int row, const std::string& text, TFontColor font) {
+    TCell& c = At(column, row);
+    c = TCell{};
+    c.Text = text;
+    c.Font = font;
+    c.Value = text;
+}
+
+void TWorksheet::SetNumber(char column, int row, double value) {
+    TCell& c = At(column, row);
+    const TFontColor font = c.Font;
+    c = TCell{};
+    c.Number = value;
+    c.Font = font;
+    c.Value = value;
+}
+
+const TCell* TWorksheet::Cell(char column, int row) const {
+    const auto it = cells_.find({column, row});
+    return it == cells_.end() ? nullptr : &it->second;
+}
+
+TCell* TWorksheet::Find(char column, int row) {
+    const auto it = cells_.find({column, row});
+    return it == cells_.end() ? nullptr : &it->second;
+}
+
+TCell& TWorksheet::At(char column, int row) { return cells_[{column, row}]; }
+
+TWorkbook::TWorkbook() { sheets_.emplace_back("Sheet1"); }
+
+void TWorkbook::AddName(const std::string& name, const std::string& definition) {
+    const size_t bang = definition.find('!');
+    const std::string sheet = bang == std::string::npos ? std::string() : definition.substr(0, bang);
+    const std::string cell = bang == std::string::npos ? std::string() : definition.substr(bang + 1);
+    int indice = -1;
+    for (size_t i = 0; i < sheets_.size(); ++i)
+        if (sheets_[i].Name() == sheet) indice = static_cast<int>(i);
+    // "$B$7"
+    if (indice < 0 || cell.size() < 4 || cell[0] != '$' || !std::isalpha(static_cast<unsigned char>(cell[1])) ||
+        cell[2] != '$' || !std::all_of(cell.begin() + 3, cell.end(), [](char c) { return std::isdigit(static_cast<unsigned char>(c)); }))
+        throw EFormula("Definição de nome inválida: " + definition);
+    const std::string chave = Upper(name);
+    if (chave.empty()) throw EFormula("Nome vazio");
+    names_[chave] = definition;
+    refs_[chave] = TRef{indice, static_cast<char>(std::toupper(static_cast<unsigned char>(cell[1]))), std::atoi(cell.c_str() + 3)};
+}
+
+bool TWorkbook::HasName(const std::string& name) const { return refs_.count(Upper(name)) > 0; }
+
+std::string TWorkbook::NameDefinition(const std::string& name) const {
+    const auto it = names_.find(Upper(name));
+    return it == names_.end() ? std::string() : it->second;
+}
+
+TWorkbook::TRef TWorkbook::Ref(const std::string& name) const {
+    const auto it = refs_.find(Upper(name));
+    if (it == refs_.end()) throw EFormula("Nome desconhecido: " + name);
+    return it->second;
+}
+
+TCell& TWorkbook::CellOf(const std::string& name) {
+    const TRef r = Ref(name);
+    return sheets_[static_cast<size_t>(r.Sheet)].At(r.Column, r.Row);
+}
+
+void TWorkbook::SetNameNumber(const std::string& name, double value) {
+    const TRef r = Ref(name);
+    sheets_[static_cast<size_t>(r.Sheet)].SetNumber(r.Column, r.Row, value);
+}
+
+void TWorkbook::SetNameFormula(const std::string& name, const std::string& formula) {
+    Ref(name);  // an unknown name raises before anything changes
+    auto parsed = ParseFormula(formula, [this](const std::string& n) { return refs_.count(n) > 0; });
+    TCell& c = CellOf(name);
+    const TFontColor font = c.Font;
+    c = TCell{};
+    c.Font = font;
+    c.Formula = formula;
+    c.Parsed = std::move(parsed);
+}
+
+TValor TWorkbook::ValueOfName(const std::string& upperName, std::vector<std::string>& visiting) {
+    const auto it = refs_.find(upperName);
+    if (it == refs_.end()) return Erro("#NAME?");
+    const TRef r = it->second;
+    TCell* c = sheets_[static_cast<size_t>(r.Sheet)].Find(r.Column, r.Row);
+    if (!c) return {};
+    if (!c->Parsed) return c->Value;
+    if (std::find(visiting.begin(), visiting.end(), upperName) != visiting.end()) return Erro("#REF!");
+    visiting.push_back(upperName);
+    c->Value = TEvaluator{*this, visiting}.Eval(*c->Parsed);
+    visiting.pop_back();
+    return c->Value;
+}
+
+void TWorkbook::Recalculate() {
+    for (TWorksheet& s : sheets_)
+        for (auto& [pos, c] : s.Cells()) {
+            if (!c.Parsed) continue;
+            std::vector<std::string> visiting;
+            // A formula cell without a name is evaluated on its own.
+            std::string nome;
+            for (const auto& [n, r] : refs_)
+                if (&sheets_[static_cast<size_t>(r.Sheet)] == &s && r.Column == pos.first && r.Row == pos.second) nome = n;
+            if (!nome.empty()) visiting.push_back(nome);
+            c.Value = TEvaluator{*this, visiting}.Eval(*c.Parsed);
+        }
+}
+
+double TWorkbook::NameAsNumber(const std::string& name) const {
+    const TRef r = Ref(name);
+    const TCell* c = sheets_[static_cast<size_t>(r.Sheet)].Cell(r.Column, r.Row);
+    if (!c) return 0;
+    const auto n = Numero(c->Value);
+    return n ? *n : 0;
+}
+
+std::string TWorkbook::NameError(const std::string& name) const {
+    const TRef r = Ref(name);
+    const TCell* c = sheets_[static_cast<size_t>(r.Sheet)].Cell(r.Column, r.Row);
+    if (!c) return {};
+    if (const TError* e = std::get_if<TError>(&c->Value)) return e->Code;
+    if (!Numero(c->Value)) return "#VALUE!";
+    return {};
+}
+
+TValor TWorkbook::Evaluate(const std::string& formula) {
+    auto parsed = ParseFormula(formula, [this](const std::string& n) { return refs_.count(n) > 0; });
+    std::vector<std::string> visiting;
+    return TEvaluator{*this, visiting}.Eval(*parsed);
+}
+
+void TWorkbook::SaveToFile(const std::string& fileName, IWorkbookWriter* writer) const {
+    TTextWorkbookWriter texto;
+    (writer ? *writer : static_cast<IWorkbookWriter&>(texto)).Write(*this, fileName);
+}
+
+void TTextWorkbookWriter::Write(const TWorkbook& workbook, const std::string& fileName) {
+    std::ofstream out(fileName, std::ios::binary | std::ios::trunc);
+    if (!out) throw Exception("Não foi possível gravar o arquivo " + fileName);
+    for (int i = 0; i < workbook.SheetCount(); ++i) {
+        const TWorksheet& s = workbook.Sheet(i);
+        for (const auto& [pos, c] : s.Cells()) {
+            out << s.Name() << '!' << pos.first << pos.second << '\t';
+            if (!c.Formula.empty()) out << '=' << c.Formula << " -> " << ValueText(c.Value);
+            else if (c.Text) out << '"' << *c.Text << '"';
+            else if (c.Number) out << ValueText(*c.Number);
+            out << '\n';
+        }
+    }
+    for (const auto& [n, d] : workbook.Names()) out << n << "\t=" << d << '\n';
+    out.flush();
+    if (!out) throw Exception("Não foi possível gravar o arquivo " + fileName);
+}
+
+}  // namespace korva::xls

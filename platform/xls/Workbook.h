@@ -1,0 +1,163 @@
+#pragma once
+// A workbook in memory with named cells: worksheets of cells (text with a font colour, number or
+// formula), workbook-level names defined as "<Sheet>!$B$<n>", recalculation of the formulas by
+// our own evaluator, a name's cell read as a number, and the workbook written to a file through
+// a writer.
+//
+// Formulas use spreadsheet syntax and precedence (highest first): unary minus, percent ("%"),
+// power ("^"), "*" and "/", "+" and "-", "&" (text), the comparisons "=", "<>", "<", "<=", ">",
+// ">=". Names are found in any case; an empty cell reads as 0 (or "" as text). A formula may
+// start with "=". The functions: IF, AND, OR, NOT, ROUND, ROUNDUP, ROUNDDOWN, TRUNC, INT, ABS,
+// MIN, MAX, SUM, POWER, SQRT, EXP, LN, LOG, MOD; none has side effects. Rounding is decimal, as
+// spreadsheets round (ROUND(2.675; 2) = 2.68, halves away from zero); arguments are separated by
+// "," or ";".
+//
+// An invalid formula (bad syntax, an unknown name or function, longer than `kMaxFormula`
+// characters or nested deeper than `kMaxDepth` levels) raises EFormula when it is set. What fails
+// while calculating (division by zero, a square root of a negative number, a text where a
+// number is needed, a circular reference) gives an error value ("#DIV/0!", "#NUM!", "#VALUE!",
+// "#REF!") that the formulas using it pass on; read as a number, an error value reads as 0 and
+// `NameError` tells it.
+
+#include <functional>
+#include <map>
+#include <memory>
+#include <optional>
+#include <string>
+#include <variant>
+#include <vector>
+
+#include "core/SysUtils.h"
+
+namespace korva::xls {
+
+class EFormula : public Exception {
+public:
+    using Exception::Exception;
+    const char* ClassName() const noexcept override { return "EFormula"; }
+};
+
+constexpr size_t kMaxFormula = 8192;
+constexpr int kMaxDepth = 64;
+
+/// A font colour as red, green, blue.
+struct TFontColor {
+    unsigned char R = 0, G = 0, B = 0;
+    bool operator==(const TFontColor&) const = default;
+};
+constexpr TFontColor kBlack{0, 0, 0};
+constexpr TFontColor kBlue{0, 0, 255};
+
+/// A value a cell or formula gives.
+struct TError {
+    std::string Code;  // "#DIV/0!"
+    bool operator==(const TError&) const = default;
+};
+using TValor = std::variant<std::monostate, double, std::string, bool, TError>;
+
+struct TExpr;  // a parsed formula
+
+/// One cell: its text, number or formula, its font colour and, after recalculation, its value.
+struct TCell {
+    std::optional<std::string> Text;
+    std::optional<double> Number;
+    std::string Formula;  // as set (joined lines)
+    std::shared_ptr<const TExpr> Parsed;
+    TFontColor Font = kBlack;
+    TValor Value;
+};
+
+class TWorkbook;
+
+class TWorksheet {
+public:
+    explicit TWorksheet(std::string name) : name_(std::move(name)) {}
+    const std::string& Name() const { return name_; }
+    /// Removes every cell.
+    void Clear() { cells_.clear(); }
+    void SetText(char column, int row, const std::string& text, TFontColor font = kBlack);
+    void SetNumber(char column, int row, double value);
+    /// The cell, or null when it holds nothing.
+    const TCell* Cell(char column, int row) const;
+    TCell* Find(char column, int row);
+    TCell& At(char column, int row);
+    /// Cells by (column, row), in order.
+    const std::map<std::pair<char, int>, TCell>& Cells() const { return cells_; }
+    std::map<std::pair<char, int>, TCell>& Cells() { return cells_; }
+
+private:
+    std::string name_;
+    std::map<std::pair<char, int>, TCell> cells_;
+};
+
+/// Writes a workbook to a file; raises on failure.
+class IWorkbookWriter {
+public:
+    virtual ~IWorkbookWriter() = default;
+    virtual void Write(const TWorkbook& workbook, const std::string& fileName) = 0;
+};
+
+/// Our own file format: UTF-8 text, one line per cell, "<Sheet>!<Column><Row>\t<content>", where
+/// the content is the number, the text in double quotes, or "=" + formula + " -> " + value;
+/// then one line per name, "<NAME>\t=<definition>".
+class TTextWorkbookWriter final : public IWorkbookWriter {
+public:
+    void Write(const TWorkbook& workbook, const std::string& fileName) override;
+};
+
+class TWorkbook {
+public:
+    /// One worksheet, "Sheet1".
+    TWorkbook();
+    int SheetCount() const { return static_cast<int>(sheets_.size()); }
+    TWorksheet& Sheet(int index) { return sheets_.at(static_cast<size_t>(index)); }
+    const TWorksheet& Sheet(int index) const { return sheets_.at(static_cast<size_t>(index)); }
+
+    /// Adds (or redefines) a workbook-level name; the definition is "<Sheet>!$<Column>$<Row>".
+    /// Raises EFormula for another form or an unknown sheet.
+    void AddName(const std::string& name, const std::string& definition);
+    bool HasName(const std::string& name) const;
+    /// The definition as given, e.g. "Sheet1!$B$7" (empty when the name is unknown).
+    std::string NameDefinition(const std::string& name) const;
+    /// The name's cell takes a number (its formula goes).
+    void SetNameNumber(const std::string& name, double value);
+    /// The name's cell takes a formula; raises EFormula when it is invalid (the cell unchanged).
+    void SetNameFormula(const std::string& name, const std::string& formula);
+    /// Computes every formula cell.
+    void Recalculate();
+    /// The name's cell as a number: its value, 0 for an empty cell or an error value.
+    double NameAsNumber(const std::string& name) const;
+    /// The error value of the name's cell ("#DIV/0!"), or empty.
+    std::string NameError(const std::string& name) const;
+    /// Names and definitions, in upper case, in order.
+    const std::map<std::string, std::string>& Names() const { return names_; }
+
+    /// Writes through `writer` (our text format when null).
+    void SaveToFile(const std::string& fileName, IWorkbookWriter* writer = nullptr) const;
+
+    /// Evaluates a formula on its own, over this workbook's names (for tests and checks).
+    TValor Evaluate(const std::string& formula);
+
+private:
+    struct TRef {
+        int Sheet;
+        char Column;
+        int Row;
+    };
+    TRef Ref(const std::string& name) const;
+    TCell& CellOf(const std::string& name);
+    TValor ValueOfName(const std::string& upperName, std::vector<std::string>& visiting);
+    friend struct TEvaluator;
+
+    std::vector<TWorksheet> sheets_;
+    std::map<std::string, std::string> names_;  // upper-case name -> definition
+    std::map<std::string, TRef> refs_;
+};
+
+/// Parses a formula; raises EFormula when it is invalid. `known` tells whether a name exists.
+std::shared_ptr<const TExpr> ParseFormula(const std::string& formula, const std::function<bool(const std::string&)>& known);
+
+/// A value as a formula's "&" writes it (numbers in the shortest form up to 15 digits).
+std::string ValueText(const TValor& value);
+
+}  // namespace korva::xls

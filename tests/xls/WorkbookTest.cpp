@@ -1,0 +1,170 @@
+// The workbook's formula evaluator over named cells, one table of formulas, and the worksheet's
+// cells, names and file.
+#include "xls/Workbook.h"
+
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+using namespace korva::xls;
+
+namespace {
+
+struct Caso {
+    const char* nome;
+    const char* formula;
+    const char* esperado;  // the value as text ("#DIV/0!" for an error value)
+};
+
+// Variables: VALOR 1000, DIAS 30 (the name in other case in the formulas), TAXA 1.5, VAZIO empty.
+class AvaliadorTest : public ::testing::TestWithParam<Caso> {
+protected:
+    TWorkbook wb;
+    void SetUp() override {
+        int linha = 1;
+        for (const char* n : {"VALOR", "DIAS", "TAXA", "VAZIO", "DATA_BORDERO"}) wb.AddName(n, "Sheet1!$B$" + std::to_string(++linha));
+        wb.SetNameNumber("VALOR", 1000);
+        wb.SetNameNumber("dias", 30);
+        wb.SetNameNumber("TAXA", 1.5);
+        wb.SetNameNumber("DATA_BORDERO", 45736);  // 18/03/2025 as its day number
+    }
+};
+
+TEST_P(AvaliadorTest, Avalia) {
+    const Caso& c = GetParam();
+    EXPECT_EQ(ValueText(wb.Evaluate(c.formula)), c.esperado) << c.formula;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, AvaliadorTest,
+    ::testing::Values(
+        // Precedence: * before +, ^ before *, parentheses, left-associative power.
+        Caso{"ProdutoAntesDaSoma", "1+2*3", "7"}, Caso{"Parenteses", "(1+2)*3", "9"},
+        Caso{"PotenciaAntesDoProduto", "2*3^2", "18"}, Caso{"PotenciaAEsquerda", "2^3^2", "64"},
+        // Unary minus binds tighter than power; a minus after power applies to the exponent.
+        Caso{"MenosUnarioComPotencia", "-2^2", "4"}, Caso{"MenosNoExpoente", "2^-1", "0.5"},
+        Caso{"SubtracaoDePotencia", "0-2^2", "-4"},
+        Caso{"Porcento", "50%*VALOR", "500"}, Caso{"PorcentoAntesDaPotencia", "10%^2", "0.01"},
+        Caso{"Comparacao", "VALOR>999", "TRUE"}, Caso{"ComparacaoIgual", "DIAS=30", "TRUE"},
+        Caso{"ComparacaoDiferente", "DIAS<>30", "FALSE"}, Caso{"ComparacaoDepoisDaSoma", "1+1=2", "TRUE"},
+        Caso{"TextosSemCaixa", "\"abc\"=\"ABC\"", "TRUE"},
+        Caso{"Concatena", "\"Dias: \"&DIAS&\" x \"&TAXA", "Dias: 30 x 1.5"},
+        Caso{"ConcatenaDepoisDaSoma", "1+2&3", "33"},
+        // Each function.
+        Caso{"SeVerdadeiro", "IF(DIAS>10, 1, 2)", "1"}, Caso{"SeFalsoSemSenao", "IF(DIAS>100, 1)", "FALSE"},
+        Caso{"E", "AND(1, DIAS>1)", "TRUE"}, Caso{"Ou", "OR(0, DIAS<1)", "FALSE"}, Caso{"Nao", "NOT(0)", "TRUE"},
+        Caso{"Arredonda", "ROUND(2.675, 2)", "2.68"}, Caso{"ArredondaMetadeNegativa", "ROUND(-2.5, 0)", "-3"},
+        Caso{"ArredondaMetade", "ROUND(0.125, 2)", "0.13"}, Caso{"ArredondaDezenas", "ROUND(1234.5, -1)", "1230"},
+        Caso{"ArredondaParaCima", "ROUNDUP(-1.01, 1)", "-1.1"}, Caso{"ArredondaParaBaixo", "ROUNDDOWN(1.99, 1)", "1.9"},
+        Caso{"TruncaNegativo", "TRUNC(-1.99)", "-1"}, Caso{"InteiroNegativo", "INT(-1.5)", "-2"},
+        Caso{"Absoluto", "ABS(-3)", "3"}, Caso{"Minimo", "MIN(3, 1, 2)", "1"}, Caso{"Maximo", "MAX(3, 1, 2)", "3"},
+        Caso{"Soma", "SUM(1; 2; 3)", "6"}, Caso{"Potencia", "POWER(2, 10)", "1024"}, Caso{"Raiz", "SQRT(16)", "4"},
+        Caso{"Exponencial", "ROUND(EXP(1), 6)", "2.718282"}, Caso{"LogaritmoNatural", "LN(1)", "0"},
+        Caso{"LogaritmoDecimal", "LOG(1000)", "3"}, Caso{"LogaritmoNaBase", "LOG(8, 2)", "3"},
+        Caso{"RestoComSinalDoDivisor", "MOD(-3, 2)", "1"}, Caso{"Resto", "MOD(7, -3)", "-2"},
+        // Names in any case, an empty variable as 0, a date as its day number.
+        Caso{"NomesEmQualquerCaixa", "valor*Taxa", "1500"}, Caso{"VariavelVazia", "VAZIO+1", "1"},
+        Caso{"VariavelVaziaComoTexto", "\"[\"&VAZIO&\"]\"", "[]"}, Caso{"Data", "DATA_BORDERO+1", "45737"},
+        // A formula of the kind the routines hold.
+        Caso{"JurosSimples", "=ROUND(VALOR*(TAXA/100/30)*DIAS, 2)", "15"},
+        // Errors while calculating give error values that pass on.
+        Caso{"DivisaoPorZero", "VALOR/0", "#DIV/0!"}, Caso{"ErroPassaAdiante", "1+VALOR/VAZIO", "#DIV/0!"},
+        Caso{"RaizNegativa", "SQRT(-1)", "#NUM!"}, Caso{"TextoNaConta", "\"a\"*2", "#VALUE!"},
+        Caso{"RestoPorZero", "MOD(1, 0)", "#DIV/0!"}),
+    [](const auto& tpi) { return std::string(tpi.param.nome); });
+
+struct Invalida {
+    const char* nome;
+    std::string formula;
+    const char* mensagem;  // the start of the error's text
+};
+
+class FormulaInvalidaTest : public ::testing::TestWithParam<Invalida> {};
+
+TEST_P(FormulaInvalidaTest, Recusa) {
+    TWorkbook wb;
+    wb.AddName("VALOR", "Sheet1!$B$2");
+    wb.AddName("RESULTADO_FORMULA", "Sheet1!$B$1");
+    const Invalida& c = GetParam();
+    try {
+        wb.SetNameFormula("RESULTADO_FORMULA", c.formula);
+        FAIL() << "aceita: " << c.formula;
+    } catch (const EFormula& e) {
+        EXPECT_EQ(std::string(e.what()).rfind(c.mensagem, 0), 0u) << e.what();
+    }
+    EXPECT_EQ(wb.Sheet(0).Cell('B', 1), nullptr);  // nothing set
+}
+
+std::string Aninhada(int niveis) { return std::string(static_cast<size_t>(niveis), '(') + "1" + std::string(static_cast<size_t>(niveis), ')'); }
+
+INSTANTIATE_TEST_SUITE_P(
+    Formulas, FormulaInvalidaTest,
+    ::testing::Values(Invalida{"SintaxeSemOperando", "1+", "Fórmula inválida: fim inesperado na posição 3"},
+                      Invalida{"ParentesesSemFim", "(1+2", "Fórmula inválida: falta ')'"},
+                      Invalida{"SinalSobrando", "1 2", "Fórmula inválida: sinal inesperado '2'"},
+                      Invalida{"TextoSemFim", "\"abc", "Fórmula inválida: texto sem"},
+                      Invalida{"NomeDesconhecido", "VALOR*TAXA_X", "Nome desconhecido: TAXA_X"},
+                      Invalida{"FuncaoDesconhecida", "NOW()+1", "Função desconhecida: NOW"},
+                      Invalida{"FuncaoComEfeito", "INDIRECT(\"A1\")", "Função desconhecida: INDIRECT"},
+                      Invalida{"LongaDemais", "1" + std::string(8192, '+') , "Fórmula longa demais (8193 caracteres; máximo 8192)"},
+                      Invalida{"FundaDemais", Aninhada(70), "Fórmula aninhada demais (máximo 64 níveis)"}),
+    [](const auto& tpi) { return std::string(tpi.param.nome); });
+
+TEST(WorkbookTest, NomesCelulasERotulosAzuis) {
+    TWorkbook wb;
+    TWorksheet& s = wb.Sheet(0);
+    s.SetText('A', 1, "RESULTADO_FORMULA:", kBlue);
+    wb.AddName("RESULTADO_FORMULA", s.Name() + "!$B$1");
+    s.SetText('A', 2, "VALOR:", kBlue);
+    wb.AddName("VALOR", s.Name() + "!$B$2");
+    wb.SetNameNumber("VALOR", 250);
+    wb.SetNameFormula("RESULTADO_FORMULA", "valor * 2");
+    EXPECT_EQ(wb.NameAsNumber("RESULTADO_FORMULA"), 0);  // not yet calculated
+    wb.Recalculate();
+    EXPECT_EQ(wb.NameAsNumber("resultado_formula"), 500);
+    EXPECT_EQ(wb.NameDefinition("VALOR"), "Sheet1!$B$2");
+    ASSERT_NE(s.Cell('A', 2), nullptr);
+    EXPECT_EQ(*s.Cell('A', 2)->Text, "VALOR:");
+    EXPECT_EQ(s.Cell('A', 2)->Font, kBlue);
+    EXPECT_EQ(*s.Cell('B', 2)->Number, 250);
+    // A result that is an error value reads as 0 and says which.
+    wb.SetNameNumber("VALOR", 0);
+    wb.SetNameFormula("RESULTADO_FORMULA", "1/VALOR");
+    wb.Recalculate();
+    EXPECT_EQ(wb.NameAsNumber("RESULTADO_FORMULA"), 0);
+    EXPECT_EQ(wb.NameError("RESULTADO_FORMULA"), "#DIV/0!");
+    // A formula that names its own cell is a circular reference.
+    wb.SetNameFormula("RESULTADO_FORMULA", "RESULTADO_FORMULA+1");
+    wb.Recalculate();
+    EXPECT_EQ(wb.NameError("RESULTADO_FORMULA"), "#REF!");
+    s.Clear();
+    EXPECT_TRUE(s.Cells().empty());
+    EXPECT_EQ(wb.NameAsNumber("VALOR"), 0);  // the names stay, their cells are empty
+    EXPECT_THROW(wb.AddName("X", "Outra!$B$1"), EFormula);
+    EXPECT_THROW(wb.AddName("X", "Sheet1!B1"), EFormula);
+}
+
+TEST(WorkbookTest, GravaNoNossoFormatoDeTexto) {
+    TWorkbook wb;
+    wb.Sheet(0).SetText('A', 1, "RESULTADO_FORMULA:", kBlue);
+    wb.AddName("RESULTADO_FORMULA", "Sheet1!$B$1");
+    wb.AddName("VALOR", "Sheet1!$B$2");
+    wb.SetNameNumber("VALOR", 12.5);
+    wb.SetNameFormula("RESULTADO_FORMULA", "VALOR*2");
+    wb.Recalculate();
+    const auto arquivo = std::filesystem::temp_directory_path() / ("korva-xls-" + std::to_string(::getpid()) + ".xls");
+    wb.SaveToFile(arquivo.string());
+    std::ifstream in(arquivo);
+    std::stringstream texto;
+    texto << in.rdbuf();
+    EXPECT_EQ(texto.str(),
+              "Sheet1!A1\t\"RESULTADO_FORMULA:\"\nSheet1!B1\t=VALOR*2 -> 25\nSheet1!B2\t12.5\n"
+              "RESULTADO_FORMULA\t=Sheet1!$B$1\nVALOR\t=Sheet1!$B$2\n");
+    std::filesystem::remove(arquivo);
+    EXPECT_THROW(wb.SaveToFile("/nao/existe/planilha.xls"), korva::Exception);
+}
+
+}  // namespace
