@@ -1,6 +1,9 @@
 #include "U_Bordero_Detalhe.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <optional>
 
 #include <QWidget>
 
@@ -11,8 +14,11 @@
 #include "U_Bordero.h"
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal5.h"
+#include "core/Currency.h"
+#include "core/DateTime.h"
 #include "core/SysUtils.h"
 #include "db/Query.h"
+#include "xls/Workbook.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
@@ -231,6 +237,10 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     edtRemessa = editSimples(tbsTitulos, "edtRemessa", 272, 21, 120);
     lblInstrucao = rotulo(tbsTitulos, "lblInstrucao", "Instrução", 272, 6);
     edtInstrucao = editSimples(tbsTitulos, "edtInstrucao", 272, 21, 120);
+    rotulo(tbsTitulos, "lblTotal", "Total", 560, 6);
+    DBText1 = new ui::TDBText(this, "DBText1");
+    DBText1->SetParent(tbsTitulos);
+    DBText1->SetBounds(560, 24, 140, 13);
     grdTitulosDBBandedTableView1 = new ui::TcxGridDBBandedTableView(this, "grdTitulosDBBandedTableView1");
     grdTitulosDBBandedTableView1->Bands = {{"Título", 900, true}, {"Retorno Carteira Cobrança", 160, true}};
     ui::TcxGridDBColumn selecao{"", "SELECAO"};
@@ -308,6 +318,25 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     B_Liberacao->KeepWidth = true;
     B_Liberacao->SetBounds(3 * ToolBar1->ButtonWidth, 2, 120, ToolBar1->ButtonHeight);
     B_Liberacao->SetVisible(false);
+
+    Q_Total = std::make_unique<db::TQuery>("Q_Total");
+    Q_Total->SetDatabaseName("Data_Base");
+    Q_Total->SQL().SetText(
+        "SELECT /*PRG# 3470*/ SUM(VALOR) VALOR_TOTAL, COUNT(1) QTDE FROM KORVA_FIN.V_TITULO_RECEBER\n"
+        " WHERE SEQUENCIAL_BORDERO = :BORDERO");
+    Q_Total->ParamByName("BORDERO").SetDataType(db::ftFloat);
+    Q_Total->AfterOpen = [](db::TDataSet& d) {
+        if (db::TField* f = d.FindField("VALOR_TOTAL")) f->DisplayFormat = "#,###,###,##0.00";
+    };
+    DS_Total = new ui::TDataSource(this, "DS_Total");
+    DS_Total->SetDataSet(Q_Total.get());
+    DBText1->SetDataSource(DS_Total);
+    DBText1->SetDataField("VALOR_TOTAL");
+    Q_CamposFormula = std::make_unique<db::TQuery>("Q_CamposFormula");
+    Q_CamposFormula->SetDatabaseName("Data_Base");
+    Q_CamposFormula->SQL().SetText(
+        "SELECT * FROM KORVA_FIN.V_VARIAVEIS_CALCULO_CUSTO WHERE OPERACAO = 'DD' ORDER BY ORDEM");
+    XLS = std::make_unique<xls::TWorkbook>();
 
     Q_Conta = std::make_unique<db::TQuery>("Q_Conta");
     Q_Conta->SetDatabaseName("Data_Base");
@@ -512,7 +541,223 @@ void TF_Bordero_Detalhe::VisibilidadeLiberacao() {
     B_Liberacao->SetVisible(tbsLiberacaoCredito->TabVisible());
 }
 
-void TF_Bordero_Detalhe::Atualiza_Total() { Rastro.push_back("Atualiza_Total"); }
+// ---- totals and interest ---------------------------------------------------------------------------------
+
+namespace {
+
+const char* const kResultado = "RESULTADO_FORMULA";
+
+Currency Dinheiro(const db::TDataSet& d, const char* campo) {
+    const db::TField* f = const_cast<db::TDataSet&>(d).FindField(campo);
+    return f && !f->IsNull() ? Currency::FromDouble(f->AsFloat()) : Currency();
+}
+
+// Money as stored: rounded to cents, the double of those cents (its shortest text exact).
+void GravaDinheiro(db::TDataSet& d, const char* campo, Currency valor) {
+    d.FieldByName(campo).SetAsFloat(static_cast<double>(valor.RoundToCents()) / 100.0);
+}
+
+// Writing the workbook's trace file; "0" in this setting switches it off.
+bool GravaArquivoPlanilha() {
+    const char* v = std::getenv("KORVA_PLANILHA_JUROS");
+    return !(v && std::string(v) == "0");
+}
+
+}  // namespace
+
+void TF_Bordero_Detalhe::DefineCelulaNomeada(xls::TWorkbook& planilha, int aba, const std::string& nome, char coluna,
+                                             int linha, int colunaRotulo, const std::string& formula, double valor) {
+    xls::TWorksheet& folha = planilha.Sheet(aba);
+    planilha.AddName(nome, folha.Name() + "!$" + std::string(1, coluna) + "$" + std::to_string(linha));
+    if (colunaRotulo != -1) folha.SetText(static_cast<char>('A' + colunaRotulo), linha, nome + ":", xls::kBlue);
+    if (!formula.empty()) planilha.SetNameFormula(nome, JuntaLinhas(formula));
+    if (valor != 0) planilha.SetNameNumber(nome, valor);
+}
+
+void TF_Bordero_Detalhe::PreparaPlanilhaFormula(xls::TWorkbook& planilha) {
+    planilha.Sheet(0).Clear();
+    if (!Q_CamposFormula->Active()) Q_CamposFormula->Open();
+    Q_CamposFormula->First();
+    DefineCelulaNomeada(planilha, 0, kResultado, 'B', 1, 0, "", 0);
+    int n = 1;
+    for (; !Q_CamposFormula->Eof(); Q_CamposFormula->Next())
+        DefineCelulaNomeada(planilha, 0, Q_CamposFormula->FieldByName("NOME").AsString(), 'B', ++n, 0, "", 0);
+}
+
+void TF_Bordero_Detalhe::PreencheVariaveisFormula(xls::TWorkbook& planilha, db::TDataSet& titulos) {
+    for (Q_CamposFormula->First(); !Q_CamposFormula->Eof(); Q_CamposFormula->Next()) {
+        const std::string nome = Q_CamposFormula->FieldByName("NOME").AsString();
+        // What follows the product chosen and the date typed comes from the row as edited.
+        bool daLinha = false;
+        for (const auto& [variavel, valor] : variaveisDaLinha_)
+            if (variavel == nome) {
+                planilha.SetNameNumber(nome, valor);
+                daLinha = true;
+            }
+        if (daLinha) continue;
+        for (int i = 0; i < titulos.FieldCount(); ++i) {
+            const db::TField& f = titulos.Fields(i);
+            if (f.FieldName() != nome || f.IsNull()) continue;
+            try {
+                // A date is its day number counted from 30 December 1899.
+                planilha.SetNameNumber(nome, f.DataType() == db::ftDateTime || f.DataType() == db::ftDate
+                                                 ? f.AsDateTime().Value()
+                                                 : f.AsFloat());
+            } catch (const std::exception&) {
+            }
+        }
+    }
+    const std::string formula = Q_ProdutoFinanceiro->FieldByName("FORMULA").AsString();
+    if (Trim(formula).empty()) return;
+    try {
+        planilha.SetNameFormula(kResultado, JuntaLinhas(formula));
+    } catch (const std::exception& e) {
+        if (!falhaMostrada_) Aviso(std::string("Falha ao Calcular os Juros -> ") + e.what(), ui::TMsgDlgType::mtError);
+        falhaMostrada_ = true;
+    }
+}
+
+void TF_Bordero_Detalhe::GravaPlanilha() {
+    if (!GravaArquivoPlanilha()) return;
+    try {
+        XLS->SaveToFile(ArquivoPlanilha);
+    } catch (...) {
+        // The file is only a trace of the computation.
+    }
+}
+
+void TF_Bordero_Detalhe::Atualiza_Total() {
+    Rastro.push_back("Atualiza_Total");
+    if (!MainTable || !MainTable->Active()) return;
+    db::TDataSet& b = *MainTable;
+    Q_Total->Close();
+    Q_Total->ParamByName("BORDERO").SetValue(b.FieldByName("SEQUENCIAL_BORDERO").Value());
+    Q_Total->Open();
+    if (!EmEdicao()) b.Edit();
+
+    const Currency bruto = Dinheiro(*Q_Total, "VALOR_TOTAL");
+    GravaDinheiro(b, "VALOR_BRUTO", bruto);
+    const int64_t quantidade = Q_Total->FieldByName("QTDE").AsInteger();
+    const Currency tarifas = Dinheiro(b, "TARIFA_TITULO") * quantidade + Dinheiro(b, "TAC") +
+                             Dinheiro(b, "OUTRAS_TAXAS_PRODUTO") + Dinheiro(b, "OUTRAS_TARIFAS");
+    if (tarifas > Currency()) GravaDinheiro(b, "VALOR_TARIFA", tarifas);
+
+    Currency juros;
+    falhaMostrada_ = false;
+    db::TQuery& titulos = *lista_->Q_Titulo_Receber;
+    if (Q_ProdutoFinanceiro->Active() && titulos.Active()) {
+        db::TQuery& p = *Q_ProdutoFinanceiro;
+        const bool produto = !p.IsEmpty();
+        // A new date or product makes the cached interest of every title stale.
+        const std::string chave = b.FieldByName("DATA").AsString() + "|" + b.FieldByName("ID_PRODUTO_FINANCEIRO").AsString();
+        const bool recalcula = chave != chaveJuros_;
+        chaveJuros_ = chave;
+        // The variables that follow the row: the chosen product's columns, the date and its index.
+        variaveisDaLinha_.clear();
+        double floatNovo = 0;
+        if (produto) {
+            const std::pair<const char*, const char*> colunas[] = {
+                {"FLOAT", "FLOAT_DIAS"}, {"PERCENTUAL_CDI", "PERCENTUAL_CDI"}, {"SPREAD", "SPREAD"},
+                {"TARIFA_TITULO", "TARIFA"}, {"TAC", "TAC"}, {"OUTRAS_TAXAS", "TAXA"}, {"OUTRAS_TARIFAS", "OUTRAS_TARIFAS"}};
+            for (const auto& [variavel, coluna] : colunas)
+                if (!p.FieldByName(coluna).IsNull()) variaveisDaLinha_.emplace_back(variavel, p.FieldByName(coluna).AsFloat());
+            floatNovo = p.FieldByName("FLOAT_DIAS").AsFloat();
+        }
+        const TDateTime dataIndice = b.FieldByName("DATA").IsNull() ? DateOf(DataServidor()) : DateOf(b.FieldByName("DATA").AsDateTime());
+        if (!b.FieldByName("DATA").IsNull()) variaveisDaLinha_.emplace_back("DATA_BORDERO", b.FieldByName("DATA").AsDateTime().Value());
+        variaveisDaLinha_.emplace_back("DATA_INDICE", dataIndice.Value());
+        std::optional<double> indice;
+        {
+            auto q = std::make_unique<db::TQuery>();
+            q->SetDatabaseName("Data_Base");
+            q->SQL().SetText(
+                "SELECT KORVA_FIN.VALOR_INDICE(PR.PRODUTO_FINANCEIRO_COD_INDICE, :DATA) VALOR FROM KORVA_FIN.PARAMETROS PR\n"
+                " WHERE PR.CODIGO_EMPRESA = :EMPRESA");
+            q->ParamByName("DATA").SetDataType(db::ftDateTime);
+            q->ParamByName("DATA").SetAsDateTime(dataIndice);
+            q->ParamByName("EMPRESA").SetDataType(db::ftFloat);
+            q->ParamByName("EMPRESA").SetValue(b.FieldByName("CODIGO_EMPRESA").Value());
+            q->Open();
+            if (!q->IsEmpty() && !q->FieldByName("VALOR").IsNull()) indice = q->FieldByName("VALOR").AsFloat();
+        }
+        const std::string formula = produto ? p.FieldByName("FORMULA").AsString() : std::string();
+        titulos.DisableControls();
+        struct Religa {
+            db::TQuery& t;
+            ~Religa() { t.EnableControls(); }
+        } religa{titulos};
+        for (titulos.First(); !titulos.Eof(); titulos.Next()) {
+            if (!titulos.FieldByName("DATA_BAIXA").IsNull()) continue;  // settled titles are skipped
+            titulos.Edit();
+            if (recalcula) titulos.FieldByName("VALOR_JUROS").SetAsFloat(0);
+            Currency j;
+            bool define = true;
+            if (Trim(formula).empty()) {
+                j = Currency();
+            } else if (p.FieldByName("FORMULA_VALIDA").AsString() != "S") {
+                titulos.Cancel();
+                Aviso("Fórmula " + p.FieldByName("ID_ROTINA_CALCULO").AsString() + " - " +
+                      p.FieldByName("NOME_ROTINA").AsString() +
+                      " está com erros. Por favor, acessar o cadastro de fórmulas e corrigir o problema");
+                Abort();
+            } else if (titulos.FieldByName("VALOR_JUROS").AsFloat() != 0) {
+                juros += Dinheiro(titulos, "VALOR_JUROS");
+                define = false;
+            } else if (!indice || *indice <= 0) {
+                if (!vMensagem) {
+                    Aviso("É Necessário informar a movimentação do indice na data (" +
+                          DateToStr(dataIndice, db::FormatSettings()) + ")");
+                    vMensagem = true;
+                }
+                j = Currency();
+                juros = Currency();
+            } else {
+                // The working days count the float days of the chosen product.
+                const double floatAntigo = titulos.FieldByName("FLOAT").AsFloat();
+                variaveisDaLinha_.erase(std::remove_if(variaveisDaLinha_.begin(), variaveisDaLinha_.end(),
+                                                       [](const auto& v) {
+                                                           return v.first == "VALOR_CDI" || v.first == "ANTECIPACAO_DIAS_UTEIS";
+                                                       }),
+                                        variaveisDaLinha_.end());
+                variaveisDaLinha_.emplace_back("VALOR_CDI", *indice);
+                if (!titulos.FieldByName("ANTECIPACAO_DIAS_UTEIS").IsNull())
+                    variaveisDaLinha_.emplace_back(
+                        "ANTECIPACAO_DIAS_UTEIS",
+                        titulos.FieldByName("ANTECIPACAO_DIAS_UTEIS").AsFloat() - floatAntigo + floatNovo);
+                PreparaPlanilhaFormula(*XLS);
+                PreencheVariaveisFormula(*XLS, titulos);
+                XLS->Recalculate();
+                GravaPlanilha();
+                const std::string erro = XLS->NameError(kResultado);
+                if (!erro.empty() && XLS->Sheet(0).Cell('B', 1) && !falhaMostrada_) {
+                    Aviso("Falha ao Calcular os Juros -> " + erro, ui::TMsgDlgType::mtError);
+                    falhaMostrada_ = true;
+                }
+                const double r = XLS->NameAsNumber(kResultado);
+                j = Currency::FromCents(Currency::FromDouble(std::isfinite(r) ? r : 0).RoundToCents());
+                juros += j;
+            }
+            if (define) {
+                GravaDinheiro(titulos, "VALOR_JUROS", j);
+                GravaDinheiro(titulos, "JUROS", j);
+            }
+            titulos.Post();
+            // Only the title's interest changed, which is never stored.
+            titulos.CommitUpdates();
+        }
+    }
+    if (juros > Currency()) GravaDinheiro(b, "VALOR_JUROS", juros);
+
+    // The net from the rounded parts.
+    const auto parte = [&b](const char* campo) { return Currency::FromCents(Dinheiro(b, campo).RoundToCents()); };
+    Currency liquido;
+    if (b.FieldByName("CODIGO_FACTORING").IsNull()) {
+        liquido = parte("VALOR_BRUTO") - parte("VALOR_JUROS") - parte("VALOR_TARIFA") - parte("RECOMPRA") - parte("OUTRAS_TAXAS");
+    } else if (parte("VALOR_BRUTO") > Currency()) {
+        liquido = parte("VALOR_BRUTO") - parte("CUSTO_REGISTRO") - parte("TAXA");
+    }
+    GravaDinheiro(b, "VALOR_LIQUIDO", liquido);
+}
 
 void TF_Bordero_Detalhe::rgpOpcaoPropertiesChange(TComponent*) {
     Rastro.push_back("rgpOpcaoPropertiesChange");

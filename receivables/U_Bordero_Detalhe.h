@@ -19,8 +19,13 @@ namespace korva::db {
 class TDataSet;
 class TQuery;
 }  // namespace korva::db
+namespace korva::xls {
+class TWorkbook;
+}
 namespace korva::ui {
 class TDBEdit;
+class TDBText;
+class TDataSource;
 class TEdit;
 class TGroupBox;
 class TLabel;
@@ -100,6 +105,7 @@ public:
     korva::ui::TEdit* edtRemessa = nullptr;
     korva::ui::TLabel* lblInstrucao = nullptr;
     korva::ui::TEdit* edtInstrucao = nullptr;
+    korva::ui::TDBText* DBText1 = nullptr;  ///< the titles' total
     korva::ui::TcxGrid* grdTitulos = nullptr;
     korva::ui::TcxGridDBBandedTableView* grdTitulosDBBandedTableView1 = nullptr;
 
@@ -122,6 +128,13 @@ public:
     /// Tool-bar button of the credit release (hidden unless the release applies).
     korva::ui::TSpeedButton* B_Liberacao = nullptr;
 
+    /// The titles' total and count (:BORDERO), behind `DBText1`.
+    std::unique_ptr<korva::db::TQuery> Q_Total;
+    korva::ui::TDataSource* DS_Total = nullptr;
+    /// The variables of the discount formulas, in their order.
+    std::unique_ptr<korva::db::TQuery> Q_CamposFormula;
+    /// The worksheet the interest formula is evaluated on.
+    std::unique_ptr<korva::xls::TWorkbook> XLS;
     /// A bank account by key, active accounts only (:sequencial_conta_corrente).
     std::unique_ptr<korva::db::TQuery> Q_Conta;
     /// The newest discount product that fits the bank, account and date (and the id when not 0);
@@ -156,8 +169,13 @@ public:
     /// parameter query when it is closed.
     bool LiberacaoAplicavel();
 
-    /// Recomputes the totals of the bordereau (the totals give it its body).
+    /// Recomputes the bordereau's gross, fees, interest (each open title's, by the chosen
+    /// product's formula) and net amounts, rounded to cents.
     virtual void Atualiza_Total();
+    void PreparaPlanilhaFormula(korva::xls::TWorkbook& planilha);
+    void PreencheVariaveisFormula(korva::xls::TWorkbook& planilha, korva::db::TDataSet& titulos);
+    void DefineCelulaNomeada(korva::xls::TWorkbook& planilha, int aba, const std::string& nome, char coluna, int linha,
+                             int colunaRotulo, const std::string& formula, double valor);
     /// The default product when the bordereau has none.
     void CarregaProdutoPadrao();
     /// Clears the product and its fees (only while the row is edited).
@@ -207,6 +225,12 @@ private:
     bool EmEdicao() const;
     void LigaModo(bool banco);
     void EmpresaDoBordero(korva::db::TQuery& q);
+    void GravaPlanilha();
+    // What the cached per-title interest was computed for (date and product of the row).
+    std::string chaveJuros_;
+    // The row's values of the variables that follow the product and the date, for this call.
+    std::vector<std::pair<std::string, double>> variaveisDaLinha_;
+    bool falhaMostrada_ = false;
     TF_Bordero* lista_;
 };
 

@@ -251,6 +251,25 @@ void TDBComboBox::DataChanged(db::TDataEvent event, const db::TField* field) {
     Refresh();
 }
 
+TDBText::TDBText(TComponent* owner, std::string name) : TLabel(owner, std::move(name)) {}
+
+void TDBText::Refresh() {
+    db::TField* f = Field();
+    // The text as it stands: no accelerator mark in a field's value.
+    std::string texto = f ? f->DisplayText() : std::string();
+    std::string marcado;
+    for (char c : texto) {
+        marcado += c;
+        if (c == '&') marcado += '&';
+    }
+    TLabel::SetCaption(marcado);
+}
+
+void TDBText::DataChanged(db::TDataEvent event, const db::TField* field) {
+    if (event == db::deFieldChange && field && Field() != field) return;
+    Refresh();
+}
+
 TDBLookupComboBox::TDBLookupComboBox(TComponent* owner, std::string name)
     : TComboBox(owner, std::move(name)) {
     auto* c = static_cast<QComboBox*>(Widget());

@@ -138,6 +138,17 @@ private:
     bool refreshing_ = false;
 };
 
+/// A label that shows its field's display text (`DisplayFormat`) and follows the dataset.
+class TDBText : public TLabel, public TFieldDataLink {
+public:
+    TDBText(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TDBText"; }
+    void SetDataSource(TDataSource* source) { TDataLink::SetDataSource(source); Refresh(); }
+    void SetDataField(std::string field) { DataField = std::move(field); Refresh(); }
+    void DataChanged(db::TDataEvent event, const db::TField* field) override;
+    void Refresh();
+};
+
 /// A combo box whose text is the field's value.
 class TDBComboBox : public TComboBox, public TFieldDataLink, public IReadOnlyControl {
 public:

@@ -1,5 +1,7 @@
 #include "BorderoTeste.h"
 
+#include <cstdlib>
+
 #include "Biblioteca.h"
 #include "DataModule_Library.h"
 #include "db/Params.h"
@@ -9,6 +11,7 @@
 namespace korva::bordero {
 
 void BorderoTeste::SetUp() {
+    ::setenv("KORVA_PLANILHA_JUROS", "0", 1);  // the interest workbook's file only where a test asks
     fresh = std::make_unique<testdb::TFreshDatabase>("borderotest");
     frame::InicializaBiblioteca();
     host = fresh->OpenDatabase("HostDatabase");

@@ -145,7 +145,7 @@ TEST_F(ListaTest, NovoBorderoTemOsValoresIniciais) {
         EXPECT_EQ(visto["CODIGO_EMPRESA"], std::to_string(c.empresa));
         for (const char* zero : {"TAXA", "CUSTO_REGISTRO", "VALOR_TAXA_BANCO", "VALOR_JUROS", "VALOR_TARIFA"})
             EXPECT_EQ(visto[zero], "0") << zero;
-        EXPECT_EQ(visto["VALOR_BRUTO"], "nulo");
+        EXPECT_EQ(visto["VALOR_BRUTO"], "0");  // the totals ran when the record screen showed
         // Closed without saving: nothing stored, the list as it was.
         EXPECT_EQ(f.Q_Bordero->State(), db::dsBrowse);
         EXPECT_EQ(Conferido("select count(*) from korva_fin.bordero"), "6");

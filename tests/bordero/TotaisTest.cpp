@@ -1,0 +1,196 @@
+// The bordereau's totals and interest (`Atualiza_Total`) on the demo rows: gross and fees, each
+// open title's interest by the chosen product's formula, the cached interest, the warnings, the
+// net in both modes, exact cents.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "BorderoTeste.h"
+#include "core/DateTime.h"
+#include "ui/DBCtrls.h"
+
+using namespace korva;
+using namespace korva::bordero;
+
+namespace {
+
+class TotaisTest : public BorderoTeste {
+protected:
+    using TScript = std::function<void(TF_Bordero_Detalhe&, db::TDataSet&, db::TDataSet&)>;
+    void Altera(int chave, TScript s) {
+        TF_Bordero& f = F_Bordero ? *F_Bordero : AbreLista();
+        VaiPara(chave);
+        runner.Then([s, &f](ui::TForm& form) {
+            auto& d = dynamic_cast<TF_Bordero_Detalhe&>(form);
+            s(d, *d.MainTable, *f.Q_Titulo_Receber);
+        });
+        f.B_Altera->Click();
+    }
+};
+
+double Num(db::TDataSet& d, const char* campo) { return d.FieldByName(campo).AsFloat(); }
+
+// The product's formula of the demo routine 1, written out: the title's own values.
+double JurosEsperados(db::TDataSet& t, double cdi) {
+    const double j = Num(t, "VALOR") * ((cdi / 100) * (120.0 / 100) + 1.5 / 100) * Num(t, "ANTECIPACAO_DIAS_UTEIS") / 30;
+    return std::round(j * 100) / 100;
+}
+
+TEST_F(TotaisTest, BrutoTarifasEJurosDeCadaTituloAberto) {
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet& t) {
+        EXPECT_EQ(Num(b, "VALOR_BRUTO"), 3300);
+        EXPECT_EQ(Num(b, "VALOR_TARIFA"), 22.5);  // 3 titles × 2,50 + TAC 10 + the product's 5
+        EXPECT_EQ(d.DBText1->Caption(), "3.300,00");
+        double soma = 0;
+        int abertos = 0;
+        for (t.First(); !t.Eof(); t.Next()) {
+            if (!t.FieldByName("DATA_BAIXA").IsNull()) {
+                EXPECT_EQ(Num(t, "VALOR_JUROS"), 0) << "settled titles are skipped";
+                continue;
+            }
+            ++abertos;
+            const double esperado = JurosEsperados(t, 0.0415);
+            EXPECT_GT(esperado, 0);
+            EXPECT_DOUBLE_EQ(Num(t, "VALOR_JUROS"), esperado) << t.FieldByName("NUMERO_TITULO").AsString();
+            EXPECT_DOUBLE_EQ(Num(t, "JUROS"), esperado);
+            soma += esperado;
+        }
+        EXPECT_EQ(abertos, 2);
+        EXPECT_NEAR(Num(b, "VALOR_JUROS"), soma, 1e-9);
+        EXPECT_NEAR(Num(b, "VALOR_LIQUIDO"), 3300 - soma - 22.5, 1e-9);
+        EXPECT_FALSE(t.UpdatesPending());  // the interest is never stored
+        // The cached interest stays until the date or the product changes.
+        t.First();
+        const double primeiro = JurosEsperados(t, 0.0415);
+        t.Edit();
+        t.FieldByName("VALOR_JUROS").SetAsFloat(99);
+        t.Post();
+        t.CommitUpdates();
+        d.Atualiza_Total();
+        EXPECT_NEAR(Num(b, "VALOR_JUROS"), 99 + soma - primeiro, 1e-9);
+        b.FieldByName("DATA").SetAsDateTime(EncodeDate(2025, 3, 12));  // CDI 0,0416 on that day
+        d.Atualiza_Total();
+        t.First();
+        EXPECT_NE(Num(t, "VALOR_JUROS"), 99);
+    });
+}
+
+TEST_F(TotaisTest, TarifaDigitadaFicaEOLiquidoSemTitulos) {
+    TF_Bordero& f = AbreLista();
+    runner.Then([](ui::TForm& form) {
+        auto& d = dynamic_cast<TF_Bordero_Detalhe&>(form);
+        db::TDataSet& b = *d.MainTable;
+        d.RadioButton2->SetChecked(true);
+        b.FieldByName("VALOR_TARIFA").SetAsFloat(7);
+        b.FieldByName("VALOR_JUROS").SetAsFloat(3);
+        b.FieldByName("RECOMPRA").SetAsFloat(1.1);
+        b.FieldByName("OUTRAS_TAXAS").SetAsFloat(2.2);
+        d.Q_ProdutoFinanceiro->Close();  // no product: no title is visited, the typed interest stays
+        d.Atualiza_Total();
+        EXPECT_EQ(Num(b, "VALOR_BRUTO"), 0);
+        EXPECT_EQ(Num(b, "VALOR_TARIFA"), 7);  // a computed 0 keeps the typed fee
+        EXPECT_EQ(Num(b, "VALOR_JUROS"), 3);
+        EXPECT_EQ(b.FieldByName("VALOR_LIQUIDO").AsFloat(), -13.3);  // exact cents
+    });
+    f.B_Novo->Click();
+}
+
+TEST_F(TotaisTest, LiquidoNoModoFactoring) {
+    Altera(101, [&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet&) {
+        EXPECT_EQ(Num(b, "VALOR_BRUTO"), 700);
+        EXPECT_EQ(Num(b, "VALOR_LIQUIDO"), 650);  // 700 − 20 − 30
+        Sql("update korva_fin.titulo_receber set sequencial_bordero = null where sequencial_bordero = 101");
+        d.Atualiza_Total();
+        EXPECT_EQ(Num(b, "VALOR_LIQUIDO"), 0);  // no gross, no net
+        Sql("update korva_fin.titulo_receber set sequencial_bordero = 101 where sequencial_titulo_receber = 1005");
+    });
+}
+
+TEST_F(TotaisTest, CentavosExatosOndeODoubleDesvia) {
+    Sql("update korva_fin.titulo_receber set valor = 0.1 where sequencial_titulo_receber = 1001");
+    Sql("update korva_fin.titulo_receber set valor = 0.2 where sequencial_titulo_receber = 1002");
+    Sql("update korva_fin.titulo_receber set valor = 0.7 where sequencial_titulo_receber = 1003");
+    bool gravou = false;
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet&) {
+        EXPECT_EQ(Num(b, "VALOR_BRUTO"), 1.0);  // 0,1 + 0,2 + 0,7, which sums to 0,9999... in double
+        b.FieldByName("VALOR_JUROS").SetAsFloat(0.1);
+        d.Q_ProdutoFinanceiro->Close();
+        b.FieldByName("VALOR_TARIFA").SetAsFloat(0.2);
+        b.FieldByName("TAC").Clear();
+        b.FieldByName("TARIFA_TITULO").Clear();
+        b.FieldByName("OUTRAS_TAXAS_PRODUTO").Clear();
+        d.Atualiza_Total();
+        EXPECT_EQ(Num(b, "VALOR_LIQUIDO"), 0.7);
+        d.Grava();
+        gravou = true;
+    });
+    ASSERT_TRUE(gravou);
+    EXPECT_EQ(Conferido("select valor_bruto || '|' || valor_liquido from korva_fin.bordero where sequencial_bordero = 100"),
+              "1|0.7");
+}
+
+TEST_F(TotaisTest, IndiceQueFaltaAvisaUmaVezPorCiclo) {
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet& t) {
+        messages.Clear();
+        b.FieldByName("DATA").SetAsDateTime(EncodeDate(2025, 3, 11));  // no CDI on that day
+        d.DBDateEdit1Exit(d.DBDateEdit1);
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{"É Necessário informar a movimentação do indice na data (11/03/2025)"});
+        for (t.First(); !t.Eof(); t.Next()) EXPECT_EQ(Num(t, "VALOR_JUROS"), 0);
+        d.Atualiza_Total();
+        EXPECT_EQ(Mensagens().size(), 1u);  // once until a date is left again
+        d.DBDateEdit1Exit(d.DBDateEdit1);
+        EXPECT_EQ(Mensagens().size(), 2u);
+    });
+}
+
+TEST_F(TotaisTest, RotinaInvalidaParaDepoisDoBrutoEDasTarifas) {
+    Sql("update korva_fin.produto_financeiro set sequencial_conta_corrente = 9101 where id_produto_financeiro = 3");
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet&) {
+        messages.Clear();
+        b.FieldByName("ID_PRODUTO_FINANCEIRO").SetAsInteger(3);
+        b.FieldByName("VALOR_BRUTO").SetAsFloat(1);
+        EXPECT_THROW(d.NumEditProdutoFinanceiroExit(d.NumEditProdutoFinanceiro), EAbort);
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{"Fórmula 2 - Fórmula com erro está com erros. Por favor, acessar "
+                                                        "o cadastro de fórmulas e corrigir o problema"});
+        EXPECT_EQ(Num(b, "VALOR_BRUTO"), 3300);  // set before the formula's turn
+        EXPECT_EQ(Num(b, "VALOR_TARIFA"), 9);    // 3 × 3,00 + 0 + 0 + 0
+    });
+}
+
+TEST_F(TotaisTest, FormulaVaziaDaJurosZeroEFormulaRecusadaAvisa) {
+    Sql("update korva_fin.produto_financeiro set sequencial_conta_corrente = 9101, codigo_banco = 237 "
+        "where id_produto_financeiro = 4");
+    Sql("update korva_fin.rotina_calculo set formula = 'VALOR * (1 +', formula_valida = 'S' where id_rotina_calculo = 1");
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet& t) {
+        // The routine's formula that the engine refuses: the message once, then interest 0.
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{
+                                   "Falha ao Calcular os Juros -> Fórmula inválida: fim inesperado na posição 13"});
+        EXPECT_EQ(messages.Shown()[0].Type, ui::TMsgDlgType::mtError);
+        b.FieldByName("VALOR_JUROS").SetAsFloat(4);
+        b.FieldByName("ID_PRODUTO_FINANCEIRO").SetAsInteger(4);  // its routine has no formula
+        d.NumEditProdutoFinanceiroExit(d.NumEditProdutoFinanceiro);
+        for (t.First(); !t.Eof(); t.Next()) EXPECT_EQ(Num(t, "VALOR_JUROS"), 0);
+        EXPECT_EQ(Num(b, "VALOR_JUROS"), 4);  // unchanged
+    });
+}
+
+TEST_F(TotaisTest, PlanilhaGravadaComOsNomesEAsVariaveis) {
+    ::unsetenv("KORVA_PLANILHA_JUROS");
+    std::string arquivo;
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet&, db::TDataSet&) { arquivo = d.ArquivoPlanilha; });
+    ::setenv("KORVA_PLANILHA_JUROS", "0", 1);
+    ASSERT_FALSE(arquivo.empty());
+    std::ifstream in(arquivo);
+    std::stringstream texto;
+    texto << in.rdbuf();
+    EXPECT_NE(texto.str().find("Sheet1!A1\t\"RESULTADO_FORMULA:\""), std::string::npos) << texto.str();
+    EXPECT_NE(texto.str().find("VALOR_CDI\t=Sheet1!$B$12"), std::string::npos) << texto.str();
+    EXPECT_NE(texto.str().find("Sheet1!B1\t=VALOR * ((VALOR_CDI / 100)"), std::string::npos) << texto.str();
+    std::filesystem::remove(arquivo);
+}
+
+}  // namespace
