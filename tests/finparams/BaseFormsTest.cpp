@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include <fstream>
+#include <set>
 #include <iterator>
 
 #include <QDialog>
@@ -13,6 +14,10 @@
 #include "C_DetailGrid5.h"
 #include "C_EntryGrid5.h"
 #include "C_FiltroGlobal2.h"
+#include "ParametroFinanceiroColunas.h"
+#include "RotinasParamira.h"
+#include "U_ParametroFinanceiro.h"
+#include "U_ParametroFinanceiroDetalhe.h"
 #include "DataModule_Library.h"
 #include "Fotos.h"
 #include "TestDb.h"
@@ -93,6 +98,9 @@ protected:
         fresh = std::make_unique<testdb::TFreshDatabase>("finparamstest");
         admin = fresh->OpenDatabase("Admin");
         Sql("create table korva_fin.fp_teste (codigo numeric primary key, nome varchar2(40), data oracle.date)");
+        // The server's clock, pinned.
+        Sql("create or replace function oracle.sysdate() returns oracle.date language sql as "
+            "$$ select '2025-03-21 10:00:00'::oracle.date $$");
     }
     static void TearDownTestSuite() {
         admin.reset();
@@ -779,6 +787,243 @@ TEST_F(DetailGrid5Test, TextsInEachLanguageAndKeys) {
     form->Grade->ClickTitle(1);
     form->Grade->ClickTitle(1);
     EXPECT_EQ(lista.SQL().Lines(), Com({"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
+}
+
+// ---- the parameter list ----------------------------------------------------------------------------------
+
+class ParametroFinanceiroTest : public FinParamsTest {
+protected:
+    void SetUp() override {
+        FinParamsTest::SetUp();
+        Rights(0, 0, 0);
+        Application()->CreateForm(F_ParametroFinanceiro);
+        F_ParametroFinanceiro->DoShow();
+    }
+    void TearDown() override {
+        Sql("delete from korva_fin.parametros where codigo_empresa = 2");
+        FreeAndNil(F_ParametroFinanceiro);
+        FinParamsTest::TearDown();
+    }
+    db::TQuery& Lista() { return F_ParametroFinanceiro->MainTable; }
+    static std::string Gravado(const std::string& expressao, const std::string& id) {
+        return SqlValue("select " + expressao + " from korva_fin.parametros where id_parametro = " + id);
+    }
+};
+
+TEST_F(ParametroFinanceiroTest, TheColumnTableIsTheTablesColumns) {
+    db::TQuery q;
+    q.SetDatabaseName("Admin");
+    q.SQL().Add("select upper(column_name) from information_schema.columns where table_schema = 'korva_fin' "
+                "and table_name = 'parametros' order by ordinal_position");
+    q.Open();
+    std::vector<std::string> tabela;
+    for (; !q.Eof(); q.Next()) tabela.push_back(q.Fields(0).AsString());
+    std::vector<std::string> codigo;
+    for (const auto& c : parametros::Colunas()) codigo.push_back(c.Nome);
+    EXPECT_EQ(codigo, tabela);
+    // The statements name each written column once, and nothing that the row never writes.
+    const std::string alteracao = parametros::InstrucaoAlteracao();
+    const std::string inclusao = parametros::InstrucaoInclusao();
+    for (const char* nunca : {"JUROS_MORA =", "CODIGO_ESPECIE_COBRANCA", "BANCO_PADRAO", "DIRETORIO_REMESSA"}) {
+        EXPECT_EQ(alteracao.find(nunca), std::string::npos) << nunca;
+        EXPECT_EQ(inclusao.find(nunca), std::string::npos) << nunca;
+    }
+    EXPECT_NE(alteracao.find("  CODIGO_BONIFICACAO = :BONIFICACAO"), std::string::npos);
+    EXPECT_NE(alteracao.find("  BV_CODIGO_MOTIVO_BLOQUEIO = NVL(:BV_CODIGO_MOTIVO_BLOQUEIO, 0)"), std::string::npos);
+    EXPECT_NE(alteracao.find("  VENCIMENTO_COMISSAO_LIBERADA = TRUNC(:VENCIMENTO_COMISSAO_LIBERADA)"), std::string::npos);
+    EXPECT_EQ(alteracao.find("OBJETO_CUSTO_ORCAMENTO"), std::string::npos);
+    EXPECT_EQ(inclusao.find("QTDE_APROVACAO_FINANCEIRA"), std::string::npos);
+    EXPECT_EQ(inclusao.find("REC_DESCONTO2_DESCONTO_ATE"), std::string::npos);
+    EXPECT_NE(inclusao.find("NVL(:FORMATO_SUFIXO_PARCELA, '999')"), std::string::npos);
+    EXPECT_NE(inclusao.find(":BONIFICACAO"), std::string::npos);
+    EXPECT_EQ(inclusao.find("NVL(:BV_"), std::string::npos);
+}
+
+TEST_F(ParametroFinanceiroTest, TheListWithItsFormatsAndItsCommentLines) {
+    EXPECT_EQ(F_ParametroFinanceiro->Caption(), "Parâmetros Financeiro");
+    std::set<std::string> nomes;
+    for (int i = 0; i < Lista().FieldCount(); ++i) EXPECT_TRUE(nomes.insert(Lista().Fields(i).FieldName()).second);
+    EXPECT_EQ(Lista().FieldCount(), 258);
+    const auto linhas = Lista().SQL().Lines();
+    ASSERT_GE(linhas.size(), 4u);
+    EXPECT_EQ(linhas[linhas.size() - 3], "/* Clausula WHERE */");
+    EXPECT_EQ(linhas[linhas.size() - 2], "/* Clausula ORDER BY */");
+    EXPECT_EQ(linhas.back(), "ORDER BY codigo_empresa ASC");
+    ASSERT_EQ(Lista().RecordCount(), 1);
+    EXPECT_EQ(F_ParametroFinanceiro->DBGrid1->CellText(0, 1), "Korva Demonstração Ltda");
+    EXPECT_EQ(Lista().FieldByName("VALOR_LIMITE_COBRANCA").DisplayText(), "1.500,50");
+    EXPECT_EQ(Lista().FieldByName("PERCENTUAL_MORA_DIARIA").DisplayText(), "0,03");
+    EXPECT_EQ(Lista().FieldByName("DIA_INICIO_HISTORICO_CLIENTE").DisplayText(), "90");
+    Lista().Edit();
+    Lista().FieldByName("DIA_INICIO_HISTORICO_CLIENTE").SetAsInteger(0);
+    EXPECT_EQ(Lista().FieldByName("DIA_INICIO_HISTORICO_CLIENTE").DisplayText(), "");
+    Lista().FieldByName("DIA_INICIO_HISTORICO_CLIENTE").SetAsInteger(1234);
+    EXPECT_EQ(Lista().FieldByName("DIA_INICIO_HISTORICO_CLIENTE").DisplayText(), "1.234");
+    Lista().Cancel();
+    // Filter, order, filter again, no filter: on the real statement.
+    Sql("insert into korva_fin.parametros (id_parametro, codigo_empresa) values (70, 2)");
+    Lista().Close();
+    Lista().Open();
+    ASSERT_TRUE(Filtra(Lista(), {{"", "RAZAO_SOCIAL", "INICIADO", "Com", ""}}));
+    EXPECT_EQ(Lista().RecordCount(), 1);
+    EXPECT_EQ(Lista().FieldByName("CODIGO_EMPRESA").AsInteger(), 2);
+    F_ParametroFinanceiro->DBGrid1->ClickTitle(1);
+    EXPECT_EQ(Lista().SQL().Lines().back(), "ORDER BY \"RAZAO_SOCIAL\"");
+    ASSERT_TRUE(Filtra(Lista(), {{"", "CODIGO_EMPRESA", "MAIOR", "0", ""}}));
+    EXPECT_EQ(Lista().RecordCount(), 2);
+    EXPECT_EQ(Lista().FieldByName("RAZAO_SOCIAL").AsString(), "Comércio São João S.A.");  // by name
+    ASSERT_TRUE(Filtra(Lista(), {}));
+    EXPECT_EQ(Lista().RecordCount(), 2);
+    EXPECT_EQ(Lista().SQL().Lines().back(), "ORDER BY \"RAZAO_SOCIAL\"");
+    // Print: the two columns under "Listagem " and the caption.
+    F_ParametroFinanceiro->B_Print->Click();
+    EXPECT_EQ(previewed, 1);
+    std::set<std::string> textos;
+    for (const auto& page : lastPreview.Pages)
+        for (const auto& item : page.Items) textos.insert(item.Text);
+    EXPECT_TRUE(textos.count("Listagem Parâmetros Financeiro"));
+    EXPECT_TRUE(textos.count("Código"));
+    EXPECT_TRUE(textos.count("Empresa"));
+}
+
+TEST_F(ParametroFinanceiroTest, TheListWithDemoRows) {
+    Sql("insert into korva_fin.parametros (id_parametro, codigo_empresa) values (73, 2)");
+    Lista().Close();
+    Lista().Open();
+    F_ParametroFinanceiro->Window()->show();
+    F_ParametroFinanceiro->Realign();
+    QTest::qWait(50);
+    const QImage foto = F_ParametroFinanceiro->Window()->grab().toImage();
+    testfoto::Guarda(foto, "lista");
+    EXPECT_EQ(F_ParametroFinanceiro->DBGrid1->RowCount(), 2);
+    EXPECT_EQ(F_ParametroFinanceiro->DBGrid1->CellText(1, 1), "Comércio São João S.A.");
+    // The current row in the selection colour, the tool-bar strip white.
+    EXPECT_GT(testfoto::Conta(foto, QRect(0, 40, foto.width(), 60), QColor(10, 36, 106)), 200);
+    EXPECT_GT(testfoto::Conta(foto, QRect(0, 0, foto.width(), 30), QColor(Qt::white)), foto.width() * 20);
+    F_ParametroFinanceiro->Window()->hide();
+}
+
+TEST_F(ParametroFinanceiroTest, ANewRowStartsWithTheTablesValues) {
+    Lista().Insert();
+    const std::string id = Lista().FieldByName("ID_PARAMETRO").AsString();
+    EXPECT_EQ(SqlValue("select last_value from korva_fin.sq_parametros"), id);
+    for (const auto& c : parametros::Colunas()) {
+        SCOPED_TRACE(c.Nome);
+        const db::TField& f = Lista().FieldByName(c.Nome);
+        if (!c.NovaLinha) {
+            if (std::string(c.Nome) != "ID_PARAMETRO") EXPECT_TRUE(f.IsNull());
+        } else if (std::string(c.NovaLinha) == parametros::kHoje) {
+            EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn", f.AsDateTime(), db::FormatSettings()), "2025-03-21 00:00");
+        } else {
+            EXPECT_EQ(f.AsString(), c.NovaLinha);
+        }
+    }
+    EXPECT_EQ(Lista().FieldByName("PAG_ACRESCIMO1_MULTA").AsInteger(), 1);
+    EXPECT_EQ(Lista().FieldByName("PAG_DESCONTO2_ABATIMENTO").AsInteger(), 1);
+    EXPECT_EQ(Lista().FieldByName("QTDE_APROVACAO_FINANCEIRA").AsInteger(), 1);
+    EXPECT_EQ(Lista().FieldByName("SEPARADOR_SUFIXO_PARCELA").AsString(), "-");
+    Lista().Cancel();
+}
+
+TEST_F(ParametroFinanceiroTest, SavingANewRowStoresWhatTheInsertWrites) {
+    std::string id;
+    runner.Then([&](TForm& f) {
+        auto& d = static_cast<TF_ParametroFinanceiroDetalhe&>(f);
+        EXPECT_EQ(F_ParametroFinanceiroDetalhe, &d);
+        db::TQuery& t = *d.MainTable;
+        id = t.FieldByName("ID_PARAMETRO").AsString();
+        t.FieldByName("CODIGO_EMPRESA").SetAsInteger(2);
+        t.FieldByName("BONIFICACAO").SetAsInteger(8);
+        t.FieldByName("OBJETO_CUSTO_ORCAMENTO").SetAsInteger(2);
+        t.FieldByName("VENCIMENTO_COMISSAO_A_LIBERAR").SetAsDateTime(EncodeDateTime({2025, 3, 15, 13, 45, 0, 0}));
+        t.FieldByName("JUROS_MORA").SetAsInteger(1);
+        t.FieldByName("CODIGO_ESPECIE_COBRANCA").SetAsInteger(1);
+        t.FieldByName("UTILIZA_COMPENSACAO_FINANCEIRA").Clear();
+        t.FieldByName("FORMATO_SUFIXO_PARCELA").Clear();
+        d.B_Grava->Click();
+    });
+    F_ParametroFinanceiro->B_Novo->Click();
+    EXPECT_EQ(F_ParametroFinanceiroDetalhe, nullptr);
+    ASSERT_FALSE(id.empty());
+    EXPECT_EQ(Gravado("codigo_empresa || '|' || codigo_bonificacao || '|' || objeto_custo_orcamento || '|' || "
+                      "utiliza_compensacao_financeira || '|' || formato_sufixo_parcela || '|' || separador_sufixo_parcela "
+                      "|| '|' || to_char(vencimento_comissao_a_liberar, 'YYYY-MM-DD HH24:MI') || '|' || "
+                      "coalesce(qtde_aprovacao_financeira::text, 'nulo') || '|' || "
+                      "coalesce(rec_desconto2_desconto_ate::text, 'nulo') || '|' || coalesce(juros_mora::text, 'nulo') "
+                      "|| '|' || coalesce(codigo_especie_cobranca::text, 'nulo') || '|' || pag_acrescimo1_multa",
+                      id),
+              "2|8|2|0|999|-|2025-03-15 00:00|nulo|nulo|nulo|nulo|1");
+    // A change stores what the insert left to the database, never the cost object.
+    ASSERT_TRUE(Lista().Locate("ID_PARAMETRO", {db::TValue(std::stoll(id))}));
+    runner.Then([](TForm& f) {
+        db::TQuery& t = *static_cast<TF_ParametroFinanceiroDetalhe&>(f).MainTable;
+        t.FieldByName("OBJETO_CUSTO_ORCAMENTO").SetAsInteger(3);
+        t.FieldByName("QTDE_APROVACAO_FINANCEIRA").SetAsInteger(2);
+        t.FieldByName("REC_DESCONTO2_DESCONTO_ATE").SetAsInteger(0);
+        t.FieldByName("BONIFICACAO").SetAsInteger(3);
+        t.FieldByName("BV_BLOQUEIO_PROTESTOS").Clear();
+        static_cast<TF_ParametroFinanceiroDetalhe&>(f).B_Grava->Click();
+    });
+    F_ParametroFinanceiro->B_Altera->Click();
+    EXPECT_EQ(Gravado("objeto_custo_orcamento || '|' || qtde_aprovacao_financeira || '|' || rec_desconto2_desconto_ate "
+                      "|| '|' || codigo_bonificacao || '|' || bv_bloqueio_protestos || '|' || "
+                      "coalesce(juros_mora::text, 'nulo')",
+                      id),
+              "2|2|0|3|0|nulo");
+}
+
+TEST_F(ParametroFinanceiroTest, DeletingARowTakesItsListsWithIt) {
+    Sql("insert into korva_fin.parametros (id_parametro, codigo_empresa) values (71, 2)");
+    Sql("insert into korva_fin.parametros_empenho values (71, 71, 3101, 5)");
+    Sql("insert into korva_fin.usuarios_autoriza_vencimento values (71, 71, 'KORVA')");
+    Sql("insert into korva_fin.desconto_duplicata_factoring values (71, 71, 1, 3)");
+    Sql("insert into korva_fin.parametros_dias_fixos_vecto values (71, 2, 15)");
+    Lista().Close();
+    Lista().Open();
+    ASSERT_TRUE(Lista().Locate("ID_PARAMETRO", {db::TValue(int64_t{71})}));
+    messages.Answer(mrNo);
+    F_ParametroFinanceiro->B_Exclui->Click();
+    EXPECT_EQ(runner.Ran().size(), 0u);  // the editor is never shown for a delete
+    EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros where id_parametro = 71"), "1");
+    messages.Answer(mrYes);
+    F_ParametroFinanceiro->B_Exclui->Click();
+    EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros where id_parametro = 71"), "0");
+    for (const char* lista : {"parametros_empenho", "usuarios_autoriza_vencimento", "desconto_duplicata_factoring"})
+        EXPECT_EQ(SqlValue(std::string("select count(*) from korva_fin.") + lista + " where id_parametro = 71"), "0")
+            << lista;
+    // The company's own lists stay; so do another row's.
+    EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros_dias_fixos_vecto where codigo_empresa = 2"), "1");
+    EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros_empenho where id_parametro = 1"), "2");
+    Sql("delete from korva_fin.parametros_dias_fixos_vecto where id_parametros_dias_fixos_vecto = 71");
+    // A failing delete rolls all of it back.
+    Sql("insert into korva_fin.parametros (id_parametro, codigo_empresa) values (72, 2)");
+    Sql("insert into korva_fin.parametros_empenho values (72, 72, 3101, 5)");
+    Sql("create function korva_fin.recusa_exclusao() returns trigger language plpgsql as "
+        "$$ begin raise exception 'exclusão recusada'; end $$");
+    Sql("create trigger recusa before delete on korva_fin.parametros for each row when (old.id_parametro = 72) "
+        "execute function korva_fin.recusa_exclusao()");
+    Lista().Close();
+    Lista().Open();
+    ASSERT_TRUE(Lista().Locate("ID_PARAMETRO", {db::TValue(int64_t{72})}));
+    messages.Answer(mrYes);
+    EXPECT_THROW(F_ParametroFinanceiro->B_NovoClick(F_ParametroFinanceiro->B_Exclui), Exception);
+    EXPECT_EQ(F_ParametroFinanceiroDetalhe, nullptr);  // released also when the operation fails
+    EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros where id_parametro = 72"), "1");
+    EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros_empenho where id_parametro = 72"), "1");
+    Sql("delete from korva_fin.parametros_empenho where id_parametro = 72");
+    Sql("drop trigger recusa on korva_fin.parametros");
+    Sql("drop function korva_fin.recusa_exclusao()");
+}
+
+TEST_F(ParametroFinanceiroTest, TheRoutinesOnlyParamiraCarries) {
+    EXPECT_EQ(FormatarNumeroTituloReceber("1", "-", "999", 1, 1), "1-001");
+    EXPECT_EQ(FormatarNumeroTituloReceber("1'; drop table x; --", "-", "99", 1, 2), "1'; drop table x; ---02");
+    EXPECT_EQ(FormatarNumeroTituloReceber("1", "-", "XYZ", 1, 1), "");
+    Sql("alter table korva.config_korva rename to config_korva_fora");
+    EXPECT_THROW(FormatarNumeroTituloReceber("1", "-", "999", 1, 1), Exception);
+    Sql("alter table korva.config_korva_fora rename to config_korva");
+    EXPECT_EQ(IIfVariant(db::TValue(true), db::TValue("a"), db::TValue(int64_t{2})).AsString(), "a");
+    EXPECT_EQ(IIfVariant(db::TValue(int64_t{0}), db::TValue("a"), db::TValue(int64_t{2})).AsInteger(), 2);
 }
 
 // ---- the frame split -------------------------------------------------------------------------------------

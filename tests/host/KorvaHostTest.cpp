@@ -91,6 +91,19 @@ TEST_F(KorvaHostTest, HeadlessRunsThatShowNoBoxEndWithZero) {
     EXPECT_NE(out.find("korva-host: unloaded"), std::string::npos) << out;
 }
 
+TEST_F(KorvaHostTest, TheParameterListModalAndModeless) {
+    auto [rc, out] = Host("--headless screen " + Quote(KORVA_PARAMIRA) + " Ex_ParametroFinanceiro");
+    EXPECT_EQ(rc, 3) << out;  // the modal list was closed headless
+    EXPECT_NE(out.find("korva: formulário Parâmetros Financeiro (TF_ParametroFinanceiro) [fechado sem tela: Cancelar]"),
+              std::string::npos)
+        << out;
+    EXPECT_NE(out.find("korva-host: LibExit done"), std::string::npos) << out;
+    auto [rc2, out2] = Host("--headless screen " + Quote(KORVA_PARAMIRA) + " Ex_ParametroFinanceiro --modeless");
+    EXPECT_EQ(rc2, 0) << out2;  // shown and kept until LibExit
+    EXPECT_NE(out2.find("korva-host: Ex_ParametroFinanceiro returned"), std::string::npos) << out2;
+    EXPECT_NE(out2.find("korva-host: unloaded"), std::string::npos) << out2;
+}
+
 TEST_F(KorvaHostTest, WithoutADisplayTheHostAsksForHeadless) {
     auto [rc, out] = TProcesso("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + Command("attach " +
                                                                                               Quote(KORVA_BORDALIS)))

@@ -53,12 +53,14 @@ TEST_F(PluginsTest, EachLibraryExportsOnlyItsTable) {
     }
 }
 
-TEST_F(PluginsTest, TheBordereauScreenIsABordalisExport) {
+TEST_F(PluginsTest, EachScreenIsTheExportOfItsLibrary) {
     host::TPluginLibrary bordalis, paramira;
     bordalis.Load(KORVA_BORDALIS);
     paramira.Load(KORVA_PARAMIRA);
     EXPECT_NE(bordalis.Find("ex_bordero"), nullptr);
     EXPECT_EQ(paramira.Find("ex_bordero"), nullptr);
+    EXPECT_NE(paramira.Find("Ex_ParametroFinanceiro"), nullptr);
+    EXPECT_EQ(bordalis.Find("Ex_ParametroFinanceiro"), nullptr);
     bordalis.LibExit();
     paramira.LibExit();
 }
