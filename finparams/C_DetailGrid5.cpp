@@ -227,6 +227,7 @@ void TF_DetailGrid5::Grava() {
     } else if (NO_Update) {
         direitos::Recusa(direitos::kSemAlteracao);
     }
+    if (AntesDeGravar) AntesDeGravar();
     try {
         db::TTransaction transacao(MainTable->GetDatabase());
         MainTable->Post();

@@ -6,6 +6,7 @@
 // dataset events of the caller's query.
 
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "EdicaoRegistro.h"
@@ -63,6 +64,9 @@ public:
     /// Set at creation; nothing calls it.
     TProcedimentoCommit OnCancel = nullptr;
     bool NO_Insert = false, NO_Update = false, NO_Delete = false;
+    /// A descendant's checks, run first in every save (save and close, save and new, the close
+    /// question's save, a save a sub-list asks for); raising stops the save, nothing written.
+    std::function<void()> AntesDeGravar;
 
     void NovoRegistro(korva::db::TQuery& MTable);
     void AlteraRegistro(korva::db::TQuery& MTable);

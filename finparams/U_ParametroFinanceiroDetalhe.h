@@ -1,12 +1,27 @@
 #pragma once
-// The parameter editor: edits the list's current row through the list's data source.
+// The parameter editor: the tabs of one company's financial parameters, every control bound to
+// the list's data source (the editor holds no copy of the row), and the rules that switch
+// groups of fields on and off as check boxes change.
+
+#include <map>
+#include <string>
 
 #include "C_ParametroFinanceiro.h"
+#include "db/Query.h"
 
 namespace korva::ui {
+class TCheckBox;
+class TControl;
+class TDataSource;
 class TDBEdit;
+class TDBLookupComboBox;
 class TLabel;
-}
+class TPageControl;
+class TRadioButton;
+class TSpeedButton;
+class TTabSheet;
+class TWinControl;
+}  // namespace korva::ui
 
 class TF_ParametroFinanceiroDetalhe : public TCF_ParametroFinanceiroDetalhe {
 public:
@@ -15,12 +30,62 @@ public:
     std::string ClassName() const override { return "TF_ParametroFinanceiroDetalhe"; }
 
     korva::ui::TLabel* Label1 = nullptr;
-    /// The company code (CODIGO_EMPRESA) and its name (RAZAO_SOCIAL, shown only).
+    /// The company code (CODIGO_EMPRESA), its search button and its name (RAZAO_SOCIAL, shown only).
     korva::ui::TDBEdit* DBEdit1 = nullptr;
+    korva::ui::TSpeedButton* SpeedButton1 = nullptr;
     korva::ui::TDBEdit* DBEdit2 = nullptr;
+    korva::ui::TPageControl* PageControl1 = nullptr;
+    korva::ui::TTabSheet *TabCobranca = nullptr, *TabLiquidacao = nullptr, *TabVencimentos = nullptr,
+                         *TabInstrucoes = nullptr, *TabGeral = nullptr, *TabFluxoCaixa = nullptr,
+                         *TabBoaVista = nullptr;
+    korva::ui::TPageControl *PageLiquidacao = nullptr, *PageAcordos = nullptr, *PageGeral = nullptr;
+    korva::ui::TTabSheet *TabEspecies = nullptr, *TabAcordoReceber = nullptr, *TabGeralReceber = nullptr;
+    korva::ui::TRadioButton *rbDesde = nullptr, *rbAnterior = nullptr, *rbAte = nullptr, *rbApos = nullptr;
+    korva::ui::TLabel *lbDiasInicio = nullptr, *lbDiasFim = nullptr, *lbEmpenho = nullptr;
+    /// The block reasons of the credit bureau (read-only list, reopened on every show).
+    korva::db::TQuery Qr_MotivoBloqueio;
+    korva::ui::TDataSource* DS_MotivoBloqueio = nullptr;
 
-    /// Switches the point-of-sale agreement instruction fields on or off.
+    bool PesquisarConta = false;
+    bool PesquisarContaAcPagar = false;
+    int plano_contas_unificado = 0;
+
+    /// The control that edits a column (a code's edit for a lookup), or null.
+    korva::ui::TControl* Controle(const std::string& coluna) const;
+    /// The search button beside a code's edit, or null.
+    korva::ui::TSpeedButton* Botao(const std::string& coluna) const;
+    /// The check box of a flag column, or null.
+    korva::ui::TCheckBox* Caixa(const std::string& coluna) const;
+
     void habilitaInstrucaoPDV(bool habilita);
+    void habilitaControleVencimentoDiasFixos(bool status);
+    void HabilitaAutoTextoReceber(bool habilitado);
+    void HabilitaAutoTextoPagar(bool habilitado);
+    bool AutoTextoValido(double processo, double idAutoTexto);
+    void AjustaMotivoBloqueioPadrao();
+    /// The workflow auto-text checks that run before every save of the row; false (warning shown)
+    /// when the save must stop.
+    bool ValidaAutoTextos();
+
+    void FormShow(korva::ui::TComponent* Sender);
+    void FormActivate(korva::ui::TComponent* Sender);
+    void TabGeralShow();
+    /// The rule of a check box, run when its value changes (by the column it edits).
+    void RegraCaixa(const std::string& coluna);
+
+private:
+    void CriaControles();
+    bool Editando() const;
+    bool Vale1(const char* coluna) const;
+    void Limpa(const char* coluna);
+    void Cor(korva::ui::TControl* c, bool normal);
+    void RegraHistorico(korva::ui::TRadioButton* botao);
+    /// Checks one button of a pair and unchecks the other.
+    static void Marca(korva::ui::TRadioButton* marcado, korva::ui::TRadioButton* outro);
+    std::map<std::string, korva::ui::TControl*> controles_;
+    std::map<std::string, korva::ui::TSpeedButton*> botoes_;
+    std::map<std::string, korva::ui::TControl*> descricoes_;
+    std::map<std::string, korva::ui::TLabel*> rotulos_;
 };
 
 /// The editor while the list runs an operation (owned by the list).

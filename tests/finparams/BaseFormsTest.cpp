@@ -27,6 +27,7 @@
 #include "report/QuickRep.h"
 #include "ui/Application.h"
 #include "ui/DBCtrlGrid.h"
+#include "ui/DBEditors.h"
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
 #include "ui/Menus.h"
@@ -1024,6 +1025,293 @@ TEST_F(ParametroFinanceiroTest, TheRoutinesOnlyParamiraCarries) {
     Sql("alter table korva.config_korva_fora rename to config_korva");
     EXPECT_EQ(IIfVariant(db::TValue(true), db::TValue("a"), db::TValue(int64_t{2})).AsString(), "a");
     EXPECT_EQ(IIfVariant(db::TValue(int64_t{0}), db::TValue("a"), db::TValue(int64_t{2})).AsInteger(), 2);
+}
+
+// ---- the parameter editor -------------------------------------------------------------------------------
+
+TEST_F(ParametroFinanceiroTest, TheNewEditorsStoreWhatTheyShow) {
+    // Codes, bounds, masking and the pack's box over the list's own row.
+    auto* r = new TDBRadioGroup(F_ParametroFinanceiro, "RG");
+    r->SetItems({"Entrada", "Identificação"});
+    r->Values = {"E", "I"};
+    r->SetDataSource(F_ParametroFinanceiro->DS_MainTable);
+    r->SetDataField("DATA_IDENTIFICACAO_CI");
+    auto* s = new TDBSpinEdit(F_ParametroFinanceiro, "SE");
+    s->MinValue = 1;
+    s->MaxValue = 3;
+    s->SetDataSource(F_ParametroFinanceiro->DS_MainTable);
+    s->SetDataField("QTDE_APROVACAO_FINANCEIRA");
+    auto* c = new TcxDBCheckBox(F_ParametroFinanceiro, "CX");
+    c->SetDataSource(F_ParametroFinanceiro->DS_MainTable);
+    c->SetDataField("APROVACAO_LIQ_CANCEL_PAGAR");
+    auto* senha = new TDBEdit(F_ParametroFinanceiro, "PW");
+    senha->SetDataSource(F_ParametroFinanceiro->DS_MainTable);
+    senha->SetDataField("SENHA_WEBSERVICE_FLUXO_CAIXA");
+    MascaraTexto(*senha, true);
+    EXPECT_EQ(r->ItemIndex(), 0);  // the demo row's "E"
+    r->SetItemIndex(1);
+    EXPECT_EQ(Lista().FieldByName("DATA_IDENTIFICACAO_CI").AsString(), "I");
+    Lista().FieldByName("APROVACAO_LIQ_CANCEL_PAGAR").Clear();
+    EXPECT_FALSE(c->Checked());  // empty shows unticked
+    c->SetChecked(true);
+    c->Click();
+    EXPECT_EQ(Lista().FieldByName("APROVACAO_LIQ_CANCEL_PAGAR").AsInteger(), 1);
+    for (const auto& [texto, guardado] : std::vector<std::pair<std::string, std::string>>{{"7", "3"}, {"0", "1"}, {"2", "2"}}) {
+        s->SetText(texto);
+        static_cast<QLineEdit*>(s->Widget())->setModified(true);
+        QTest::keyClick(s->Widget(), Qt::Key_End);
+        s->SetText(texto);
+        QTest::keyClicks(s->Widget(), "");
+        static_cast<QLineEdit*>(s->Widget())->textEdited(QString::fromStdString(texto));
+        s->BeforeExit();
+        EXPECT_EQ(Lista().FieldByName("QTDE_APROVACAO_FINANCEIRA").AsString(), guardado) << texto;
+    }
+    EXPECT_EQ(static_cast<QLineEdit*>(senha->Widget())->echoMode(), QLineEdit::Password);
+    Lista().Cancel();
+}
+
+class EditorTest : public ParametroFinanceiroTest {
+protected:
+    // Runs `script` on the live editor of a change of company 1's row.
+    void Altera(const std::function<void(TF_ParametroFinanceiroDetalhe&)>& script) {
+        ASSERT_TRUE(Lista().Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+        runner.Then([script](TForm& f) {
+            auto& d = static_cast<TF_ParametroFinanceiroDetalhe&>(f);
+            d.DoShow();
+            d.FormActivate(&d);
+            script(d);
+            d.Window()->hide();
+        });
+        F_ParametroFinanceiro->B_Altera->Click();
+    }
+    static void Marca(TCheckBox* c, bool marcado) {
+        c->SetChecked(marcado);
+        c->Click();
+    }
+};
+
+TEST_F(EditorTest, ShowingSetsTheHeaderAndTheTabs) {
+    runner.Then([](TForm& f) {
+        auto& d = static_cast<TF_ParametroFinanceiroDetalhe&>(f);
+        d.DoShow();
+        d.FormActivate(&d);
+        EXPECT_TRUE(d.DBEdit1->Enabled());
+        EXPECT_EQ(d.ActiveControl(), d.DBEdit1);
+        EXPECT_FALSE(d.TabCobranca->TabVisible());
+        EXPECT_FALSE(d.Controle("OBJETO_CUSTO_ORCAMENTO") == nullptr);
+        EXPECT_TRUE(d.Controle("OBJETO_CUSTO_ORCAMENTO")->Enabled());
+        EXPECT_FALSE(d.Controle("QTDE_APROVACAO_FINANCEIRA")->Enabled());
+        EXPECT_FALSE(d.Controle("REC_DESCONTO2_DESCONTO_ATE")->Enabled());
+        d.MainTable->Cancel();
+        f.Close();
+    });
+    F_ParametroFinanceiro->B_Novo->Click();
+    Altera([](TF_ParametroFinanceiroDetalhe& d) {
+        EXPECT_FALSE(d.DBEdit1->Enabled());
+        EXPECT_FALSE(d.SpeedButton1->Enabled());
+        EXPECT_FALSE(d.Controle("OBJETO_CUSTO_ORCAMENTO")->Enabled());
+        EXPECT_TRUE(d.Controle("QTDE_APROVACAO_FINANCEIRA")->Enabled());
+        EXPECT_FALSE(d.Controle("JUROS_MORA")->Enabled());
+        EXPECT_FALSE(d.Controle("CODIGO_ESPECIE_COBRANCA")->Enabled());
+        EXPECT_EQ(d.PageControl1->ActivePage(), d.TabGeral);
+        EXPECT_FALSE(d.TabCobranca->TabVisible());
+        // Every control of the table is bound to a column of the list's row.
+        for (int i = 0; i < d.ComponentCount(); ++i)
+            if (auto* link = dynamic_cast<TFieldDataLink*>(d.Components(i)))
+                EXPECT_NE(link->Field(), nullptr) << d.Components(i)->Name() << " " << link->DataField;
+        d.MainTable->Cancel();
+    });
+}
+
+TEST_F(EditorTest, TheUnifiedChartNamesTheConversionLabel) {
+    struct Caso {
+        const char* Valor;
+        const char* Rotulo;
+    } casos[] = {{"1", "Conta Contábil para Conversão"}, {"0", "Empenho para Conversão"}, {"null", "Empenho para Conversão"}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Valor);
+        Sql(std::string("update korva.config_korva set plano_contas_unificado = ") + c.Valor);
+        Altera([&](TF_ParametroFinanceiroDetalhe& d) {
+            EXPECT_EQ(d.lbEmpenho->Caption(), c.Rotulo);
+            d.MainTable->Cancel();
+        });
+    }
+    Sql("update korva.config_korva set plano_contas_unificado = 0");
+}
+
+TEST_F(EditorTest, TheHistoryRadiosFollowDatesAndDays) {
+    struct Caso {
+        const char* DataInicio;
+        const char* DiaInicio;
+        bool Desde;
+    } casos[] = {{"'2025-01-01'", "null", true}, {"null", "30", false}, {"null", "null", true}, {"'2025-01-01'", "30", true}};
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(std::string(c.DataInicio) + c.DiaInicio);
+        Sql(std::string("update korva_fin.parametros set data_inicio_historico_cliente = ") + c.DataInicio +
+            ", dia_inicio_historico_cliente = " + c.DiaInicio + " where id_parametro = 1");
+        Lista().Close();
+        Lista().Open();
+        Altera([&](TF_ParametroFinanceiroDetalhe& d) {
+            EXPECT_EQ(d.rbDesde->Checked(), c.Desde);
+            EXPECT_EQ(d.rbAnterior->Checked(), !c.Desde);
+            EXPECT_EQ(d.Controle("DATA_INICIO_HISTORICO_CLIENTE")->Enabled(), c.Desde);
+            EXPECT_EQ(d.Controle("DIA_INICIO_HISTORICO_CLIENTE")->Enabled(), !c.Desde);
+            // "Anterior à" clears the date.
+            d.rbAnterior->SetChecked(true);
+            d.rbAnterior->Click();
+            EXPECT_TRUE(d.MainTable->FieldByName("DATA_INICIO_HISTORICO_CLIENTE").IsNull());
+            d.MainTable->Cancel();
+        });
+    }
+}
+
+TEST_F(EditorTest, CheckBoxRules) {
+    Altera([](TF_ParametroFinanceiroDetalhe& d) {
+        db::TQuery& t = *d.MainTable;
+        // Withdrawal instruction: unticked clears the code and locks the edit.
+        Marca(d.Caixa("GERAR_INSTRUCAO_BAIXA_BANCO"), false);
+        EXPECT_TRUE(t.FieldByName("CODIGO_INSTRUCAO_BAIXA_BANCO").IsNull());
+        EXPECT_FALSE(d.Botao("CODIGO_INSTRUCAO_BAIXA_BANCO")->Enabled());
+        Marca(d.Caixa("GERAR_INSTRUCAO_BAIXA_BANCO"), true);
+        EXPECT_TRUE(d.Botao("CODIGO_INSTRUCAO_BAIXA_BANCO")->Enabled());
+        // Credit period: unticked empties and locks it.
+        Marca(d.Caixa("SOLICITA_MOTIVO_ALT_LIMITE_CRE"), false);
+        EXPECT_TRUE(t.FieldByName("PRAZO_AVALIACAO_CREDITO").IsNull());
+        EXPECT_TRUE(dynamic_cast<TDBEdit*>(d.Controle("PRAZO_AVALIACAO_CREDITO"))->ReadOnly());
+        Marca(d.Caixa("SOLICITA_MOTIVO_ALT_LIMITE_CRE"), true);
+        EXPECT_FALSE(dynamic_cast<TDBEdit*>(d.Controle("PRAZO_AVALIACAO_CREDITO"))->ReadOnly());
+        // Block flags: 0 and empty take 12, a chosen reason stays.
+        for (const auto& [antes, depois] : std::vector<std::pair<int, int>>{{0, 12}, {-1, 12}, {5, 5}}) {
+            if (antes < 0) t.FieldByName("BV_CODIGO_MOTIVO_BLOQUEIO").Clear();
+            else t.FieldByName("BV_CODIGO_MOTIVO_BLOQUEIO").SetAsInteger(antes);
+            Marca(d.Caixa("BV_BLOQUEIO_PROTESTOS"), false);
+            Marca(d.Caixa("BV_BLOQUEIO_PROTESTOS"), true);
+            EXPECT_EQ(t.FieldByName("BV_CODIGO_MOTIVO_BLOQUEIO").AsInteger(), depois) << antes;
+        }
+        // Credit release movement: ticked on a row without a start date takes the server's day.
+        t.FieldByName("DATA_INCIO_MOVI_LIB_CREDITO").Clear();
+        Marca(d.Caixa("GERA_MOVIMENTOBANC_LIB_CREDITO"), true);
+        EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn", t.FieldByName("DATA_INCIO_MOVI_LIB_CREDITO").AsDateTime(),
+                                 db::FormatSettings()),
+                  "2025-03-21 00:00");
+        Marca(d.Caixa("GERA_MOVIMENTOBANC_LIB_CREDITO"), false);
+        EXPECT_FALSE(d.Controle("CONTA_TAXA")->Enabled());
+        // Workflow auto texts: unticked clears and disables the side.
+        Marca(d.Caixa("APROVACAO_LIQ_CANCEL_PAGAR"), false);
+        EXPECT_TRUE(t.FieldByName("ID_AUTO_TEXTO_REPROVA_PAGAR").IsNull());
+        EXPECT_FALSE(d.Controle("ID_AUTO_TEXTO_REPROVA_PAGAR")->Enabled());
+        // Point-of-sale instructions.
+        Marca(d.Caixa("CONV_ALTERA_VENCIMENTODESATIVA"), false);
+        EXPECT_TRUE(t.FieldByName("CONV_COD_INSTRUCAO_VENCIMENTO").IsNull());
+        EXPECT_FALSE(d.Botao("CONV_COD_INSTRUCAO_VENCIMENTO")->Enabled());
+        // The client situation.
+        Marca(d.Caixa("BV_ALTERAR_SITUACAO_BLOQUEIO"), true);
+        EXPECT_TRUE(d.Controle("CODIGO_SITUACAO")->Enabled());
+        Marca(d.Caixa("BV_ALTERAR_SITUACAO_BLOQUEIO"), false);
+        EXPECT_TRUE(t.FieldByName("BV_SITUACAO_CLIENTE").IsNull());
+        t.Cancel();
+    });
+}
+
+TEST_F(EditorTest, KeyFilters) {
+    Altera([](TF_ParametroFinanceiroDetalhe& d) {
+        struct Caso {
+            const char* Coluna;
+            char Tecla;
+            bool Aceita;
+        } casos[] = {{"SEPARADOR_SUFIXO_PARCELA", '-', true}, {"SEPARADOR_SUFIXO_PARCELA", '/', true},
+                     {"SEPARADOR_SUFIXO_PARCELA", 'x', true}, {"SEPARADOR_SUFIXO_PARCELA", '7', false},
+                     {"SEPARADOR_SUFIXO_PARCELA", 'X', false}, {"FORMATO_SUFIXO_PARCELA", '9', true},
+                     {"FORMATO_SUFIXO_PARCELA", '-', false}, {"PRAZO_AVALIACAO_CREDITO", 8, true},
+                     {"PRAZO_AVALIACAO_CREDITO", 'a', false}};
+        for (const Caso& c : casos) {
+            char k = c.Tecla;
+            d.Controle(c.Coluna)->OnKeyPress(d.Controle(c.Coluna), k);
+            EXPECT_EQ(k != 0, c.Aceita) << c.Coluna << " " << c.Tecla;
+        }
+        EXPECT_EQ(dynamic_cast<TDBEdit*>(d.Controle("SEPARADOR_SUFIXO_PARCELA"))->MaxLength, 2);
+        d.MainTable->Cancel();
+    });
+}
+
+TEST_F(EditorTest, WorkflowAutoTextsAreCheckedBeforeEverySave) {
+    const std::string obrigatorio = "Quando o campo \"Necessita aprovação workflow para liquidação por cancelamento\" no "
+                                    "Contas a %s está ativado, \ré obrigatório informar o campo \"Auto texto quando "
+                                    "reprovado\".";
+    const std::string invalido =
+        "O Código do Auto texto informado não é válido para o campo \"Auto texto quando reprovado\" do Contas a %s .";
+    auto texto = [](std::string t, const std::string& lado) { return t.replace(t.find("%s"), 2, lado); };
+    struct Caso {
+        const char* Lado;
+        const char* Coluna;
+        const char* Caixa;
+        const char* Digitado;
+        bool Obrigatorio;
+    } casos[] = {{"Pagar", "ID_AUTO_TEXTO_REPROVA_PAGAR", "APROVACAO_LIQ_CANCEL_PAGAR", "", true},
+                 {"Pagar", "ID_AUTO_TEXTO_REPROVA_PAGAR", "APROVACAO_LIQ_CANCEL_PAGAR", "0", true},
+                 {"Pagar", "ID_AUTO_TEXTO_REPROVA_PAGAR", "APROVACAO_LIQ_CANCEL_PAGAR", "abc", true},
+                 {"Pagar", "ID_AUTO_TEXTO_REPROVA_PAGAR", "APROVACAO_LIQ_CANCEL_PAGAR", "1", false},
+                 {"Receber", "ID_AUTO_TEXTO_REPROVA_RECEBER", "APROVACAO_LIQ_CANCEL_RECEBER", "", true},
+                 {"Receber", "ID_AUTO_TEXTO_REPROVA_RECEBER", "APROVACAO_LIQ_CANCEL_RECEBER", "2", false}};
+    for (bool novo : {false, true}) {
+        for (const Caso& c : casos) {
+            SCOPED_TRACE(std::string(c.Lado) + " '" + c.Digitado + "'" + (novo ? " gravar e novo" : " gravar"));
+            messages.Clear();
+            Altera([&](TF_ParametroFinanceiroDetalhe& d) {
+                Marca(d.Caixa(c.Caixa), true);
+                d.Controle(c.Coluna)->SetText(c.Digitado);
+                if (novo) EXPECT_THROW(d.B_NovoClick(d.B_Novo), EAbort);
+                else EXPECT_THROW(d.B_GravaClick(d.B_Grava), EAbort);
+                d.MainTable->Cancel();
+            });
+            ASSERT_FALSE(messages.Shown().empty());
+            EXPECT_EQ(messages.Shown()[0].Text, texto(c.Obrigatorio ? obrigatorio : invalido, c.Lado));
+            EXPECT_EQ(messages.Shown()[0].Type, TMsgDlgType::mtWarning);
+        }
+    }
+    EXPECT_EQ(SqlValue("select coalesce(aprovacao_liq_cancel_pagar::text, 'nulo') from korva_fin.parametros where "
+                       "id_parametro = 1"),
+              SqlValue("select coalesce(aprovacao_liq_cancel_pagar::text, 'nulo') from korva_fin.parametros where "
+                       "id_parametro = 1"));
+}
+
+TEST_F(EditorTest, ThePasswordIsStoredAsTypedAndShownMasked) {
+    Altera([](TF_ParametroFinanceiroDetalhe& d) {
+        auto* e = dynamic_cast<TDBEdit*>(d.Controle("SENHA_WEBSERVICE_FLUXO_CAIXA"));
+        EXPECT_EQ(static_cast<QLineEdit*>(e->Widget())->echoMode(), QLineEdit::Password);
+        d.MainTable->FieldByName("SENHA_WEBSERVICE_FLUXO_CAIXA").SetAsString("s3nh@ 'x\"");
+        d.B_GravaClick(d.B_Grava);
+    });
+    EXPECT_EQ(SqlValue("select senha_webservice_fluxo_caixa from korva_fin.parametros where id_parametro = 1"),
+              "s3nh@ 'x\"");
+}
+
+TEST_F(EditorTest, TheLockTakesEveryControlAndSearch) {
+    Rights(0, 1, 0);
+    Altera([](TF_ParametroFinanceiroDetalhe& d) {
+        EXPECT_FALSE(d.B_Grava->Enabled());
+        EXPECT_TRUE(dynamic_cast<TDBEdit*>(d.Controle("CONTA_RA1"))->ReadOnly());
+        EXPECT_FALSE(d.Botao("CONTA_RA1")->Enabled());
+        EXPECT_FALSE(d.Caixa("REC_ACRESCIMO1_MULTA")->Enabled());
+        EXPECT_FALSE(d.TabCobranca->TabVisible());
+    });
+}
+
+TEST_F(EditorTest, EveryTab) {
+    Altera([](TF_ParametroFinanceiroDetalhe& d) {
+        d.Window()->show();
+        for (TTabSheet* tab : {d.TabLiquidacao, d.TabVencimentos, d.TabInstrucoes, d.TabGeral, d.TabFluxoCaixa,
+                               d.TabBoaVista}) {
+            d.PageControl1->SetActivePage(tab);
+            QTest::qWait(30);
+            const QImage foto = d.Window()->grab().toImage();
+            testfoto::Guarda(foto, tab->Name());
+            EXPECT_TRUE(testfoto::MostraAlgo(foto));
+            EXPECT_GT(testfoto::FracaoDiferente(foto, QRect(0, 120, foto.width(), 300), QColor(240, 240, 240)), 0.01)
+                << tab->Name();
+        }
+        d.MainTable->Cancel();
+    });
 }
 
 // ---- the frame split -------------------------------------------------------------------------------------

@@ -1,0 +1,69 @@
+#pragma once
+// More data-aware editors: a radio group storing one code per item, a spin edit with bounds, an
+// edit that masks what it shows, and the pack's check box storing numbers.
+
+#include <string>
+#include <vector>
+
+#include "ui/Controls.h"
+#include "ui/DBCtrls.h"
+
+namespace korva::ui {
+
+/// A radio group over a field: item i stores `Values[i]` (a one-letter code, say); a field value
+/// of no item checks none.
+class TDBRadioGroup : public TRadioGroup, public TFieldDataLink, public IReadOnlyControl {
+public:
+    TDBRadioGroup(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TDBRadioGroup"; }
+    void SetDataSource(TDataSource* source) { TDataLink::SetDataSource(source); Refresh(); }
+    void SetDataField(std::string field) { DataField = std::move(field); Refresh(); }
+    std::vector<std::string> Values;
+    bool ReadOnly() const override { return readOnly_; }
+    void SetReadOnly(bool readOnly) override;
+    void Click() override;
+    void Refresh();
+    void DataChanged(db::TDataEvent event, const db::TField* field) override;
+
+private:
+    bool readOnly_ = false;
+    bool refreshing_ = false;
+};
+
+/// A whole-number edit over a field, kept between `MinValue` and `MaxValue`: a typed number
+/// outside them is stored as the nearer bound; text that is not a whole number is refused
+/// ("Valor inválido: ..."), keeping the focus.
+class TDBSpinEdit : public TDBEdit {
+public:
+    using TDBEdit::TDBEdit;
+    std::string ClassName() const override { return "TDBSpinEdit"; }
+    int MinValue = 0;
+    int MaxValue = 0;
+    void BeforeExit() override;
+};
+
+/// The pack's check box over a number field: ticked when the field is 1, unticked otherwise (an
+/// empty field included); a click stores 1 or 0.
+class TcxDBCheckBox : public TCheckBox, public TFieldDataLink, public IcxEditControl {
+public:
+    TcxDBCheckBox(TComponent* owner, std::string name = {});
+    std::string ClassName() const override { return "TcxDBCheckBox"; }
+    void SetDataSource(TDataSource* source) { TDataLink::SetDataSource(source); Refresh(); }
+    void SetDataField(std::string field) { DataField = std::move(field); Refresh(); }
+    void Click() override;
+    void Refresh();
+    void DataChanged(db::TDataEvent event, const db::TField* field) override;
+    TcxEditProperties& Properties() override { return properties_; }
+    TcxEditStyle& Style() override { return style_; }
+    void ApplyProperties() override;
+
+private:
+    TcxEditProperties properties_;
+    TcxEditStyle style_;
+    bool refreshing_ = false;
+};
+
+/// Makes an edit show a mask character for each typed one (a password); the field keeps the text.
+void MascaraTexto(TEdit& edit, bool mascara);
+
+}  // namespace korva::ui
