@@ -2,7 +2,10 @@
 
 #include <cctype>
 
+#include "PesquisaComum.h"
+#include "PesquisasParametro.h"
 #include "RotinasGlobais.h"
+#include "U_PesquisaGlobal5.h"
 #include "U_ParametroFinanceiro.h"
 #include "core/SysUtils.h"
 #include "db/DataSet.h"
@@ -569,6 +572,136 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
     };
     controles_.at("CODIGO_SITUACAO")->SetEnabled(false);
     botoes_.at("CODIGO_SITUACAO")->SetEnabled(false);
+
+    // The code fields of the lookup table: search button, exit and F3.
+    for (const pesquisas_parametro::TMembro& m : pesquisas_parametro::Membros()) {
+        const std::string nome = m.Coluna;
+        auto* edit = dynamic_cast<TDBEdit*>(Controle(nome));
+        TSpeedButton* botao = Botao(nome);
+        if (!edit || !botao) continue;
+        botao->OnClick = [this, nome](TComponent*) { PesquisaClick(nome); };
+        edit->OnExit = [this, nome](TComponent*) { SaidaCodigo(nome); };
+        if (m.SemF3) continue;
+        const bool soHabilitado = m.F3SoHabilitado || m.BotaoHabilitado;
+        edit->OnKeyDown = [this, botao, soHabilitado](TComponent*, int& key, unsigned) {
+            if (key != VK_F3) return;
+            // Under the read-only lock F3 searches nothing.
+            if (SavedObjectsCount > 0 || (soHabilitado && !botao->Enabled())) return;
+            botao->Click();
+        };
+    }
+}
+
+void TF_ParametroFinanceiroDetalhe::PesquisaClick(const std::string& coluna) {
+    const pesquisas_parametro::TMembro* m = pesquisas_parametro::Membro(coluna);
+    TSpeedButton* botao = Botao(coluna);
+    TControl* edit = Controle(coluna);
+    if (!m || !botao || !edit || !MainTable || !MainTable->Active()) return;
+    if (SavedObjectsCount > 0) return;  // locked: nothing is searched or written
+    if (m->BotaoHabilitado && !botao->Enabled()) return;
+    if (m->Foco == 1 || (m->Foco == 2 && edit->CanFocus())) FocusControl(edit);
+    const long long empresa = static_cast<long long>(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat());
+    const std::string sql =
+        std::string(m->Pesquisa) == "<conta>" ? pesquisas_parametro::PesquisaConta(empresa) : std::string(m->Pesquisa);
+    const db::TValue valor = F_PesquisaGlobal5->Open(sql, m->Resultado, m->PadraoCampo, m->PadraoOperador, pgWordSearch, "");
+    if (valor.IsNull()) return;
+    if (MainTable->State() == db::dsBrowse) MainTable->Edit();
+    MainTable->FieldByName(SemSufixo(coluna)).SetValue(valor);
+    SaidaCodigo(coluna);
+}
+
+void TF_ParametroFinanceiroDetalhe::SaidaCodigo(const std::string& coluna) {
+    using pesquisas_parametro::TVariante;
+    const pesquisas_parametro::TMembro* m = pesquisas_parametro::Membro(coluna);
+    if (!m || !MainTable || !MainTable->Active()) return;
+    db::TField& codigo = MainTable->FieldByName(SemSufixo(coluna));
+    db::TField& descricao = MainTable->FieldByName(m->Descricao);
+    auto escreve = [this](db::TField& f, const db::TValue& v) {
+        if (MainTable->State() == db::dsBrowse) MainTable->Edit();
+        f.SetValue(v);
+    };
+    // The column read as a number: empty (or not a number) reads 0.
+    double numero = 0;
+    if (codigo.DataType() != db::ftString && !codigo.IsNull()) numero = codigo.AsFloat();
+    const long long empresa = static_cast<long long>(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat());
+    const std::string condicao = !m->Condicao                          ? std::string()
+                                 : std::string(m->Condicao) == "<empresa>" ? pesquisas_parametro::CondicaoEmpresa(empresa)
+                                                                         : std::string(m->Condicao);
+    auto busca = [&](const db::TValue& chave) { return BuscaValor(m->Tabela, m->Nome, m->Chave, condicao, chave); };
+    const db::TValue chave =
+        m->TipoChave == pesquisas_parametro::TChave::Texto ? db::TValue(codigo.AsString()) : db::TValue(numero);
+    auto aviso = [&] { MessageDlg(m->Mensagem, TMsgDlgType::mtWarning, mbOK); };
+    switch (m->Variante) {
+        case TVariante::Simples: {
+            const db::TValue v = busca(chave);
+            escreve(descricao, v.IsNull() ? db::TValue(std::string()) : db::TValue(v.AsString()));
+            return;
+        }
+        case TVariante::Valor:
+            escreve(descricao, busca(chave));
+            return;
+        case TVariante::ContaSePreenchida:
+            if (codigo.IsNull() || Trim(codigo.AsString()).empty()) return;
+            [[fallthrough]];
+        case TVariante::Conta: {
+            const db::TValue v = busca(db::TValue(numero));
+            escreve(descricao, v);
+            if (v.IsNull() || v.AsString().empty())
+                MessageDlg("Conta não cadastrada para esta empresa!", TMsgDlgType::mtWarning, mbOK);
+            return;
+        }
+        case TVariante::Estrita:
+        case TVariante::EstritaSemZero: {
+            if (numero == 0) {
+                if (m->Variante == TVariante::Estrita) {
+                    escreve(descricao, db::TValue());
+                    escreve(codigo, db::TValue());
+                }
+                return;
+            }
+            const db::TValue v = busca(chave);
+            if (v.IsNull()) {
+                aviso();
+                escreve(descricao, db::TValue());
+                escreve(codigo, db::TValue());
+                Abort();
+            }
+            escreve(descricao, db::TValue(v.AsString()));
+            return;
+        }
+        case TVariante::Convertida:
+        case TVariante::ConvertidaSemVazio: {
+            const std::string texto = Trim(Controle(coluna)->Text());
+            if (texto.empty()) {
+                if (m->Variante == TVariante::Convertida) escreve(descricao, db::TValue());
+                return;
+            }
+            // A text that is not a number finds nothing.
+            const auto convertido = pesquisa::NumeroSql(texto);
+            const db::TValue v = convertido ? busca(db::TValue(*convertido)) : db::TValue();
+            if (v.IsNull()) {
+                aviso();
+                escreve(descricao, db::TValue());
+                Abort();
+            }
+            escreve(descricao, db::TValue(v.AsString()));
+            return;
+        }
+        case TVariante::RecusaMantem: {
+            if (numero == 0) {
+                escreve(descricao, db::TValue());
+                return;
+            }
+            const db::TValue v = busca(chave);
+            escreve(descricao, v);
+            if (v.IsNull() || v.AsString().empty()) {
+                aviso();
+                if (Controle(coluna)->CanFocus()) FocusControl(Controle(coluna));
+                Abort();
+            }
+            return;
+        }
+    }
 }
 
 TControl* TF_ParametroFinanceiroDetalhe::Controle(const std::string& coluna) const {
@@ -629,28 +762,23 @@ void TF_ParametroFinanceiroDetalhe::habilitaControleVencimentoDiasFixos(bool sta
     }
 }
 
-void TF_ParametroFinanceiroDetalhe::HabilitaAutoTextoReceber(bool habilitado) {
-    const char* c = "ID_AUTO_TEXTO_REPROVA_RECEBER";
-    for (TControl* x : {static_cast<TControl*>(rotulos_.at(c)), Controle(c), static_cast<TControl*>(Botao(c)),
-                        descricoes_.at(c)})
+void TF_ParametroFinanceiroDetalhe::HabilitaAutoTexto(const char* coluna, const char* descricao, bool habilitado) {
+    for (TControl* x : {static_cast<TControl*>(rotulos_.at(coluna)), Controle(coluna), static_cast<TControl*>(Botao(coluna)),
+                        descricoes_.at(coluna)})
         x->SetEnabled(habilitado);
-    Cor(Controle(c), habilitado);
+    Cor(Controle(coluna), habilitado);
     if (!habilitado && Editando()) {
-        Limpa(c);
-        Limpa("descricao_auto_texto_Rec");
+        Limpa(coluna);
+        Limpa(descricao);
     }
 }
 
+void TF_ParametroFinanceiroDetalhe::HabilitaAutoTextoReceber(bool habilitado) {
+    HabilitaAutoTexto("ID_AUTO_TEXTO_REPROVA_RECEBER", "descricao_auto_texto_Rec", habilitado);
+}
+
 void TF_ParametroFinanceiroDetalhe::HabilitaAutoTextoPagar(bool habilitado) {
-    const char* c = "ID_AUTO_TEXTO_REPROVA_PAGAR";
-    for (TControl* x : {static_cast<TControl*>(rotulos_.at(c)), Controle(c), static_cast<TControl*>(Botao(c)),
-                        descricoes_.at(c)})
-        x->SetEnabled(habilitado);
-    Cor(Controle(c), habilitado);
-    if (!habilitado && Editando()) {
-        Limpa(c);
-        Limpa("descricao_auto_texto_Pag");
-    }
+    HabilitaAutoTexto("ID_AUTO_TEXTO_REPROVA_PAGAR", "descricao_auto_texto_Pag", habilitado);
 }
 
 bool TF_ParametroFinanceiroDetalhe::AutoTextoValido(double processo, double idAutoTexto) {

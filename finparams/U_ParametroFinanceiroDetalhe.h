@@ -70,6 +70,11 @@ public:
     void FormShow(korva::ui::TComponent* Sender);
     void FormActivate(korva::ui::TComponent* Sender);
     void TabGeralShow();
+    /// The search button of a code field: the search dialog over the member's statement, the
+    /// chosen code into the row, then the edit's exit.
+    void PesquisaClick(const std::string& coluna);
+    /// The exit of a code edit: the code looked up as the member says (may refuse the exit).
+    void SaidaCodigo(const std::string& coluna);
     /// The rule of a check box, run when its value changes (by the column it edits).
     void RegraCaixa(const std::string& coluna);
 
@@ -80,6 +85,7 @@ private:
     void Limpa(const char* coluna);
     void Cor(korva::ui::TControl* c, bool normal);
     void RegraHistorico(korva::ui::TRadioButton* botao);
+    void HabilitaAutoTexto(const char* coluna, const char* descricao, bool habilitado);
     /// Checks one button of a pair and unchecks the other.
     static void Marca(korva::ui::TRadioButton* marcado, korva::ui::TRadioButton* outro);
     std::map<std::string, korva::ui::TControl*> controles_;

@@ -11,10 +11,12 @@
 #include <QTest>
 
 #include "Biblioteca.h"
+#include "U_PesquisaGlobal5.h"
 #include "C_DetailGrid5.h"
 #include "C_EntryGrid5.h"
 #include "C_FiltroGlobal2.h"
 #include "ParametroFinanceiroColunas.h"
+#include "PesquisasParametro.h"
 #include "RotinasParamira.h"
 #include "U_ParametroFinanceiro.h"
 #include "U_ParametroFinanceiroDetalhe.h"
@@ -1310,6 +1312,115 @@ TEST_F(EditorTest, EveryTab) {
             EXPECT_GT(testfoto::FracaoDiferente(foto, QRect(0, 120, foto.width(), 300), QColor(240, 240, 240)), 0.01)
                 << tab->Name();
         }
+        d.MainTable->Cancel();
+    });
+}
+
+// ---- the code fields of the editor ---------------------------------------------------------------------
+
+TEST_F(EditorTest, LeavingACodeEditLooksItUp) {
+    const std::string tipoBaixa =
+        "Tipo de Baixa não Cadastrado no Sistema, ou não configurado como Receber e o Tipo \"Banco\" ou \"Cancelamento\" ";
+    const std::string conv = "ATENÇÃO! Código Instrunção Cobrança não localizada. Por favor verifique.";
+    struct Caso {
+        const char* Nome;
+        int Empresa;
+        const char* Coluna;
+        const char* Valor;       // into the column ("" = null); the edit's text for the converted ones
+        bool Texto;
+        const char* Descricao;   // expected description ("" = empty/null)
+        const char* Codigo;      // expected code after the exit ("" = null)
+        std::string Mensagem;
+        bool Recusa;
+    } casos[] = {
+        {"simples achado", 1, "CODIGO_INSTRUCAO_COBRANCA", "2", false, "Pedido de baixa", "2", "", false},
+        {"simples não achado", 1, "CODIGO_INSTRUCAO_COBRANCA", "99", false, "", "99", "", false},
+        {"texto com aspas", 1, "CODIGO_ESPECIE", "x'y", false, "", "x'y", "", false},
+        {"conta da empresa", 1, "CONTA_RA1", "3102", false, "Descontos obtidos", "3102", "", false},
+        {"conta de uma filial", 1, "CONTA_RA1", "1105", false, "", "1105", "Conta não cadastrada para esta empresa!", false},
+        {"conta de quem a tem como filial", 2, "CONTA_RA1", "3102", false, "Descontos obtidos", "3102", "", false},
+        {"conta vazia", 1, "CONTA_RA1", "", false, "", "", "Conta não cadastrada para esta empresa!", false},
+        {"taxa vazia", 1, "CONTA_TAXA", "", false, "Juros de desconto de duplicatas", "", "", false},
+        {"estrita achada", 1, "CODIGO_TIPO_BAIXA_ACORDO", "2", false, "Cancelamento", "2", "", false},
+        {"estrita de outro tipo", 1, "CODIGO_TIPO_BAIXA_ACORDO", "4", false, "", "", tipoBaixa, true},
+        {"estrita zero", 1, "CODIGO_TIPO_BAIXA_ACORDO", "0", false, "", "", "", false},
+        {"convertida achada", 1, "CONV_COD_INSTRUCAO_VENCIMENTO", "4", true, "Alteração de vencimento", "4", "", false},
+        {"convertida de outro campo", 1, "CONV_COD_INSTRUCAO_VENCIMENTO", "5", true, "", "5", conv, true},
+        {"convertida não número", 1, "CONV_COD_INSTRUCAO_VENCIMENTO", "abc", true, "", "abc", conv, true},
+        {"índice não achado", 1, "PRODUTO_FINANCEIRO_COD_INDICE", "77", false, "", "", "Indice não cadastrado no Sistema!", true},
+        {"desconto de outro tipo", 1, "TIPO_BAIXA_DESCONTO_DUPLICATA", "1", false, "", "1",
+         "Tipo de baixa não localizado, ou não cadastrado no Brivanto. !", true},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Nome);
+        messages.Clear();
+        if (c.Empresa == 2) Sql("insert into korva_fin.parametros (id_parametro, codigo_empresa) values (74, 2)");
+        Lista().Close();
+        Lista().Open();
+        ASSERT_TRUE(Lista().Locate("CODIGO_EMPRESA", {db::TValue(int64_t{c.Empresa})}));
+        runner.Then([&](TForm& f) {
+            auto& d = static_cast<TF_ParametroFinanceiroDetalhe&>(f);
+            d.DoShow();
+            db::TQuery& t = *d.MainTable;
+            const std::string coluna = c.Coluna;
+            TControl* e = d.Controle(coluna);
+            if (c.Texto) {
+                e->SetText(c.Valor);
+            } else if (*c.Valor) {
+                t.FieldByName(coluna).SetAsString(c.Valor);
+            } else {
+                t.FieldByName(coluna).Clear();
+            }
+            if (c.Recusa) EXPECT_THROW(d.SaidaCodigo(coluna), EAbort);
+            else EXPECT_NO_THROW(d.SaidaCodigo(coluna));
+            const auto* m = pesquisas_parametro::Membro(coluna);
+            EXPECT_EQ(t.FieldByName(m->Descricao).AsString(), c.Descricao);
+            if (!c.Texto) EXPECT_EQ(t.FieldByName(coluna).AsString(), c.Codigo);
+            else EXPECT_EQ(e->Text(), c.Codigo);
+            t.Cancel();
+        });
+        F_ParametroFinanceiro->B_Altera->Click();
+        if (c.Mensagem.empty()) {
+            EXPECT_TRUE(messages.Shown().empty());
+        } else {
+            ASSERT_FALSE(messages.Shown().empty());
+            EXPECT_EQ(messages.Shown()[0].Text, c.Mensagem);
+        }
+        if (c.Empresa == 2) Sql("delete from korva_fin.parametros where id_parametro = 74");
+    }
+}
+
+TEST_F(EditorTest, TheSearchPutsTheCodeInItsColumnAndF3ClicksItsButton) {
+    Altera([&](TF_ParametroFinanceiroDetalhe& d) {
+        std::string sql;
+        runner.Then([&](TForm&) {
+            TF_PesquisaGlobal5& p = *F_PesquisaGlobal5;
+            sql = p.Query().SQL().Text();
+            ASSERT_TRUE(p.Query().Locate("Código", {db::TValue(int64_t{6})}));
+            p.B_OK->Click();
+        });
+        int key = VK_F3;
+        d.Controle("CLASSIFICACAO_SEM_ENVIO")->OnKeyDown(d.Controle("CLASSIFICACAO_SEM_ENVIO"), key, 0);
+        EXPECT_NE(sql.find("KORVA_FIN.INSTRUCAO_COBRANCA"), std::string::npos) << sql;
+        EXPECT_EQ(d.MainTable->FieldByName("CLASSIFICACAO_SEM_ENVIO").AsString(), "6");
+        EXPECT_EQ(d.MainTable->FieldByName("DESCRICAO_CLASSIF_SEM_ENVIO").AsString(), "Protesto");
+        // The account search of the company: last-level accounts, the company written as a number.
+        runner.Then([&](TForm&) {
+            TF_PesquisaGlobal5& p = *F_PesquisaGlobal5;
+            sql = p.Query().SQL().Text();
+            EXPECT_FALSE(p.Query().Locate("Conta Contábil", {db::TValue(int64_t{31})}));  // has children
+            p.B_Cancela->Click();
+        });
+        d.Botao("CONTA_PA1")->Click();
+        EXPECT_NE(sql.find("codigo_empresa = 1 or codigo_empresa in"), std::string::npos) << sql;
+        EXPECT_EQ(d.MainTable->FieldByName("CONTA_PA1").AsString(), "4101");  // cancelled: unchanged
+        // F3 with the button disabled does nothing where the member says so.
+        Marca(d.Caixa("CONV_ALTERA_VENCIMENTODESATIVA"), false);
+        const size_t antes = runner.Ran().size();
+        key = VK_F3;
+        d.Controle("CONV_COD_INSTRUCAO_VENCIMENTO")->OnKeyDown(d.Controle("CONV_COD_INSTRUCAO_VENCIMENTO"), key, 0);
+        d.Botao("CONV_COD_INSTRUCAO_VENCIMENTO")->Click();
+        EXPECT_EQ(runner.Ran().size(), antes);
         d.MainTable->Cancel();
     });
 }
