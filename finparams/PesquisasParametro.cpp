@@ -243,6 +243,55 @@ std::vector<TMembro> Monta() {
         m.Mensagem = "Tipo de baixa não localizado, ou não cadastrado no Brivanto. !";
         v.push_back(m);
     }
+    // The members whose exits have rules of their own (the editor runs them; Variante Especial).
+    auto especial = [&v](const char* coluna, const char* descricao, const char* pesquisa) -> TMembro& {
+        TMembro m{coluna, descricao, pesquisa};
+        m.Variante = V::Especial;
+        v.push_back(m);
+        return v.back();
+    };
+    for (const auto& c : {std::tuple{"ID_AUTO_TEXTO_REPROVA_RECEBER", "descricao_auto_texto_Rec", 9},
+                          std::tuple{"ID_AUTO_TEXTO_REPROVA_PAGAR", "descricao_auto_texto_Pag", 9},
+                          std::tuple{"ID_AUTO_TEXTO_REPROVA", "NOME_AUTO_TEXTO_REPROVA", 9},
+                          std::tuple{"ID_AUTO_TEXTO_INADIMPLENCIA", "DESCRICAO_AUTO_TEXTO_INAD", 1}}) {
+        static std::deque<std::string> textos;
+        textos.push_back("SELECT ATXT.ID_AUTO_TEXTO \"Código\", ATXT.NOME \"Descrição\", ATXT.ASSUNTO \"Assunto\" "
+                         "FROM KORVA.AUTO_TEXTO ATXT WHERE ATXT.ID_PROCESSO_NOTIFICACAO = " +
+                         std::to_string(std::get<2>(c)) + " ORDER BY ATXT.ID_AUTO_TEXTO ASC");
+        TMembro& m = especial(std::get<0>(c), std::get<1>(c), textos.back().c_str());
+        m.PadraoCampo = 2;
+        m.PadraoOperador = 2;
+        m.BotaoHabilitado = true;
+        m.Foco = 2;
+    }
+    {
+        TMembro& m = especial("CODIGO_INSTRUCAO_BAIXA_BANCO", "instrucao_cobranca_descricao",
+                              "SELECT codigo_instrucao_cobranca \"Código\", descricao \"Descrição\" FROM "
+                              "KORVA_FIN.Instrucao_Cobranca WHERE visivel_titulo_receber = 1 AND "
+                              "korva_fin.pkg_instrucao_cobranca.permissao_usuario(codigo_instrucao_cobranca) = 1");
+        m.PadraoCampo = 2;
+        m.PadraoOperador = 3;
+        m.F3SoHabilitado = true;
+    }
+    {
+        TMembro& m = especial("CODIGO_EMPRESA_LOCAL_TIT_PAGAR", "RAZAO_EMPRESA_LOCAL",
+                              "SELECT e.codigo_empresa \"Código\", e.razao_social \"Razão Social\" FROM korva_fis.empresa e "
+                              "ORDER BY \"Código\"");
+        m.PadraoCampo = 2;
+        m.PadraoOperador = 3;
+        m.BotaoHabilitado = true;
+    }
+    {
+        TMembro& m = especial("CODIGO_SITUACAO", "DESCRICAO_SITUACAO_CLIENTE",
+                              "SELECT descricao \"Descrição\", codigo_situacao \"Código\" FROM korva_fin.situacao_cliente");
+        m.Resultado = 2;
+    }
+    {
+        TMembro& m = especial("CODIGO_ESPECIE_TITULO_DIF", "DESC_ESP_TITULO_DIF",
+                              "SELECT et.codigo_especie \"Código\", et.descricao \"Descrição\" FROM korva_fin.especie_titulo et "
+                              "ORDER BY et.codigo_especie ASC");
+        m.BotaoHabilitado = true;
+    }
     return v;
 }
 

@@ -19,6 +19,7 @@ enum class TVariante {
                     ///< not a number): warning, description cleared, exit refused, the code stays
     ConvertidaSemVazio,  ///< the same, but an empty edit changes nothing
     RecusaMantem,   ///< 0 clears the description; nothing found: warning, focus, exit refused, the code stays
+    Especial,       ///< an exit of its own (auto texts, withdrawal instruction, local company, ...)
 };
 
 /// The key of the exit lookup: the column as a number (empty reads 0) or as text.

@@ -573,6 +573,42 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
     controles_.at("CODIGO_SITUACAO")->SetEnabled(false);
     botoes_.at("CODIGO_SITUACAO")->SetEnabled(false);
 
+    // The species memo: a search that appends the chosen code as a line, and a button that
+    // empties it; F3 in the memo opens the search.
+    {
+        TControl* memo = controles_.at("FILTRO_ESPECIE_TITULO");
+        auto* adiciona = new TSpeedButton(this, "SpeedButtonAdicionaEspecie");
+        adiciona->SetParent(memo->Parent());
+        adiciona->SetBounds(memo->Left() + memo->Width() + 4, memo->Top(), 21, 21);
+        adiciona->SetCaption("...");
+        auto* limpa = new TSpeedButton(this, "SpeedButtonLimpaEspecie");
+        limpa->SetParent(memo->Parent());
+        limpa->SetBounds(memo->Left() + memo->Width() + 4, memo->Top() + 24, 21, 21);
+        limpa->SetCaption("X");
+        botoes_["FILTRO_ESPECIE_TITULO"] = adiciona;
+        botoes_["FILTRO_ESPECIE_TITULO#limpa"] = limpa;
+        adiciona->OnClick = [this, memo](TComponent*) {
+            if (SavedObjectsCount > 0 || !MainTable || !MainTable->Active()) return;
+            FocusControl(memo);
+            const db::TValue v = F_PesquisaGlobal5->Open(
+                "SELECT codigo_especie \"Código\", descricao \" Descrição\" FROM korva_fin.especie_titulo", 1, 1, 1,
+                pgWordSearch, "");
+            if (v.IsNull()) return;
+            if (MainTable->State() == db::dsBrowse) MainTable->Edit();
+            db::TField& f = MainTable->FieldByName("FILTRO_ESPECIE_TITULO");
+            const std::string atual = f.AsString();
+            f.SetAsString(atual.empty() ? v.AsString() : atual + "\n" + v.AsString());
+        };
+        limpa->OnClick = [this](TComponent*) {
+            if (SavedObjectsCount > 0 || !MainTable || !MainTable->Active()) return;
+            if (MainTable->State() == db::dsBrowse) MainTable->Edit();
+            MainTable->FieldByName("FILTRO_ESPECIE_TITULO").Clear();
+        };
+        memo->OnKeyDown = [adiciona](TComponent*, int& key, unsigned) {
+            if (key == VK_F3) adiciona->Click();
+        };
+    }
+
     // The code fields of the lookup table: search button, exit and F3.
     for (const pesquisas_parametro::TMembro& m : pesquisas_parametro::Membros()) {
         const std::string nome = m.Coluna;
@@ -605,9 +641,146 @@ void TF_ParametroFinanceiroDetalhe::PesquisaClick(const std::string& coluna) {
         std::string(m->Pesquisa) == "<conta>" ? pesquisas_parametro::PesquisaConta(empresa) : std::string(m->Pesquisa);
     const db::TValue valor = F_PesquisaGlobal5->Open(sql, m->Resultado, m->PadraoCampo, m->PadraoOperador, pgWordSearch, "");
     if (valor.IsNull()) return;
-    if (MainTable->State() == db::dsBrowse) MainTable->Edit();
-    MainTable->FieldByName(SemSufixo(coluna)).SetValue(valor);
+    // The two rejection codes of the settlement tab land in the edit's text.
+    if (coluna == "ID_AUTO_TEXTO_REPROVA_RECEBER" || coluna == "ID_AUTO_TEXTO_REPROVA_PAGAR") {
+        edit->SetText(valor.AsString());
+    } else {
+        if (MainTable->State() == db::dsBrowse) MainTable->Edit();
+        MainTable->FieldByName(SemSufixo(coluna)).SetValue(valor);
+    }
+    if (coluna == "CODIGO_EMPRESA_LOCAL_TIT_PAGAR" && edit->CanFocus()) FocusControl(edit);
     SaidaCodigo(coluna);
+}
+
+void TF_ParametroFinanceiroDetalhe::SaidaEspecial(const std::string& coluna) {
+    db::TField& codigo = MainTable->FieldByName(coluna);
+    auto escreve = [this](const char* campo, const db::TValue& v) {
+        if (MainTable->State() == db::dsBrowse) MainTable->Edit();
+        MainTable->FieldByName(campo).SetValue(v);
+    };
+    auto focaSePuder = [this, &coluna] {
+        if (Controle(coluna)->CanFocus()) FocusControl(Controle(coluna));
+    };
+    const char* const kAutoTexto = "ATENÇÃO! Auto Texto não localizado. Por favor verifique.";
+    if (coluna == "ID_AUTO_TEXTO_REPROVA" || coluna == "ID_AUTO_TEXTO_INADIMPLENCIA") {
+        const bool reprova = coluna == "ID_AUTO_TEXTO_REPROVA";
+        const char* nome = reprova ? "NOME_AUTO_TEXTO_REPROVA" : "DESCRICAO_AUTO_TEXTO_INAD";
+        if (Trim(Controle(coluna)->Text()).empty()) {
+            escreve(nome, db::TValue(std::string()));
+            return;
+        }
+        const db::TValue v = BuscaValor("KORVA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO",
+                                        reprova ? "ID_PROCESSO_NOTIFICACAO = 9" : "ID_PROCESSO_NOTIFICACAO = 1",
+                                        codigo.Value());
+        if (v.IsNull()) {
+            escreve(nome, db::TValue(std::string()));
+            MessageDlg(kAutoTexto, TMsgDlgType::mtWarning, mbOK);
+            focaSePuder();
+            Abort();
+        }
+        escreve(nome, db::TValue(v.AsString()));
+    } else if (coluna == "ID_AUTO_TEXTO_REPROVA_RECEBER" || coluna == "ID_AUTO_TEXTO_REPROVA_PAGAR") {
+        // The name is only shown; no column is written (the code reaches its column with the row).
+        TControl* mostrado = descricoes_.at(coluna);
+        const std::string texto = Trim(Controle(coluna)->Text());
+        if (texto.empty() || texto == "0") {
+            mostrado->SetText("");
+            return;
+        }
+        const db::TValue v = BuscaValor("KORVA.AUTO_TEXTO", "NOME", "ID_AUTO_TEXTO", "", db::TValue(texto));
+        if (v.IsNull()) {
+            mostrado->SetText("");
+            MessageDlg(kAutoTexto, TMsgDlgType::mtWarning, mbOK);
+            focaSePuder();
+            Abort();
+        }
+        mostrado->SetText(v.AsString());
+    } else if (coluna == "CODIGO_INSTRUCAO_BAIXA_BANCO") {
+        if (Trim(Controle(coluna)->Text()).empty()) {
+            escreve("instrucao_cobranca_descricao", db::TValue(std::string()));
+            return;
+        }
+        db::TQuery q;
+        q.SetDatabaseName("Data_Base");
+        q.SQL().Add("SELECT tipo_complemento, descricao, complemento tem_complemento,");
+        q.SQL().Add("       KORVA_FIN.PKG_INSTRUCAO_COBRANCA.PERMISSAO_USUARIO(CODIGO_INSTRUCAO_COBRANCA) PERMISSAO_USUARIO");
+        q.SQL().Add("  FROM KORVA_FIN.Instrucao_Cobranca");
+        q.SQL().Add(" WHERE codigo_instrucao_cobranca = :codigo AND visivel_titulo_receber = 1");
+        q.ParamByName("codigo").SetAsFloat(codigo.IsNull() ? 0.0 : codigo.AsFloat());
+        q.Open();
+        if (q.IsEmpty()) {
+            MessageDlg("A instrução de cobrança informada não foi encontrada.", TMsgDlgType::mtError, mbOK);
+            focaSePuder();
+            return;
+        }
+        if (q.FieldByName("PERMISSAO_USUARIO").AsFloat() != 1.0) {
+            MessageDlg("Operação não permitida! Usuário: \"" + UsuarioBanco() +
+                           "\", não tem permissão na instrução de cobrança: \"" + q.FieldByName("descricao").AsString() +
+                           "\".  Por favor, verifique",
+                       TMsgDlgType::mtInformation, mbOK);
+            focaSePuder();
+            // An instruction the user may not use is refused, not only reported.
+            Abort();
+        }
+        escreve("instrucao_cobranca_descricao", db::TValue(q.FieldByName("descricao").AsString()));
+    } else if (coluna == "CODIGO_EMPRESA_LOCAL_TIT_PAGAR") {
+        const double numero = codigo.IsNull() ? 0.0 : codigo.AsFloat();
+        if (numero == 0) {
+            escreve("RAZAO_EMPRESA_LOCAL", db::TValue());
+            return;
+        }
+        const db::TValue v = BuscaValor("KORVA_FIS.EMPRESA", "RAZAO_SOCIAL", "CODIGO_EMPRESA", "", db::TValue(numero));
+        if (!v.IsNull()) {
+            escreve("RAZAO_EMPRESA_LOCAL", v);
+            return;
+        }
+        MessageBox("Empresa não localizada!\rVerifique se o código foi digitado corretamente.", " Atenção ",
+                   MB_OK | MB_ICONWARNING);
+        if (!Controle(coluna)->Focused()) focaSePuder();
+        escreve("RAZAO_EMPRESA_LOCAL", db::TValue());
+    } else if (coluna == "CODIGO_SITUACAO") {
+        long long numero = 0;
+        try {
+            const std::string texto = Trim(Controle(coluna)->Text());
+            size_t fim = 0;
+            numero = texto.empty() ? 0 : std::stoll(texto, &fim);
+            if (fim != texto.size()) numero = 0;
+        } catch (...) {
+            numero = 0;
+        }
+        if (numero == 0) {
+            escreve("BV_SITUACAO_CLIENTE", db::TValue());
+            escreve("DESCRICAO_SITUACAO_CLIENTE", db::TValue());
+            return;
+        }
+        db::TQuery q;
+        q.SetDatabaseName("Data_Base");
+        q.SQL().Add("SELECT sequencial_situacao_cliente, codigo_situacao, descricao FROM korva_fin.situacao_cliente");
+        q.SQL().Add(" WHERE codigo_situacao = :codigo_situacao");
+        q.ParamByName("codigo_situacao").SetAsFloat(static_cast<double>(numero));
+        q.Open();
+        if (q.IsEmpty()) {
+            MessageDlg("Situação Cliente não localizada, ou não cadastrada no Brivanto. !", TMsgDlgType::mtWarning, mbOK);
+            escreve("DESCRICAO_SITUACAO_CLIENTE", db::TValue());
+            focaSePuder();
+            Abort();
+        }
+        escreve("BV_SITUACAO_CLIENTE", q.FieldByName("sequencial_situacao_cliente").Value());
+        escreve("DESCRICAO_SITUACAO_CLIENTE", db::TValue(q.FieldByName("descricao").AsString()));
+    } else if (coluna == "CODIGO_ESPECIE_TITULO_DIF") {
+        const std::string texto = codigo.AsString();
+        if (texto.empty()) {
+            escreve("DESC_ESP_TITULO_DIF", db::TValue());
+            return;
+        }
+        const db::TValue v = BuscaValor("KORVA_FIN.ESPECIE_TITULO", "DESCRICAO", "CODIGO_ESPECIE", "", db::TValue(texto));
+        if (v.IsNull()) {
+            MessageDlg("ATENÇÃO! Espécie Título não localizado. Por favor verifique.", TMsgDlgType::mtWarning, mbOK);
+            escreve("DESC_ESP_TITULO_DIF", db::TValue());
+            return;
+        }
+        escreve("DESC_ESP_TITULO_DIF", db::TValue(v.AsString()));
+    }
 }
 
 void TF_ParametroFinanceiroDetalhe::SaidaCodigo(const std::string& coluna) {
@@ -632,6 +805,9 @@ void TF_ParametroFinanceiroDetalhe::SaidaCodigo(const std::string& coluna) {
         m->TipoChave == pesquisas_parametro::TChave::Texto ? db::TValue(codigo.AsString()) : db::TValue(numero);
     auto aviso = [&] { MessageDlg(m->Mensagem, TMsgDlgType::mtWarning, mbOK); };
     switch (m->Variante) {
+        case TVariante::Especial:
+            SaidaEspecial(coluna);
+            return;
         case TVariante::Simples: {
             const db::TValue v = busca(chave);
             escreve(descricao, v.IsNull() ? db::TValue(std::string()) : db::TValue(v.AsString()));

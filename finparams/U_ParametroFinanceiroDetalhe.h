@@ -86,6 +86,7 @@ private:
     void Cor(korva::ui::TControl* c, bool normal);
     void RegraHistorico(korva::ui::TRadioButton* botao);
     void HabilitaAutoTexto(const char* coluna, const char* descricao, bool habilitado);
+    void SaidaEspecial(const std::string& coluna);
     /// Checks one button of a pair and unchecks the other.
     static void Marca(korva::ui::TRadioButton* marcado, korva::ui::TRadioButton* outro);
     std::map<std::string, korva::ui::TControl*> controles_;

@@ -2,6 +2,7 @@
 // criteria filter, the list base form and the record base form.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <fstream>
 #include <set>
 #include <iterator>
@@ -1423,6 +1424,104 @@ TEST_F(EditorTest, TheSearchPutsTheCodeInItsColumnAndF3ClicksItsButton) {
         EXPECT_EQ(runner.Ran().size(), antes);
         d.MainTable->Cancel();
     });
+}
+
+TEST_F(EditorTest, CodeFieldsWithRulesOfTheirOwn) {
+    const std::string autoTexto = "ATENÇÃO! Auto Texto não localizado. Por favor verifique.";
+    Altera([&](TF_ParametroFinanceiroDetalhe& d) {
+        db::TQuery& t = *d.MainTable;
+        // Rejection auto text of the titles: process 9 only.
+        t.FieldByName("ID_AUTO_TEXTO_REPROVA").SetAsInteger(9);
+        d.Controle("ID_AUTO_TEXTO_REPROVA")->SetText("9");
+        d.SaidaCodigo("ID_AUTO_TEXTO_REPROVA");
+        EXPECT_EQ(t.FieldByName("NOME_AUTO_TEXTO_REPROVA").AsString(), "Reprovação de título");
+        t.FieldByName("ID_AUTO_TEXTO_REPROVA").SetAsInteger(1);
+        d.Controle("ID_AUTO_TEXTO_REPROVA")->SetText("1");
+        messages.Clear();
+        EXPECT_THROW(d.SaidaCodigo("ID_AUTO_TEXTO_REPROVA"), EAbort);
+        EXPECT_EQ(messages.Shown().at(0).Text, autoTexto);
+        EXPECT_EQ(t.FieldByName("NOME_AUTO_TEXTO_REPROVA").AsString(), "");
+        // The settlement tab's rejection code: any process, shown only.
+        Marca(d.Caixa("APROVACAO_LIQ_CANCEL_PAGAR"), true);
+        d.Controle("ID_AUTO_TEXTO_REPROVA_PAGAR")->SetText("1");
+        d.SaidaCodigo("ID_AUTO_TEXTO_REPROVA_PAGAR");
+        // Withdrawal instruction: found, not found, not permitted (refused).
+        Marca(d.Caixa("GERAR_INSTRUCAO_BAIXA_BANCO"), true);
+        t.FieldByName("CODIGO_INSTRUCAO_BAIXA_BANCO").SetAsInteger(2);
+        d.SaidaCodigo("CODIGO_INSTRUCAO_BAIXA_BANCO");
+        EXPECT_EQ(t.FieldByName("instrucao_cobranca_descricao").AsString(), "Pedido de baixa");
+        messages.Clear();
+        t.FieldByName("CODIGO_INSTRUCAO_BAIXA_BANCO").SetAsInteger(99);
+        EXPECT_NO_THROW(d.SaidaCodigo("CODIGO_INSTRUCAO_BAIXA_BANCO"));
+        EXPECT_EQ(messages.Shown().at(0).Text, "A instrução de cobrança informada não foi encontrada.");
+        EXPECT_EQ(messages.Shown().at(0).Type, TMsgDlgType::mtError);
+        messages.Clear();
+        t.FieldByName("CODIGO_INSTRUCAO_BAIXA_BANCO").SetAsInteger(7);
+        EXPECT_THROW(d.SaidaCodigo("CODIGO_INSTRUCAO_BAIXA_BANCO"), EAbort);
+        EXPECT_EQ(messages.Shown().at(0).Text, "Operação não permitida! Usuário: \"" + UsuarioBanco() +
+                                                   "\", não tem permissão na instrução de cobrança: \"Sustar protesto\"."
+                                                   "  Por favor, verifique");
+        EXPECT_EQ(messages.Shown().at(0).Type, TMsgDlgType::mtInformation);
+        EXPECT_EQ(t.FieldByName("CODIGO_INSTRUCAO_BAIXA_BANCO").AsString(), "7");  // the code stays
+        t.FieldByName("CODIGO_INSTRUCAO_BAIXA_BANCO").SetAsInteger(2);  // a permitted one lets the focus go
+        // Local company: the box titled " Atenção ", the exit goes on.
+        messages.Clear();
+        t.FieldByName("CODIGO_EMPRESA_LOCAL_TIT_PAGAR").SetAsInteger(55);
+        EXPECT_NO_THROW(d.SaidaCodigo("CODIGO_EMPRESA_LOCAL_TIT_PAGAR"));
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].Text, "Empresa não localizada!\rVerifique se o código foi digitado corretamente.");
+        EXPECT_EQ(messages.Shown()[0].Caption, " Atenção ");
+        EXPECT_EQ(messages.Shown()[0].Type, TMsgDlgType::mtWarning);
+        EXPECT_TRUE(t.FieldByName("RAZAO_EMPRESA_LOCAL").IsNull());
+        t.FieldByName("CODIGO_EMPRESA_LOCAL_TIT_PAGAR").SetAsInteger(2);
+        d.SaidaCodigo("CODIGO_EMPRESA_LOCAL_TIT_PAGAR");
+        EXPECT_EQ(t.FieldByName("RAZAO_EMPRESA_LOCAL").AsString(), "Comércio São João S.A.");
+        // Client situation: found fills the sequential, not found refuses.
+        Marca(d.Caixa("BV_ALTERAR_SITUACAO_BLOQUEIO"), true);
+        d.Controle("CODIGO_SITUACAO")->SetText("30");
+        d.SaidaCodigo("CODIGO_SITUACAO");
+        EXPECT_EQ(t.FieldByName("BV_SITUACAO_CLIENTE").AsString(), "3");
+        EXPECT_EQ(t.FieldByName("DESCRICAO_SITUACAO_CLIENTE").AsString(), "Em análise");
+        d.Controle("CODIGO_SITUACAO")->SetText("31");
+        EXPECT_THROW(d.SaidaCodigo("CODIGO_SITUACAO"), EAbort);
+        // Species of the payment difference: a warning, the exit goes on.
+        messages.Clear();
+        t.FieldByName("CODIGO_ESPECIE_TITULO_DIF").SetAsString("ZZ");
+        EXPECT_NO_THROW(d.SaidaCodigo("CODIGO_ESPECIE_TITULO_DIF"));
+        EXPECT_EQ(messages.Shown().at(0).Text, "ATENÇÃO! Espécie Título não localizado. Por favor verifique.");
+        t.Cancel();
+    });
+}
+
+TEST_F(EditorTest, TheSpeciesMemoAndAFailingSaveWithAPassword) {
+    Altera([&](TF_ParametroFinanceiroDetalhe& d) {
+        db::TQuery& t = *d.MainTable;
+        t.FieldByName("FILTRO_ESPECIE_TITULO").Clear();
+        for (int codigo : {0, 1}) {
+            runner.Then([codigo](TForm&) {
+                TF_PesquisaGlobal5& p = *F_PesquisaGlobal5;
+                p.Query().SetRecNo(codigo + 1);
+                p.B_OK->Click();
+            });
+            d.Botao("FILTRO_ESPECIE_TITULO")->Click();
+        }
+        const std::string linhas = t.FieldByName("FILTRO_ESPECIE_TITULO").AsString();
+        EXPECT_EQ(std::count(linhas.begin(), linhas.end(), '\n'), 1) << linhas;
+        d.Botao("FILTRO_ESPECIE_TITULO#limpa")->Click();
+        EXPECT_TRUE(t.FieldByName("FILTRO_ESPECIE_TITULO").IsNull());
+        // A save the database refuses: its message does not carry the password typed.
+        t.FieldByName("SENHA_WEBSERVICE_FLUXO_CAIXA").SetAsString("segredo-123");
+        t.FieldByName("CODIGO_EMPRESA").Clear();
+        try {
+            d.Grava();
+            ADD_FAILURE() << "the save went through";
+        } catch (const Exception& e) {
+            EXPECT_EQ(std::string(e.Message()).find("segredo-123"), std::string::npos) << e.Message();
+        }
+        t.Cancel();
+    });
+    EXPECT_NE(SqlValue("select coalesce(senha_webservice_fluxo_caixa, '') from korva_fin.parametros where id_parametro = 1"),
+              "segredo-123");
 }
 
 // ---- the frame split -------------------------------------------------------------------------------------
