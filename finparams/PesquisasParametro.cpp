@@ -292,6 +292,13 @@ std::vector<TMembro> Monta() {
                               "ORDER BY et.codigo_especie ASC");
         m.BotaoHabilitado = true;
     }
+    for (const auto& c : {std::pair{"NUMERO_CONTA_ACORDO", "nome_conta_acordo"},
+                          std::pair{"NUMERO_CONTA_AC_PAGAR", "nome_conta_ac_pagar"}}) {
+        TMembro& m = especial(c.first, c.second, "<conta corrente>");
+        m.Resultado = 4;
+        m.Foco = 0;
+        m.F3SoHabilitado = true;
+    }
     return v;
 }
 

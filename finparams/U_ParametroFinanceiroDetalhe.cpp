@@ -282,6 +282,13 @@ TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner)
     Qr_MotivoBloqueio.SQL().Add(
         "SELECT codigo_bloqueio, motivo_bloqueio FROM korva_fin.v_bloqueio_desbloqueio_cliente "
         "WHERE codigo_bloqueio NOT IN (1, 6, 8, 9) AND tipo_motivo IN (2, 3) ORDER BY codigo_bloqueio");
+    Q_Conta.Name = "Q_Conta";
+    Q_Conta.SetDatabaseName("Data_Base");
+    Q_Conta.SQL().Add("SELECT C.sequencial_conta_corrente, C.numero_conta, C.nome nome_conta, B.codigo_banco, "
+                      "B.nome nome_banco, A.codigo_agencia, A.nome nome_agencia, A.sequencial_agencia");
+    Q_Conta.SQL().Add("  FROM korva_fin.conta_corrente C JOIN korva_fin.agencia A ON A.sequencial_agencia = "
+                      "C.sequencial_agencia JOIN korva_fin.banco B ON B.codigo_banco = A.codigo_banco");
+    Q_Conta.SQL().Add(" WHERE C.ativa = 'S' AND C.sequencial_conta_corrente = :ID");
     DS_MotivoBloqueio = new TDataSource(this, "DS_MotivoBloqueio");
     DS_MotivoBloqueio->SetDataSet(&Qr_MotivoBloqueio);
     CriaControles();
@@ -609,6 +616,12 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
         };
     }
 
+    // Any change of an agreement account number asks for its resolution at the exit.
+    for (const char* c : {"NUMERO_CONTA_ACORDO", "NUMERO_CONTA_AC_PAGAR"}) {
+        const std::string coluna = c;
+        dynamic_cast<TDBEdit*>(controles_.at(c))->OnChange = [this, coluna](TComponent*) { FlagConta(coluna) = true; };
+    }
+
     // The code fields of the lookup table: search button, exit and F3.
     for (const pesquisas_parametro::TMembro& m : pesquisas_parametro::Membros()) {
         const std::string nome = m.Coluna;
@@ -637,6 +650,10 @@ void TF_ParametroFinanceiroDetalhe::PesquisaClick(const std::string& coluna) {
     if (m->BotaoHabilitado && !botao->Enabled()) return;
     if (m->Foco == 1 || (m->Foco == 2 && edit->CanFocus())) FocusControl(edit);
     const long long empresa = static_cast<long long>(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat());
+    if (std::string(m->Pesquisa) == "<conta corrente>") {
+        PesquisaContaCorrente(coluna);
+        return;
+    }
     const std::string sql =
         std::string(m->Pesquisa) == "<conta>" ? pesquisas_parametro::PesquisaConta(empresa) : std::string(m->Pesquisa);
     const db::TValue valor = F_PesquisaGlobal5->Open(sql, m->Resultado, m->PadraoCampo, m->PadraoOperador, pgWordSearch, "");
@@ -652,7 +669,108 @@ void TF_ParametroFinanceiroDetalhe::PesquisaClick(const std::string& coluna) {
     SaidaCodigo(coluna);
 }
 
+namespace {
+
+// The agreement account fields: the number edit, the account id, the shown text and the flag.
+struct TContaAcordo {
+    const char* Id;
+    const char* Mostrado;
+};
+TContaAcordo ContaAcordo(const std::string& coluna) {
+    return coluna == "NUMERO_CONTA_ACORDO" ? TContaAcordo{"CONTA_CORRENTE_ACORDO", "nome_conta_acordo"}
+                                           : TContaAcordo{"CONTA_CORRENTE_AC_PAGAR", "nome_conta_ac_pagar"};
+}
+
+}  // namespace
+
+bool& TF_ParametroFinanceiroDetalhe::FlagConta(const std::string& coluna) {
+    return coluna == "NUMERO_CONTA_ACORDO" ? PesquisarConta : PesquisarContaAcPagar;
+}
+
+void TF_ParametroFinanceiroDetalhe::AbreQConta(double id) {
+    Q_Conta.Close();
+    Q_Conta.ParamByName("ID").SetAsFloat(id);
+    Q_Conta.Open();
+}
+
+void TF_ParametroFinanceiroDetalhe::PesquisaContaCorrente(const std::string& coluna) {
+    const TContaAcordo c = ContaAcordo(coluna);
+    bool& flag = FlagConta(coluna);
+    std::string sql =
+        "SELECT NUMERO_CONTA \"Número Conta\", c.nome \"Nome\", a.nome \"Agência\", C.SEQUENCIAL_CONTA_CORRENTE \"ID\" "
+        "FROM KORVA_FIN.CONTA_CORRENTE c JOIN KORVA_FIN.AGENCIA a ON a.sequencial_agencia = c.sequencial_agencia "
+        "WHERE c.ativa = 'S'";
+    // The number typed enters the statement only as a quoted literal.
+    if (flag) sql += " AND NUMERO_CONTA = " + LiteralSql(MainTable->FieldByName(coluna).AsString());
+    const db::TValue id = F_PesquisaGlobal5->Open(sql, 4, 1, 1, pgWordSearch, "");
+    if (id.IsNull()) return;
+    AbreQConta(id.AsFloat());
+    if (MainTable->State() == db::dsBrowse) MainTable->Edit();
+    MainTable->FieldByName(c.Id).SetValue(id);
+    MainTable->FieldByName(coluna).SetValue(Q_Conta.FieldByName("numero_conta").Value());
+    MainTable->FieldByName(c.Mostrado).SetAsString("Agência: " + Q_Conta.FieldByName("codigo_agencia").AsString() + " " +
+                                                   Q_Conta.FieldByName("nome_conta").AsString());
+    flag = false;
+}
+
+void TF_ParametroFinanceiroDetalhe::SaidaContaCorrente(const std::string& coluna) {
+    const TContaAcordo c = ContaAcordo(coluna);
+    bool& flag = FlagConta(coluna);
+    if (!flag) return;
+    flag = false;
+    auto escreve = [this](const char* campo, const db::TValue& v) {
+        if (MainTable->State() == db::dsBrowse) MainTable->Edit();
+        MainTable->FieldByName(campo).SetValue(v);
+    };
+    const std::string numero = Trim(Controle(coluna)->Text());
+    if (numero.empty()) {
+        escreve(c.Mostrado, db::TValue());
+        escreve(c.Id, db::TValue());
+        return;
+    }
+    try {
+        db::TQuery q;
+        q.SetDatabaseName("Data_Base");
+        q.SQL().Add("SELECT COUNT(*) QTDE FROM KORVA_FIN.CONTA_CORRENTE CC JOIN KORVA_FIN.AGENCIA AG");
+        q.SQL().Add("  ON AG.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA WHERE CC.NUMERO_CONTA IN (:CONTA)");
+        q.ParamByName("CONTA").SetValue(MainTable->FieldByName(coluna).Value());
+        q.Open();
+        const long long qtde = q.FieldByName("QTDE").AsInteger();
+        if (qtde == 1) {
+            const db::TValue id = BuscaValor("KORVA_FIN.CONTA_CORRENTE", "SEQUENCIAL_CONTA_CORRENTE", "NUMERO_CONTA", "",
+                                             db::TValue(MainTable->FieldByName(coluna).AsString()));
+            const double valor = StrToFloat(id.AsString(), db::FormatSettings());
+            AbreQConta(valor);
+            // The spelling of the screens' text, kept as it is.
+            escreve(c.Mostrado, db::TValue("Agênca:" + Q_Conta.FieldByName("codigo_agencia").AsString() + " " +
+                                           Q_Conta.FieldByName("nome_conta").AsString()));
+            escreve(c.Id, db::TValue(valor));
+        } else if (qtde == 0) {
+            MessageDlg("Conta não encontrada! Por favor, verifique!", TMsgDlgType::mtError, mbOK);
+            escreve(c.Mostrado, db::TValue());
+            escreve(c.Id, db::TValue());
+            escreve(coluna.c_str(), db::TValue());
+            Controle(coluna)->SetText("");
+            if (Controle(coluna)->CanFocus()) FocusControl(Controle(coluna));
+        } else {
+            // The same number at several agencies: the user picks one.
+            flag = true;
+            PesquisaContaCorrente(coluna);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (...) {
+        // Any failure here (an id that is not a number, say) only empties the account.
+        escreve(c.Mostrado, db::TValue());
+        escreve(c.Id, db::TValue());
+    }
+}
+
 void TF_ParametroFinanceiroDetalhe::SaidaEspecial(const std::string& coluna) {
+    if (coluna == "NUMERO_CONTA_ACORDO" || coluna == "NUMERO_CONTA_AC_PAGAR") {
+        SaidaContaCorrente(coluna);
+        return;
+    }
     db::TField& codigo = MainTable->FieldByName(coluna);
     auto escreve = [this](const char* campo, const db::TValue& v) {
         if (MainTable->State() == db::dsBrowse) MainTable->Edit();

@@ -44,6 +44,8 @@ public:
     korva::ui::TLabel *lbDiasInicio = nullptr, *lbDiasFim = nullptr, *lbEmpenho = nullptr;
     /// The block reasons of the credit bureau (read-only list, reopened on every show).
     korva::db::TQuery Qr_MotivoBloqueio;
+    /// The account, agency and bank of a current account id (:ID), active accounts only.
+    korva::db::TQuery Q_Conta;
     korva::ui::TDataSource* DS_MotivoBloqueio = nullptr;
 
     bool PesquisarConta = false;
@@ -87,6 +89,10 @@ private:
     void RegraHistorico(korva::ui::TRadioButton* botao);
     void HabilitaAutoTexto(const char* coluna, const char* descricao, bool habilitado);
     void SaidaEspecial(const std::string& coluna);
+    bool& FlagConta(const std::string& coluna);
+    void AbreQConta(double id);
+    void PesquisaContaCorrente(const std::string& coluna);
+    void SaidaContaCorrente(const std::string& coluna);
     /// Checks one button of a pair and unchecks the other.
     static void Marca(korva::ui::TRadioButton* marcado, korva::ui::TRadioButton* outro);
     std::map<std::string, korva::ui::TControl*> controles_;

@@ -1524,6 +1524,54 @@ TEST_F(EditorTest, TheSpeciesMemoAndAFailingSaveWithAPassword) {
               "segredo-123");
 }
 
+TEST_F(EditorTest, AgreementAccounts) {
+    Altera([&](TF_ParametroFinanceiroDetalhe& d) {
+        db::TQuery& t = *d.MainTable;
+        TControl* e = d.Controle("NUMERO_CONTA_ACORDO");
+        // Unchanged since the show: nothing.
+        EXPECT_FALSE(d.PesquisarConta);
+        d.SaidaCodigo("NUMERO_CONTA_ACORDO");
+        EXPECT_EQ(t.FieldByName("nome_conta_acordo").AsString(), "Agência: 1234 Conta movimento");
+        // One account with the number: no search, the screens' own spelling.
+        t.FieldByName("NUMERO_CONTA_ACORDO").SetAsString("98765");
+        e->SetText("98765");
+        EXPECT_TRUE(d.PesquisarConta);
+        const size_t antes = runner.Ran().size();
+        d.SaidaCodigo("NUMERO_CONTA_ACORDO");
+        EXPECT_EQ(runner.Ran().size(), antes);
+        EXPECT_EQ(t.FieldByName("CONTA_CORRENTE_ACORDO").AsString(), "9001");
+        EXPECT_EQ(t.FieldByName("nome_conta_acordo").AsString(), "Agênca:1234 Conta custódia 237");
+        EXPECT_FALSE(d.PesquisarConta);
+        // Two or more: the search restricted to the number, "Agência: " after the pick.
+        std::string sql;
+        int linhas = 0;
+        runner.Then([&](TForm&) {
+            TF_PesquisaGlobal5& p = *F_PesquisaGlobal5;
+            sql = p.Query().SQL().Text();
+            linhas = p.Query().RecordCount();
+            ASSERT_TRUE(p.Query().Locate("ID", {db::TValue(int64_t{9102})}));
+            p.B_OK->Click();
+        });
+        t.FieldByName("NUMERO_CONTA_ACORDO").SetAsString("12345");
+        e->SetText("12345");
+        d.SaidaCodigo("NUMERO_CONTA_ACORDO");
+        EXPECT_GE(linhas, 2);
+        EXPECT_NE(sql.find("NUMERO_CONTA = '12345'"), std::string::npos) << sql;
+        EXPECT_EQ(t.FieldByName("CONTA_CORRENTE_ACORDO").AsString(), "9102");
+        EXPECT_EQ(t.FieldByName("nome_conta_acordo").AsString().rfind("Agência: ", 0), 0u);
+        // None: the error, the edit emptied.
+        messages.Clear();
+        t.FieldByName("NUMERO_CONTA_ACORDO").SetAsString("54321");
+        e->SetText("54321");
+        EXPECT_NO_THROW(d.SaidaCodigo("NUMERO_CONTA_ACORDO"));
+        EXPECT_EQ(messages.Shown().at(0).Text, "Conta não encontrada! Por favor, verifique!");
+        EXPECT_TRUE(t.FieldByName("CONTA_CORRENTE_ACORDO").IsNull());
+        EXPECT_TRUE(t.FieldByName("nome_conta_acordo").IsNull());
+        EXPECT_EQ(e->Text(), "");
+        t.Cancel();
+    });
+}
+
 // ---- the frame split -------------------------------------------------------------------------------------
 
 TEST(FrameSplit, ParamiraCarriesNoneOfTheBordereauBaseForms) {
