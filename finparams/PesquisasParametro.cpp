@@ -292,6 +292,7 @@ std::vector<TMembro> Monta() {
                               "ORDER BY et.codigo_especie ASC");
         m.BotaoHabilitado = true;
     }
+    especial("EMPENHO_CONVERSAO_PAGAR", "DESCRICAO_EMPENHO", "<empenho>");
     for (const auto& c : {std::pair{"NUMERO_CONTA_ACORDO", "nome_conta_acordo"},
                           std::pair{"NUMERO_CONTA_AC_PAGAR", "nome_conta_ac_pagar"}}) {
         TMembro& m = especial(c.first, c.second, "<conta corrente>");

@@ -654,8 +654,18 @@ void TF_ParametroFinanceiroDetalhe::PesquisaClick(const std::string& coluna) {
         PesquisaContaCorrente(coluna);
         return;
     }
-    const std::string sql =
+    std::string sql =
         std::string(m->Pesquisa) == "<conta>" ? pesquisas_parametro::PesquisaConta(empresa) : std::string(m->Pesquisa);
+    if (sql == "<empenho>") {
+        // The active financial commitments; under the unified chart only those that are
+        // last-level ledger accounts of the company.
+        sql = "SELECT X.* FROM (SELECT CODIGO_EMPENHO \"Código\", DESCRICAO \"  Descrição\" FROM KORVA_GER.EMPENHO "
+              "WHERE ativo = 1 AND tipo_empenho_financeiro = 1) X";
+        if (plano_contas_unificado == 1)
+            sql += ", korva_fis.conta_contabil cc WHERE X.\"Código\" = cc.conta AND (" +
+                   pesquisas_parametro::CondicaoEmpresa(empresa) +
+                   ") AND korva_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0";
+    }
     const db::TValue valor = F_PesquisaGlobal5->Open(sql, m->Resultado, m->PadraoCampo, m->PadraoOperador, pgWordSearch, "");
     if (valor.IsNull()) return;
     // The two rejection codes of the settlement tab land in the edit's text.
@@ -766,7 +776,34 @@ void TF_ParametroFinanceiroDetalhe::SaidaContaCorrente(const std::string& coluna
     }
 }
 
+void TF_ParametroFinanceiroDetalhe::SaidaEmpenho() {
+    db::TField& codigo = MainTable->FieldByName("EMPENHO_CONVERSAO_PAGAR");
+    const db::TValue descricao = BuscaValor("KORVA_GER.EMPENHO", "DESCRICAO", "CODIGO_EMPENHO", "",
+                                            db::TValue(codigo.IsNull() ? 0.0 : codigo.AsFloat()));
+    if (MainTable->State() == db::dsBrowse) MainTable->Edit();
+    MainTable->FieldByName("DESCRICAO_EMPENHO").SetValue(descricao);
+    TControl* edit = Controle("EMPENHO_CONVERSAO_PAGAR");
+    const std::string texto = Trim(edit->Text());
+    if (texto.empty()) return;
+    db::TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().Add("SELECT ativo, tipo_empenho_financeiro FROM korva_ger.empenho WHERE codigo_empenho = :codigo_empenho");
+    q.ParamByName("codigo_empenho").SetAsString(texto);
+    q.Open();
+    const char* aviso = nullptr;
+    if (q.IsEmpty() || q.FieldByName("ativo").AsFloat() == 0) aviso = "Empenho Desativado!!";
+    else if (q.FieldByName("tipo_empenho_financeiro").AsFloat() == 0) aviso = "Empenho não ativado para Financeiro!!";
+    if (!aviso) return;
+    MessageDlg(aviso, TMsgDlgType::mtWarning, mbOK);
+    if (edit->CanFocus()) FocusControl(edit);
+    Abort();
+}
+
 void TF_ParametroFinanceiroDetalhe::SaidaEspecial(const std::string& coluna) {
+    if (coluna == "EMPENHO_CONVERSAO_PAGAR") {
+        SaidaEmpenho();
+        return;
+    }
     if (coluna == "NUMERO_CONTA_ACORDO" || coluna == "NUMERO_CONTA_AC_PAGAR") {
         SaidaContaCorrente(coluna);
         return;

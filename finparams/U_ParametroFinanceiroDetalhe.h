@@ -89,6 +89,7 @@ private:
     void RegraHistorico(korva::ui::TRadioButton* botao);
     void HabilitaAutoTexto(const char* coluna, const char* descricao, bool habilitado);
     void SaidaEspecial(const std::string& coluna);
+    void SaidaEmpenho();
     bool& FlagConta(const std::string& coluna);
     void AbreQConta(double id);
     void PesquisaContaCorrente(const std::string& coluna);

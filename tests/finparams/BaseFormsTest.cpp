@@ -1572,6 +1572,43 @@ TEST_F(EditorTest, AgreementAccounts) {
     });
 }
 
+TEST_F(EditorTest, TheConversionCommitment) {
+    for (int plano : {0, 1}) {
+        SCOPED_TRACE(plano);
+        Sql("update korva.config_korva set plano_contas_unificado = " + std::to_string(plano));
+        Altera([&](TF_ParametroFinanceiroDetalhe& d) {
+            db::TQuery& t = *d.MainTable;
+            std::set<std::string> codigos;
+            runner.Then([&](TForm&) {
+                TF_PesquisaGlobal5& p = *F_PesquisaGlobal5;
+                for (p.Query().First(); !p.Query().Eof(); p.Query().Next()) codigos.insert(p.Query().Fields(0).AsString());
+                p.B_Cancela->Click();
+            });
+            d.Botao("EMPENHO_CONVERSAO_PAGAR")->Click();
+            EXPECT_EQ(codigos.count("4102"), 0u);  // inactive
+            EXPECT_EQ(codigos.count("9001"), 0u);  // not financial
+            EXPECT_EQ(codigos.count("3101"), 1u);
+            EXPECT_EQ(codigos.count("7777"), plano == 1 ? 0u : 1u);  // no ledger account
+            EXPECT_EQ(codigos.count("31"), plano == 1 ? 0u : 1u);    // an account with children
+            for (const auto& [codigo, aviso] : std::vector<std::pair<std::string, std::string>>{
+                     {"4102", "Empenho Desativado!!"}, {"9001", "Empenho não ativado para Financeiro!!"},
+                     {"123456", "Empenho Desativado!!"}, {"3101", ""}}) {
+                messages.Clear();
+                t.FieldByName("EMPENHO_CONVERSAO_PAGAR").SetAsString(codigo);
+                if (aviso.empty()) {
+                    EXPECT_NO_THROW(d.SaidaCodigo("EMPENHO_CONVERSAO_PAGAR"));
+                    EXPECT_EQ(t.FieldByName("DESCRICAO_EMPENHO").AsString(), "Juros recebidos");
+                } else {
+                    EXPECT_THROW(d.SaidaCodigo("EMPENHO_CONVERSAO_PAGAR"), EAbort) << codigo;
+                    EXPECT_EQ(messages.Shown().at(0).Text, aviso);
+                }
+            }
+            t.Cancel();
+        });
+    }
+    Sql("update korva.config_korva set plano_contas_unificado = 0");
+}
+
 // ---- the frame split -------------------------------------------------------------------------------------
 
 TEST(FrameSplit, ParamiraCarriesNoneOfTheBordereauBaseForms) {
