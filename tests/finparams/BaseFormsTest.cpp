@@ -1609,6 +1609,25 @@ TEST_F(EditorTest, TheConversionCommitment) {
     Sql("update korva.config_korva set plano_contas_unificado = 0");
 }
 
+TEST_F(EditorTest, TheShowRulesCanChangeAnOpenedRowSoClosingAsks) {
+    Sql("update korva_fin.parametros set gerar_instrucao_baixa_banco = 0, codigo_instrucao_baixa_banco = 2 "
+        "where id_parametro = 1");
+    Lista().Close();
+    Lista().Open();
+    ASSERT_TRUE(Lista().Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    runner.Then([&](TForm& f) {
+        auto& d = static_cast<TF_ParametroFinanceiroDetalhe&>(f);
+        d.DoShow();
+        EXPECT_TRUE(d.MainTable->FieldByName("CODIGO_INSTRUCAO_BAIXA_BANCO").IsNull());  // cleared by the rule
+        messages.Answer(mrNo);
+        d.Close();
+    });
+    F_ParametroFinanceiro->B_Altera->Click();
+    ASSERT_EQ(messages.Shown().size(), 1u);
+    EXPECT_EQ(messages.Shown()[0].Text, "Dados alterados. Deseja gravar o registro?");
+    EXPECT_EQ(SqlValue("select codigo_instrucao_baixa_banco from korva_fin.parametros where id_parametro = 1"), "2");
+}
+
 // ---- the frame split -------------------------------------------------------------------------------------
 
 TEST(FrameSplit, ParamiraCarriesNoneOfTheBordereauBaseForms) {
