@@ -10,16 +10,23 @@
 #include "CargoDocumentation.h"
 #include "CargoDrivers.h"
 #include "CargoEnumerations.h"
+#include "CargoEnvelopes.h"
 #include "CargoFleet.h"
 #include "CargoFreight.h"
 #include "CargoInvoices.h"
+#include "CargoLoadCancellation.h"
+#include "CargoLoadGrouping.h"
 #include "CargoLoadIntegration.h"
 #include "CargoLoadOrders.h"
+#include "CargoLoadStatus.h"
 #include "CargoLoads.h"
+#include "CargoManifests.h"
 #include "CargoMaritime.h"
 #include "CargoOrderChangeBranch.h"
 #include "CargoOrdersProducts.h"
+#include "CargoPaging.h"
 #include "CargoPersons.h"
+#include "CargoPickupYard.h"
 #include "CargoRootValues.h"
 #include "CargoScalarArrays.h"
 #include "CargoTaxFinance.h"
@@ -50,7 +57,12 @@
     X(CARGO_TRANSPORTDOCUMENT_ARRAYS, B, W)       \
     X(CARGO_TRANSPORTDOCUMENTEVENTS_ARRAYS, B, W) \
     X(CARGO_LOADORDERS_ARRAYS, B, W)              \
-    X(CARGO_LOADINTEGRATION_ARRAYS, B, W)
+    X(CARGO_LOADINTEGRATION_ARRAYS, B, W)         \
+    X(CARGO_LOADSTATUS_ARRAYS, B, W)              \
+    X(CARGO_LOADGROUPING_ARRAYS, B, W)            \
+    X(CARGO_LOADCANCELLATION_ARRAYS, B, W)        \
+    X(CARGO_PICKUPYARD_ARRAYS, B, W)              \
+    X(CARGO_MANIFESTS_ARRAYS, B, W)
 
 #define CARGO_RECORD_TABLES(X, B, W)               \
     X(CARGO_TAXFINANCE_RECORDS, B, W)              \
@@ -73,4 +85,11 @@
     X(CARGO_TRANSPORTDOCUMENTEVENTS_RECORDS, B, W) \
     X(CARGO_BOOKING_RECORDS, B, W)                 \
     X(CARGO_LOADORDERS_RECORDS, B, W)              \
-    X(CARGO_LOADINTEGRATION_RECORDS, B, W)
+    X(CARGO_LOADINTEGRATION_RECORDS, B, W)         \
+    X(CARGO_LOADSTATUS_RECORDS, B, W)              \
+    X(CARGO_LOADGROUPING_RECORDS, B, W)            \
+    X(CARGO_LOADCANCELLATION_RECORDS, B, W)        \
+    X(CARGO_PICKUPYARD_RECORDS, B, W)              \
+    X(CARGO_MANIFESTS_RECORDS, B, W)               \
+    X(CARGO_PAGING_RECORDS, B, W)                  \
+    X(CARGO_ENVELOPES_RECORDS, B, W)
