@@ -121,8 +121,11 @@ TEST_F(SmallBindingsTest, LoadingRegistersTheSmallBindingsInLoadOrder) {
     Lines expected;
     for (const TBindingUnit& unit : BindingUnits()) {
         const Lines block = testing::LogOfInitialization(unit.Initialization, unit.Finalization);
-        for (const BindingCase& c : SmallBindingCases())
-            if (unit.Name == c.Binding) EXPECT_EQ(block, c.Calls) << c.Binding;
+        for (const BindingCase& c : SmallBindingCases()) {
+            if (unit.Name == c.Binding) {
+                EXPECT_EQ(block, c.Calls) << c.Binding;
+            }
+        }
         expected.insert(expected.end(), block.begin(), block.end());
     }
     testing::ClearRegistries();
