@@ -267,7 +267,7 @@ TEST(CargoEnvelopesTest, OneNameInSeveralBindingsIsOneSchemaType) {
               "ArrayOfProtocolos");
 }
 
-TEST(CargoEnvelopesTest, EveryTypeOfTheCargoBindingsIsThereOnlyTheirInterfacesWait) {
+TEST(CargoEnvelopesTest, EveryTypeOfTheCargoBindingsIsThereOnlyInterfacesNotYetInTheirOrderWait) {
     const std::map<std::string, std::pair<std::string, std::size_t>> interfaces{
         {"WSCargas", {"ICargas", 291}}, {"WSNFe", {"INFe", 119}},
         {"WSCTe", {"ICTe", 155}},       {"WSMDFe", {"IMDFe", 42}}};
@@ -278,7 +278,8 @@ TEST(CargoEnvelopesTest, EveryTypeOfTheCargoBindingsIsThereOnlyTheirInterfacesWa
         EXPECT_EQ(census.PendingMembers, Lines{});
         EXPECT_EQ(census.PendingMembersOfDeclaredClasses, Lines{});
         const auto& [interface, lines] = interfaces.at(std::string(unit->Name));
-        EXPECT_EQ(census.PendingRegistrations.size(), lines);
+        // A binding whose order is complete has nothing left.
+        EXPECT_EQ(census.PendingRegistrations.size(), unit->OrderComplete ? 0u : lines);
         for (const std::string& line : census.PendingRegistrations) {
             const std::string subject = line.substr(line.find('(') + 1, interface.size() + 1);
             EXPECT_EQ(subject, interface + ",") << line;

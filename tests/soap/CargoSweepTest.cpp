@@ -210,12 +210,13 @@ TEST(CargoSweepTest, OnlyTheMembersOfLaterGroupsWaitForTheirType) {
 }
 
 TEST(CargoSweepTest, EveryTypeIsDeclaredWhereverTheFilesHoldIt) {
-    // For every type some binding declares (records by their complex-type class): exactly the
-    // bindings whose files hold it.
+    // For every schema type some binding declares (records by their complex-type class; the
+    // service interfaces are no schema types): exactly the bindings whose files hold it.
     std::set<std::pair<std::string, TTypeKind>> identities;
     for (const TBindingUnit* unit : CargoBindings()) {
         for (const TDeclaredType& t : unit->DeclaredTypes()) {
             const TTypeInfo& type = t.Type();
+            if (type.Kind == TTypeKind::Interface) continue;
             if (type.Kind != TTypeKind::Class || &type.Base() == &TRemotable::TypeInfo())
                 identities.insert({testing::Identity(type), type.Kind});
         }
