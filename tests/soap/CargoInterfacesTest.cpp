@@ -15,6 +15,7 @@
 #include "CargoCatalogue.h"
 #include "RegistrationLog.h"
 #include "WSCTe.h"
+#include "WSCargas.h"
 #include "WSMDFe.h"
 #include "WSNFe.h"
 
@@ -37,6 +38,11 @@ struct TInterfaceCase {
 
 const std::vector<TInterfaceCase>& Cases() {
     static const std::vector<TInterfaceCase> cases{
+        {"WSCargas", &WSCargas::ICargas::TypeInfo, 101, 187, 1056,
+         {{&WSCargas::RegisterTypes1, 100}, {&WSCargas::RegisterTypes2, 100},
+          {&WSCargas::RegisterTypes3, 100}, {&WSCargas::RegisterTypes4, 100},
+          {&WSCargas::RegisterTypes5, 100}, {&WSCargas::RegisterTypes6, 100},
+          {&WSCargas::RegisterTypes7, 48}}},
         {"WSMDFe", &WSMDFe::IMDFe::TypeInfo, 11, 28, 206, {}},
         {"WSCTe", &WSCTe::ICTe::TypeInfo, 42, 110, 557,
          {{&WSCTe::RegisterTypes1, 100}, {&WSCTe::RegisterTypes2, 100},
@@ -157,6 +163,25 @@ TEST_F(CargoInterfacesTest, EachKindOfParameterAndEveryExceptionIsRegisteredAsTh
         {"WSMDFe", "AtualizarSituacaoMDFeAquaviario", "protocolo", " 4"},
         {"WSMDFe", "SolicitarEmissaoMDFe", "mdfeManual", Ns(ns::WebService_MDFe) + " 4"},
         {"WSMDFe", "EnviarMDFeAquaviario", "mdfeAquaviario", Ns(ns::WebService_MDFe) + " 4"},
+        // ICargas: nillable Booleans and decimals registered, plain ones not
+        {"WSCargas", "BuscarCargasPorTransportadorV2", "naoRetornarCargasComplementares", " 4"},
+        {"WSCargas", "AtualizarFaixaTemperatura", "faixaInicial", " 4"},
+        {"WSCargas", "AtualizarFaixaTemperatura", "faixaFinal", " 4"},
+        {"WSCargas", "InformarSeparacaoMercadoria", "separacaoMercadoriaConfirmada", std::nullopt},
+        {"WSCargas", "CriarFaixaTemperatura", "faixaInicial", std::nullopt},
+        {"WSCargas", "CriarFaixaTemperatura", "faixaFinal", std::nullopt},
+        {"WSCargas", "AverbarCarga", "novoValorMercadoria", std::nullopt},
+        // the one enumeration of ICargas, registered without the nillable flag
+        {"WSCargas", "AverbarCarga", "forma", Ns(ns::Dominio_Enumeradores) + " 0"},
+        // protocolo: a protocol record in most operations, an Integer in some
+        {"WSCargas", "InformarSeparacaoMercadoria", "protocolo", std::nullopt},
+        {"WSCargas", "BuscarDocumentacao", "protocolo", Ns(ns::Embarcador_Documentos) + " 4"},
+        {"WSCargas", "AgruparCargas", "ProtocoloCargas", Ns(ns::SerializationArrays, "int") + " 4"},
+        {"WSCargas", "ConfirmarIntegracaoCargasAgrupadas", "ListaProtocoloCarga",
+         Ns(ns::SerializationArrays, "int") + " 4"},
+        {"WSCargas", "AdicionarAgrupamentoDeCargas", "Agrupador",
+         Ns(ns::WebService_Carga_Agrupamento) + " 4"},
+        {"WSCargas", "EncerrarCarga", "ObservacaoEncerramento", " 4"},
         // plain decimals are never registered, a nillable date is
         {"WSNFe", "EnvioNFeColeta", "taraContainer", std::nullopt},
         {"WSCTe", "QuitarTituloCTe", "valorAcrescimo", std::nullopt},
@@ -205,6 +230,38 @@ TEST_F(CargoInterfacesTest, OperationsOfIntegersRegisterOnlyTheirMethodAndReturn
     EXPECT_GT(integerOnly, 0u);
 }
 
+TEST_F(CargoInterfacesTest, OperationsWithoutParametersRegisterOnlyTheirMethodAndReturnElement) {
+    const TTypeInfo& cargas = WSCargas::ICargas::TypeInfo();
+    const std::vector<TInvRegistration> regs =
+        InvocationRegistrationsOf(testing::CargoBinding("WSCargas"));
+    Lines without;
+    for (const TOperationInfo& op : cargas.Operations) {
+        if (!op.Params.empty()) continue;
+        without.emplace_back(op.Name);
+        Lines registered;
+        for (const TInvRegistration& r : regs)
+            if (const auto* p = std::get_if<TParamInfoRegistration>(&r))
+                if (p->MethodName == op.Name) registered.push_back(p->InternalParamName);
+        EXPECT_EQ(registered, Lines{std::string(op.Name) + "Result"}) << op.Name;
+    }
+    EXPECT_EQ(without, (Lines{"BuscarCargasPorTransportador", "BuscarCargasAgrupadasAguardandoIntegracao",
+                              "BuscarCargasCanceladasPorTransportador", "BuscarCargaPedidoDestinado"}));
+    // The protocol of most operations is the load-service protocol record; where it is an
+    // Integer, it is never registered.
+    std::size_t records = 0, integers = 0;
+    for (const TOperationInfo& op : cargas.Operations)
+        for (const TParamInfo& p : op.Params) {
+            if (p.Name != "protocolo") continue;
+            if (&p.Type() == &WSCargas::Protocolos4::TypeInfo()) ++records;
+            if (p.Type().Kind == TTypeKind::Integer) {
+                ++integers;
+                EXPECT_FALSE(p.Registration.Registered) << op.Name;
+            }
+        }
+    EXPECT_GT(records, integers);
+    EXPECT_EQ(integers, 10u);
+}
+
 TEST_F(CargoInterfacesTest, NamesTravelLetterForLetter) {
     auto has = [](const TTypeInfo& intf, std::string_view op, std::string_view param) {
         for (const TOperationInfo& o : intf.Operations)
@@ -215,6 +272,14 @@ TEST_F(CargoInterfacesTest, NamesTravelLetterForLetter) {
             }
         return false;
     };
+    const TTypeInfo& cargas = WSCargas::ICargas::TypeInfo();
+    EXPECT_TRUE(has(cargas, "AtualizarPLPeObejtoPostalCorreios", ""));
+    EXPECT_TRUE(has(cargas, "InformarSinitroAvariaCarga", "numeroOrgemServico"));
+    EXPECT_TRUE(has(cargas, "BuscaTiposDeOperacao", ""));
+    EXPECT_TRUE(has(cargas, "EncerrarCarga", "ObservacaoEncerramento"));
+    EXPECT_TRUE(has(cargas, "AdicionarAgrupamentoDeCargas", "Agrupador"));
+    EXPECT_TRUE(has(cargas, "AgruparCargas", "ProtocoloCargas"));
+    EXPECT_TRUE(has(cargas, "ConfirmarIntegracaoCargasAgrupadas", "ListaProtocoloCarga"));
     const TTypeInfo& cte = WSCTe::ICTe::TypeInfo();
     EXPECT_TRUE(has(cte, "AnularCTe", "valorCTeSustituicao"));
     EXPECT_TRUE(has(cte, "AnularCTe", "observacaoCTeSustituicao"));
