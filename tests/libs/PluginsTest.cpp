@@ -3,6 +3,12 @@
 #include <gtest/gtest.h>
 
 #include <dlfcn.h>
+#include <fcntl.h>
+#include <stdlib.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <functional>
 
 #include <memory>
 #include <string>
@@ -133,6 +139,49 @@ TEST_F(PluginsTest, BothLibrariesInOneProcessKeepTheirOwnState) {
     // The host's session survives both: the libraries only attached to it.
     EXPECT_TRUE(host->Connected());
     EXPECT_EQ(SessionRows(), 0);
+}
+
+// What the library's load wrote on stderr, where a failed step of its unit table reports itself.
+std::string StderrOf(const std::function<void()>& run) {
+    std::fflush(stderr);
+    char path[] = "/tmp/korva-plugins-stderr-XXXXXX";
+    const int file = mkstemp(path);
+    const int saved = dup(2);
+    dup2(file, 2);
+    run();
+    std::fflush(stderr);
+    dup2(saved, 2);
+    close(saved);
+    std::string text;
+    char buffer[512];
+    lseek(file, 0, SEEK_SET);
+    for (ssize_t n; (n = read(file, buffer, sizeof buffer)) > 0;) text.append(buffer, static_cast<size_t>(n));
+    close(file);
+    unlink(path);
+    return text;
+}
+
+TEST_F(PluginsTest, BothLibrariesRunTheirSoapStepAtLoadInOneProcess) {
+    // The unit table runs every step in order and stops at the first that fails, saying so on
+    // stderr; a library whose steps did not all run refuses DBSync. So a silent load and a
+    // working DBSync mean the SOAP step (all thirteen bindings) ran without a failure.
+    host::TPluginLibrary bordalis, paramira;
+    EXPECT_EQ(StderrOf([&] {
+                  bordalis.Load(KORVA_BORDALIS);
+                  paramira.Load(KORVA_PARAMIRA);
+              }),
+              "");
+    host::WriteSessionRows(*host, {{"LANGUAGE", "1"}});
+    EXPECT_NO_THROW(bordalis.DBSync(host->Handle()));
+    host::WriteSessionRows(*host, {{"LANGUAGE", "1"}});
+    EXPECT_NO_THROW(paramira.DBSync(host->Handle()));
+    EXPECT_EQ(StderrOf([&] {
+                  bordalis.LibExit();
+                  paramira.LibExit();
+                  bordalis.Unload();
+                  paramira.Unload();
+              }),
+              "");
 }
 
 TEST_F(PluginsTest, ALibraryCanBeLoadedAgainAfterUnload) {

@@ -208,6 +208,15 @@ TEST_F(CargoInterfacesTest, EachKindOfParameterAndEveryExceptionIsRegisteredAsTh
     }
 }
 
+/// The names of the parameter informations registered for an operation, in order.
+Lines RegisteredParams(const std::vector<TInvRegistration>& regs, std::string_view op) {
+    Lines names;
+    for (const TInvRegistration& r : regs)
+        if (const auto* p = std::get_if<TParamInfoRegistration>(&r))
+            if (p->MethodName == op) names.push_back(p->InternalParamName);
+    return names;
+}
+
 TEST_F(CargoInterfacesTest, OperationsOfIntegersRegisterOnlyTheirMethodAndReturnElement) {
     std::size_t integerOnly = 0;
     for (const TInterfaceCase& c : Cases()) {
@@ -220,11 +229,8 @@ TEST_F(CargoInterfacesTest, OperationsOfIntegersRegisterOnlyTheirMethodAndReturn
                 allIntegers = allIntegers && p.Type().Kind == TTypeKind::Integer;
             if (!allIntegers) continue;
             ++integerOnly;
-            Lines registered;
-            for (const TInvRegistration& r : regs)
-                if (const auto* p = std::get_if<TParamInfoRegistration>(&r))
-                    if (p->MethodName == op.Name) registered.push_back(p->InternalParamName);
-            EXPECT_EQ(registered, Lines{std::string(op.Name) + "Result"}) << op.Name;
+            EXPECT_EQ(RegisteredParams(regs, op.Name), Lines{std::string(op.Name) + "Result"})
+                << op.Name;
         }
     }
     EXPECT_GT(integerOnly, 0u);
@@ -238,11 +244,8 @@ TEST_F(CargoInterfacesTest, OperationsWithoutParametersRegisterOnlyTheirMethodAn
     for (const TOperationInfo& op : cargas.Operations) {
         if (!op.Params.empty()) continue;
         without.emplace_back(op.Name);
-        Lines registered;
-        for (const TInvRegistration& r : regs)
-            if (const auto* p = std::get_if<TParamInfoRegistration>(&r))
-                if (p->MethodName == op.Name) registered.push_back(p->InternalParamName);
-        EXPECT_EQ(registered, Lines{std::string(op.Name) + "Result"}) << op.Name;
+        EXPECT_EQ(RegisteredParams(regs, op.Name), Lines{std::string(op.Name) + "Result"})
+            << op.Name;
     }
     EXPECT_EQ(without, (Lines{"BuscarCargasPorTransportador", "BuscarCargasAgrupadasAguardandoIntegracao",
                               "BuscarCargasCanceladasPorTransportador", "BuscarCargaPedidoDestinado"}));
@@ -320,7 +323,9 @@ TEST_F(CargoInterfacesTest, TheOrderRegistersEveryDeclaredTypeOnceInItsProcedure
             EXPECT_EQ(TypeSubjects(testing::RegistrationLog()).size(), size);
             total += size;
         }
-        if (!c.Procedures.empty()) EXPECT_EQ(total, subjects.size());
+        if (!c.Procedures.empty()) {
+            EXPECT_EQ(total, subjects.size());
+        }
         testing::ClearRegistries();
     }
 }

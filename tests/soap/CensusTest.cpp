@@ -58,37 +58,25 @@ testing::TCensusResult CensusOf(const TBindingUnit& unit) {
     return result;
 }
 
-bool IsSmall(std::string_view binding) {
-    for (const char* small : {"WS_CEP", "WS_PamCard", "WSIntegracaoSafeTrace",
-                              "InvoiceCareServices1", "WS_MDE", "U_RoterizacaoVisilogWS",
-                              "U_AverbacaoSeguroATM"})
-        if (binding == small) return true;
-    return false;
-}
-
-TEST_F(CensusTest, EveryBindingAgreesWithItsExpectedData) {
-    std::size_t smallCalls = 0;
+TEST_F(CensusTest, EveryBindingAgreesWithItsExpectedDataWithNothingPending) {
+    // Every binding registers its whole order: its log equals its file line for line, every
+    // member line is compared, nothing is pending.
+    std::size_t calls = 0, members = 0;
     for (const TBindingUnit& unit : BindingUnits()) {
         SCOPED_TRACE(std::string(unit.Name));
         const testing::TCensusResult result = CensusOf(unit);
         EXPECT_EQ(result.Failures, Lines{});
         EXPECT_EQ(CheckAliases(unit.Aliases()), Lines{});
-        if (IsSmall(unit.Name)) {
-            EXPECT_TRUE(unit.OrderComplete);
-            EXPECT_EQ(result.PendingRegistrations, Lines{});
-            EXPECT_EQ(result.PendingMembers, Lines{});
-            smallCalls += result.ComparedRegistrations;
-        } else if (unit.DeclaredTypes().empty()) {
-            // Nothing of the binding is declared yet: every entry of its data is pending.
-            EXPECT_EQ(result.ComparedRegistrations, 0u);
-            EXPECT_EQ(result.PendingRegistrations.size(),
-                      testing::ExpectedFile(std::string(unit.Name) + ".registrations").size());
-            EXPECT_EQ(result.PendingMembers.size(),
-                      testing::ExpectedFile(std::string(unit.Name) + ".members").size());
-            EXPECT_GT(result.PendingRegistrations.size(), 0u);
-        }
+        EXPECT_TRUE(unit.OrderComplete);
+        EXPECT_EQ(result.PendingRegistrations, Lines{});
+        EXPECT_EQ(result.PendingMembers, Lines{});
+        EXPECT_EQ(result.ComparedRegistrations,
+                  testing::ExpectedFile(std::string(unit.Name) + ".registrations").size());
+        calls += result.ComparedRegistrations;
+        members += result.ComparedMembers;
     }
-    EXPECT_EQ(smallCalls, 31u);
+    EXPECT_EQ(calls, 2493u);
+    EXPECT_EQ(members, 5234u);
 }
 
 // ---- the census's rules, on the test schema ----

@@ -46,6 +46,13 @@ TEST(LoadOrderTest, CountersAndASecondRunThatRegistersNothing) {
     FinalizeBindings();
     EXPECT_EQ(Counters(), zero);
     EXPECT_EQ(testing::RegistrationLog(), first);
+
+    // After the finalization a new load registers the same sequence again: all 2,493 calls.
+    testing::ClearRegistries();
+    InitializeBindings();
+    EXPECT_EQ(testing::RegistrationLog(), first);
+    EXPECT_EQ(first.size(), 2493u);
+    FinalizeBindings();
     testing::ClearRegistries();
 }
 

@@ -1,8 +1,11 @@
 // A small shared library that carries its own copy of the SOAP runtime and bindings, as each
 // plug-in does: the test loads two of them and reads their registries apart.
+#include <string>
+
+#include "Bindings.h"
+#include "RegistrationLog.h"
 #include "soap/InvokeRegistry.h"
 #include "soap/RemotableRegistry.h"
-#include "Bindings.h"
 
 extern "C" __attribute__((visibility("default"))) void KorvaSoapLibInitialize() {
     korva::soap::InitializeBindings();
@@ -18,4 +21,22 @@ extern "C" __attribute__((visibility("default"))) int KorvaSoapLibInterfaces() {
 
 extern "C" __attribute__((visibility("default"))) int KorvaSoapLibTypes() {
     return static_cast<int>(korva::soap::RemClassRegistry().Registrations().size());
+}
+
+/// Both registries of this library rendered as lines (RegistrationLog.h), one per call, each
+/// ended by a newline. The text stays valid until the next call.
+extern "C" __attribute__((visibility("default"))) const char* KorvaSoapLibLog() {
+    static std::string text;
+    text.clear();
+    for (const std::string& line : korva::soap::testing::RegistrationLog()) text += line + "\n";
+    return text.c_str();
+}
+
+/// The initialization counters of the thirteen bindings, in load order, separated by spaces.
+extern "C" __attribute__((visibility("default"))) const char* KorvaSoapLibCounters() {
+    static std::string text;
+    text.clear();
+    for (const korva::soap::TBindingUnit& unit : korva::soap::BindingUnits())
+        text += (text.empty() ? "" : " ") + std::to_string(unit.InitCount());
+    return text.c_str();
 }
