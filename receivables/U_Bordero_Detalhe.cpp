@@ -22,6 +22,7 @@
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
+#include "ui/Menus.h"
 
 using namespace korva;
 using namespace korva::receivables;
@@ -223,7 +224,7 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     rgpOpcao->SetParent(tbsTitulos);
     rgpOpcao->SetCaption("Opção");
     rgpOpcao->SetItems({"Título", "Remessa", "Instrução"});
-    rgpOpcao->SetBounds(4, 4, 260, 40);
+    rgpOpcao->SetBounds(4, 2, 260, 44);
     rgpOpcao->SetItemIndex(0);
     auto editSimples = [this](ui::TWinControl* pai, const char* nome, int x, int y, int largura) {
         auto* e = new ui::TEdit(this, nome);
@@ -233,14 +234,40 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     };
     lblTitulo = rotulo(tbsTitulos, "lblTitulo", "Título", 272, 6);
     edtTitulo = editSimples(tbsTitulos, "edtTitulo", 272, 21, 120);
+    b_titulo = botao(tbsTitulos, "b_titulo", 394, 21);
     lblRemessa = rotulo(tbsTitulos, "lblRemessa", "Remessa", 272, 6);
     edtRemessa = editSimples(tbsTitulos, "edtRemessa", 272, 21, 120);
+    b_remessa = botao(tbsTitulos, "b_remessa", 394, 21);
     lblInstrucao = rotulo(tbsTitulos, "lblInstrucao", "Instrução", 272, 6);
     edtInstrucao = editSimples(tbsTitulos, "edtInstrucao", 272, 21, 120);
-    rotulo(tbsTitulos, "lblTotal", "Total", 560, 6);
+    b_instrucao = botao(tbsTitulos, "b_instrucao", 394, 21);
+    // Option 0 ("Título") shows only its own edit.
+    for (ui::TControl* c : std::initializer_list<ui::TControl*>{lblRemessa, edtRemessa, b_remessa, lblInstrucao,
+                                                                edtInstrucao, b_instrucao})
+        c->SetVisible(false);
+    auto botaoTexto = [this](const char* nome, const char* texto, int x) {
+        auto* b = new ui::TButton(this, nome);
+        b->SetParent(tbsTitulos);
+        b->SetCaption(texto);
+        b->SetBounds(x, 20, 72, 23);
+        return b;
+    };
+    b_adiciona = botaoTexto("b_adiciona", "&Adiciona", 424);
+    b_adiciona->SetEnabled(false);
+    b_exclui = botaoTexto("b_exclui", "&Exclui", 500);
+    b_SelecionarTodos = botao(tbsTitulos, "b_SelecionarTodos", 4, 48, "Selecionar Todos");
+    b_SelecionarTodos->SetCaption("+");
+    b_DesmarcarTodos = botao(tbsTitulos, "b_DesmarcarTodos", 28, 48, "Desmarcar Todos");
+    b_DesmarcarTodos->SetCaption("-");
+    b_InverterSelecao = botao(tbsTitulos, "b_InverterSelecao", 52, 48, "Inverter Seleção");
+    b_InverterSelecao->SetCaption("~");
+    lblLegenda = rotulo(tbsTitulos, "lblLegenda", "Legenda:", 90, 52, 50);
+    Label9 = rotulo(tbsTitulos, "Label9", "Título retornado para a Carteira de Cobrança", 142, 52, 260);
+    Label9->Widget()->setStyleSheet("color: red;");
+    rotulo(tbsTitulos, "lblTotal", "Total", 590, 6);
     DBText1 = new ui::TDBText(this, "DBText1");
     DBText1->SetParent(tbsTitulos);
-    DBText1->SetBounds(560, 24, 140, 13);
+    DBText1->SetBounds(590, 24, 110, 13);
     grdTitulosDBBandedTableView1 = new ui::TcxGridDBBandedTableView(this, "grdTitulosDBBandedTableView1");
     grdTitulosDBBandedTableView1->Bands = {{"Título", 900, true}, {"Retorno Carteira Cobrança", 160, true}};
     ui::TcxGridDBColumn selecao{"", "SELECAO"};
@@ -269,7 +296,7 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     grdTitulosDBBandedTableView1->SetDataSource(lista_->DS_Titulo_Receber);
     grdTitulos = new ui::TcxGrid(this, "grdTitulos");
     grdTitulos->SetParent(tbsTitulos);
-    grdTitulos->SetBounds(4, 50, 700, 256);
+    grdTitulos->SetBounds(4, 74, 700, 232);
     grdTitulos->SetView(grdTitulosDBBandedTableView1);
 
     // Credit release.
@@ -385,6 +412,31 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     edtContaMovimento->OnChange = [this](TComponent*) { PesquisarContaMovimento = true; };
     NumEditProdutoFinanceiro->OnExit = [this](TComponent* s) { NumEditProdutoFinanceiroExit(s); };
     rgpOpcao->OnClick = [this](TComponent* s) { rgpOpcaoPropertiesChange(s); };
+    for (ui::TEdit* e : {edtTitulo, edtRemessa, edtInstrucao}) {
+        e->OnChange = [this, e](TComponent*) { b_adiciona->SetEnabled(!e->Text().empty()); };
+        e->OnKeyPress = [this](TComponent*, char&) { Result2 = db::TValue(); };
+    }
+    b_titulo->OnClick = [this](TComponent* s) { b_tituloClick(s); };
+    b_remessa->OnClick = [this](TComponent* s) { b_remessaClick(s); };
+    b_instrucao->OnClick = [this](TComponent* s) { b_instrucaoClick(s); };
+    edtInstrucao->OnExit = [this](TComponent* s) { edtInstrucaoExit(s); };
+    b_adiciona->OnClick = [this](TComponent* s) { b_adicionaClick(s); };
+    b_exclui->OnClick = [this](TComponent* s) { b_excluiClick(s); };
+    b_SelecionarTodos->OnClick = [this](TComponent*) { MarcaTitulos(1); };
+    b_DesmarcarTodos->OnClick = [this](TComponent*) { MarcaTitulos(0); };
+    b_InverterSelecao->OnClick = [this](TComponent*) { MarcaTitulos(2); };
+    Adiciona1->OnClick = [this](TComponent*) {
+        if (b_adiciona->Enabled()) b_adiciona->Click();
+    };
+    Exclui1->OnClick = [this](TComponent*) { b_exclui->Click(); };
+    Modifica1->SetEnabled(false);
+    // A title returned to the collection portfolio is drawn in red.
+    grdTitulosDBBandedTableView1->OnCustomDrawCell = [this](ui::TGridCellDraw& c) {
+        db::TQuery& t = *lista_->Q_Titulo_Receber;
+        const db::TField* f = t.Active() ? t.FindField("RETORNADO_CARTEIRA_COBRANCA") : nullptr;
+        if (f && c.Row >= 0 && c.Row < t.RecordCount() && t.ValueAt(c.Row + 1, f->Index()).AsString() == "1")
+            c.FontColor = ui::clRed;
+    };
     // F3 clicks the field's search button: only while it is enabled, but in the portfolio edit
     // and the product edit always.
     auto f3 = [](ui::TControl* e, ui::TSpeedButton* b, bool sempre) {
@@ -399,6 +451,9 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     f3(edtContaCorrente, btnCC, false);
     f3(edtContaMovimento, btnCCmovimento, false);
     f3(NumEditProdutoFinanceiro, BtnBuscaProdutoFinanceiro, true);
+    f3(edtTitulo, b_titulo, true);
+    f3(edtRemessa, b_remessa, true);
+    f3(edtInstrucao, b_instrucao, true);
 
     FirstTabField = edtEmpresa;
 }
@@ -765,9 +820,11 @@ void TF_Bordero_Detalhe::rgpOpcaoPropertiesChange(TComponent*) {
     const int opcao = rgpOpcao->ItemIndex();
     const std::pair<ui::TLabel*, ui::TEdit*> campos[] = {{lblTitulo, edtTitulo}, {lblRemessa, edtRemessa},
                                                          {lblInstrucao, edtInstrucao}};
+    ui::TSpeedButton* const botoes[] = {b_titulo, b_remessa, b_instrucao};
     for (int i = 0; i < 3; ++i) {
         campos[i].first->SetVisible(i == opcao);
         campos[i].second->SetVisible(i == opcao);
+        if (botoes[i]) botoes[i]->SetVisible(i == opcao);
     }
     // The edit of the option just left.
     if (opcao == 0) edtRemessa->SetText("");
@@ -1199,6 +1256,349 @@ void TF_Bordero_Detalhe::NumEditProdutoFinanceiroExit(TComponent*) {
         Atualiza_Total();
     }
     LabelProdutoFinanceiro->SetCaption(p.FieldByName("DESCRICAO").AsString());
+}
+
+// ---- titles ----------------------------------------------------------------------------------------------
+
+namespace {
+
+const char* const kColunasTitulo =
+    "SELECT /*PRG# 3470*/ SUBSTR(KORVA_FIN.DESCRICAO_TITULO_RECEBER(TR.SEQUENCIAL_TITULO_RECEBER), 0, 40) \"Cliente\",\n"
+    "       TR.NUMERO_TITULO \"Número\", TR.SEQUENCIAL_TITULO_RECEBER \"Chave\", TR.DATA_VENCIMENTO \"Vencimento\",\n"
+    "       TO_CHAR(TR.VALOR, 'FM999G999G999D90') \"Valor Título\"\n";
+
+// Titles registered (instruction 1) in a remittance of the company, free and approved.
+const char* const kTitulosDoBanco =
+    "  FROM KORVA_FIN.TITULO_RECEBER TR, KORVA_FIN.INSTRUCAO_TITULO I, KORVA_FIN.INSTRUCAO_COBRANCA C,\n"
+    "       KORVA_FIN.REMESSA R\n"
+    " WHERE I.SEQUENCIAL_TITULO_RECEBER = TR.SEQUENCIAL_TITULO_RECEBER\n"
+    "   AND C.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA\n"
+    "   AND R.SEQUENCIAL_REMESSA = I.SEQUENCIAL_REMESSA\n"
+    "   AND R.CODIGO_EMPRESA = :CODIGO_EMPRESA AND I.CODIGO_INSTRUCAO_COBRANCA = 1 AND I.SEQUENCIAL_BORDERO IS NULL\n"
+    "   AND NVL(TR.SITUACAO_APROVACAO, 'A') = 'A' AND TR.CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA\n"
+    "   AND TR.SEQUENCIAL_BORDERO IS NULL AND TR.DATA_BAIXA IS NULL\n";
+
+const char* const kTitulosDaFactoring =
+    "  FROM KORVA_FIN.TITULO_RECEBER TR\n"
+    " WHERE TR.CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA AND NVL(TR.SITUACAO_APROVACAO, 'A') = 'A'\n"
+    "   AND TR.SEQUENCIAL_BORDERO IS NULL AND TR.DATA_BAIXA IS NULL\n";
+
+// The instructions of a remittance that bring a title into a bordereau: registration (code 1) or
+// a code that stands for bank instruction 1.
+const char* const kInstrucaoDeEntrada =
+    "(I.CODIGO_INSTRUCAO_COBRANCA = 1 OR EXISTS (SELECT 1 FROM KORVA_FIN.INSTRUCAO_BANCO IB\n"
+    "   WHERE IB.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA AND IB.CODIGO_INSTRUCAO = 1))";
+
+const char* const kSemDireito = "Usuário sem permissão para alterar registros nesta tela.";
+
+// A code typed into an edit, as an integer; a text that is no number reaches the error form.
+int64_t Inteiro(const std::string& texto) {
+    const std::string t = Trim(texto);
+    size_t usado = 0;
+    long long v = 0;
+    try {
+        v = std::stoll(t, &usado);
+    } catch (const std::exception&) {
+        usado = 0;
+    }
+    if (t.empty() || usado != t.size()) throw EConvertError("'" + t + "' is not a valid integer value");
+    return v;
+}
+
+}  // namespace
+
+void TF_Bordero_Detalhe::VerificaDireitoTitulos() {
+    if (NO_Update) {
+        Aviso(kSemDireito);
+        Abort();
+    }
+}
+
+void TF_Bordero_Detalhe::ReabreTitulos() {
+    db::TQuery& t = *lista_->Q_Titulo_Receber;
+    t.Close();
+    t.ParamByName("BORDERO").SetValue(MainTable->FieldByName("SEQUENCIAL_BORDERO").Value());
+    t.Open();
+}
+
+void TF_Bordero_Detalhe::GravaLinha() {
+    if (!EmEdicao()) MainTable->Edit();
+    MainTable->Post();
+    MainTable->ApplyUpdates();
+    MainTable->CommitUpdates();
+    MainTable->Edit();
+}
+
+void TF_Bordero_Detalhe::b_tituloClick(TComponent*) {
+    if (edtTitulo->CanFocus()) FocusControl(edtTitulo);
+    std::string sql = kColunasTitulo;
+    if (ModoBanco()) {
+        sql += std::string(kTitulosDoBanco) +
+               " GROUP BY TR.SEQUENCIAL_TITULO_RECEBER, TR.NUMERO_TITULO, TR.DATA_VENCIMENTO, TR.VALOR";
+    } else {
+        sql += kTitulosDaFactoring;
+    }
+    db::TParams& p = F_PesquisaGlobal5->Parametros;
+    p.Clear();
+    p.CreateParam(db::ftFloat, "CODIGO_EMPRESA").SetValue(MainTable->FieldByName("CODIGO_EMPRESA").Value());
+    Result2 = F_PesquisaGlobal5->Open(sql, 3, 1, 1, pgWordSearch, "");
+    if (Result2.IsNull()) return;
+    edtTitulo->SetText(
+        BuscaValor("KORVA_FIN.TITULO_RECEBER", "NUMERO_TITULO", "SEQUENCIAL_TITULO_RECEBER", "", Result2).AsString());
+}
+
+void TF_Bordero_Detalhe::b_remessaClick(TComponent*) {
+    if (edtRemessa->CanFocus()) FocusControl(edtRemessa);
+    std::string sql =
+        "SELECT R.SEQUENCIAL_REMESSA \"Sequencial Remessa\", R.NUMERO_REMESSA \"Número Remessa\", R.DATA \"Data Remessa\",\n"
+        "       SUM(CASE WHEN TR.DATA_BAIXA IS NULL AND TR.SEQUENCIAL_BORDERO IS NULL THEN 1 ELSE 0 END) \"Títulos\"\n"
+        "  FROM KORVA_FIN.REMESSA R, KORVA_FIN.INSTRUCAO_TITULO I, KORVA_FIN.INSTRUCAO_COBRANCA C,\n"
+        "       KORVA_FIN.TITULO_RECEBER TR\n"
+        " WHERE I.SEQUENCIAL_REMESSA = R.SEQUENCIAL_REMESSA AND C.CODIGO_INSTRUCAO_COBRANCA = I.CODIGO_INSTRUCAO_COBRANCA\n"
+        "   AND TR.SEQUENCIAL_TITULO_RECEBER = I.SEQUENCIAL_TITULO_RECEBER AND I.SEQUENCIAL_BORDERO IS NULL\n"
+        "   AND " +
+        std::string(kInstrucaoDeEntrada) +
+        "\n   AND NVL(TR.SITUACAO_APROVACAO, 'A') = 'A' AND TR.DATA_BAIXA IS NULL AND TR.SEQUENCIAL_BORDERO IS NULL\n";
+    db::TParams& p = F_PesquisaGlobal5->Parametros;
+    p.Clear();
+    if (MainTable->FieldByName("CODIGO_BANCO").AsFloat() != 0) {
+        sql += "   AND R.CODIGO_BANCO = :CODIGO_BANCO\n";
+        p.CreateParam(db::ftFloat, "CODIGO_BANCO").SetValue(MainTable->FieldByName("CODIGO_BANCO").Value());
+    }
+    sql += " GROUP BY R.SEQUENCIAL_REMESSA, R.NUMERO_REMESSA, R.DATA\n"
+           " ORDER BY R.DATA DESC, R.SEQUENCIAL_REMESSA, R.NUMERO_REMESSA";
+    Result2 = F_PesquisaGlobal5->Open(sql, 1, 1, 1, pgWordSearch, "");
+    if (!Result2.IsNull()) edtRemessa->SetText(Result2.AsString());
+}
+
+void TF_Bordero_Detalhe::b_instrucaoClick(TComponent*) {
+    if (edtInstrucao->CanFocus()) FocusControl(edtInstrucao);
+    const db::TValue v = F_PesquisaGlobal5->Open(
+        "SELECT CODIGO_INSTRUCAO_COBRANCA \"Cod. Instrução\", DESCRICAO \"Descrição\" FROM KORVA_FIN.INSTRUCAO_COBRANCA\n"
+        " ORDER BY CODIGO_INSTRUCAO_COBRANCA",
+        1, 2, 1, pgWordSearch, "");
+    if (!v.IsNull()) edtInstrucao->SetText(v.AsString());
+}
+
+void TF_Bordero_Detalhe::edtInstrucaoExit(TComponent*) {
+    const std::string texto = Trim(edtInstrucao->Text());
+    if (texto.empty()) return;
+    const db::TValue d = BuscaValor("KORVA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA", "",
+                                    db::TValue(static_cast<double>(Inteiro(texto))));
+    if (!d.IsNull()) return;
+    Aviso("Instrução não encontrada. Por favor, verifique!", ui::TMsgDlgType::mtError);
+    if (edtInstrucao->CanFocus()) FocusControl(edtInstrucao);
+    edtInstrucao->SetText("");
+    Abort();
+}
+
+int TF_Bordero_Detalhe::AtualizaTitulos(const std::string& sql, const std::vector<std::pair<const char*, db::TValue>>& valores) {
+    db::TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(sql);
+    for (const auto& [nome, v] : valores) {
+        q.ParamByName(nome).SetDataType(db::ftFloat);
+        q.ParamByName(nome).SetValue(v);
+    }
+    q.ExecSQL();
+    return q.RowsAffected();
+}
+
+void TF_Bordero_Detalhe::b_adicionaClick(TComponent*) {
+    VerificaDireitoTitulos();
+    if (EmEdicao()) {
+        Grava();
+        MainTable->Edit();
+        ReabreTitulos();
+    }
+    const db::TValue bordero = db::TValue(static_cast<double>(MainTable->FieldByName("SEQUENCIAL_BORDERO").AsInteger()));
+    const db::TValue empresa = MainTable->FieldByName("CODIGO_EMPRESA").Value();
+    const int opcao = rgpOpcao->ItemIndex();
+    if (opcao == 0) {
+        if (!lista_->verificaRemessa(0, bordero.AsFloat())) return;
+        const std::string numero = edtTitulo->Text();
+        db::TQuery q;
+        q.SetDatabaseName("Data_Base");
+        if (ModoBanco()) {
+            q.SQL().SetText(std::string("SELECT TR.SEQUENCIAL_TITULO_RECEBER, NVL(TR.SITUACAO_APROVACAO, 'A') situacao_aprovacao,\n"
+                                        "       COUNT(*) OVER () contador\n") +
+                            kTitulosDoBanco + "   AND TR.NUMERO_TITULO = :NUMERO\n" +
+                            " GROUP BY TR.SEQUENCIAL_TITULO_RECEBER, NVL(TR.SITUACAO_APROVACAO, 'A')");
+        } else {
+            q.SQL().SetText(
+                "SELECT TR.SEQUENCIAL_TITULO_RECEBER, NVL(TR.SITUACAO_APROVACAO, 'A') situacao_aprovacao,\n"
+                "       COUNT(*) OVER () contador\n"
+                "  FROM KORVA_FIN.TITULO_RECEBER TR\n"
+                " WHERE TR.DATA_BAIXA IS NULL AND TR.NUMERO_TITULO = :NUMERO AND TR.CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA\n"
+                "   AND TR.SEQUENCIAL_BORDERO IS NULL");
+        }
+        q.ParamByName("NUMERO").SetDataType(db::ftString);
+        q.ParamByName("NUMERO").SetAsString(numero);
+        q.ParamByName("CODIGO_EMPRESA").SetDataType(db::ftFloat);
+        q.ParamByName("CODIGO_EMPRESA").SetValue(empresa);
+        q.Open();
+        double chave = 0;
+        std::string situacao = q.IsEmpty() ? "A" : q.FieldByName("SITUACAO_APROVACAO").AsString();
+        if (!Result2.IsNull()) {
+            chave = Result2.AsFloat();
+            if (q.Locate("SEQUENCIAL_TITULO_RECEBER", {db::TValue(chave)})) situacao = q.FieldByName("SITUACAO_APROVACAO").AsString();
+        } else if (!q.IsEmpty() && q.FieldByName("CONTADOR").AsInteger() > 1) {
+            db::TParams& p = F_PesquisaGlobal5->Parametros;
+            p.Clear();
+            p.CreateParam(db::ftFloat, "CODIGO_EMPRESA").SetValue(empresa);
+            p.CreateParam(db::ftString, "NUMERO").SetAsString(numero);
+            const db::TValue escolhido = F_PesquisaGlobal5->Open(
+                "SELECT SUBSTR(KORVA_FIN.DESCRICAO_TITULO_RECEBER(SEQUENCIAL_TITULO_RECEBER), 0, 40) \"Descrição\",\n"
+                "       NUMERO_TITULO \"Número\", SEQUENCIAL_TITULO_RECEBER \"Chave\", DATA_VENCIMENTO \"Vencimento\"\n"
+                "  FROM KORVA_FIN.TITULO_RECEBER\n"
+                " WHERE CODIGO_EMPRESA_LOCAL = :CODIGO_EMPRESA AND NVL(SITUACAO_APROVACAO, 'A') = 'A'\n"
+                "   AND NUMERO_TITULO = :NUMERO AND SEQUENCIAL_BORDERO IS NULL AND DATA_BAIXA IS NULL",
+                3, 1, 1, pgWordSearch, "");
+            if (escolhido.IsNull()) {
+                Aviso("Operação cancelada! É necessário informar um título", ui::TMsgDlgType::mtError);
+                Abort();
+            }
+            chave = escolhido.AsFloat();
+            if (q.Locate("SEQUENCIAL_TITULO_RECEBER", {db::TValue(chave)})) situacao = q.FieldByName("SITUACAO_APROVACAO").AsString();
+        } else if (!q.IsEmpty()) {
+            chave = q.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsFloat();
+        }
+        if (chave > 0 && situacao != "A") {
+            Aviso("Não é permitdo incluir Títulos a Receber originados de Notas de Saída não autorizada!",
+                  ui::TMsgDlgType::mtError);
+            Abort();
+        }
+        Result2 = db::TValue();
+        const char* const kInexistente = "Título inexistente ou título já foi baixado !";
+        if (chave == 0) {
+            Aviso(kInexistente, ui::TMsgDlgType::mtError);
+            Abort();
+        }
+        // Only a title still free is taken: another bordereau may have taken it since the search.
+        const int linhas = AtualizaTitulos(
+            "UPDATE /*PRG# 3470*/ KORVA_FIN.TITULO_RECEBER SET SEQUENCIAL_BORDERO = :BORDERO\n"
+            " WHERE SEQUENCIAL_TITULO_RECEBER = :TITULO AND SEQUENCIAL_BORDERO IS NULL AND DATA_BAIXA IS NULL",
+            {{"BORDERO", bordero}, {"TITULO", db::TValue(chave)}});
+        if (linhas == 0) {
+            Aviso(kInexistente, ui::TMsgDlgType::mtError);
+            Abort();
+        }
+        ReabreTitulos();
+        edtTitulo->SetText("");
+    } else if (opcao == 1) {
+        Result2 = db::TValue();
+        const int64_t remessa = Inteiro(edtRemessa->Text());
+        if (BuscaValor("KORVA_FIN.REMESSA", "SEQUENCIAL_REMESSA", "SEQUENCIAL_REMESSA", "",
+                       db::TValue(static_cast<double>(remessa)))
+                .IsNull()) {
+            Aviso("Remessa inexistente ou os títulos já foram baixados !", ui::TMsgDlgType::mtError);
+            Abort();
+        }
+        AtualizaTitulos(std::string("UPDATE /*PRG# 3470*/ KORVA_FIN.TITULO_RECEBER T SET SEQUENCIAL_BORDERO = :BORDERO\n"
+                                    " WHERE NVL(T.SITUACAO_APROVACAO, 'A') = 'A' AND T.DATA_BAIXA IS NULL\n"
+                                    "   AND T.SEQUENCIAL_BORDERO IS NULL\n"
+                                    "   AND EXISTS (SELECT 1 FROM KORVA_FIN.INSTRUCAO_TITULO I\n"
+                                    "                WHERE I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+                                    "                  AND I.SEQUENCIAL_REMESSA = :REMESSA AND I.SEQUENCIAL_BORDERO IS NULL\n"
+                                    "                  AND ") +
+                            kInstrucaoDeEntrada + ")",
+                        {{"BORDERO", bordero}, {"REMESSA", db::TValue(static_cast<double>(remessa))}});
+        ReabreTitulos();
+        edtRemessa->SetText("");
+    } else if (opcao == 2) {
+        const int64_t instrucao = Inteiro(edtInstrucao->Text());
+        // Only titles of the bordereau's own company.
+        AtualizaTitulos("UPDATE /*PRG# 3470*/ KORVA_FIN.TITULO_RECEBER T SET SEQUENCIAL_BORDERO = :BORDERO\n"
+                        " WHERE NVL(T.SITUACAO_APROVACAO, 'A') = 'A' AND T.DATA_BAIXA IS NULL\n"
+                        "   AND T.SEQUENCIAL_BORDERO IS NULL AND T.CODIGO_EMPRESA_LOCAL = :EMPRESA\n"
+                        "   AND EXISTS (SELECT 1 FROM KORVA_FIN.INSTRUCAO_TITULO I\n"
+                        "                WHERE I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+                        "                  AND I.CODIGO_INSTRUCAO_COBRANCA = :INSTRUCAO AND I.SEQUENCIAL_BORDERO IS NULL)",
+                        {{"BORDERO", bordero}, {"EMPRESA", empresa}, {"INSTRUCAO", db::TValue(static_cast<double>(instrucao))}});
+    }
+    ReabreTitulos();
+    edtInstrucao->SetText("");
+    Atualiza_Total();
+    AtualizaControles();
+    GravaLinha();
+}
+
+std::vector<double> TF_Bordero_Detalhe::ChavesNaGrade() const {
+    std::vector<double> out;
+    int coluna = -1;
+    const auto visiveis = grdTitulosDBBandedTableView1->VisibleColumns();
+    for (size_t i = 0; i < visiveis.size(); ++i)
+        if (visiveis[i].Caption == "Chave") coluna = static_cast<int>(i);
+    if (coluna < 0) return out;
+    for (int r = 0; r < grdTitulos->RowCount(); ++r) {
+        const std::string texto = grdTitulos->CellText(r, coluna);
+        std::string digitos;
+        for (char c : texto)
+            if (std::isdigit(static_cast<unsigned char>(c))) digitos += c;
+        if (!digitos.empty()) out.push_back(std::stod(digitos));
+    }
+    return out;
+}
+
+void TF_Bordero_Detalhe::RetiraTitulosSelecionados() {
+    VerificaDireitoTitulos();
+    if (EmEdicao()) {
+        Grava();
+        MainTable->Edit();
+    }
+    db::TQuery& t = *lista_->Q_Titulo_Receber;
+    const std::vector<double> chaves = ChavesNaGrade();
+    t.First();
+    t.DisableControls();
+    struct Final {
+        TF_Bordero_Detalhe* f;
+        db::TQuery& t;
+        ~Final() {
+            t.EnableControls();
+            try {
+                f->Atualiza_Total();
+                f->edtTitulo->SetText("");
+                f->AtualizaControles();
+            } catch (...) {
+            }
+        }
+    } final{this, t};
+    const double bordero = MainTable->FieldByName("SEQUENCIAL_BORDERO").AsFloat();
+    for (double chave : chaves) {
+        if (chave == 0 || !t.Locate("SEQUENCIAL_TITULO_RECEBER", {db::TValue(chave)})) continue;
+        if (t.FieldByName("SELECAO").AsInteger() != 1) continue;
+        if (!lista_->verificaRemessa(chave, bordero)) return;
+        t.Edit();
+        t.FieldByName("SEQUENCIAL_BORDERO").Clear();
+        t.Post();
+        t.ApplyUpdates();
+        t.CommitUpdates();
+    }
+    ReabreTitulos();
+}
+
+void TF_Bordero_Detalhe::b_excluiClick(TComponent*) {
+    RetiraTitulosSelecionados();
+    GravaLinha();
+}
+
+void TF_Bordero_Detalhe::MarcaTitulos(int valor) {
+    db::TQuery& t = *lista_->Q_Titulo_Receber;
+    const std::vector<double> chaves = ChavesNaGrade();
+    t.First();
+    t.DisableControls();
+    struct Religa {
+        db::TQuery& t;
+        ~Religa() { t.EnableControls(); }
+    } religa{t};
+    for (double chave : chaves) {
+        if (!t.Locate("SEQUENCIAL_TITULO_RECEBER", {db::TValue(chave)})) continue;
+        t.Edit();
+        const int64_t atual = t.FieldByName("SELECAO").AsInteger();
+        t.FieldByName("SELECAO").SetAsInteger(valor == 2 ? (atual != 0 ? 0 : 1) : valor);
+        t.Post();
+        t.CommitUpdates();  // the selection is never stored
+    }
 }
 
 // ---- parameter queries -----------------------------------------------------------------------------------

@@ -23,6 +23,7 @@ namespace korva::xls {
 class TWorkbook;
 }
 namespace korva::ui {
+class TButton;
 class TDBEdit;
 class TDBText;
 class TDataSource;
@@ -101,10 +102,20 @@ public:
     korva::ui::TcxRadioGroup* rgpOpcao = nullptr;
     korva::ui::TLabel* lblTitulo = nullptr;
     korva::ui::TEdit* edtTitulo = nullptr;
+    korva::ui::TSpeedButton* b_titulo = nullptr;
     korva::ui::TLabel* lblRemessa = nullptr;
     korva::ui::TEdit* edtRemessa = nullptr;
+    korva::ui::TSpeedButton* b_remessa = nullptr;
     korva::ui::TLabel* lblInstrucao = nullptr;
     korva::ui::TEdit* edtInstrucao = nullptr;
+    korva::ui::TSpeedButton* b_instrucao = nullptr;
+    korva::ui::TButton* b_adiciona = nullptr;
+    korva::ui::TButton* b_exclui = nullptr;
+    korva::ui::TSpeedButton* b_SelecionarTodos = nullptr;
+    korva::ui::TSpeedButton* b_DesmarcarTodos = nullptr;
+    korva::ui::TSpeedButton* b_InverterSelecao = nullptr;
+    korva::ui::TLabel* lblLegenda = nullptr;
+    korva::ui::TLabel* Label9 = nullptr;
     korva::ui::TDBText* DBText1 = nullptr;  ///< the titles' total
     korva::ui::TcxGrid* grdTitulos = nullptr;
     korva::ui::TcxGridDBBandedTableView* grdTitulosDBBandedTableView1 = nullptr;
@@ -210,6 +221,18 @@ public:
     void BtnBuscaProdutoFinanceiroClick(korva::ui::TComponent* Sender);
     void NumEditProdutoFinanceiroExit(korva::ui::TComponent* Sender);
     virtual void rgpOpcaoPropertiesChange(korva::ui::TComponent* Sender);
+    void b_tituloClick(korva::ui::TComponent* Sender);
+    void b_remessaClick(korva::ui::TComponent* Sender);
+    void b_instrucaoClick(korva::ui::TComponent* Sender);
+    void edtInstrucaoExit(korva::ui::TComponent* Sender);
+    /// Attaches titles by number, remittance or instruction (the option chosen), saving the
+    /// bordereau first and again with its new totals.
+    void b_adicionaClick(korva::ui::TComponent* Sender);
+    void b_excluiClick(korva::ui::TComponent* Sender);
+    /// Detaches the selected titles in the grid's order; stops at one sent in a remittance.
+    void RetiraTitulosSelecionados();
+    /// Selection of every title shown: 1 all, 0 none, 2 inverted (never stored).
+    void MarcaTitulos(int valor);
     virtual void RadioButton2Click(korva::ui::TComponent* Sender);
     virtual void RadioButton3Click(korva::ui::TComponent* Sender);
     void Q_ParametroFinanceiroBeforeOpen(korva::db::TDataSet& DataSet);
@@ -226,6 +249,11 @@ private:
     void LigaModo(bool banco);
     void EmpresaDoBordero(korva::db::TQuery& q);
     void GravaPlanilha();
+    void VerificaDireitoTitulos();
+    void ReabreTitulos();
+    void GravaLinha();
+    int AtualizaTitulos(const std::string& sql, const std::vector<std::pair<const char*, korva::db::TValue>>& valores);
+    std::vector<double> ChavesNaGrade() const;
     // What the cached per-title interest was computed for (date and product of the row).
     std::string chaveJuros_;
     // The row's values of the variables that follow the product and the date, for this call.

@@ -47,6 +47,7 @@ private:
 constexpr TColor clWhite{0x00FFFFFF};
 constexpr TColor clBlack{0x00000000};
 constexpr TColor clNavy{0x00800000};
+constexpr TColor clRed{0x000000FF};
 constexpr TColor clMenu{0x00F0F0F0};  // the system menu colour of the classic scheme
 constexpr TColor clBtnFace{0x00F0F0F0};
 constexpr TColor clWindow{0x00FFFFFF};

@@ -13,6 +13,7 @@
 #include <QStyledItemDelegate>
 #include <QComboBox>
 #include <QCheckBox>
+#include <QKeyEvent>
 #include <QTableView>
 #include <QVBoxLayout>
 
@@ -604,6 +605,46 @@ std::vector<int> WidthsAfterReload(const QTableView* view, const DataSetModel* m
     return FitWidths(view, model, false);
 }
 
+// A click on a check-box cell, or Space on it, ticks or clears it through edit and post.
+void MarcaCaixa(const DataSetModel* model, const QModelIndex& index) {
+    if (!index.isValid()) return;
+    const auto& cols = model->Columns();
+    if (index.column() < 0 || index.column() >= static_cast<int>(cols.size())) return;
+    const TGridColumnInfo& c = cols[static_cast<size_t>(index.column())];
+    if (!c.CheckBox.Active) return;
+    db::TDataSet* ds = model->DataSet();
+    if (!ds || !ds->Active() || index.row() >= ds->RecordCount()) return;
+    db::TField* f = ds->FindField(c.Field);
+    if (!f || f->ReadOnly) return;
+    if (ds->RecNo() != index.row() + 1) ds->SetRecNo(index.row() + 1);
+    const bool marcado = !f->IsNull() && f->AsString() == c.CheckBox.ValueChecked;
+    ds->Edit();
+    f->SetAsString(marcado ? c.CheckBox.ValueUnchecked : c.CheckBox.ValueChecked);
+    ds->Post();
+}
+
+class EspacoMarca final : public QObject {
+public:
+    EspacoMarca(QTableView* view, std::function<void()> marca) : QObject(view), marca_(std::move(marca)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::KeyPress || static_cast<QKeyEvent*>(event)->key() != Qt::Key_Space) return false;
+        marca_();
+        return true;
+    }
+
+private:
+    std::function<void()> marca_;
+};
+
+void LigaCaixas(TControl* grade, QTableView* view, const DataSetModel* model, std::function<bool()> pode) {
+    QObject::connect(view, &QTableView::clicked, view, [grade, model, pode](const QModelIndex& i) {
+        if (pode()) RunHandler(grade, [model, i] { MarcaCaixa(model, i); });
+    });
+    view->installEventFilter(new EspacoMarca(view, [grade, view, model, pode] {
+        if (pode()) RunHandler(grade, [model, view] { MarcaCaixa(model, view->currentIndex()); });
+    }));
+}
+
 void ShowCurrent(QTableView* view, const DataSetModel* model, int column, bool& syncing) {
     const int row = model->CurrentRow();
     syncing = true;
@@ -657,6 +698,7 @@ TDBGrid::TDBGrid(TComponent* owner, std::string name) : TWinControl(owner, std::
     QObject::connect(view, &QTableView::doubleClicked, view, [this](const QModelIndex&) {
         if (OnDblClick) RunHandler(this, [this] { OnDblClick(this); });
     });
+    LigaCaixas(this, view, model, [this] { return !ReadOnly && Enabled(); });
 }
 
 TDBGrid::~TDBGrid() { SetDataSource(nullptr); }
@@ -875,6 +917,7 @@ TcxGrid::TcxGrid(TComponent* owner, std::string name) : TWinControl(owner, std::
             if (view_->OnDblClick) view_->OnDblClick(*view_);
         });
     });
+    LigaCaixas(this, view, model, [this] { return view_ && Enabled(); });
 }
 
 void TcxGrid::SetView(TcxGridDBTableView* view) {

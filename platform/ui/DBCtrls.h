@@ -266,7 +266,9 @@ public:
 using TAlignment = db::TAlignment;
 
 /// A column that shows its field as a drawn check box: ticked when the field's text equals
-/// `ValueChecked`, empty otherwise. The box is drawn only; clicks are the screen's business.
+/// `ValueChecked`, empty otherwise. A click on the box, or Space on its cell, writes the other
+/// value through edit and post (not in a read-only or disabled grid, nor for a read-only field);
+/// it is the only cell a grid edits.
 struct TCheckBoxColumn {
     bool Active = false;
     std::string ValueChecked = "1";

@@ -176,6 +176,39 @@ TEST_F(DBCtrlsTest, PackGridCurrentRowFollowsTheRecordBothWays) {
     EXPECT_TRUE(grid->CellDraw(0, 0).Selected);
 }
 
+// A check-box column is the grid's one editable cell: a click or Space writes the other value
+// through edit and post; a read-only grid edits nothing.
+TEST_F(DBCtrlsTest, CheckBoxColumnTicksByClickAndSpace) {
+    db::TQuery marcas;
+    marcas.SetDatabaseName("Data_Base");
+    marcas.SQL().Add("select codigo_empresa, 0 selecao from korva_fis.empresa order by 1");
+    marcas.SetCachedUpdates(true);
+    marcas.Open();
+    auto* s = new TDataSource(form, "DS_Marcas");
+    s->SetDataSet(&marcas);
+    auto* grid = new TDBGrid(form, "DBGrid1");
+    grid->SetParent(form);
+    TColumn caixa{"SELECAO", ""};
+    caixa.CheckBox.Active = true;
+    grid->Columns = {caixa, TColumn{"CODIGO_EMPRESA", "Empresa"}};
+    grid->SetDataSource(s);
+    auto* view = static_cast<QTableView*>(grid->Widget());
+    emit view->clicked(view->model()->index(1, 0));
+    EXPECT_EQ(marcas.RecNo(), 2);
+    EXPECT_EQ(marcas.FieldByName("SELECAO").AsInteger(), 1);
+    EXPECT_EQ(marcas.State(), db::dsBrowse);
+    EXPECT_TRUE(grid->CellDraw(1, 0).Checked);
+    view->setCurrentIndex(view->model()->index(1, 0));
+    QTest::keyClick(view, Qt::Key_Space);
+    EXPECT_EQ(marcas.FieldByName("SELECAO").AsInteger(), 0);
+    emit view->clicked(view->model()->index(1, 1));  // not a check box
+    EXPECT_EQ(marcas.FieldByName("SELECAO").AsInteger(), 0);
+    grid->ReadOnly = true;
+    emit view->clicked(view->model()->index(1, 0));
+    EXPECT_EQ(marcas.FieldByName("SELECAO").AsInteger(), 0);
+    s->SetDataSet(nullptr);
+}
+
 TEST_F(DBCtrlsTest, ADataSetFreedFirstLeavesTheSourceEmpty) {
     auto* s = new TDataSource(form, "DS_Temp");
     {

@@ -1,0 +1,307 @@
+// The titles of a bordereau: adding by number, remittance and instruction, detaching in the grid's
+// order, the selection, the returned titles in red, the check-box column, bad input.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QPixmap>
+#include <QTableView>
+#include <QTest>
+
+#include <functional>
+
+#include "BorderoTeste.h"
+#include "Fotos.h"
+#include "U_Erro.h"
+#include "U_PesquisaGlobal5.h"
+#include "core/DateTime.h"
+#include "ui/Controls.h"
+#include "ui/DBCtrls.h"
+#include "ui/Menus.h"
+
+using namespace korva;
+using namespace korva::bordero;
+
+namespace {
+
+void Clica(ui::TControl* botao) { static_cast<QAbstractButton*>(botao->Widget())->click(); }
+
+class TitulosTest : public BorderoTeste {
+protected:
+    using TScript = std::function<void(TF_Bordero_Detalhe&, db::TDataSet&, db::TDataSet&)>;
+    TF_Bordero& Lista() { return F_Bordero ? *F_Bordero : AbreLista(); }
+    void Novo(TScript s) {
+        TF_Bordero& f = Lista();
+        runner.Then([s, &f](ui::TForm& form) {
+            auto& d = dynamic_cast<TF_Bordero_Detalhe&>(form);
+            s(d, *d.MainTable, *f.Q_Titulo_Receber);
+        });
+        Clica(f.B_Novo);
+    }
+    void Altera(int chave, TScript s) {
+        TF_Bordero& f = Lista();
+        VaiPara(chave);
+        runner.Then([s, &f](ui::TForm& form) {
+            auto& d = dynamic_cast<TF_Bordero_Detalhe&>(form);
+            s(d, *d.MainTable, *f.Q_Titulo_Receber);
+        });
+        Clica(f.B_Altera);
+    }
+    std::string Bordero(int titulo) {
+        const std::string v = Conferido("select coalesce(sequencial_bordero::text, 'livre') from korva_fin.titulo_receber "
+                                        "where sequencial_titulo_receber = " + std::to_string(titulo));
+        return v;
+    }
+    static void Adiciona(TF_Bordero_Detalhe& d, int opcao, ui::TEdit* edit, const std::string& texto) {
+        d.rgpOpcao->SetItemIndex(opcao);
+        d.rgpOpcaoPropertiesChange(d.rgpOpcao);
+        edit->SetText(texto);
+        d.b_adiciona->SetEnabled(true);
+        Clica(d.b_adiciona);
+    }
+};
+
+// A new factoring bordereau of company 1 that passes the save.
+void Factoring(TF_Bordero_Detalhe& d, db::TDataSet& b) {
+    d.RadioButton3->SetChecked(true);
+    b.FieldByName("DATA").SetAsDateTime(EncodeDate(2025, 3, 18));
+    b.FieldByName("CODIGO_FACTORING").SetAsInteger(1);
+    b.FieldByName("CODIGO_CARTEIRA").SetAsInteger(2);
+}
+
+// A new bank bordereau of company 1 that passes the save (bank 237, account 9101, product 1).
+void Banco(TF_Bordero_Detalhe& d, db::TDataSet& b) {
+    d.RadioButton2->SetChecked(true);
+    b.FieldByName("DATA").SetAsDateTime(EncodeDate(2025, 3, 18));
+    b.FieldByName("CODIGO_BANCO").SetAsInteger(237);
+    b.FieldByName("SEQUENCIAL_CONTA_CORRENTE").SetAsInteger(9101);
+    b.FieldByName("NUMERO_CONTA").SetAsInteger(12345);
+    b.FieldByName("ID_PRODUTO_FINANCEIRO").SetAsInteger(1);
+    b.FieldByName("CODIGO_CARTEIRA").SetAsInteger(1);
+}
+
+TEST_F(TitulosTest, AdicionaPorNumeroEmCadaModo) {
+    Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet& t) {
+        Factoring(d, b);
+        const std::string chave = std::to_string(b.FieldByName("SEQUENCIAL_BORDERO").AsInteger());
+        // Factoring: any free title of the company.
+        Adiciona(d, 0, d.edtTitulo, "NF1007-1");  // title 1010
+        EXPECT_TRUE(Mensagens().empty()) << Mensagens().front();
+        EXPECT_EQ(Bordero(1010), chave);
+        EXPECT_EQ(t.RecordCount(), 1);
+        EXPECT_EQ(b.FieldByName("VALOR_BRUTO").AsFloat(), 300);
+        EXPECT_EQ(Conferido("select valor_bruto from korva_fin.bordero where sequencial_bordero = " + chave), "300");
+        EXPECT_EQ(d.edtTitulo->Text(), "");
+        // A title not approved is refused (factoring's lookup finds it).
+        messages.Clear();
+        Adiciona(d, 0, d.edtTitulo, "NF1003-1");
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{
+                                   "Não é permitdo incluir Títulos a Receber originados de Notas de Saída não autorizada!"});
+        EXPECT_EQ(Bordero(1004), "livre");
+        messages.Clear();
+        // The same title again: no longer free.
+        Adiciona(d, 0, d.edtTitulo, "NF1007-1");
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{"Título inexistente ou título já foi baixado !"});
+    });
+    messages.Clear();
+    Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet&) {
+        Banco(d, b);
+        // Bank: only titles registered in a remittance of the company.
+        Adiciona(d, 0, d.edtTitulo, "NF1007-1");  // 1010, never sent
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{"Título inexistente ou título já foi baixado !"});
+        messages.Clear();
+        Adiciona(d, 0, d.edtTitulo, "NF1003-1");  // sent, not approved: the bank's lookup leaves it out
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{"Título inexistente ou título já foi baixado !"});
+        EXPECT_EQ(Bordero(1004), "livre");
+        messages.Clear();
+        // Two titles of one number: the list, cancelled.
+        runner.Then([](ui::TForm&) { F_PesquisaGlobal5->Cancela1->Click(); });
+        Adiciona(d, 0, d.edtTitulo, "NF2000");
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{"Operação cancelada! É necessário informar um título"});
+        EXPECT_EQ(Bordero(1006), "livre");
+        EXPECT_EQ(Bordero(1007), "livre");
+        // A key chosen in the search is used until a key is pressed in the edit.
+        d.Result2 = db::TValue(1007.0);
+        Adiciona(d, 0, d.edtTitulo, "NF2000");
+        EXPECT_EQ(Bordero(1007), std::to_string(b.FieldByName("SEQUENCIAL_BORDERO").AsInteger()));
+        EXPECT_TRUE(d.Result2.IsNull());
+    });
+}
+
+TEST_F(TitulosTest, TituloTomadoPorOutroBorderoDepoisDaPesquisa) {
+    Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet&) {
+        Factoring(d, b);
+        d.Result2 = db::TValue(1010.0);
+        Sql("update korva_fin.titulo_receber set sequencial_bordero = 101 where sequencial_titulo_receber = 1010");
+        Adiciona(d, 0, d.edtTitulo, "NF1007-1");
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{"Título inexistente ou título já foi baixado !"});
+        EXPECT_EQ(Bordero(1010), "101");  // untouched
+    });
+}
+
+TEST_F(TitulosTest, GuardaDaRemessaSoNoNumero) {
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet&, db::TDataSet& t) {
+        const int antes = t.RecordCount();
+        Adiciona(d, 0, d.edtTitulo, "NF1010-1");
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].Caption, "Atenção");
+        EXPECT_EQ(Bordero(1010), "livre");
+        EXPECT_EQ(t.RecordCount(), antes);
+        // By remittance the guard plays no part.
+        Adiciona(d, 1, d.edtRemessa, "2");
+        EXPECT_EQ(Bordero(1007), "100");
+        EXPECT_EQ(Bordero(1008), "100");  // code 9 stands for bank instruction 1
+    });
+}
+
+TEST_F(TitulosTest, PorInstrucaoSoDaEmpresaDoBordero) {
+    Sql("insert into korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, "
+        "numero_titulo, codigo_especie, valor, juros, desconto, data_emissao, data_vencimento, situacao_aprovacao, "
+        "retornado_carteira_cobranca) values (1011, 2, 2, 'NF9002-1', 'DM', 50, 0, 0, '2025-03-03', '2025-04-30', 'A', 0)");
+    Sql("insert into korva_fin.instrucao_titulo (sequencial_instrucao_titulo, sequencial_titulo_receber, "
+        "codigo_instrucao_cobranca, sequencial_remessa, sequencial_bordero, data) values (8, 1011, 1, 3, null, '2025-03-06')");
+    Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet& t) {
+        Factoring(d, b);
+        Adiciona(d, 2, d.edtInstrucao, "1");
+        const std::string chave = std::to_string(b.FieldByName("SEQUENCIAL_BORDERO").AsInteger());
+        EXPECT_EQ(Bordero(1006), chave);
+        EXPECT_EQ(Bordero(1007), chave);
+        EXPECT_EQ(Bordero(1004), "livre");  // not approved
+        EXPECT_EQ(Bordero(1011), "livre");  // company 2's
+        EXPECT_EQ(t.RecordCount(), 2);
+        EXPECT_EQ(d.edtInstrucao->Text(), "");
+    });
+}
+
+TEST_F(TitulosTest, AdicaoGravaOBorderoAntes) {
+    Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet&) {
+        Factoring(d, b);
+        b.FieldByName("CODIGO_CARTEIRA").Clear();  // the save refuses it
+        Adiciona(d, 0, d.edtTitulo, "NF1010-1");
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{"Atenção! É Necessário Informar a Carteira!"});
+        EXPECT_EQ(Bordero(1010), "livre");
+    });
+    EXPECT_EQ(Conferido("select count(*) from korva_fin.bordero"), "6");
+}
+
+TEST_F(TitulosTest, RetiraNaOrdemDaGradeAteUmaRemessa) {
+    Sql("update korva_fin.titulo_receber set numero_titulo = 'NF9999' where sequencial_titulo_receber = 1001");
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet&, db::TDataSet& t) {
+        d.MarcaTitulos(1);
+        for (t.First(); !t.Eof(); t.Next()) EXPECT_EQ(t.FieldByName("SELECAO").AsInteger(), 1);
+        Clica(d.b_exclui);
+        // 1002 and 1003 go; 1001 went out in a remittance: the box, and it stays.
+        EXPECT_EQ(Bordero(1002), "livre");
+        EXPECT_EQ(Bordero(1003), "livre");
+        EXPECT_EQ(Bordero(1001), "100");
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_NE(messages.Shown()[0].Text.find("Remessa: 1"), std::string::npos);
+        // The loop ended at the refusal: the titles are not read again until the next add.
+        EXPECT_EQ(d.MainTable->FieldByName("VALOR_BRUTO").AsFloat(), 1000);
+    });
+    EXPECT_EQ(Conferido("select valor_bruto from korva_fin.bordero where sequencial_bordero = 100"), "1000");
+}
+
+TEST_F(TitulosTest, SelecaoTodosNenhumEInverte) {
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet&, db::TDataSet& t) {
+        auto selecao = [&t] {
+            std::vector<int64_t> v;
+            for (t.First(); !t.Eof(); t.Next()) v.push_back(t.FieldByName("SELECAO").AsInteger());
+            return v;
+        };
+        t.First();
+        t.Edit();
+        t.FieldByName("SELECAO").SetAsInteger(1);
+        t.Post();
+        t.Last();
+        t.Edit();
+        t.FieldByName("SELECAO").SetAsInteger(1);
+        t.Post();
+        EXPECT_EQ(selecao(), (std::vector<int64_t>{1, 0, 1}));
+        Clica(d.b_InverterSelecao);
+        EXPECT_EQ(selecao(), (std::vector<int64_t>{0, 1, 0}));
+        Clica(d.b_SelecionarTodos);
+        EXPECT_EQ(selecao(), (std::vector<int64_t>{1, 1, 1}));
+        Clica(d.b_DesmarcarTodos);
+        EXPECT_EQ(selecao(), (std::vector<int64_t>{0, 0, 0}));
+        EXPECT_FALSE(t.UpdatesPending());
+    });
+}
+
+TEST_F(TitulosTest, GradeComRetornadoEmVermelhoECaixaMarcavel) {
+    Altera(101, [&](TF_Bordero_Detalhe& d, db::TDataSet&, db::TDataSet& t) {
+        d.PageControl1->SetActivePage(d.tbsTitulos);
+        ASSERT_EQ(d.grdTitulos->RowCount(), 1);
+        EXPECT_EQ(d.grdTitulos->CellDraw(0, 3).FontColor, ui::clRed);  // title 1005 returned
+        // The check box, by click and by Space, through edit and post.
+        d.grdTitulos->SetEnabled(true);  // released: the grid is off; this test edits it anyway
+        auto* view = static_cast<QTableView*>(d.grdTitulos->Widget());
+        emit view->clicked(view->model()->index(0, 0));
+        EXPECT_EQ(t.FieldByName("SELECAO").AsInteger(), 1);
+        EXPECT_EQ(t.State(), db::dsBrowse);
+        EXPECT_TRUE(d.grdTitulos->CellDraw(0, 0).Checked);
+        view->setCurrentIndex(view->model()->index(0, 0));
+        QTest::keyClick(view, Qt::Key_Space);
+        EXPECT_EQ(t.FieldByName("SELECAO").AsInteger(), 0);
+        emit view->clicked(view->model()->index(0, 3));  // another column edits nothing
+        EXPECT_EQ(t.FieldByName("SELECAO").AsInteger(), 0);
+        emit view->clicked(view->model()->index(0, 0));
+        d.Window()->show();
+        QApplication::processEvents();
+        const QImage foto = d.Window()->grab().toImage();
+        testfoto::Guarda(foto, "titulos");
+        const QRect grade(d.PageControl1->Left() + d.grdTitulos->Left(), 0, d.grdTitulos->Width(), foto.height());
+        EXPECT_GT(testfoto::Conta(foto, grade, QColor(255, 0, 0), 60), 20);  // red text
+        d.Window()->hide();
+    });
+}
+
+TEST_F(TitulosTest, PesquisaDeTituloClienteDe40EValorBrasileiro) {
+    std::vector<std::string> valores;
+    size_t maior = 0;
+    Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet&) {
+        Factoring(d, b);
+        runner.Then([&](ui::TForm&) {
+            db::TQuery& q = F_PesquisaGlobal5->Query();
+            for (q.First(); !q.Eof(); q.Next()) {
+                valores.push_back(q.FieldByName("Valor Título").AsString());
+                maior = std::max(maior, q.FieldByName("Cliente").AsString().size());
+            }
+            F_PesquisaGlobal5->Cancela1->Click();
+        });
+        d.b_tituloClick(d.b_titulo);
+        EXPECT_TRUE(d.Result2.IsNull());
+    });
+    EXPECT_NE(std::find(valores.begin(), valores.end(), "1.200,00"), valores.end());
+    EXPECT_LE(maior, 40u * 2);  // 40 characters (accented letters take two bytes)
+}
+
+TEST_F(TitulosTest, EntradaInvalidaESemDireito) {
+    Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet&) {
+        Factoring(d, b);
+        const size_t antes = runner.Ran().size();
+        Adiciona(d, 1, d.edtRemessa, "dois");
+        ASSERT_EQ(runner.Ran().size(), antes + 1);  // the error form
+        EXPECT_EQ(runner.Ran().back(), "TF_Erro");
+        d.edtInstrucao->SetText("77");
+        EXPECT_THROW(d.edtInstrucaoExit(d.edtInstrucao), EAbort);
+        EXPECT_EQ(Mensagens().back(), "Instrução não encontrada. Por favor, verifique!");
+        EXPECT_EQ(d.edtInstrucao->Text(), "");
+    });
+    Usuario("CONSULTA");
+    messages.Clear();
+    Altera(101, [&](TF_Bordero_Detalhe& d, db::TDataSet&, db::TDataSet&) {
+        d.rgpOpcao->SetItemIndex(0);
+        d.edtTitulo->SetText("NF1010-1");
+        EXPECT_THROW(d.b_adicionaClick(d.b_adiciona), EAbort);
+        EXPECT_THROW(d.RetiraTitulosSelecionados(), EAbort);
+    });
+    EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Usuário sem permissão para alterar registros nesta tela.",
+                                                     "Usuário sem permissão para alterar registros nesta tela."}));
+    EXPECT_EQ(Bordero(1010), "livre");
+    EXPECT_EQ(Bordero(1005), "101");
+}
+
+}  // namespace
