@@ -611,7 +611,7 @@ void MarcaCaixa(const DataSetModel* model, const QModelIndex& index) {
     const auto& cols = model->Columns();
     if (index.column() < 0 || index.column() >= static_cast<int>(cols.size())) return;
     const TGridColumnInfo& c = cols[static_cast<size_t>(index.column())];
-    if (!c.CheckBox.Active) return;
+    if (!c.CheckBox.Active || !c.CheckBox.Editable) return;
     db::TDataSet* ds = model->DataSet();
     if (!ds || !ds->Active() || index.row() >= ds->RecordCount()) return;
     db::TField* f = ds->FindField(c.Field);

@@ -266,13 +266,15 @@ public:
 using TAlignment = db::TAlignment;
 
 /// A column that shows its field as a drawn check box: ticked when the field's text equals
-/// `ValueChecked`, empty otherwise. A click on the box, or Space on its cell, writes the other
-/// value through edit and post (not in a read-only or disabled grid, nor for a read-only field);
-/// it is the only cell a grid edits.
+/// `ValueChecked`, empty otherwise. With `Editable`, a click on the box, or Space on its cell,
+/// writes the other value through edit and post (not in a read-only or disabled grid, nor for a
+/// read-only field); it is the only cell a grid edits. Without it, clicks are the screen's
+/// business.
 struct TCheckBoxColumn {
     bool Active = false;
     std::string ValueChecked = "1";
     std::string ValueUnchecked = "0";
+    bool Editable = false;
 };
 
 /// One cell as a grid is about to paint it. The drawing hooks of the grids (`TDBGrid::

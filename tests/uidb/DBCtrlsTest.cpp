@@ -190,6 +190,7 @@ TEST_F(DBCtrlsTest, CheckBoxColumnTicksByClickAndSpace) {
     grid->SetParent(form);
     TColumn caixa{"SELECAO", ""};
     caixa.CheckBox.Active = true;
+    caixa.CheckBox.Editable = true;
     grid->Columns = {caixa, TColumn{"CODIGO_EMPRESA", "Empresa"}};
     grid->SetDataSource(s);
     auto* view = static_cast<QTableView*>(grid->Widget());
