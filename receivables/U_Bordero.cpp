@@ -335,12 +335,7 @@ bool TF_Bordero::ValidaDataProdutoFinanceiro() {
     return !q->IsEmpty();
 }
 
-void TF_Bordero::MostraCampoLiberacao(ui::TControl* campo) {
-    TF_Bordero_Detalhe& f = *F_Bordero_Detalhe;
-    if (!f.tbsLiberacaoCredito->TabVisible()) return;
-    f.PageControl1->SetActivePage(f.tbsLiberacaoCredito);
-    if (campo->CanFocus()) f.FocusControl(campo);
-}
+void TF_Bordero::MostraCampoLiberacao(ui::TControl* campo) { F_Bordero_Detalhe->MostraCampoLiberacao(campo); }
 
 void TF_Bordero::Q_BorderoBeforePost(db::TDataSet& d) {
     TF_Bordero_Detalhe& f = *F_Bordero_Detalhe;

@@ -73,8 +73,10 @@ public:
     void Q_BorderoBeforeDelete(korva::db::TDataSet& DataSet);
     void Q_Titulo_ReceberAfterOpen(korva::db::TDataSet& DataSet);
 
-private:
+    /// The account key in field `conta` belongs to the bank in field `banco` and the company.
     bool ContaPertence(const char* conta, const char* banco);
+
+private:
     void MostraCampoLiberacao(korva::ui::TControl* campo);
     void VerificaPermissaoEmpresa();
 };

@@ -16,8 +16,11 @@
 #include "U_PesquisaGlobal5.h"
 #include "core/Currency.h"
 #include "core/DateTime.h"
+#include "core/NumberFormat.h"
 #include "core/SysUtils.h"
 #include "db/Query.h"
+#include "db/StoredProc.h"
+#include "db/Transaction.h"
 #include "xls/Workbook.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
@@ -272,6 +275,7 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     grdTitulosDBBandedTableView1->Bands = {{"Título", 900, true}, {"Retorno Carteira Cobrança", 160, true}};
     ui::TcxGridDBColumn selecao{"", "SELECAO"};
     selecao.CheckBox.Active = true;
+    selecao.CheckBox.Editable = true;  // the only editable cell
     grdTitulosDBBandedTableView1->Columns = {selecao,
                                              {"Remessa Registro", "NUMERO_REMESSA"},
                                              {"Esp.", "CODIGO_ESPECIE"},
@@ -314,14 +318,17 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     edtDescContaCorrenteMovimento->SetReadOnly(true);
     legenda(lib, "Histórico", 8, 88);
     edtHistorico = edit(lib, "edtHistorico", "CODIGO_HISTORICO", 8, 103, 60);
+    b_historico = botao(lib, "b_historico", 70, 103);
     edtDescHistorico = edit(lib, "edtDescHistorico", "DESCRICAO_HISTORICO", 94, 103, 310);
     edtDescHistorico->SetReadOnly(true);
     legenda(lib, "Conta Contábil", 8, 128);
     edtContaContabil = edit(lib, "edtContaContabil", "CONTA_CONTABIL_MOVIMENTO", 8, 143, 90);
+    btnConta = botao(lib, "btnConta", 100, 143);
     edtDescContaContabil = edit(lib, "edtDescContaContabil", "DESCRICAO_CONTABIL_MOVIMENTO", 124, 143, 280);
     edtDescContaContabil->SetReadOnly(true);
     legenda(lib, "Objeto Custo", 8, 168);
     edtObjetoCusto = edit(lib, "edtObjetoCusto", "CODIGO_OBJETO_CUSTO", 8, 183, 60);
+    btnObjetoCusto = botao(lib, "btnObjetoCusto", 70, 183);
     edtObjCustoMovimento = edit(lib, "edtObjCustoMovimento", "DESC_OBJETO_CUSTO", 94, 183, 310);
     edtObjCustoMovimento->SetReadOnly(true);
     legenda(lib, "Data Liberação", 8, 208);
@@ -371,6 +378,15 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     Q_ProdutoFinanceiro = std::make_unique<db::TQuery>("Q_ProdutoFinanceiro");
     Q_ProdutoFinanceiro->SetDatabaseName("Data_Base");
     Q_ProdutoFinanceiro->SQL().SetText(kSqlProdutoFinanceiro);
+    SP_GeraMovimento = std::make_unique<db::TStoredProc>("SP_GeraMovimento");
+    SP_GeraMovimento->DatabaseName = "Data_Base";
+    SP_GeraMovimento->StoredProcName = "KORVA_FIN.PKG_BORDERO.GERA_MOVIMENTO_BANCARIO";
+    for (const char* nome : {"P_SEQUENCIAL_BORDERO", "P_CODIGO_EMPRESA", "P_CONTA_CORRENTE_MOVIMENTO", "P_CODIGO_HISTORICO",
+                             "P_CODIGO_CONTA_CONTABIL", "P_CODIGO_OBJETO_CUSTO"})
+        SP_GeraMovimento->Params().CreateParam(db::ftFloat, nome);
+    SP_GeraMovimento->Params().CreateParam(db::ftFloat, "P_SEQ_MOVIMENTO_BANCARIO", db::ptOutput);
+    SP_GeraMovimento->Params().CreateParam(db::ftDateTime, "P_DATA_LIBERACAO_MOVIMENTO");
+    SP_GeraMovimento->Params().CreateParam(db::ftFloat, "P_VALOR_LIQUIDO");
     Q_ParametroFinanceiro = std::make_unique<db::TQuery>("Q_ParametroFinanceiro");
     Q_ParametroFinanceiro->SetDatabaseName("Data_Base");
     Q_ParametroFinanceiro->SQL().SetText(kSqlParametroFinanceiro);
@@ -451,6 +467,20 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     f3(edtContaCorrente, btnCC, false);
     f3(edtContaMovimento, btnCCmovimento, false);
     f3(NumEditProdutoFinanceiro, BtnBuscaProdutoFinanceiro, true);
+    f3(edtBancoMovimento, b_banco_movimento, false);
+    f3(edtHistorico, b_historico, false);
+    f3(edtContaContabil, btnConta, true);
+    f3(edtObjetoCusto, btnObjetoCusto, true);
+    B_Liberacao->OnClick = [this](TComponent* s) { B_LiberacaoClick(s); };
+    b_banco_movimento->OnClick = [this](TComponent* s) { b_banco_movimentoClick(s); };
+    edtBancoMovimento->OnExit = [this](TComponent* s) { edtBancoMovimentoExit(s); };
+    edtBancoMovimento->OnChange = [this](TComponent*) { PesquisarContaMovimento = true; };
+    b_historico->OnClick = [this](TComponent* s) { b_historicoClick(s); };
+    edtHistorico->OnExit = [this](TComponent* s) { edtHistoricoExit(s); };
+    btnConta->OnClick = [this](TComponent* s) { btnContaClick(s); };
+    edtContaContabil->OnExit = [this](TComponent* s) { edtContaContabilExit(s); };
+    btnObjetoCusto->OnClick = [this](TComponent* s) { btnObjetoCustoClick(s); };
+    edtObjetoCusto->OnExit = [this](TComponent* s) { edtObjetoCustoExit(s); };
     f3(edtTitulo, b_titulo, true);
     f3(edtRemessa, b_remessa, true);
     f3(edtInstrucao, b_instrucao, true);
@@ -884,6 +914,7 @@ void TF_Bordero_Detalhe::PageControl1Change(TComponent*) {
         rgpOpcao->SetItemIndex(1);
         rgpOpcaoPropertiesChange(rgpOpcao);
     }
+    if (PageControl1->ActivePage() == tbsLiberacaoCredito && EmEdicao()) PreparaLiberacao();
 }
 
 // ---- code lookups ----------------------------------------------------------------------------------------
@@ -1599,6 +1630,302 @@ void TF_Bordero_Detalhe::MarcaTitulos(int valor) {
         t.Post();
         t.CommitUpdates();  // the selection is never stored
     }
+}
+
+// ---- credit release --------------------------------------------------------------------------------------
+
+namespace {
+
+const char* const kSemDireitoLiberacao = "Usuário sem permissão para alterar registros nesta tela.";
+
+// The ledger accounts of the company and of the companies whose branch it is.
+const char* const kContasDaEmpresa =
+    "(CODIGO_EMPRESA = :EMPRESA OR CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KORVA_FIS.FILIAL F\n"
+    "                                                  WHERE F.CODIGO_EMPRESA_FILIAL = :EMPRESA))";
+
+}  // namespace
+
+void TF_Bordero_Detalhe::MostraCampoLiberacao(ui::TControl* campo) {
+    if (!tbsLiberacaoCredito->TabVisible()) return;
+    PageControl1->SetActivePage(tbsLiberacaoCredito);
+    if (campo->CanFocus()) FocusControl(campo);
+}
+
+void TF_Bordero_Detalhe::ContaPropriaNaLiberacao() {
+    for (size_t i = 0; i < std::size(kContaMovimento); ++i)
+        MainTable->FieldByName(kContaMovimento[i]).SetValue(MainTable->FieldByName(kContaBordero[i]).Value());
+    lblBancoMovimento->SetCaption(Label8->Caption());
+}
+
+void TF_Bordero_Detalhe::PreparaLiberacao() {
+    if (ModoBanco()) {
+        if (!EmEdicao()) MainTable->Edit();
+        ContaPropriaNaLiberacao();
+    }
+    if (MainTable->FieldByName("DATA_LIBERACAO_USUARIO").IsNull()) {
+        const bool factoring = !ModoBanco();
+        HabilitaCampoDB(edtBancoMovimento, factoring ? 1 : 0);
+        HabilitaCampoDB(edtContaMovimento, factoring ? 1 : 0);
+        b_banco_movimento->SetEnabled(factoring);
+        btnCCmovimento->SetEnabled(factoring);
+    }
+    edtBancoMovimentoExit(edtBancoMovimento);
+    edtContaContabilExit(edtContaContabil);
+    const double taxas = std::fabs(MainTable->FieldByName("VALOR_LIQUIDO").AsFloat() -
+                                   MainTable->FieldByName("VALOR_BRUTO").AsFloat());
+    txtTaxasMovimento->SetText(FormatFloat("##,###,###,##0.00", taxas, db::FormatSettings()));
+}
+
+void TF_Bordero_Detalhe::b_banco_movimentoClick(TComponent*) {
+    if (edtBancoMovimento->CanFocus()) FocusControl(edtBancoMovimento);
+    db::TQuery& q = F_PesquisaGlobal->Query();
+    q.Close();
+    q.SQL().SetText(kPesquisaBanco);
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    const db::TValue v = F_PesquisaGlobal->Open();
+    if (v.IsNull()) return;
+    MainTable->FieldByName("CODIGO_BANCO_MOVIMENTO").SetValue(v);
+    edtBancoMovimentoExit(edtBancoMovimento);
+    PesquisarContaMovimento = true;
+}
+
+void TF_Bordero_Detalhe::edtBancoMovimentoExit(TComponent*) {
+    lblBancoMovimento->SetCaption(BuscaValor("KORVA_FIN.Banco", "Nome", "Codigo_Banco", "",
+                                             ChaveOuZero(MainTable->FieldByName("CODIGO_BANCO_MOVIMENTO")))
+                                      .AsString());
+    PesquisarContaMovimento = true;
+}
+
+void TF_Bordero_Detalhe::b_historicoClick(TComponent*) {
+    const db::TValue v = F_PesquisaGlobal5->Open(
+        "SELECT /*PRG #4087*/ codigo_historico_bancario \"Código\", descricao \"Descrição\"\n"
+        "  FROM KORVA_FIN.HISTORICO_BANCARIO WHERE NVL(GERAR_MOVIMENTO_BANCARIO, 0) = 0",
+        1, 1, 1, pgWordSearch, "");
+    if (v.IsNull()) return;
+    MainTable->FieldByName("CODIGO_HISTORICO").SetValue(v);
+    edtHistoricoExit(edtHistorico);
+}
+
+void TF_Bordero_Detalhe::edtHistoricoExit(TComponent*) {
+    MainTable->FieldByName("DESCRICAO_HISTORICO")
+        .SetValue(BuscaValor("KORVA_FIN.HISTORICO_BANCARIO", "DESCRICAO", "CODIGO_HISTORICO_BANCARIO", "",
+                             ChaveOuZero(MainTable->FieldByName("CODIGO_HISTORICO"))));
+}
+
+void TF_Bordero_Detalhe::btnContaClick(TComponent*) {
+    if (edtContaContabil->CanFocus()) FocusControl(edtContaContabil);
+    db::TParams& p = F_PesquisaGlobal5->Parametros;
+    p.Clear();
+    p.CreateParam(db::ftFloat, "EMPRESA").SetValue(MainTable->FieldByName("CODIGO_EMPRESA").Value());
+    const db::TValue v = F_PesquisaGlobal5->Open(
+        std::string("SELECT /*PRG #4087*/ CONTA \"Conta Contábil\", DESCRICAO \"  Descrição\"\n"
+                    "  FROM KORVA_FIS.CONTA_CONTABIL\n"
+                    " WHERE ") +
+            kContasDaEmpresa + "\n   AND KORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CODIGO_CONTA_CONTABIL) = 0",
+        1, 1, 1, pgWordSearch, "");
+    if (v.IsNull()) return;
+    MainTable->FieldByName("CONTA_CONTABIL_MOVIMENTO").SetValue(v);
+    edtContaContabilExit(edtContaContabil);
+}
+
+void TF_Bordero_Detalhe::edtContaContabilExit(TComponent*) {
+    db::TDataSet& b = *MainTable;
+    bool objetoCusto = true;
+    if (b.FieldByName("CONTA_CONTABIL_MOVIMENTO").AsFloat() <= 0) {
+        b.FieldByName("DESCRICAO_CONTABIL_MOVIMENTO").Clear();
+    } else {
+        // The company enters as a bound integer, never as statement text.
+        db::TQuery q;
+        q.SetDatabaseName("Data_Base");
+        q.SQL().SetText(std::string("SELECT DESCRICAO, POSSUI_CENTRO_CUSTO FROM KORVA_FIS.CONTA_CONTABIL\n"
+                                    " WHERE CONTA = :CONTA AND ") +
+                        kContasDaEmpresa);
+        q.ParamByName("CONTA").SetDataType(db::ftFloat);
+        q.ParamByName("CONTA").SetValue(b.FieldByName("CONTA_CONTABIL_MOVIMENTO").Value());
+        q.ParamByName("EMPRESA").SetDataType(db::ftInteger);
+        q.ParamByName("EMPRESA").SetAsInteger(b.FieldByName("CODIGO_EMPRESA").AsInteger());
+        q.Open();
+        b.FieldByName("DESCRICAO_CONTABIL_MOVIMENTO").SetValue(q.IsEmpty() ? db::TValue() : q.FieldByName("DESCRICAO").Value());
+        if (q.IsEmpty()) Aviso("Conta não cadastrada para esta empresa!");
+        // An account not found has no cost-centre flag: no cost object.
+        objetoCusto = !q.IsEmpty() && q.FieldByName("POSSUI_CENTRO_CUSTO").AsFloat() != 0;
+    }
+    if (b.FieldByName("DATA_LIBERACAO_USUARIO").IsNull()) {
+        HabilitaCampoDB(edtObjetoCusto, objetoCusto ? 1 : 0);
+        btnObjetoCusto->SetEnabled(objetoCusto);
+    }
+}
+
+void TF_Bordero_Detalhe::btnObjetoCustoClick(TComponent*) {
+    if (edtObjetoCusto->CanFocus()) FocusControl(edtObjetoCusto);
+    const db::TValue v = F_PesquisaGlobal5->Open(
+        "SELECT /*PRG #4087*/ CODIGO_OBJETO_CUSTO \"Código\", DESCRICAO \"Objeto de Custo\"\n"
+        "  FROM KORVA_GER.OBJETO_CUSTO WHERE ATIVO = 1",
+        1, 1, 1, pgWordSearch, "");
+    if (v.IsNull()) return;
+    MainTable->FieldByName("CODIGO_OBJETO_CUSTO").SetValue(v);
+    edtObjetoCustoExit(edtObjetoCusto);
+}
+
+void TF_Bordero_Detalhe::edtObjetoCustoExit(TComponent*) {
+    MainTable->FieldByName("DESC_OBJETO_CUSTO")
+        .SetAsString(BuscaValor("KORVA_GER.OBJETO_CUSTO", "DESCRICAO", "CODIGO_OBJETO_CUSTO", "",
+                                ChaveOuZero(MainTable->FieldByName("CODIGO_OBJETO_CUSTO")))
+                         .AsString());
+}
+
+bool TF_Bordero_Detalhe::validacaoLiberacaoCredito() {
+    if (!Q_ParametroFinanceiro->Active()) Q_ParametroFinanceiro->Open();
+    if (Q_ParametroFinanceiro->FieldByName("GERA_MOVIMENTOBANC_LIB_CREDITO").AsFloat() != 1) return true;
+    db::TDataSet& b = *MainTable;
+    auto erro = [this](const char* texto, ui::TControl* campo, ui::TMsgDlgType tipo = ui::TMsgDlgType::mtError) {
+        Aviso(texto, tipo);
+        if (campo) MostraCampoLiberacao(campo);
+        Abort();
+    };
+    if (b.FieldByName("VALOR_LIQUIDO").AsFloat() <= 0) erro("O Valor Liquído tem que ser maior que zero!", nullptr);
+    if (b.FieldByName("CONTA_CONTABIL_MOVIMENTO").IsNull()) {
+        b.FieldByName("CODIGO_CONTA_CONTABIL").Clear();
+    } else {
+        Q_ValidaConta->Close();
+        Q_ValidaConta->ParamByName("numero_conta").SetDataType(db::ftFloat);
+        Q_ValidaConta->ParamByName("numero_conta").SetValue(b.FieldByName("CONTA_CONTABIL_MOVIMENTO").Value());
+        Q_ValidaConta->Open();
+        if (Q_ValidaConta->FieldByName("POSSUI_FILHOS").AsFloat() > 0)
+            erro("A conta contábil não é do último nível !", edtContaContabil);
+        b.FieldByName("CODIGO_CONTA_CONTABIL").SetValue(Q_ValidaConta->FieldByName("CODIGO_CONTA_CONTABIL").Value());
+    }
+    if (ModoBanco()) {
+        ContaPropriaNaLiberacao();
+    } else {
+        if (b.FieldByName("CODIGO_BANCO_MOVIMENTO").IsNull())
+            erro("O Banco (Liberação de Crédito) precisa ser informada! Por Favor Verifique.", edtBancoMovimento);
+        if (b.FieldByName("NUMERO_CONTA_MOVIMENTO").IsNull())
+            erro("A conta corrente (Liberação de Crédito) precisa ser informada! Por Favor Verifique.", edtContaMovimento);
+        if (!lista_->ContaPertence("CONTA_CORRENTE_MOVIMENTO", "CODIGO_BANCO_MOVIMENTO"))
+            erro("Atenção! Esta conta não pertence a este banco, ou não esta cadastrada no Sistema!", edtContaMovimento,
+                 ui::TMsgDlgType::mtWarning);
+    }
+    if (b.FieldByName("CODIGO_HISTORICO").IsNull())
+        erro("O Histórico precisa ser informado! Por Favor Verifique.", edtHistorico);
+    const db::TValue gera = BuscaValor("KORVA_FIN.HISTORICO_BANCARIO", "GERAR_MOVIMENTO_BANCARIO",
+                                       "CODIGO_HISTORICO_BANCARIO", "", b.FieldByName("CODIGO_HISTORICO").Value());
+    if (!gera.IsNull() && gera.AsFloat() == 1)
+        erro("O Histórico Bancário não pode estar marcado que gera movimento bancário! Por Favor Verifique.", edtHistorico);
+    if (b.FieldByName("CODIGO_CONTA_CONTABIL").IsNull())
+        erro("A Conta Contábil precisa ser informada! Por Favor Verifique.", edtContaContabil);
+    if (b.FieldByName("DATA_LIBERACAO_MOVIMENTO").IsNull())
+        erro("A Data da Liberação precisa ser informada! Por Favor Verifique.", edtDataLiberacao);
+    if (DateOf(b.FieldByName("DATA").AsDateTime()) > DateOf(b.FieldByName("DATA_LIBERACAO_MOVIMENTO").AsDateTime())) {
+        Aviso("A Data da Liberação precisa maior ou igual a data do borderô! Por Favor Verifique.", ui::TMsgDlgType::mtError);
+        MostraCampoLiberacao(edtDataLiberacao);
+        return false;
+    }
+    return true;
+}
+
+void TF_Bordero_Detalhe::GuardaLinhaNaUnidade() {
+    if (!EmEdicao()) MainTable->Edit();
+    MainTable->Post();
+    MainTable->ApplyUpdates();
+    MainTable->Edit();
+}
+
+void TF_Bordero_Detalhe::B_LiberacaoClick(TComponent*) {
+    if (NO_Update) {
+        Aviso(kSemDireitoLiberacao, ui::TMsgDlgType::mtWarning);
+        Abort();
+    }
+    if (EmEdicao()) {
+        Grava();
+        MainTable->Edit();
+    }
+    if (!B_Liberacao->Visible()) return;
+    db::TDataSet& b = *MainTable;
+    // One unit each, release or undo: the database and the row shown go back together.
+    auto unidade = [this](const std::function<void()>& passos) {
+        std::vector<db::TValue> antes;
+        for (int i = 0; i < MainTable->FieldCount(); ++i) antes.push_back(MainTable->Fields(i).Value());
+        try {
+            db::TTransaction transacao(MainTable->GetDatabase());
+            passos();
+            transacao.Commit();
+        } catch (...) {
+            // The row shows what it showed before the unit; the failure goes on to the error form.
+            try {
+                if (MainTable->State() == db::dsEdit || MainTable->State() == db::dsInsert) MainTable->Cancel();
+                MainTable->CancelUpdates();
+                MainTable->CheckBrowseMode();
+                MainTable->RefreshRecord(antes);
+                MainTable->Edit();
+                AtualizaControles();
+            } catch (...) {
+            }
+            throw;
+        }
+        MainTable->CommitUpdates();
+        MainTable->Edit();
+    };
+    if (B_Liberacao->Caption() == "Liberação Crédito") {
+        if (ui::MessageDlg("Deseja efetuar a Liberação do Crédito do Borderô?", ui::TMsgDlgType::mtConfirmation,
+                           ui::mbYes | ui::mbNo) != ui::mrYes)
+            return;
+        struct Controles {
+            TF_Bordero_Detalhe* f;
+            ~Controles() {
+                try {
+                    f->SP_GeraMovimento->Close();
+                    f->AtualizaControles();
+                } catch (...) {
+                }
+            }
+        } controles{this};
+        if (!validacaoLiberacaoCredito()) return;
+        unidade([&] {
+            db::TStoredProc& sp = *SP_GeraMovimento;
+            sp.Close();
+            for (const char* c : {"SEQUENCIAL_BORDERO", "CODIGO_EMPRESA", "CONTA_CORRENTE_MOVIMENTO", "CODIGO_HISTORICO",
+                                  "CODIGO_CONTA_CONTABIL", "CODIGO_OBJETO_CUSTO"})
+                sp.ParamByName(std::string("P_") + c).SetAsFloat(b.FieldByName(c).IsNull() ? 0 : b.FieldByName(c).AsFloat());
+            sp.ParamByName("P_DATA_LIBERACAO_MOVIMENTO").SetAsDateTime(b.FieldByName("DATA_LIBERACAO_MOVIMENTO").AsDateTime());
+            sp.ParamByName("P_VALOR_LIQUIDO").SetAsFloat(b.FieldByName("VALOR_LIQUIDO").AsFloat());
+            sp.ExecProc();
+            if (!EmEdicao()) b.Edit();
+            b.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").SetValue(sp.ParamByName("P_SEQ_MOVIMENTO_BANCARIO").Value());
+            b.FieldByName("USUARIO_LIBERACAO").SetAsString(UsuarioBanco());
+            b.FieldByName("DATA_LIBERACAO_USUARIO").SetAsDateTime(DataServidor());
+            GuardaLinhaNaUnidade();
+        });
+        return;
+    }
+    if (ui::MessageDlg("Deseja Desfazer a Liberação de Crédito do borderô?", ui::TMsgDlgType::mtConfirmation,
+                       ui::mbYes | ui::mbNo) != ui::mrYes)
+        return;
+    const db::TValue movimento = b.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Value();
+    if (!movimento.IsNull() &&
+        BuscaValor("KORVA_FIN.MOVIMENTO_BANCARIO", "SITUACAO", "SEQUENCIAL_MOVIMENTO_BANCARIO", "", movimento).AsString() ==
+            "C") {
+        Aviso("O Movimento Bancário gerado esta Conciliado! Por Favor Verifique.", ui::TMsgDlgType::mtError);
+        Abort();
+    }
+    unidade([&] {
+        if (!EmEdicao()) b.Edit();
+        b.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").Clear();
+        GuardaLinhaNaUnidade();
+        db::TQuery exclui;
+        exclui.SetDatabaseName("Data_Base");
+        exclui.SQL().SetText(
+            "--EXCLUIR O LANÇAMENTO\n"
+            "DELETE KORVA_FIN.MOVIMENTO_BANCARIO WHERE SEQUENCIAL_MOVIMENTO_BANCARIO = :MOVIMENTO");
+        exclui.ParamByName("MOVIMENTO").SetDataType(db::ftFloat);
+        exclui.ParamByName("MOVIMENTO").SetValue(movimento);
+        exclui.ExecSQL();
+        for (const char* c : {"SEQUENCIAL_MOVIMENTO_BANCARIO", "USUARIO_LIBERACAO", "DATA_LIBERACAO_USUARIO"})
+            b.FieldByName(c).Clear();
+        GuardaLinhaNaUnidade();
+    });
+    AtualizaControles();
 }
 
 // ---- parameter queries -----------------------------------------------------------------------------------

@@ -18,6 +18,7 @@
 namespace korva::db {
 class TDataSet;
 class TQuery;
+class TStoredProc;
 }  // namespace korva::db
 namespace korva::xls {
 class TWorkbook;
@@ -128,10 +129,13 @@ public:
     korva::ui::TSpeedButton* btnCCmovimento = nullptr;
     korva::ui::TDBEdit* edtDescContaCorrenteMovimento = nullptr;
     korva::ui::TDBEdit* edtHistorico = nullptr;
+    korva::ui::TSpeedButton* b_historico = nullptr;
     korva::ui::TDBEdit* edtDescHistorico = nullptr;
     korva::ui::TDBEdit* edtContaContabil = nullptr;
+    korva::ui::TSpeedButton* btnConta = nullptr;
     korva::ui::TDBEdit* edtDescContaContabil = nullptr;
     korva::ui::TDBEdit* edtObjetoCusto = nullptr;
+    korva::ui::TSpeedButton* btnObjetoCusto = nullptr;
     korva::ui::TDBEdit* edtObjCustoMovimento = nullptr;
     korva::ui::TcxDBDateEdit* edtDataLiberacao = nullptr;
     korva::ui::TEdit* txtTaxasMovimento = nullptr;
@@ -153,6 +157,9 @@ public:
     std::unique_ptr<korva::db::TQuery> Q_ProdutoFinanceiro;
     /// The company's credit-release parameter (:codigo_empresa from the bordereau).
     std::unique_ptr<korva::db::TQuery> Q_ParametroFinanceiro;
+    /// KORVA_FIN.PKG_BORDERO.GERA_MOVIMENTO_BANCARIO: the release's bank movement, its key in
+    /// P_SEQ_MOVIMENTO_BANCARIO.
+    std::unique_ptr<korva::db::TStoredProc> SP_GeraMovimento;
     /// A ledger account by number for the company and the companies it lists as branches of it
     /// (:numero_conta; :codigo_empresa from the bordereau).
     std::unique_ptr<korva::db::TQuery> Q_ValidaConta;
@@ -233,6 +240,24 @@ public:
     void RetiraTitulosSelecionados();
     /// Selection of every title shown: 1 all, 0 none, 2 inverted (never stored).
     void MarcaTitulos(int valor);
+    /// The checks before a release (true at once when the company has no credit release).
+    bool validacaoLiberacaoCredito();
+    /// Releases the credit (a bank movement for the net amount) or undoes the release, each in
+    /// one unit: a failure part way leaves neither the database nor the row shown changed.
+    void B_LiberacaoClick(korva::ui::TComponent* Sender);
+    /// Entering the release tab: the bordereau's own account in bank mode, the editable fields,
+    /// the labels and the taxes text.
+    void PreparaLiberacao();
+    /// Shows the release tab with the field focused (when the tab is visible).
+    void MostraCampoLiberacao(korva::ui::TControl* campo);
+    void b_banco_movimentoClick(korva::ui::TComponent* Sender);
+    void edtBancoMovimentoExit(korva::ui::TComponent* Sender);
+    void b_historicoClick(korva::ui::TComponent* Sender);
+    void edtHistoricoExit(korva::ui::TComponent* Sender);
+    void btnContaClick(korva::ui::TComponent* Sender);
+    void edtContaContabilExit(korva::ui::TComponent* Sender);
+    void btnObjetoCustoClick(korva::ui::TComponent* Sender);
+    void edtObjetoCustoExit(korva::ui::TComponent* Sender);
     virtual void RadioButton2Click(korva::ui::TComponent* Sender);
     virtual void RadioButton3Click(korva::ui::TComponent* Sender);
     void Q_ParametroFinanceiroBeforeOpen(korva::db::TDataSet& DataSet);
@@ -249,6 +274,8 @@ private:
     void LigaModo(bool banco);
     void EmpresaDoBordero(korva::db::TQuery& q);
     void GravaPlanilha();
+    void ContaPropriaNaLiberacao();
+    void GuardaLinhaNaUnidade();
     void VerificaDireitoTitulos();
     void ReabreTitulos();
     void GravaLinha();
