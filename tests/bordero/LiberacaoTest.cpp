@@ -3,10 +3,15 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QDialog>
+#include <QImage>
+#include <QPixmap>
 
 #include <functional>
 
 #include "BorderoTeste.h"
+#include "Fotos.h"
 #include "RotinasGlobais.h"
 #include "U_Erro.h"
 #include "core/DateTime.h"
@@ -309,6 +314,31 @@ TEST_F(LiberacaoTest, DentroDaTransacaoDoHostUsaPontoDeSalvamento) {
     host.Commit();
     EXPECT_EQ(Conferido("select descricao from korva_fin.carteira where codigo_carteira = 1"), "Carteira do host");
     EXPECT_NE(Linha100("coalesce(sequencial_movimento_bancario::text, 'nulo')"), "nulo");
+}
+
+TEST_F(LiberacaoTest, DesfazerSemChaveDeMovimentoLimpaUsuarioEData) {
+    Sql("update korva_fin.bordero set sequencial_movimento_bancario = null, usuario_liberacao = 'KORVA', "
+        "data_liberacao_usuario = '2025-03-19 08:00:00', codigo_historico = 1, codigo_conta_contabil = 1003, "
+        "data_liberacao_movimento = '2025-03-19' where sequencial_bordero = 100");
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet&) {
+        ASSERT_EQ(d.B_Liberacao->Caption(), "Desfazer Liberação");
+        Clica(d.B_Liberacao);
+    });
+    EXPECT_EQ(Linha100("coalesce(usuario_liberacao, '') || coalesce(data_liberacao_usuario::text, '')"), "");
+}
+
+TEST_F(LiberacaoTest, FotoDaAbaDeUmBorderoLiberado) {
+    Altera(101, [&](TF_Bordero_Detalhe& d, db::TDataSet&) {
+        d.PageControl1->SetActivePage(d.tbsLiberacaoCredito);
+        d.Window()->show();
+        QApplication::processEvents();
+        const QImage foto = d.Window()->grab().toImage();
+        testfoto::Guarda(foto, "liberacao");
+        EXPECT_TRUE(testfoto::MostraAlgo(foto));
+        EXPECT_EQ(d.B_Liberacao->Caption(), "Desfazer Liberação");
+        EXPECT_EQ(d.lblBancoMovimento->Caption(), "Banco Itaú");
+        d.Window()->hide();
+    });
 }
 
 TEST_F(LiberacaoTest, SemDireitoNadaEscrito) {
