@@ -274,12 +274,13 @@ TEST(ReportOutput, PrinterListCanBeReplaced) {
 }
 
 TEST(ReportOutput, PrintingWithoutAnyPrinterRaises) {
-    if (!SystemPrinterNames().empty()) GTEST_SKIP() << "this machine has printers";
+    auto previous = SetSystemPrinterNamesSource([] { return std::vector<std::string>{}; });
     TQuickRep report;
     report.AddBand("Titulo", TQRBandType::rbTitle).Add<TQRLabel>("Texto").Caption = "x";
     EXPECT_THROW(report.Print(), EReportError);
     report.PrinterSettings.PrinterIndex = 0;
     EXPECT_THROW(report.Print(), EReportError);
+    SetSystemPrinterNamesSource(std::move(previous));
 }
 
 TEST(ReportOutput, LandscapePageAndEmptyModel) {
