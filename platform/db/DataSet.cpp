@@ -142,6 +142,17 @@ TValue TDataSet::ValueAt(int recNo, int field) const {
     return RecordValue(all_[static_cast<size_t>(visible_[static_cast<size_t>(recNo - 1)])], field);
 }
 
+TValue TDataSet::StoredValueAt(int recNo, int field) const {
+    if (recNo < 1 || recNo > static_cast<int>(visible_.size()) || field < 0 || field >= FieldCount())
+        return TValue();
+    return RecordValue(all_[static_cast<size_t>(visible_[static_cast<size_t>(recNo - 1)])], field);
+}
+
+int TDataSet::InsertPosition() const {
+    if (state_ != dsInsert) return -1;
+    return static_cast<int>(std::count_if(visible_.begin(), visible_.end(), [this](int i) { return i < insertAt_; }));
+}
+
 void TDataSet::CloseQuietly() {
     state_ = dsInactive;
     result_.reset();

@@ -158,6 +158,11 @@ public:
     /// The value of a field in the record at a 1-based position, without moving to it (the
     /// edit buffer for the current record while editing); null outside the records.
     TValue ValueAt(int recNo, int field) const;
+    /// The stored value of a field in the record at a 1-based position, never the edit buffer.
+    TValue StoredValueAt(int recNo, int field) const;
+    /// While inserting, the 0-based position among the records where the new record stands (the
+    /// records from there on follow it); -1 in any other state.
+    int InsertPosition() const;
     /// Replaces the current record's values by those read again from the database (one per
     /// field, in field order): they become its current and old values and the record holds no
     /// cached change. Other records and their cached changes are left as they are. Needs the

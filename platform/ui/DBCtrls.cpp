@@ -403,14 +403,53 @@ public:
     db::TDataSet* DataSet() const { return dataSet_(); }
     int rowCount(const QModelIndex& parent = {}) const override {
         if (parent.isValid()) return 0;
+        return Rows();
+    }
+    // The records, and the new one while inserting.
+    int Rows() const {
         db::TDataSet* ds = dataSet_();
-        return ds && ds->Active() ? ds->RecordCount() : 0;
+        if (!ds || !ds->Active()) return 0;
+        return ds->RecordCount() + (ds->InsertPosition() >= 0 ? 1 : 0);
+    }
+    // The row of the record being inserted; -1 when none is.
+    int InsertRow() const {
+        db::TDataSet* ds = dataSet_();
+        return ds && ds->Active() ? ds->InsertPosition() : -1;
+    }
+    // A field's value in a row: the edit buffer for the current row while editing or inserting.
+    db::TValue Value(int row, const db::TField* f) const {
+        db::TDataSet* ds = dataSet_();
+        if (!ds || !ds->Active() || !f || row < 0 || row >= Rows()) return {};
+        const int ins = InsertRow();
+        if (ins < 0) return ds->ValueAt(row + 1, f->Index());
+        if (row == ins) return f->Value();
+        return ds->StoredValueAt(row < ins ? row + 1 : row, f->Index());
+    }
+    // What a typed cell may do: whether a cell takes typing, writing the typed text, and
+    // Escape in its editor.
+    std::function<bool(int column)> Editable;
+    std::function<bool(int row, int column, const std::string& text)> Write;
+    std::function<void()> Revert;
+    Qt::ItemFlags flags(const QModelIndex& index) const override {
+        Qt::ItemFlags f = QAbstractTableModel::flags(index);
+        if (index.isValid() && Editable && Editable(index.column())) f |= Qt::ItemIsEditable;
+        return f;
+    }
+    bool setData(const QModelIndex& index, const QVariant& value, int role) override {
+        if (!index.isValid() || role != Qt::EditRole || !Write) return false;
+        return Write(index.row(), index.column(), value.toString().toStdString());
+    }
+    // Enter in a cell's editor gives the text to the field; the row posts when it is left.
+    bool submit() override { return true; }
+    void revert() override {
+        if (Revert) Revert();
     }
     int columnCount(const QModelIndex& parent = {}) const override {
         return parent.isValid() ? 0 : static_cast<int>(cols_.size());
     }
     int CurrentRow() const {
         db::TDataSet* ds = dataSet_();
+        if (const int ins = InsertRow(); ins >= 0) return ins;
         return ds && ds->Active() && ds->RecNo() > 0 ? ds->RecNo() - 1 : -1;
     }
     // The cell with its defaults, then the drawing hook.
@@ -423,8 +462,8 @@ public:
             const TGridColumnInfo& c = cols_[static_cast<size_t>(column)];
             const db::TField* f = ds && ds->Active() ? ds->FindField(c.Field) : nullptr;
             d.Field = f;
-            if (f && row >= 0 && row < ds->RecordCount()) {
-                d.Value = ds->ValueAt(row + 1, f->Index());
+            if (f && row >= 0 && row < Rows()) {
+                d.Value = Value(row, f);
                 d.Text = db::FormatFieldValue(d.Value, f->DataType(), f->DisplayFormat);
             }
             d.Alignment = c.Alignment ? *c.Alignment : f ? f->EffectiveAlignment() : TAlignment::taLeftJustify;
@@ -445,16 +484,16 @@ public:
         db::TDataSet* ds = dataSet_();
         if (!ds || !ds->Active() || column < 0 || column >= static_cast<int>(cols_.size())) return {};
         db::TField* f = ds->FindField(cols_[static_cast<size_t>(column)].Field);
-        if (!f || row < 0 || row >= ds->RecordCount()) return {};
-        return db::FormatFieldValue(ds->ValueAt(row + 1, f->Index()), f->DataType(), f->DisplayFormat);
+        if (!f || row < 0 || row >= Rows()) return {};
+        return db::FormatFieldValue(Value(row, f), f->DataType(), f->DisplayFormat);
     }
     QVariant data(const QModelIndex& index, int role) const override {
         if (!index.isValid()) return {};
         if (role == Qt::DisplayRole) return Q(Text(index.row(), index.column()));
-        if (role == Qt::UserRole) {
+        if (role == Qt::UserRole || role == Qt::EditRole) {
             db::TDataSet* ds = dataSet_();
             db::TField* f = ds ? ds->FindField(cols_[static_cast<size_t>(index.column())].Field) : nullptr;
-            return f ? Q(ds->ValueAt(index.row() + 1, f->Index()).AsString()) : QVariant();
+            return f ? Q(Value(index.row(), f).AsString()) : QVariant();
         }
         if (role == Qt::TextAlignmentRole)
             return QVariant::fromValue(ToQt(Draw(index.row(), index.column()).Alignment) | Qt::AlignVCenter);
@@ -636,6 +675,26 @@ private:
     std::function<void()> marca_;
 };
 
+// Escape in a typed grid with a row being edited cancels the row's changes (with the cell's
+// editor open, the editor's own Escape does it); it is not the form's Escape then.
+class EscapeCancela final : public QObject {
+public:
+    EscapeCancela(QObject* parent, std::function<bool()> pendente, std::function<void()> cancela)
+        : QObject(parent), pendente_(std::move(pendente)), cancela_(std::move(cancela)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() != Qt::Key_Escape || ke->modifiers() != Qt::NoModifier || !pendente_()) return false;
+        event->accept();
+        if (event->type() == QEvent::KeyPress) cancela_();
+        return true;
+    }
+
+private:
+    std::function<bool()> pendente_;
+    std::function<void()> cancela_;
+};
+
 void LigaCaixas(TControl* grade, QTableView* view, const DataSetModel* model, std::function<bool()> pode) {
     QObject::connect(view, &QTableView::clicked, view, [grade, model, pode](const QModelIndex& i) {
         if (pode()) RunHandler(grade, [model, i] { MarcaCaixa(model, i); });
@@ -687,14 +746,64 @@ TDBGrid::TDBGrid(TComponent* owner, std::string name) : TWinControl(owner, std::
         if (index >= 0 && index < static_cast<int>(fitted_.size())) fitted_[static_cast<size_t>(index)] = size;
     });
     QObject::connect(view->selectionModel(), &QItemSelectionModel::currentChanged, view,
-                     [this](const QModelIndex& now, const QModelIndex&) {
+                     [this, view, model](const QModelIndex& now, const QModelIndex&) {
                          if (syncing_ || !now.isValid()) return;
                          selectedIndex_ = now.column();
-                         RunHandler(this, [this, now] {
-                             if (db::TDataSet* ds = DataSet(); ds && ds->Active() && ds->RecNo() != now.row() + 1)
-                                 ds->SetRecNo(now.row() + 1);
+                         RunHandler(this, [this, model, now] {
+                             db::TDataSet* ds = DataSet();
+                             if (!ds || !ds->Active()) return;
+                             const int ins = model->InsertRow();
+                             if (ins >= 0 && now.row() == ins) return;
+                             int alvo = now.row();
+                             if (ds->State() == db::dsEdit || ds->State() == db::dsInsert) {
+                                 // Leaving the row posts it (an untouched new row goes away).
+                                 const bool novaIntacta = ins >= 0 && !ds->Modified();
+                                 ds->CheckBrowseMode();
+                                 if (novaIntacta && alvo > ins) --alvo;
+                             }
+                             if (alvo >= 0 && ds->RecNo() != alvo + 1) ds->SetRecNo(alvo + 1);
                          });
+                         // A refused post keeps the row being edited current.
+                         if (model->CurrentRow() != now.row()) ShowCurrent(view, model, selectedIndex_, syncing_);
                      });
+    model->Editable = [this, model](int column) {
+        if (!Editing || ReadOnly || !Enabled()) return false;
+        const auto& cols = model->Columns();
+        if (column < 0 || column >= static_cast<int>(cols.size())) return false;
+        const TGridColumnInfo& c = cols[static_cast<size_t>(column)];
+        if (c.CheckBox.Active) return false;
+        db::TDataSet* ds = DataSet();
+        const db::TField* f = ds && ds->Active() ? ds->FindField(c.Field) : nullptr;
+        return f && !f->ReadOnly;
+    };
+    model->Write = [this, model](int row, int column, const std::string& texto) {
+        bool escrito = false;
+        RunHandler(this, [&] {
+            if (!model->Editable(column)) return;
+            db::TDataSet* ds = DataSet();
+            db::TField* f = ds->FindField(model->Columns()[static_cast<size_t>(column)].Field);
+            if (row != model->InsertRow() && ds->RecNo() != row + 1) ds->SetRecNo(row + 1);
+            if (ds->State() == db::dsBrowse) {
+                if (!ds->IsEmpty() && f->AsString() == texto) return;  // nothing typed
+                ds->Edit();
+            }
+            f->SetAsString(texto);
+            escrito = true;
+        });
+        return escrito;
+    };
+    model->Revert = [this] {
+        RunHandler(this, [this] {
+            if (db::TDataSet* ds = DataSet(); ds && (ds->State() == db::dsEdit || ds->State() == db::dsInsert))
+                ds->Cancel();
+        });
+    };
+    view->setEditTriggers(QAbstractItemView::AnyKeyPressed | QAbstractItemView::EditKeyPressed);
+    view->installEventFilter(new EscapeCancela(view, [this] {
+        if (!Editing) return false;
+        db::TDataSet* ds = DataSet();
+        return ds && ds->Active() && (ds->State() == db::dsEdit || ds->State() == db::dsInsert);
+    }, [model] { model->revert(); }));
     QObject::connect(view, &QTableView::doubleClicked, view, [this](const QModelIndex&) {
         if (OnDblClick) RunHandler(this, [this] { OnDblClick(this); });
     });
@@ -800,7 +909,7 @@ void TDBGrid::DataChanged(db::TDataEvent event, const db::TField*) {
         return;
     }
     // A record changed in place: the same rows and columns, painted again.
-    if (model->rowCount() != (DataSet() && DataSet()->Active() ? DataSet()->RecordCount() : 0)) Reload();
+    if (model->rowCount() != model->Rows()) Reload();
     else ShowCurrent(view, model, selectedIndex_, syncing_);
 }
 

@@ -341,6 +341,13 @@ public:
     int SelectedIndex() const { return selectedIndex_; }
     void SetSelectedIndex(int index);
     bool ReadOnly = false;
+    /// Cells take typed values (off by default): a key on a cell opens its editor (F2 too), the
+    /// text goes to the field when the editor closes (Enter, another cell, the focus leaving),
+    /// the row posts when another row becomes current, and Escape cancels the row's changes.
+    /// Never in a read-only or disabled grid, a check-box column or a read-only field; a value
+    /// the field refuses shows its error and changes nothing. While a row is inserted it shows
+    /// as a row of its own.
+    bool Editing = false;
     /// Titles in bold.
     void SetTitleBold(bool bold);
     /// A title was clicked (its column).

@@ -3,6 +3,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
+#include <QDialog>
 #include <QComboBox>
 #include <QLineEdit>
 #include <QTableView>
@@ -208,6 +210,100 @@ TEST_F(DBCtrlsTest, CheckBoxColumnTicksByClickAndSpace) {
     emit view->clicked(view->model()->index(1, 0));
     EXPECT_EQ(marcas.FieldByName("SELECAO").AsInteger(), 0);
     s->SetDataSet(nullptr);
+}
+
+// A typed grid: a key on a cell opens its editor, the text goes to the field, the row posts
+// when another row becomes current, Escape cancels; a read-only grid takes no typing; a new
+// row shows as a row of its own and posts when left.
+TEST_F(DBCtrlsTest, TypedCellsPostOnLeavingTheRowAndEscapeCancels) {
+    auto* grid = new TDBGrid(form, "DBGrid1");
+    grid->SetParent(form);
+    grid->SetBounds(0, 0, 300, 120);
+    grid->Columns = {TColumn{"NOME_FANTASIA", "Nome"}};
+    grid->SetDataSource(source);
+    form->Show();
+    form->FocusControl(grid);
+    auto* view = static_cast<QTableView*>(grid->Widget());
+    // The cell's editor while one is open, else the grid.
+    auto alvo = [&]() -> QWidget* {
+        for (auto* e : view->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return view;
+    };
+    auto digita = [&](const char* texto) {
+        QTest::keyClick(view, texto[0]);  // opens the editor with the key
+        QWidget* editor = alvo();
+        if (editor != view && texto[1]) QTest::keyClicks(editor, texto + 1);
+        return editor;
+    };
+    auto tecla = [&](Qt::Key k) {
+        QTest::keyClick(alvo(), k);
+        QApplication::processEvents();  // the editor gives its text to the field after the key
+    };
+    const std::string antes = q.FieldByName("NOME_FANTASIA").AsString();
+
+    // Not an editing grid: keys change nothing.
+    EXPECT_EQ(digita("Zeta"), view);
+    EXPECT_EQ(q.State(), db::dsBrowse);
+
+    grid->Editing = true;
+    ASSERT_EQ(q.RecNo(), 1);
+    EXPECT_NE(digita("Alfa"), view);
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(q.State(), db::dsEdit);  // in the field, not posted
+    EXPECT_EQ(q.FieldByName("NOME_FANTASIA").AsString(), "Alfa");
+    EXPECT_FALSE(q.UpdatesPending());
+    EXPECT_EQ(grid->CellText(0, 0), "Alfa");
+    tecla(Qt::Key_Down);  // leaving the row posts it
+    EXPECT_EQ(q.State(), db::dsBrowse);
+    EXPECT_EQ(q.RecNo(), 2);
+    EXPECT_TRUE(q.UpdatesPending());
+    EXPECT_EQ(q.StoredValueAt(1, q.FieldByName("NOME_FANTASIA").Index()).AsString(), "Alfa");
+
+    // Escape in the editor, and Escape after Enter, cancel the row; the form stays open.
+    const std::string segundo = q.FieldByName("NOME_FANTASIA").AsString();
+    digita("Beta");
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(q.State(), db::dsBrowse);
+    EXPECT_EQ(q.FieldByName("NOME_FANTASIA").AsString(), segundo);
+    digita("Gama");
+    tecla(Qt::Key_Return);
+    ASSERT_EQ(q.State(), db::dsEdit);
+    tecla(Qt::Key_Escape);
+    EXPECT_EQ(q.State(), db::dsBrowse);
+    EXPECT_EQ(q.FieldByName("NOME_FANTASIA").AsString(), segundo);
+    EXPECT_TRUE(form->Window()->isVisible());
+
+    // Read-only: no editor opens.
+    grid->ReadOnly = true;
+    EXPECT_EQ(digita("Delta"), view);
+    EXPECT_EQ(q.State(), db::dsBrowse);
+    EXPECT_EQ(q.FieldByName("NOME_FANTASIA").AsString(), segundo);
+    grid->ReadOnly = false;
+
+    // A new row: a row of its own, typed, posted when left.
+    const int linhas = grid->RowCount();
+    q.Insert();
+    EXPECT_EQ(grid->RowCount(), linhas + 1);
+    const int nova = q.RecNo() - 1;
+    EXPECT_EQ(grid->CellText(nova, 0), "");
+    EXPECT_EQ(grid->CellText(nova + 1, 0), segundo);  // the row it stands before
+    digita("Nova");
+    tecla(Qt::Key_Return);
+    EXPECT_EQ(grid->CellText(nova, 0), "Nova");
+    tecla(Qt::Key_Up);
+    EXPECT_EQ(q.State(), db::dsBrowse);
+    EXPECT_EQ(grid->RowCount(), linhas + 1);
+    EXPECT_EQ(q.RecordCount(), linhas + 1);
+    EXPECT_EQ(q.RecNo(), nova);  // the row above it
+    // An untouched new row goes when left.
+    q.Insert();
+    tecla(Qt::Key_Down);
+    EXPECT_EQ(q.State(), db::dsBrowse);
+    EXPECT_EQ(q.RecordCount(), linhas + 1);
+    q.CancelUpdates();
+    EXPECT_EQ(q.StoredValueAt(1, q.FieldByName("NOME_FANTASIA").Index()).AsString(), antes);
+    form->Hide();
 }
 
 TEST_F(DBCtrlsTest, ADataSetFreedFirstLeavesTheSourceEmpty) {
