@@ -19,6 +19,7 @@
 #include "HostSession.h"
 #include "PluginLibrary.h"
 #include "RetornoBanco.h"
+#include "ScreenRun.h"
 #include "db/Database.h"
 #include "db/Query.h"
 #include "db/Transaction.h"
@@ -35,7 +36,8 @@ constexpr int kOk = 0, kFailed = 1, kUsage = 2, kAnsweredHeadless = 3;
 void Usage() {
     std::fprintf(stderr,
                  "usage: korva-host [options] attach <plugin.so>...\n"
-                 "       korva-host [options] screen <plugin.so> <export> [--modeless]\n"
+                 "       korva-host [options] screen <plugin.so> <export> [--modeless] [--program NAME]\n"
+                 "                  [--close-after SECONDS] [--picture FILE.png]\n"
                  "       korva-host [options] remessa <plugin.so> <lote> <arquivo> [--data-envio AAAA-MM-DD HH:MM:SS]\n"
                  "       korva-host [options] retorno <plugin.so> <conta> <arquivo>\n"
                  "       korva-host retorno-banco <remessa> <retorno> [--sem-item]\n"
@@ -45,11 +47,18 @@ void Usage() {
                  "  retorno        stores a new custody return of the account and loads its file\n"
                  "  retorno-banco  the bank's return file for a remittance (--sem-item: cheques\n"
                  "                 found by their CMC7 only)\n"
+                 "  screen         sets the screen (--program, by default BORDERO for ex_bordero and\n"
+                 "                 PARAMETRO_FINANCEIRO for Ex_ParametroFinanceiro) and calls the export;\n"
+                 "                 it needs a display (run it under xvfb-run without one) or --headless;\n"
+                 "                 --close-after, SIGTERM or SIGINT close its windows as a user would,\n"
+                 "                 --picture saves a picture of its window just before\n"
                  "options:\n"
                  "  --language N         interface language of the plug-in (1 pt, 2 es, 3 en)\n"
                  "  --company N          the session's company (default 1, the demo company); also the\n"
                  "                       company a plug-in's own connection starts on\n"
                  "  --session NAME=VALUE one more session parameter (repeatable)\n"
+                 "  --user NAME          the session's application user (a user of KORVA.USUARIO), whose\n"
+                 "                       rights the screens apply\n"
                  "  --headless           no windows: every message box goes to standard error and is\n"
                  "                       answered with its default button, every modal form is closed\n"
                  "                       at once; the exit status is 3 when any was answered that way\n"
@@ -65,7 +74,31 @@ struct TOptions {
     std::string dataEnvio;
     bool semItem = false;
     bool headless = false;
+    std::string user;
+    std::string program;
+    int closeAfterMs = 0;
+    std::string picture;
 };
+
+// The screen name the ERP sets for each screen export: the program the users' rights name.
+std::string DefaultProgram(const std::string& exportName) {
+    if (exportName == "ex_bordero") return "BORDERO";
+    if (exportName == "Ex_ParametroFinanceiro") return "PARAMETRO_FINANCEIRO";
+    return {};
+}
+
+int Milliseconds(const std::string& text) {
+    size_t used = 0;
+    double seconds = 0;
+    try {
+        seconds = std::stod(text, &used);
+    } catch (const std::exception&) {
+        used = 0;
+    }
+    if (used == 0 || used != text.size() || !(seconds > 0) || seconds > 86400)
+        throw std::runtime_error("--close-after needs a number of seconds (more than 0), not " + text);
+    return static_cast<int>(seconds * 1000 + 0.5);
+}
 
 bool Parse(int argc, char** argv, TOptions& o) {
     for (int i = 1; i < argc; ++i) {
@@ -80,6 +113,10 @@ bool Parse(int argc, char** argv, TOptions& o) {
         else if (a == "--data-envio") o.dataEnvio = next();
         else if (a == "--sem-item") o.semItem = true;
         else if (a == "--headless") o.headless = true;
+        else if (a == "--user") o.user = next();
+        else if (a == "--program") o.program = next();
+        else if (a == "--close-after") o.closeAfterMs = Milliseconds(next());
+        else if (a == "--picture") o.picture = next();
         else if (a == "--session") {
             const std::string kv = next();
             const size_t eq = kv.find('=');
@@ -111,6 +148,10 @@ std::vector<std::pair<std::string, std::string>> SessionParameters(db::TDatabase
 void Attach(host::TPluginLibrary& plugin, db::TDatabase& database, const TOptions& o, const std::string& path) {
     host::SetSessionCompany(database, o.company);
     std::printf("korva-host: session company %s\n", o.company.c_str());
+    if (!o.user.empty()) {
+        host::SetSessionUser(database, o.user);
+        std::printf("korva-host: session user %s\n", o.user.c_str());
+    }
     const auto params = SessionParameters(database, o);
     host::WriteSessionRows(database, params);
     std::printf("korva-host: wrote %zu session rows\n", params.size());
@@ -297,9 +338,23 @@ int main(int argc, char** argv) {
     }
     // The windows go where the environment says (a desktop shows them); headless they go
     // nowhere, and nothing waits for a user.
+    auto set = [](const char* name) {
+        const char* v = std::getenv(name);
+        return v && *v;
+    };
+    const std::string qpa = set("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
+    const bool invisible = qpa.rfind("offscreen", 0) == 0 || qpa.rfind("minimal", 0) == 0;
+    const bool display = set("DISPLAY") || set("WAYLAND_DISPLAY");
     if (o.headless) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    } else if (!std::getenv("DISPLAY") && !std::getenv("WAYLAND_DISPLAY") && !std::getenv("QT_QPA_PLATFORM")) {
+    } else if (o.args[0] == "screen" && (!display || invisible)) {
+        // A screen waits for its user: on a platform without a screen nobody could close it.
+        std::fprintf(stderr,
+                     "korva-host: screen needs a display to show its windows on (%s): run it on a desktop, "
+                     "under xvfb-run (xvfb-run -a korva-host ... screen ...), or with --headless\n",
+                     invisible ? ("QT_QPA_PLATFORM is " + qpa).c_str() : "DISPLAY is not set");
+        return kUsage;
+    } else if (!display && qpa.empty()) {
         std::fprintf(stderr, "korva-host: no display to show windows on (DISPLAY is not set); use --headless\n");
         return kUsage;
     }
@@ -331,10 +386,20 @@ int main(int argc, char** argv) {
         if (command == "attach") {
             for (size_t i = 1; i < o.args.size(); ++i) ComPlugin(database, o, o.args[i], nullptr);
         } else if (command == "screen") {
+            const std::string program = o.program.empty() ? DefaultProgram(o.args[2]) : o.program;
             ComPlugin(database, o, o.args[1], [&](host::TPluginLibrary& plugin) {
+                if (!program.empty()) {
+                    host::SetSessionProgram(database, program);
+                    std::printf("korva-host: screen %s\n", program.c_str());
+                }
+                std::fflush(stdout);
+                host::TScreenRun run(o.closeAfterMs, o.picture);
                 plugin.CallScreen(o.args[2], !o.modeless);
                 std::printf("korva-host: %s returned\n", o.args[2].c_str());
                 if (o.modeless && !ui::Headless()) app.exec();
+                if (!o.picture.empty() && !run.PictureSaved())
+                    std::fprintf(stderr, "korva-host: no picture was taken (the windows were not closed by "
+                                         "--close-after or a signal)\n");
             });
         } else if (command == "remessa") {
             ComPlugin(database, o, o.args[1],

@@ -2,6 +2,7 @@
 
 #include "db/Database.h"
 #include "db/Params.h"
+#include "db/Query.h"
 #include "core/SysUtils.h"
 #include "db/Value.h"
 
@@ -26,6 +27,24 @@ void SetSessionCompany(db::TDatabase& database, const std::string& company) {
     db::TParams p;
     p.CreateParam(db::ftFloat, "EMPRESA").SetAsInteger(*code);
     database.Execute("BEGIN KORVA.PKG_KORVA.SET_EMPRESA(:EMPRESA); END;", &p);
+}
+
+void SetSessionUser(db::TDatabase& database, const std::string& user) {
+    db::TParams p;
+    p.CreateParam(db::ftString, "USUARIO").SetAsString(user);
+    db::TQuery q;
+    q.SetDatabaseName(database.DatabaseName());
+    q.SQL().Add("SELECT USUARIO FROM KORVA.USUARIO WHERE USUARIO = UPPER(:USUARIO)");
+    q.ParamByName("USUARIO").SetAsString(user);
+    q.Open();
+    if (q.IsEmpty()) throw Exception("Usuário não cadastrado: " + user);
+    database.Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO(:USUARIO); END;", &p);
+}
+
+void SetSessionProgram(db::TDatabase& database, const std::string& program) {
+    db::TParams p;
+    p.CreateParam(db::ftString, "PROGRAMA").SetAsString(program);
+    database.Execute("BEGIN KORVA.PKG_KORVA.SET_PROGRAMA(:PROGRAMA); END;", &p);
 }
 
 }  // namespace korva::host

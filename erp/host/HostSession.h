@@ -23,4 +23,12 @@ void WriteSessionRows(korva::db::TDatabase& database,
 /// company of the database.
 void SetSessionCompany(korva::db::TDatabase& database, const std::string& company);
 
+/// Makes `user` (a user of KORVA.USUARIO, in any case) the session's application user, as the
+/// ERP's login does: the screens read that user's rights. Raises for a user not registered.
+void SetSessionUser(korva::db::TDatabase& database, const std::string& user);
+
+/// Names the screen the host runs (KORVA.PKG_KORVA.SET_PROGRAMA): the rights of the screen's
+/// user are those of that program.
+void SetSessionProgram(korva::db::TDatabase& database, const std::string& program);
+
 }  // namespace korva::host

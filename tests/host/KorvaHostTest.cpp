@@ -10,6 +10,9 @@
 #include <memory>
 #include <string>
 
+#include <QImage>
+
+#include "Fotos.h"
 #include "Processo.h"
 #include "TestDb.h"
 #include "db/Database.h"
@@ -48,6 +51,13 @@ protected:
         return "KORVA_PGDATABASE=" + Quote(fresh->Name()) + " timeout 120 " + Quote(KORVA_HOST) + " " + args;
     }
     std::pair<int, std::string> Host(const std::string& args) { return TProcesso(Command(args)).Espera(); }
+    // korva-host in real windows: a private X server (xvfb-run, Qt's xcb platform instead of the
+    // test's offscreen one), the host bounded by timeout (SIGTERM after `seconds`).
+    std::pair<int, std::string> HostOnX(const std::string& args, int seconds = 60) {
+        return TProcesso("KORVA_PGDATABASE=" + Quote(fresh->Name()) + " " + Quote(KORVA_RUN_XVFB) + " timeout " +
+                         std::to_string(seconds) + " " + Quote(KORVA_HOST) + " " + args)
+            .Espera();
+    }
 
     // The server ends the host's session when a statement reaches `table` (a trigger that ends its
     // own backend, as a fast shutdown of the server does).
@@ -110,6 +120,67 @@ TEST_F(KorvaHostTest, WithoutADisplayTheHostAsksForHeadless) {
                          .Espera();
     EXPECT_EQ(rc, 2) << out;
     EXPECT_NE(out.find("use --headless"), std::string::npos) << out;
+}
+
+// Dark pixels (text) in the list's "Novo" button: black when the user may insert, grey when not.
+int TextoDoBotaoNovo(const QImage& lista) { return testfoto::Conta(lista, QRect(4, 4, 60, 28), QColor(0, 0, 0), 60); }
+
+TEST_F(KorvaHostTest, TheBordereauListInARealWindowClosedByItsBound) {
+    const auto picture = testfoto::PastaDoTeste() / "lista.png";
+    auto [rc, out] = HostOnX("--close-after 2 --picture " + Quote(picture.string()) + " screen " +
+                             Quote(KORVA_BORDALIS) + " ex_bordero");
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("korva-host: screen BORDERO"), std::string::npos) << out;
+    EXPECT_NE(out.find("korva-host: time is up: closing the windows"), std::string::npos) << out;
+    EXPECT_NE(out.find("korva-host: ex_bordero returned"), std::string::npos) << out;
+    EXPECT_NE(out.find("korva-host: LibExit done"), std::string::npos) << out;
+    EXPECT_NE(out.find("korva-host: unloaded"), std::string::npos) << out;
+    EXPECT_EQ(out.find("sem tela"), std::string::npos) << out;  // nothing answered for the user
+    QImage lista(QString::fromStdString(picture.string()));
+    ASSERT_FALSE(lista.isNull()) << out;
+    EXPECT_EQ(lista.width(), 760);
+    // The rows: bordereaux 100 to 105 of company 1, the first one selected (the dark selection
+    // bar across the grid under its titles), the others on white with their text.
+    EXPECT_GT(testfoto::Conta(lista, QRect(0, 88, lista.width(), 12), QColor(10, 36, 106), 40), 2000);
+    EXPECT_GT(testfoto::FracaoDiferente(lista, QRect(0, 103, 740, 60), QColor(255, 255, 255)), 0.03);
+    EXPECT_LT(testfoto::FracaoDiferente(lista, QRect(0, 200, 740, 200), QColor(255, 255, 255)), 0.05);
+    EXPECT_GT(TextoDoBotaoNovo(lista), 10);
+}
+
+TEST_F(KorvaHostTest, AScreenRunEndsOnSigtermWithLibExitAndADeniedUsersRights) {
+    const auto picture = testfoto::PastaDoTeste() / "consulta.png";
+    // No bound of its own: timeout's SIGTERM ends it, the windows closed as a user would.
+    auto [rc, out] = HostOnX("--user consulta --picture " + Quote(picture.string()) + " screen " +
+                                 Quote(KORVA_BORDALIS) + " ex_bordero",
+                             4);
+    EXPECT_EQ(rc, 124) << out;  // timeout's status: it sent the signal
+    EXPECT_NE(out.find("korva-host: session user consulta"), std::string::npos) << out;
+    EXPECT_NE(out.find("korva-host: SIGTERM: closing the windows"), std::string::npos) << out;
+    EXPECT_NE(out.find("korva-host: LibExit done"), std::string::npos) << out;
+    EXPECT_NE(out.find("korva-host: unloaded"), std::string::npos) << out;
+    QImage lista(QString::fromStdString(picture.string()));
+    ASSERT_FALSE(lista.isNull()) << out;
+    // CONSULTA may not insert on BORDERO: "Novo" is greyed out.
+    EXPECT_EQ(TextoDoBotaoNovo(lista), 0);
+}
+
+TEST_F(KorvaHostTest, ScreenNeedsADisplayOrHeadless) {
+    const std::string screen = "screen " + Quote(KORVA_BORDALIS) + " ex_bordero";
+    auto [rc, out] = TProcesso("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " + Command(screen)).Espera();
+    EXPECT_EQ(rc, 2) << out;
+    EXPECT_NE(out.find("DISPLAY is not set"), std::string::npos) << out;
+    EXPECT_NE(out.find("xvfb-run"), std::string::npos) << out;
+    EXPECT_EQ(out.find("connected"), std::string::npos) << out;
+    // The offscreen platform (this test's own) would leave a modal window nobody can close.
+    auto [rc2, out2] = TProcesso("QT_QPA_PLATFORM=offscreen " + Command(screen)).Espera();
+    EXPECT_EQ(rc2, 2) << out2;
+    EXPECT_NE(out2.find("QT_QPA_PLATFORM is offscreen"), std::string::npos) << out2;
+    EXPECT_NE(out2.find("xvfb-run"), std::string::npos) << out2;
+    // A user the ERP does not know gets no screen.
+    auto [rc3, out3] = Host("--headless --user ninguem " + screen);
+    EXPECT_EQ(rc3, 1) << out3;
+    EXPECT_NE(out3.find("Usuário não cadastrado: ninguem"), std::string::npos) << out3;
+    EXPECT_EQ(out3.find("loaded"), std::string::npos) << out3;
 }
 
 TEST_F(KorvaHostTest, TheServerGoneBeforeTheAttachReadsAnything) {
