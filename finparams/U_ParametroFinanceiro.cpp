@@ -1,6 +1,7 @@
 #include "U_ParametroFinanceiro.h"
 
 #include "ParametroFinanceiroColunas.h"
+#include "RegrasParametro.h"
 #include "RotinasGlobais.h"
 #include "U_ParametroFinanceiroDetalhe.h"
 #include "core/SysUtils.h"
@@ -21,6 +22,10 @@ TF_ParametroFinanceiro::TF_ParametroFinanceiro(ui::TComponent* owner)
     UPD_MainTable.InsertSQL().SetText(parametros::InstrucaoInclusao());
     UPD_MainTable.DeleteSQL().SetText(parametros::InstrucaoExclusao());
     MainTable.AfterInsert = [this](db::TDataSet& ds) { MainTableAfterInsert(ds); };
+    MainTable.BeforePost = [this](db::TDataSet& ds) { MainTableBeforePost(ds); };
+    Q_ValidaConta.Name = "Q_ValidaConta";
+    Q_ValidaConta.SetDatabaseName("Data_Base");
+    Q_ValidaConta.SQL() = regras_parametro::InstrucaoValidaConta();
     DBGrid1->ReadOnly = true;
     DBGrid1->OnDblClick = [this](ui::TComponent*) { B_NovoClick(DBGrid1); };
     DBGrid1->OnTitleClick = [this](ui::TDBGrid& g, const ui::TColumn& c) { CliqueTitulo(g, c); };
@@ -63,4 +68,15 @@ void TF_ParametroFinanceiro::MainTableAfterInsert(db::TDataSet& DataSet) {
     DataSet.FieldByName("ID_PARAMETRO").SetAsFloat(ProximoSequencial("KORVA_FIN.SQ_PARAMETROS"));
     parametros::ValoresNovaLinha(DataSet, DataServidor());
     if (F_ParametroFinanceiroDetalhe) F_ParametroFinanceiroDetalhe->habilitaInstrucaoPDV(false);
+}
+
+void TF_ParametroFinanceiro::MainTableBeforePost(db::TDataSet& DataSet) {
+    if (VisaoEditor) {
+        regras_parametro::Valida(DataSet, Q_ValidaConta, *VisaoEditor);
+        return;
+    }
+    const std::unique_ptr<regras_parametro::IVisaoEditor> visao =
+        F_ParametroFinanceiroDetalhe ? regras_parametro::VisaoDoEditor(*F_ParametroFinanceiroDetalhe)
+                                     : regras_parametro::VisaoSemEditor();
+    regras_parametro::Valida(DataSet, Q_ValidaConta, *visao);
 }

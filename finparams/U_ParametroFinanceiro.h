@@ -3,6 +3,11 @@
 // and Delete through the parameter editor, the new-row defaults and the display formats.
 
 #include "C_ParametroFinanceiro.h"
+#include "db/Query.h"
+
+namespace regras_parametro {
+class IVisaoEditor;
+}
 
 class TF_ParametroFinanceiro : public TCF_ParametroFinanceiro {
 public:
@@ -16,6 +21,16 @@ public:
     void B_PrintClick(korva::ui::TComponent* Sender) override;
     /// The new row's values and its identifier from KORVA_FIN.SQ_PARAMETROS.
     void MainTableAfterInsert(korva::db::TDataSet& DataSet);
+    /// The row's codes turned into stored keys, the defaults and the checks before it is posted
+    /// (a failing check ends the post silently after its message).
+    void MainTableBeforePost(korva::db::TDataSet& DataSet);
+
+    /// Code and children of a ledger account number of the row's company (or of a company that
+    /// has it as a branch).
+    korva::db::TQuery Q_ValidaConta;
+    /// What the checks see of the editor; null: the open editor (or none when it is not open).
+    /// Borrowed.
+    regras_parametro::IVisaoEditor* VisaoEditor = nullptr;
 };
 
 /// The list while it exists (owned by the application object).

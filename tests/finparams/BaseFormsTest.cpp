@@ -944,6 +944,9 @@ TEST_F(ParametroFinanceiroTest, SavingANewRowStoresWhatTheInsertWrites) {
         t.FieldByName("CODIGO_ESPECIE_COBRANCA").SetAsInteger(1);
         t.FieldByName("UTILIZA_COMPENSACAO_FINANCEIRA").Clear();
         t.FieldByName("FORMATO_SUFIXO_PARCELA").Clear();
+        // The history period the save asks for ("Desde" and "Até" checked).
+        t.FieldByName("DATA_INICIO_HISTORICO_CLIENTE").SetAsDateTime(EncodeDateTime({2025, 1, 1, 0, 0, 0, 0}));
+        t.FieldByName("DATA_FIM_HISTORICO_CLIENTE").SetAsDateTime(EncodeDateTime({2025, 12, 31, 0, 0, 0, 0}));
         d.B_Grava->Click();
     });
     F_ParametroFinanceiro->B_Novo->Click();

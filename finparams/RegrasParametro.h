@@ -1,0 +1,51 @@
+#pragma once
+// The checks a financial-parameter row goes through before it is posted: the typed codes turned
+// into the keys the table stores, the suffix defaults, the company and the twenty rules in
+// their order. A failing rule shows its message, asks the editor for the page and the control
+// to bring forward and ends the post silently; what earlier rules wrote stays in the row.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+namespace korva::db {
+class TDataSet;
+class TQuery;
+}  // namespace korva::db
+
+class TF_ParametroFinanceiroDetalhe;
+
+namespace regras_parametro {
+
+/// What the rules need of the editor.
+class IVisaoEditor {
+public:
+    virtual ~IVisaoEditor() = default;
+    /// Brings the tab with this caption forward and, when `subPagina` is not empty, its inner
+    /// tab of that caption.
+    virtual void MostraPagina(const std::string& pagina, const std::string& subPagina) = 0;
+    /// Focuses the control that edits the column, when it can take the focus.
+    virtual void Foca(const std::string& coluna) = 0;
+    /// Whether the control that edits the column has the focus.
+    virtual bool TemFoco(const std::string& coluna) const = 0;
+    /// The history-period radio buttons "Desde" and "Até" (checked or not).
+    virtual bool DesdeMarcado() const = 0;
+    virtual bool AteMarcado() const = 0;
+    virtual int PlanoContasUnificado() const = 0;
+};
+
+/// The live editor seen through the view (borrowed; it must outlive the view).
+std::unique_ptr<IVisaoEditor> VisaoDoEditor(TF_ParametroFinanceiroDetalhe& editor);
+/// For a post made without the editor open: no page, no focus, the radio buttons as the editor
+/// starts them ("Desde" and "Até"), the unified chart from the configuration.
+std::unique_ptr<IVisaoEditor> VisaoSemEditor();
+
+/// The statement of the ledger-account check: code and children of the account number
+/// :numero_conta of the company :codigo_empresa or of a company that has it as a branch.
+std::vector<std::string> InstrucaoValidaConta();
+
+/// Runs the checks on the row in edit or insert state of `linha`. Raises the silent abort when
+/// a rule stops the post; database failures go on as raised.
+void Valida(korva::db::TDataSet& linha, korva::db::TQuery& validaConta, IVisaoEditor& visao);
+
+}  // namespace regras_parametro
