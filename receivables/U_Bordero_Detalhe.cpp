@@ -17,6 +17,7 @@
 #include "core/Currency.h"
 #include "core/DateTime.h"
 #include "core/NumberFormat.h"
+#include "core/PastaPrivada.h"
 #include "core/SysUtils.h"
 #include "db/Query.h"
 #include "db/StoredProc.h"
@@ -631,6 +632,8 @@ void TF_Bordero_Detalhe::VisibilidadeLiberacao() {
 namespace {
 
 const char* const kResultado = "RESULTADO_FORMULA";
+// The user's private folder of the interest workbook.
+const char* const kPastaPlanilha = "korva-juros";
 
 Currency Dinheiro(const db::TDataSet& d, const char* campo) {
     const db::TField* f = const_cast<db::TDataSet&>(d).FindField(campo);
@@ -705,7 +708,8 @@ void TF_Bordero_Detalhe::PreencheVariaveisFormula(xls::TWorkbook& planilha, db::
 void TF_Bordero_Detalhe::GravaPlanilha() {
     if (!GravaArquivoPlanilha()) return;
     try {
-        XLS->SaveToFile(ArquivoPlanilha);
+        PastaPrivada(kPastaPlanilha, "da planilha de juros");
+        GravaPorSubstituicao(ArquivoPlanilha, [this](const std::string& temporario) { XLS->SaveToFile(temporario); });
     } catch (...) {
         // The file is only a trace of the computation.
     }
@@ -868,7 +872,7 @@ void TF_Bordero_Detalhe::FormShow(TComponent* Sender) {
     Rastro.push_back("FormShow");
     FirstTabField = edtEmpresa;
     TF_DetailGrid2::FormShow(Sender);
-    ArquivoPlanilha = DiretorioTemporario() + "calculos_juros_dd.xls";
+    ArquivoPlanilha = CaminhoPastaPrivada(kPastaPlanilha) + "/calculos_juros_dd.xls";
     vMensagem = false;
     db::TQuery& titulos = *lista_->Q_Titulo_Receber;
     titulos.Close();

@@ -174,7 +174,8 @@ public:
     double vOldContaMovimento = 0;
     int plano_contas_unificado = 0;
     korva::db::TValue Result2;
-    /// Where the interest workbook is written.
+    /// Where the interest workbook is written: "calculos_juros_dd.xls" in the user's private
+    /// folder "korva-juros" (`PastaPrivada`), replaced by rename; never through a link.
     std::string ArquivoPlanilha;
 
     /// The handlers and queries the screen ran, in order (for tests; emptied by them).

@@ -23,6 +23,7 @@
 #include "bankslip/slip/qvBoletoPreenchimento.h"
 #include "bankslip/qvCobrancaBancos.h"
 #include "core/DateTime.h"
+#include "core/PastaPrivada.h"
 #include "report/ReportPainter.h"
 
 namespace korva::bankslip {
@@ -166,27 +167,7 @@ std::string NomeArquivoPDF(const TqvTitulo& titulo, TDateTime agora, const TForm
     return "Tit" + ParteNomeArquivo(titulo.NossoNumero) + ParteNomeArquivo(titulo.NumeroDocumento) + carimbo + ".pdf";
 }
 
-std::string PastaArquivosPDF() {
-    std::string pasta;
-    const char* runtime = std::getenv("XDG_RUNTIME_DIR");
-    if (runtime && runtime[0] == '/') {
-        pasta = std::string(runtime) + "/korva-boletos";
-    } else {
-        const char* tmp = std::getenv("TMPDIR");
-        const std::string base = tmp && tmp[0] == '/' ? tmp : "/tmp";
-        pasta = base + "/korva-boletos-" + std::to_string(::geteuid());
-    }
-    if (::mkdir(pasta.c_str(), 0700) != 0 && errno != EEXIST)
-        throw Exception(ErroSistema("Não foi possível criar a pasta dos boletos", pasta, errno));
-    struct stat st {};
-    if (::lstat(pasta.c_str(), &st) != 0)
-        throw Exception(ErroSistema("Não foi possível ler a pasta dos boletos", pasta, errno));
-    if (!S_ISDIR(st.st_mode) || st.st_uid != ::geteuid())
-        throw Exception("A pasta dos boletos '" + pasta + "' não é uma pasta deste usuário");
-    if ((st.st_mode & 077) != 0 && ::chmod(pasta.c_str(), 0700) != 0)
-        throw Exception(ErroSistema("Não foi possível proteger a pasta dos boletos", pasta, errno));
-    return pasta;
-}
+std::string PastaArquivosPDF() { return PastaPrivada("korva-boletos", "dos boletos"); }
 
 void SelecionarImpressoraPDF(report::TQuickRep& relatorio) {
     const std::vector<std::string> nomes = report::SystemPrinterNames();

@@ -59,11 +59,9 @@ QImage ImagemCodigoBarras(const TqvCobCodBar& codigo);
 /// the digits of `agora` written with the short date and long time formats + ".pdf".
 std::string NomeArquivoPDF(const TqvTitulo& titulo, TDateTime agora, const TFormatSettings& fs = TFormatSettings());
 
-/// The user's private folder for slip PDF files: "korva-boletos" under $XDG_RUNTIME_DIR when
-/// it is an absolute path, else "korva-boletos-<uid>" under the temporary folder ($TMPDIR or
-/// /tmp). Created with mode 0700 when missing; raises Exception when the name holds something
-/// that is not a directory of this user (a link, a file, another owner's folder). Its mode is
-/// set to 0700 when it is looser.
+/// The user's private folder for slip PDF files: `PastaPrivada` "korva-boletos" ("korva-boletos"
+/// under $XDG_RUNTIME_DIR, else "korva-boletos-<uid>" under the temporary folder), created 0700,
+/// refused when it is a link or not a directory of this user.
 std::string PastaArquivosPDF();
 
 /// Makes the first system printer whose upper-cased name contains "PDF" the report's printer

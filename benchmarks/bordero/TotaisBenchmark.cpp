@@ -71,7 +71,6 @@ void Roda(benchmark::State& state, bool arquivo) {
     for (auto _ : state) {
         state.PauseTiming();
         f.ReabreTitulos();
-        d.ArquivoPlanilha = std::string(std::getenv("TMPDIR") ? std::getenv("TMPDIR") : "/tmp") + "/calculos_juros_dd.xls";
         state.ResumeTiming();
         d.Atualiza_Total();
     }

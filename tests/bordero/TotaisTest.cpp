@@ -7,7 +7,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
+
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include "BorderoTeste.h"
 #include "core/DateTime.h"
@@ -178,19 +182,104 @@ TEST_F(TotaisTest, FormulaVaziaDaJurosZeroEFormulaRecusadaAvisa) {
     });
 }
 
-TEST_F(TotaisTest, PlanilhaGravadaComOsNomesEAsVariaveis) {
-    ::unsetenv("KORVA_PLANILHA_JUROS");
-    std::string arquivo;
-    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet&, db::TDataSet&) { arquivo = d.ArquivoPlanilha; });
-    ::setenv("KORVA_PLANILHA_JUROS", "0", 1);
-    ASSERT_FALSE(arquivo.empty());
-    std::ifstream in(arquivo);
-    std::stringstream texto;
-    texto << in.rdbuf();
-    EXPECT_NE(texto.str().find("Sheet1!A1\t\"RESULTADO_FORMULA:\""), std::string::npos) << texto.str();
-    EXPECT_NE(texto.str().find("VALOR_CDI\t=Sheet1!$B$12"), std::string::npos) << texto.str();
-    EXPECT_NE(texto.str().find("Sheet1!B1\t=VALOR * ((VALOR_CDI / 100)"), std::string::npos) << texto.str();
-    std::filesystem::remove(arquivo);
+// The interest workbook's file goes to the user's private folder; each case runs the totals of
+// bordereau 100 once with what it plants first.
+class PlanilhaTest : public TotaisTest {
+protected:
+    void SetUp() override {
+        TotaisTest::SetUp();
+        raiz_ = std::filesystem::path(::testing::TempDir()) / ("planilha-" + std::to_string(::getpid()));
+        std::filesystem::remove_all(raiz_);
+        std::filesystem::create_directories(raiz_);
+        const char* antigo = std::getenv("XDG_RUNTIME_DIR");
+        if (antigo) runtimeAntigo_ = antigo;
+        ::setenv("XDG_RUNTIME_DIR", raiz_.c_str(), 1);
+    }
+    void TearDown() override {
+        ::setenv("KORVA_PLANILHA_JUROS", "0", 1);
+        if (runtimeAntigo_) ::setenv("XDG_RUNTIME_DIR", runtimeAntigo_->c_str(), 1);
+        else ::unsetenv("XDG_RUNTIME_DIR");
+        std::filesystem::remove_all(raiz_);
+        TotaisTest::TearDown();
+    }
+    // Runs the totals with the file on (or off); returns the file named at show time.
+    std::string Calcula(bool ligado) {
+        if (ligado) ::unsetenv("KORVA_PLANILHA_JUROS");
+        std::string arquivo;
+        double juros = 0;
+        Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet&) {
+            arquivo = d.ArquivoPlanilha;
+            juros = Num(b, "VALOR_JUROS");
+        });
+        ::setenv("KORVA_PLANILHA_JUROS", "0", 1);
+        EXPECT_GT(juros, 0) << "the interest is computed whatever happens to the file";
+        EXPECT_TRUE(Mensagens().empty());
+        return arquivo;
+    }
+    static std::string Conteudo(const std::filesystem::path& arquivo) {
+        std::ifstream in(arquivo);
+        std::stringstream texto;
+        texto << in.rdbuf();
+        return texto.str();
+    }
+    std::filesystem::path Pasta() const { return raiz_ / "korva-juros"; }
+    std::filesystem::path raiz_;
+    std::optional<std::string> runtimeAntigo_;
+};
+
+TEST_F(PlanilhaTest, GravadaNaPastaPrivadaComOsNomesEAsVariaveis) {
+    const std::string arquivo = Calcula(true);
+    EXPECT_EQ(std::filesystem::path(arquivo), Pasta() / "calculos_juros_dd.xls");
+    const std::string texto = Conteudo(arquivo);
+    EXPECT_NE(texto.find("Sheet1!A1\t\"RESULTADO_FORMULA:\""), std::string::npos) << texto;
+    EXPECT_NE(texto.find("VALOR_CDI\t=Sheet1!$B$12"), std::string::npos) << texto;
+    EXPECT_NE(texto.find("Sheet1!B1\t=VALOR * ((VALOR_CDI / 100)"), std::string::npos) << texto;
+    struct stat st {};
+    ASSERT_EQ(::lstat(Pasta().c_str(), &st), 0);
+    EXPECT_TRUE(S_ISDIR(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0700u);
+    ASSERT_EQ(::lstat(arquivo.c_str(), &st), 0);
+    EXPECT_TRUE(S_ISREG(st.st_mode));
+    EXPECT_EQ(st.st_mode & 0777, 0600u);
+    // Replaced by rename: no temporary file stays beside it.
+    int nomes = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Pasta())) ++nomes;
+    EXPECT_EQ(nomes, 1);
+    // An old file of that name is replaced whole.
+    { std::ofstream(arquivo) << std::string(100000, 'x'); }
+    Calcula(true);
+    EXPECT_EQ(Conteudo(arquivo).find('x'), std::string::npos);
+}
+
+TEST_F(PlanilhaTest, UmLinkNoNomeDoArquivoFicaComoEsta) {
+    std::filesystem::create_directory(Pasta(), raiz_);
+    std::filesystem::permissions(Pasta(), std::filesystem::perms::owner_all);
+    const std::filesystem::path alvo = raiz_ / "alvo.txt";
+    { std::ofstream(alvo) << "intacto"; }
+    const std::filesystem::path link = Pasta() / "calculos_juros_dd.xls";
+    std::filesystem::create_symlink(alvo, link);
+    EXPECT_EQ(std::filesystem::path(Calcula(true)), link);
+    EXPECT_TRUE(std::filesystem::is_symlink(link));
+    EXPECT_EQ(std::filesystem::read_symlink(link), alvo);
+    EXPECT_EQ(Conteudo(alvo), "intacto");
+    int nomes = 0;
+    for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Pasta())) ++nomes;
+    EXPECT_EQ(nomes, 1) << "no temporary file left behind";
+}
+
+TEST_F(PlanilhaTest, PastaQueEUmLinkERecusada) {
+    const std::filesystem::path outra = raiz_ / "outra";
+    std::filesystem::create_directory(outra);
+    std::filesystem::create_directory_symlink(outra, Pasta());
+    Calcula(true);
+    EXPECT_TRUE(std::filesystem::is_empty(outra)) << "nothing written through the link";
+    EXPECT_TRUE(std::filesystem::is_symlink(Pasta()));
+}
+
+TEST_F(PlanilhaTest, NenhumArquivoComAGravacaoDesligada) {
+    const std::string arquivo = Calcula(false);
+    EXPECT_FALSE(arquivo.empty());
+    EXPECT_FALSE(std::filesystem::exists(Pasta()));
 }
 
 }  // namespace
