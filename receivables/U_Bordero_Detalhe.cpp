@@ -228,6 +228,7 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     rgpOpcao->SetParent(tbsTitulos);
     rgpOpcao->SetCaption("Opção");
     rgpOpcao->SetItems({"Título", "Remessa", "Instrução"});
+    rgpOpcao->SetColumns(3);
     rgpOpcao->SetBounds(4, 2, 260, 44);
     rgpOpcao->SetItemIndex(0);
     auto editSimples = [this](ui::TWinControl* pai, const char* nome, int x, int y, int largura) {

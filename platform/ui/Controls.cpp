@@ -22,7 +22,7 @@
 #include <QStyleOptionToolButton>
 #include <QStylePainter>
 #include <QToolButton>
-#include <QVBoxLayout>
+#include <QGridLayout>
 #include <QVariant>
 
 #include "ui/Application.h"
@@ -463,7 +463,9 @@ void TRadioButton::SetChecked(bool checked) {
 TRadioGroup::TRadioGroup(TComponent* owner, std::string name)
     : TCustomRadioGroup(owner, std::move(name), new QGroupBox) {
     SetTabStop(true);
-    new QVBoxLayout(Widget());
+    auto* layout = new QGridLayout(Widget());
+    layout->setContentsMargins(6, 2, 6, 2);
+    layout->setVerticalSpacing(0);
     auto* group = new QButtonGroup(Widget());
     group->setObjectName("buttons");
     QObject::connect(group, &QButtonGroup::idClicked, Widget(), [this](int) { UserClick(); });
@@ -482,11 +484,24 @@ void TRadioGroup::SetItems(const std::vector<std::string>& items) {
     }
     items_ = items;
     int id = 0;
-    for (const auto& item : items_) {
-        auto* b = new QRadioButton(Q(item), Widget());
-        Widget()->layout()->addWidget(b);
-        group->addButton(b, id++);
-    }
+    for (const auto& item : items_) group->addButton(new QRadioButton(Q(item), Widget()), id++);
+    Arrange();
+}
+
+void TRadioGroup::SetColumns(int columns) {
+    columns_ = std::max(columns, 1);
+    Arrange();
+}
+
+void TRadioGroup::Arrange() {
+    auto* layout = static_cast<QGridLayout*>(Widget()->layout());
+    const QList<QAbstractButton*> buttons = Widget()->findChild<QButtonGroup*>("buttons")->buttons();
+    const int n = static_cast<int>(buttons.size());
+    const int rows = std::max((n + columns_ - 1) / columns_, 1);
+    for (QAbstractButton* b : buttons) layout->removeWidget(b);
+    for (int c = 0; c < layout->columnCount(); ++c) layout->setColumnStretch(c, 0);
+    for (int i = 0; i < n; ++i) layout->addWidget(buttons[i], i % rows, i / rows);
+    for (int c = 0; c < columns_; ++c) layout->setColumnStretch(c, 1);
 }
 
 int TRadioGroup::ItemIndex() const {

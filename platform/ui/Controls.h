@@ -328,9 +328,15 @@ public:
     const std::vector<std::string>& Items() const { return items_; }
     int ItemIndex() const;
     void SetItemIndex(int index);
+    /// The items in that many columns (at least 1), filled column by column: with n items each
+    /// column holds ceil(n / columns) of them, top to bottom.
+    int Columns() const { return columns_; }
+    void SetColumns(int columns);
 
 private:
+    void Arrange();
     std::vector<std::string> items_;
+    int columns_ = 1;
 };
 
 class TComboBox : public TWinControl {

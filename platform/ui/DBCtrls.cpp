@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QStyle>
+#include <QStyleOption>
 #include <QStyledItemDelegate>
 #include <QComboBox>
 #include <QCheckBox>
@@ -704,6 +705,79 @@ void LigaCaixas(TControl* grade, QTableView* view, const DataSetModel* model, st
     }));
 }
 
+// The header of a banded view: the band captions in a row of their own above the column
+// captions, each spanning the sections of its run of columns.
+class BandedHeader final : public QHeaderView {
+public:
+    explicit BandedHeader(QWidget* parent) : QHeaderView(Qt::Horizontal, parent) {}
+
+    void SetBands(std::vector<TcxGridBandShown> bands) {
+        if (bands == bands_) return;
+        bands_ = std::move(bands);
+        updateGeometry();
+        viewport()->update();
+    }
+    const std::vector<TcxGridBandShown>& Bands() const { return bands_; }
+
+    QSize sizeHint() const override {
+        QSize s = QHeaderView::sizeHint();
+        if (!bands_.empty()) s.setHeight(s.height() * 2);
+        return s;
+    }
+
+protected:
+    int BandRow() const { return bands_.empty() ? 0 : height() / 2; }
+
+    void paintSection(QPainter* painter, const QRect& rect, int logicalIndex) const override {
+        QHeaderView::paintSection(painter, rect.adjusted(0, BandRow(), 0, 0), logicalIndex);
+    }
+
+    void paintEvent(QPaintEvent* event) override {
+        QHeaderView::paintEvent(event);
+        if (bands_.empty()) return;
+        QPainter painter(viewport());
+        for (const TcxGridBandShown& b : bands_) {
+            const int first = b.FirstColumn, last = b.FirstColumn + b.ColumnCount - 1;
+            if (first < 0 || last >= count()) continue;
+            const int left = sectionViewportPosition(first);
+            const int right = sectionViewportPosition(last) + sectionSize(last);
+            QStyleOptionHeader opt;
+            initStyleOption(&opt);
+            opt.rect = QRect(left, 0, right - left, BandRow());
+            opt.section = first;
+            opt.text = Q(b.Caption);
+            opt.textAlignment = Qt::AlignCenter;
+            opt.position = QStyleOptionHeader::Middle;
+            opt.state |= QStyle::State_Raised;
+            if (isEnabled()) opt.state |= QStyle::State_Enabled;
+            style()->drawControl(QStyle::CE_Header, &opt, &painter, this);
+        }
+    }
+
+private:
+    std::vector<TcxGridBandShown> bands_;
+};
+
+// The band runs of a view's shown columns: neighbouring columns of one band share a caption.
+std::vector<TcxGridBandShown> BandRuns(const TcxGridDBTableView* view) {
+    std::vector<TcxGridBandShown> out;
+    const auto* banded = dynamic_cast<const TcxGridDBBandedTableView*>(view);
+    if (!banded || banded->Bands.empty()) return out;
+    int shown = -1, band = -1;
+    for (const TcxGridDBColumn& c : banded->Columns) {
+        if (!c.Visible) continue;
+        ++shown;
+        if (!out.empty() && c.BandIndex == band) {
+            ++out.back().ColumnCount;
+            continue;
+        }
+        band = c.BandIndex;
+        const bool known = band >= 0 && band < static_cast<int>(banded->Bands.size());
+        out.push_back({known ? banded->Bands[static_cast<size_t>(band)].Caption : std::string(), shown, 1});
+    }
+    return out;
+}
+
 void ShowCurrent(QTableView* view, const DataSetModel* model, int column, bool& syncing) {
     const int row = model->CurrentRow();
     syncing = true;
@@ -982,6 +1056,7 @@ void TcxGridDBTableView::DataChanged(db::TDataEvent event, const db::TField*) {
 TcxGrid::TcxGrid(TComponent* owner, std::string name) : TWinControl(owner, std::move(name), new QTableView) {
     SetTabStop(true);
     auto* view = static_cast<QTableView*>(Widget());
+    view->setHorizontalHeader(new BandedHeader(view));
     auto* model = new DataSetModel(
         view, [this] { return view_ ? view_->DataSet() : nullptr; },
         [this] {
@@ -1054,6 +1129,7 @@ void TcxGrid::Reload() {
     fitted_.clear();
     model->Reload();
     SetRowHeight(table);
+    static_cast<BandedHeader*>(table->horizontalHeader())->SetBands(BandRuns(view_));
     if (!view_) return;
     table->horizontalHeader()->setSectionResizeMode(view_->OptionsView.ColumnAutoWidth ? QHeaderView::Stretch
                                                                                        : QHeaderView::Interactive);
@@ -1086,5 +1162,9 @@ TGridCellDraw TcxGrid::CellDraw(int row, int column) const {
 }
 
 int TcxGrid::RowCount() const { return model_->rowCount(); }
+
+std::vector<TcxGridBandShown> TcxGrid::BandsShown() const {
+    return static_cast<const BandedHeader*>(static_cast<QTableView*>(Widget())->horizontalHeader())->Bands();
+}
 
 }  // namespace korva::ui

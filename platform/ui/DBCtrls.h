@@ -384,7 +384,7 @@ public:
     /// Pixels; 0: fitted as in `TColumn`.
     int Width = 0;
     bool Visible = true;
-    /// Position of the column inside its band (banded views).
+    /// The band the column belongs to (banded views: an index into `Bands`).
     int BandIndex = 0;
     TAlignment HeaderAlignment = TAlignment::taLeftJustify;
     /// Alignment of the cells; unset: the field's own.
@@ -454,8 +454,18 @@ public:
     std::vector<TcxGridBand> Bands;
 };
 
+/// A band caption as the grid draws it over the column headers: the shown columns it spans.
+struct TcxGridBandShown {
+    std::string Caption;
+    int FirstColumn = 0;  ///< index among the shown columns
+    int ColumnCount = 0;
+    bool operator==(const TcxGridBandShown&) const = default;
+};
+
 /// The pack's grid; paints as `TDBGrid` does (current row, drawing hook, check boxes, fitted
-/// columns, one-line rows).
+/// columns, one-line rows). A banded view gets a second header row above the column headers:
+/// each band's caption, centred over the shown columns of that band (one caption per run of
+/// neighbouring columns of one band).
 class TcxGrid : public TWinControl {
 public:
     TcxGrid(TComponent* owner, std::string name = {});
@@ -467,6 +477,8 @@ public:
     /// The cell as it would be painted now (defaults, then the view's drawing hook).
     TGridCellDraw CellDraw(int row, int column) const;
     int RowCount() const;
+    /// The band captions drawn now, left to right (none for a view without bands).
+    std::vector<TcxGridBandShown> BandsShown() const;
 
 private:
     void Reload();

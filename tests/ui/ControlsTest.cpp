@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QKeyEvent>
+#include <QRadioButton>
 #include <QToolButton>
 
 #include "core/SysUtils.h"
@@ -128,6 +129,59 @@ TEST_F(ControlsTest, KeyPreviewEnterSwallowedBeforeTheEdit) {
     QApplication::sendEvent(edit->Widget(), &enter);
     EXPECT_EQ(seen, std::vector<int>{13});
     form->Hide();
+}
+
+
+// A radio group lays its items out in its columns, filled column by column; each item keeps the
+// room it needs, enabled or not (a three-item group one line high showed none of them).
+TEST_F(ControlsTest, RadioGroupItemsInColumnsShownEnabledOrNot) {
+    struct TCaso {
+        int itens, colunas, altura;
+        std::vector<std::pair<int, int>> lugares;  // (column, row) of each item
+    };
+    const std::vector<TCaso> casos = {
+        {3, 3, 44, {{0, 0}, {1, 0}, {2, 0}}},
+        {3, 1, 90, {{0, 0}, {0, 1}, {0, 2}}},
+        {5, 2, 90, {{0, 0}, {0, 1}, {0, 2}, {1, 0}, {1, 1}}},
+    };
+    for (const TCaso& c : casos)
+        for (bool habilitado : {true, false}) {
+            SCOPED_TRACE(std::to_string(c.itens) + " items in " + std::to_string(c.colunas) + " columns" +
+                         (habilitado ? "" : ", disabled"));
+            auto* g = Add<TRadioGroup>("rgp" + std::to_string(c.colunas) + std::to_string(habilitado));
+            std::vector<std::string> itens;
+            for (int i = 0; i < c.itens; ++i) itens.push_back("Item " + std::to_string(i));
+            g->SetItems(itens);
+            g->SetColumns(c.colunas);
+            g->SetCaption("Opção");
+            g->SetBounds(4, 2, 260, c.altura);
+            g->SetItemIndex(0);
+            g->SetEnabled(habilitado);
+            form->Show();
+            QApplication::processEvents();
+            const QList<QRadioButton*> botoes = g->Widget()->findChildren<QRadioButton*>();
+            ASSERT_EQ(botoes.size(), c.itens);
+            std::vector<int> xs, ys;
+            for (QRadioButton* b : botoes) {
+                EXPECT_TRUE(b->isVisible());
+                EXPECT_GE(b->height(), b->minimumSizeHint().height()) << b->text().toStdString();
+                EXPECT_TRUE(g->Widget()->rect().contains(b->geometry())) << b->text().toStdString();
+                EXPECT_EQ(b->isEnabled(), habilitado);
+                xs.push_back(b->x());
+                ys.push_back(b->y());
+            }
+            for (int i = 0; i < c.itens; ++i)
+                for (int j = 0; j < c.itens; ++j) {
+                    const auto [ci, ri] = c.lugares[static_cast<size_t>(i)];
+                    const auto [cj, rj] = c.lugares[static_cast<size_t>(j)];
+                    if (ci == cj) { EXPECT_EQ(xs[static_cast<size_t>(i)], xs[static_cast<size_t>(j)]); }
+                    if (ci < cj) { EXPECT_LT(xs[static_cast<size_t>(i)], xs[static_cast<size_t>(j)]); }
+                    if (ri == rj) { EXPECT_EQ(ys[static_cast<size_t>(i)], ys[static_cast<size_t>(j)]); }
+                    if (ri < rj) { EXPECT_LT(ys[static_cast<size_t>(i)], ys[static_cast<size_t>(j)]); }
+                }
+            EXPECT_EQ(g->ItemIndex(), 0);
+            form->Hide();
+        }
 }
 
 }  // namespace

@@ -6,10 +6,13 @@
 #include <QApplication>
 #include <QDialog>
 #include <QComboBox>
+#include <QHeaderView>
+#include <QImage>
 #include <QLineEdit>
 #include <QTableView>
 #include <QTest>
 
+#include "Fotos.h"
 #include "TestDb.h"
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
@@ -316,6 +319,56 @@ TEST_F(DBCtrlsTest, ADataSetFreedFirstLeavesTheSourceEmpty) {
         s->SetDataSet(&temp);
     }
     EXPECT_EQ(s->DataSet(), nullptr);
+}
+
+// A banded view draws its band captions in a header row above the column captions, each over
+// the shown columns of its band; a plain view has one header row.
+TEST_F(DBCtrlsTest, BandedViewDrawsBandCaptionsOverTheirColumns) {
+    auto* plano = new TcxGridDBTableView(form, "Plano");
+    plano->Columns = {{"Código", "CODIGO_EMPRESA"}, {"Razão Social", "RAZAO_SOCIAL"}};
+    plano->SetDataSource(source);
+    auto* simples = new TcxGrid(form, "Simples");
+    simples->SetParent(form);
+    simples->SetView(plano);
+    simples->SetBounds(0, 0, 600, 150);
+
+    auto* bandas = new TcxGridDBBandedTableView(form, "Bandas");
+    bandas->Bands = {{"Empresa", 300, true}, {"Nome", 200, true}};
+    bandas->Columns = {{"Código", "CODIGO_EMPRESA"}, {"Razão Social", "RAZAO_SOCIAL"},
+                       {"", "CODIGO_EMPRESA"}, {"Fantasia", "NOME_FANTASIA"}};
+    bandas->Columns[2].Visible = false;
+    bandas->Columns[2].BandIndex = bandas->Columns[3].BandIndex = 1;
+    bandas->SetDataSource(source);
+    auto* grade = new TcxGrid(form, "Grade");
+    grade->SetParent(form);
+    grade->SetView(bandas);
+    grade->SetBounds(0, 160, 600, 150);
+    form->SetClientSize(620, 330);
+    form->Show();
+    QApplication::processEvents();
+
+    EXPECT_TRUE(simples->BandsShown().empty());
+    EXPECT_EQ(grade->BandsShown(), (std::vector<TcxGridBandShown>{{"Empresa", 0, 2}, {"Nome", 2, 1}}));
+    auto* tabela = static_cast<QTableView*>(grade->Widget());
+    QHeaderView* cabecalho = tabela->horizontalHeader();
+    const int alturaSimples = static_cast<QTableView*>(simples->Widget())->horizontalHeader()->height();
+    EXPECT_EQ(cabecalho->height(), 2 * alturaSimples);
+    // The band row shows text over each band's span, the column row the column captions.
+    const QImage foto = cabecalho->grab().toImage();
+    const QColor fundo = foto.pixelColor(2, 2);
+    const int meio = cabecalho->height() / 2;
+    const int fimEmpresa = cabecalho->sectionViewportPosition(1) + cabecalho->sectionSize(1);
+    const int inicioNome = cabecalho->sectionViewportPosition(2);
+    EXPECT_GT(testfoto::FracaoDiferente(foto, QRect(0, 2, fimEmpresa, meio - 4), fundo, 80), 0.005);
+    EXPECT_GT(testfoto::FracaoDiferente(foto, QRect(inicioNome, 2, cabecalho->sectionSize(2), meio - 4), fundo, 80), 0.005);
+    EXPECT_GT(testfoto::FracaoDiferente(foto, QRect(0, meio + 2, cabecalho->sectionSize(0), meio - 4), fundo, 80), 0.005);
+    testfoto::Guarda(grade->Widget()->grab().toImage(), "bandas");
+    // A change of the columns lays the bands out again.
+    bandas->Columns[1].BandIndex = 1;
+    bandas->SetDataSource(source);
+    EXPECT_EQ(grade->BandsShown(), (std::vector<TcxGridBandShown>{{"Empresa", 0, 1}, {"Nome", 1, 2}}));
+    bandas->SetDataSource(nullptr);
+    plano->SetDataSource(nullptr);
 }
 
 }  // namespace
