@@ -10,6 +10,7 @@
 #include <QTableView>
 #include <QTest>
 
+#include <algorithm>
 #include <functional>
 
 #include "BorderoTeste.h"
@@ -254,6 +255,20 @@ TEST_F(TitulosTest, GradeComRetornadoEmVermelhoECaixaMarcavel) {
         testfoto::Guarda(foto, "titulos");
         const QRect grade(d.PageControl1->Left() + d.grdTitulos->Left(), 0, d.grdTitulos->Width(), foto.height());
         EXPECT_GT(testfoto::Conta(foto, grade, QColor(255, 0, 0), 60), 20);  // red text
+        // The two bands over their columns (the hidden one not counted); the option group's
+        // three items side by side, drawn while the released bordereau disables the group.
+        EXPECT_EQ(d.grdTitulos->BandsShown(),
+                  (std::vector<ui::TcxGridBandShown>{{"Título", 0, 15}, {"Retorno Carteira Cobrança", 15, 2}}));
+        EXPECT_FALSE(d.rgpOpcao->Enabled());
+        const QList<QAbstractButton*> itens = d.rgpOpcao->Widget()->findChildren<QAbstractButton*>();
+        ASSERT_EQ(itens.size(), 3);
+        for (QAbstractButton* i : itens) {
+            EXPECT_EQ(i->y(), itens.front()->y());
+            EXPECT_GE(i->height(), i->minimumSizeHint().height());
+            const QRect area(i->mapToGlobal(QPoint(0, 0)) - d.Window()->mapToGlobal(QPoint(0, 0)), i->size());
+            EXPECT_GT(testfoto::FracaoDiferente(foto, area, foto.pixelColor(area.topLeft()), 40), 0.02)
+                << i->text().toStdString();
+        }
         d.Window()->hide();
     });
 }
@@ -302,6 +317,109 @@ TEST_F(TitulosTest, EntradaInvalidaESemDireito) {
                                                      "Usuário sem permissão para alterar registros nesta tela."}));
     EXPECT_EQ(Bordero(1010), "livre");
     EXPECT_EQ(Bordero(1005), "101");
+}
+
+// The rows a search dialog lists, as "<column>=<value>" of the named columns, one text a row;
+// then the row whose `chave` column reads `escolha` is picked with OK (none: cancelled).
+std::vector<std::string> LinhasDaPesquisa(const std::vector<std::string>& colunas, const std::string& chave,
+                                          const std::string& escolha) {
+    std::vector<std::string> linhas;
+    db::TQuery& q = F_PesquisaGlobal5->Query();
+    for (q.First(); !q.Eof(); q.Next()) {
+        std::string linha;
+        for (const std::string& c : colunas) linha += (linha.empty() ? "" : " ") + c + "=" + q.FieldByName(c).AsString();
+        linhas.push_back(linha);
+    }
+    for (q.First(); !q.Eof(); q.Next())
+        if (q.FieldByName(chave).AsString() == escolha) {
+            F_PesquisaGlobal5->B_OK->Click();
+            return linhas;
+        }
+    F_PesquisaGlobal5->Cancela1->Click();
+    return linhas;
+}
+
+// The remittance search: remittances holding a free, approved title with an entry instruction
+// (code 1, or linked to the bank's instruction 1), newest first, with the count of such titles;
+// only the bordereau's bank when it has one; a null approval state counts as approved.
+TEST_F(TitulosTest, PesquisaDeRemessaDoBancoComTitulosLivresEAprovados) {
+    const std::vector<std::string> colunas = {"Sequencial Remessa", "Número Remessa", "Títulos"};
+    std::vector<std::string> linhas, nomes;
+    Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet&) {
+        Factoring(d, b);  // no bank: every bank's remittances
+        runner.Then([&](ui::TForm&) {
+            db::TQuery& q = F_PesquisaGlobal5->Query();
+            for (int i = 0; i < q.FieldCount(); ++i) nomes.push_back(q.Fields(i).FieldName());
+            linhas = LinhasDaPesquisa(colunas, "Sequencial Remessa", "2");
+        });
+        d.b_remessaClick(d.b_remessa);
+        EXPECT_EQ(d.edtRemessa->Text(), "2");
+        EXPECT_EQ(d.Result2.AsString(), "2");
+    });
+    EXPECT_EQ(nomes, (std::vector<std::string>{"Sequencial Remessa", "Número Remessa", "Data Remessa", "Títulos"}));
+    // 502 (bank 341): 1007 with code 1 and 1008 with code 9, linked to bank 341's instruction 1;
+    // 501: 1006 (1001 is in a bordereau, 1004 not approved); 601: its only title is in a bordereau.
+    EXPECT_EQ(linhas, (std::vector<std::string>{"Sequencial Remessa=2 Número Remessa=502 Títulos=2",
+                                                "Sequencial Remessa=1 Número Remessa=501 Títulos=1"}));
+    Sql("update korva_fin.titulo_receber set situacao_aprovacao = null where sequencial_titulo_receber = 1004");
+    messages.Clear();
+    Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet&) {
+        Banco(d, b);  // bank 237
+        runner.Then([&](ui::TForm&) { linhas = LinhasDaPesquisa(colunas, "Sequencial Remessa", ""); });
+        d.b_remessaClick(d.b_remessa);
+        EXPECT_TRUE(d.Result2.IsNull());
+        EXPECT_EQ(d.edtRemessa->Text(), "");
+    });
+    EXPECT_EQ(linhas, (std::vector<std::string>{"Sequencial Remessa=1 Número Remessa=501 Títulos=2"}));
+}
+
+// The title search of a bank bordereau lists the company's free titles sent with instruction 1
+// in a remittance; the one picked is added by its key.
+TEST_F(TitulosTest, PesquisaDeTituloNoModoBanco) {
+    std::vector<std::string> linhas, nomes;
+    Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet&) {
+        Banco(d, b);
+        runner.Then([&](ui::TForm&) {
+            db::TQuery& q = F_PesquisaGlobal5->Query();
+            for (int i = 0; i < q.FieldCount(); ++i) nomes.push_back(q.Fields(i).FieldName());
+            linhas = LinhasDaPesquisa({"Chave", "Número", "Valor Título"}, "Chave", "1007");
+        });
+        d.b_tituloClick(d.b_titulo);
+        EXPECT_EQ(d.Result2.AsString(), "1007");
+        EXPECT_EQ(d.edtTitulo->Text(), "NF2000");
+        d.b_adiciona->SetEnabled(true);
+        Clica(d.b_adiciona);  // two titles of that number, but the key picked decides
+        EXPECT_TRUE(Mensagens().empty()) << Mensagens().front();
+        EXPECT_EQ(Bordero(1007), std::to_string(b.FieldByName("SEQUENCIAL_BORDERO").AsInteger()));
+        EXPECT_EQ(Bordero(1006), "livre");
+    });
+    EXPECT_EQ(nomes, (std::vector<std::string>{"Cliente", "Número", "Chave", "Vencimento", "Valor Título"}));
+    // 1004 is not approved, 1008 went with code 9, 1010 was never sent, 1001 is in a bordereau.
+    std::sort(linhas.begin(), linhas.end());
+    EXPECT_EQ(linhas, (std::vector<std::string>{"Chave=1006 Número=NF2000 Valor Título=900,00",
+                                                "Chave=1007 Número=NF2000 Valor Título=950,00"}));
+}
+
+// A title without an approval state counts as approved: added by number (factoring) and by
+// remittance (bank).
+TEST_F(TitulosTest, SemSituacaoDeAprovacaoContaComoAprovado) {
+    Sql("update korva_fin.titulo_receber set situacao_aprovacao = null where sequencial_titulo_receber in (1004, 1010)");
+    Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet&) {
+        Factoring(d, b);
+        Adiciona(d, 0, d.edtTitulo, "NF1007-1");  // 1010
+        EXPECT_TRUE(Mensagens().empty()) << Mensagens().front();
+        EXPECT_EQ(Bordero(1010), std::to_string(b.FieldByName("SEQUENCIAL_BORDERO").AsInteger()));
+    });
+    messages.Clear();
+    Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet& t) {
+        Banco(d, b);
+        Adiciona(d, 1, d.edtRemessa, "1");  // 1004 (no state) and 1006
+        EXPECT_TRUE(Mensagens().empty()) << Mensagens().front();
+        const std::string chave = std::to_string(b.FieldByName("SEQUENCIAL_BORDERO").AsInteger());
+        EXPECT_EQ(Bordero(1004), chave);
+        EXPECT_EQ(Bordero(1006), chave);
+        EXPECT_EQ(t.RecordCount(), 2);
+    });
 }
 
 }  // namespace
