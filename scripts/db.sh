@@ -3,6 +3,7 @@
 # through a Unix socket in its own folder (no TCP listener).
 #
 #   db.sh start        initdb when needed, start the server, create the demo database "korva"
+#                      (and build it again when erp/sql/ changed since it was built)
 #   db.sh stop         stop the server (fast shutdown)
 #   db.sh status       say whether the server runs, and where
 #   db.sh psql [args]  psql on the demo database (or -d <other>)
@@ -173,10 +174,25 @@ db_exists() {
   [ "$(psql_run -d postgres -Atc "select 1 from pg_database where datname = '$1'")" = 1 ]
 }
 
+# A checksum of erp/sql/ as build_db reads it: each file's name and contents, in build order.
+sql_sum() {
+  local f
+  for f in "$top"/erp/sql/[0-9]*.sql; do
+    printf '%s ' "$(basename "$f")"
+    sha256sum <"$f"
+  done | sha256sum | cut -d' ' -f1
+}
+
+# The checksum of erp/sql/ that the demo database was built from, kept with the cluster.
+sumfile="$base/demo-sql.sha256"
+
 # Builds a database from erp/sql/*.sql under a temporary name and renames it when every file
-# went in, so a failing file never leaves a half-made database behind.
+# went in (in place of the one of that name), so a failing file never leaves a half-made
+# database behind, nor takes the previous one away. The demo database's build records the
+# checksum of the files it read.
 build_db() {
-  local name=$1 tmp="${1}_building" f
+  local name=$1 tmp="${1}_building" f sum
+  sum=$(sql_sum)
   psql_run -d postgres -c "drop database if exists $tmp" >/dev/null
   psql_run -d postgres -c "create database $tmp" >/dev/null
   for f in "$top"/erp/sql/[0-9]*.sql; do
@@ -186,7 +202,9 @@ build_db() {
       die "applying $(basename "$f") failed (error above)"
     fi
   done
+  psql_run -d postgres -c "drop database if exists $name with (force)" >/dev/null
   psql_run -d postgres -c "alter database $tmp rename to $name" >/dev/null
+  if [ "$name" = "$demodb" ]; then printf '%s\n' "$sum" >"$sumfile"; fi
 }
 
 start() {
@@ -210,6 +228,10 @@ start() {
   fi
   if ! db_exists "$demodb"; then
     echo "db.sh: building the demo database '$demodb' from erp/sql/"
+    build_db "$demodb"
+  elif [ "$(cat "$sumfile" 2>/dev/null || true)" != "$(sql_sum)" ]; then
+    # Built from other files (or by a version of this script that kept no checksum).
+    echo "db.sh: erp/sql/ changed since the demo database '$demodb' was built: building it again"
     build_db "$demodb"
   fi
 }

@@ -1,24 +1,56 @@
 #!/usr/bin/env bash
-# The main job: builds the plug-ins and the host, starts the private demo database and runs the
-# host against it: each plug-in is loaded, attached to the host's session and shut down again.
+# The main job: builds a plug-in and the host, starts the private demo database and opens the
+# plug-in's screen on it, modally in a window, until the user closes it.
+#
+#   bash scripts/run.sh [PLUGIN] [korva-host options...]
+#
+# PLUGIN chooses the library and its screen (default bordalis):
+#   bordalis   libBordalis.so, ex_bordero: the bordereau list
+# The rest goes to korva-host as it stands (e.g. --user CONSULTA, --language 3, --company 2,
+# --headless, --close-after 10).
+#
+# Without a display (a server, CI) the screen runs on a private X server (xvfb-run), bounded
+# (KORVA_RUN_SECONDS, default 5): the host then saves a picture of the window with its rows
+# (KORVA_RUN_PICTURE, default <build>/run/<export>.png) and the script prints its path.
 # On a fresh Debian machine run it as root: it installs what it needs first.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
+plugin=bordalis
+if [ $# -gt 0 ] && [[ "$1" != -* ]]; then plugin=$1; shift; fi
+case "$plugin" in
+  bordalis) target=Bordalis; library=libs/bordalis/libBordalis.so; screen=ex_bordero ;;
+  *) echo "run.sh: unknown plug-in '$plugin' (known: bordalis)" >&2; exit 2 ;;
+esac
+
 bash scripts/install-deps.sh
 build=${KORVA_BUILD_DIR:-$top/build}
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-cmake --build "$build" -j"$(nproc)" --target korva-host Bordalis Paramira
+cmake --build "$build" -j"${KORVA_JOBS:-$(nproc)}" --target korva-host "$target"
 
 bash scripts/db.sh start
 eval "$(bash scripts/db.sh env)"
 export KORVA_PGHOST KORVA_PGPORT KORVA_PGUSER KORVA_PGDATABASE
 
-# Without a display (a server, CI) the host runs headless: boxes go to standard error.
-options=()
-if [ -z "${DISPLAY:-}${WAYLAND_DISPLAY:-}${QT_QPA_PLATFORM:-}" ]; then options=(--headless); fi
+host=("$build/erp/host/korva-host" "$@" screen "$build/$library" "$screen")
+headless=0
+for a in "$@"; do [ "$a" = --headless ] && headless=1; done
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ "$headless" = 1 ]; then
+  exec "${host[@]}"
+fi
 
-"$build/erp/host/korva-host" "${options[@]}" "$@" attach \
-  "$build/libs/bordalis/libBordalis.so" \
-  "$build/libs/paramira/libParamira.so"
+# No display: a private X server, the run bounded, a picture of the window.
+picture=${KORVA_RUN_PICTURE:-$build/run/$screen.png}
+mkdir -p "$(dirname "$picture")"
+rm -f "$picture"
+status=0
+QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24 -nolisten tcp" \
+  "${host[@]}" --close-after "${KORVA_RUN_SECONDS:-5}" --picture "$picture" || status=$?
+if [ -f "$picture" ]; then
+  echo "run.sh: no display: the screen ran on a private X server; picture of its window: $picture"
+else
+  echo "run.sh: no display: the screen ran on a private X server, but no picture was saved" >&2
+  [ "$status" -ne 0 ] || status=1
+fi
+exit "$status"

@@ -7,6 +7,7 @@
 
 #include <cstdlib>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include "Processo.h"
@@ -86,6 +87,43 @@ TEST_F(CheckoutCopyTest, EachCheckoutStartsAndStopsOnlyItsOwnServer) {
     std::tie(rc, out) = Db(original, "stop");
     EXPECT_EQ(rc, 0) << out;
     EXPECT_EQ(Db(original, "status").first, 3);
+}
+
+// The demo database follows erp/sql/: built again at start when the files changed since it was
+// built, or when it was built before the checksum was kept (an older cluster); a file that fails
+// leaves the database it had.
+TEST_F(CheckoutCopyTest, StartBuildsTheDemoDatabaseAgainWhenErpSqlChanged) {
+    const fs::path marca = original / "erp/sql/99_marca_teste.sql";
+    auto marcado = [&] { return Db(original, "psql -Atc 'select count(*) from korva.marca_teste'"); };
+    auto [rc, out] = Db(original, "start");
+    ASSERT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("building the demo database"), std::string::npos) << out;
+    std::tie(rc, out) = Db(original, "start");
+    ASSERT_EQ(rc, 0) << out;
+    EXPECT_EQ(out.find("building"), std::string::npos) << out;  // unchanged: kept
+
+    { std::ofstream(marca) << "create table korva.marca_teste (x integer);\n"; }
+    std::tie(rc, out) = Db(original, "start");
+    ASSERT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("erp/sql/ changed since the demo database 'korva' was built"), std::string::npos) << out;
+    EXPECT_EQ(marcado(), std::make_pair(0, std::string("0\n")));
+
+    // An older cluster: no checksum kept with it.
+    ASSERT_EQ(Db(original, "psql -c 'insert into korva.marca_teste values (1)'").first, 0);
+    fs::remove(original / ".work/db/demo-sql.sha256");
+    std::tie(rc, out) = Db(original, "start");
+    ASSERT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("building it again"), std::string::npos) << out;
+    EXPECT_EQ(marcado(), std::make_pair(0, std::string("0\n")));
+
+    // A file that fails: start fails, naming it; the database built before stays.
+    ASSERT_EQ(Db(original, "psql -c 'insert into korva.marca_teste values (2)'").first, 0);
+    { std::ofstream(marca, std::ios::app) << "insert into korva.tabela_que_nao_existe values (1);\n"; }
+    std::tie(rc, out) = Db(original, "start");
+    EXPECT_NE(rc, 0) << out;
+    EXPECT_NE(out.find("applying 99_marca_teste.sql failed"), std::string::npos) << out;
+    EXPECT_EQ(marcado(), std::make_pair(0, std::string("1\n")));
+    EXPECT_EQ(Db(original, "stop").first, 0);
 }
 
 }  // namespace
