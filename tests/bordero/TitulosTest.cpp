@@ -13,6 +13,7 @@
 #include <algorithm>
 #include <functional>
 
+#include "AdicionaTitulos.h"
 #include "BorderoTeste.h"
 #include "Fotos.h"
 #include "U_Erro.h"
@@ -56,11 +57,7 @@ protected:
         return v;
     }
     static void Adiciona(TF_Bordero_Detalhe& d, int opcao, ui::TEdit* edit, const std::string& texto) {
-        d.rgpOpcao->SetItemIndex(opcao);
-        d.rgpOpcaoPropertiesChange(d.rgpOpcao);
-        edit->SetText(texto);
-        d.b_adiciona->SetEnabled(true);
-        Clica(d.b_adiciona);
+        AdicionaTitulos(d, opcao, edit, texto);
     }
 };
 

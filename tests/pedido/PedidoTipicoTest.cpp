@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include "AdicionaTitulos.h"
 #include "BordalisUnits.h"
 #include "DataModule_Library.h"
 #include "Exports.h"
@@ -103,13 +104,6 @@ protected:
         for (const ui::TMessageRequest& m : messages.Shown()) out.push_back(m.Text);
         return out;
     }
-    static void Adiciona(TF_Bordero_Detalhe& d, int opcao, ui::TEdit* edit, const std::string& texto) {
-        d.rgpOpcao->SetItemIndex(opcao);
-        d.rgpOpcaoPropertiesChange(d.rgpOpcao);
-        edit->SetText(texto);
-        d.b_adiciona->SetEnabled(true);
-        Clica(d.b_adiciona);
-    }
 
     TFixedClock relogio{EncodeDateTime({2025, 3, 21, 10, 0, 0, 0})};
     std::unique_ptr<testdb::TFreshDatabase> fresh;
@@ -189,7 +183,7 @@ TEST_F(PedidoTipicoTest, UmBorderoDoComecoAoFim) {
             EXPECT_EQ(Bordero(chave, "count(*)"), "0");
 
             // By remittance 2: its titles 1007 and 1008; the add stores the bordereau first.
-            Adiciona(d, 1, d.edtRemessa, "2");
+            bordero::AdicionaTitulos(d, 1, d.edtRemessa, "2");
             EXPECT_TRUE(Mensagens().empty()) << Mensagens().front();
             EXPECT_EQ(Bordero(chave, "codigo_empresa || '|' || codigo_banco || '|' || sequencial_conta_corrente || '|' || "
                                      "id_produto_financeiro || '|' || to_char(data, 'DD/MM/YYYY')"),
@@ -198,7 +192,7 @@ TEST_F(PedidoTipicoTest, UmBorderoDoComecoAoFim) {
                                 "korva_fin.titulo_receber where sequencial_bordero = " + chave),
                       "1007,1008");
             // By number: NF2000 is 1006 and 1007, and 1007 is taken now.
-            Adiciona(d, 0, d.edtTitulo, "NF2000");
+            bordero::AdicionaTitulos(d, 0, d.edtTitulo, "NF2000");
             EXPECT_TRUE(Mensagens().empty()) << Mensagens().front();
             EXPECT_EQ(Conferido("select string_agg(sequencial_titulo_receber::text, ',' order by sequencial_titulo_receber) from "
                                 "korva_fin.titulo_receber where sequencial_bordero = " + chave),
