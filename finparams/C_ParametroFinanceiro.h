@@ -7,8 +7,12 @@
 #include "C_EntryGrid5.h"
 
 namespace korva::ui {
+class TDBEdit;
 class TDBGrid;
-}
+class TDBText;
+class TLabel;
+class TSpeedButton;
+}  // namespace korva::ui
 
 /// The list: the base list form with the grid of codes and company names.
 class TCF_ParametroFinanceiro : public TF_EntryGrid5 {
@@ -27,10 +31,17 @@ public:
     std::string ClassName() const override { return "TCF_ParametroFinanceiroDetalhe"; }
 };
 
-/// The commitment dialog's resource over the record base form.
+/// The commitment dialog's resource over the record base form: the commitment code with its
+/// search button and description, and its own minimum due days (data sources set by the dialog).
 class TCF_ParametroFinanceiroDetalheEmpenho : public TF_DetailGrid5 {
 public:
     explicit TCF_ParametroFinanceiroDetalheEmpenho(korva::ui::TComponent* owner,
                                                    std::string name = "CF_ParametroFinanceiroDetalheEmpenho");
     std::string ClassName() const override { return "TCF_ParametroFinanceiroDetalheEmpenho"; }
+    korva::ui::TLabel* Label2 = nullptr;
+    korva::ui::TDBEdit* DBEdit3 = nullptr;
+    korva::ui::TSpeedButton* SpeedButton2 = nullptr;
+    korva::ui::TDBText* DBText1 = nullptr;
+    korva::ui::TLabel* Label1 = nullptr;
+    korva::ui::TDBEdit* DBEdit1 = nullptr;
 };

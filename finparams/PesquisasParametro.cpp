@@ -322,6 +322,15 @@ std::string CondicaoEmpresa(long long empresa) {
            "where codigo_empresa_filial = " + c + ")";
 }
 
+std::string PesquisaEmpenho(const std::string& titulo, bool planoUnificado, long long empresa) {
+    std::string sql = "SELECT X.* FROM (SELECT CODIGO_EMPENHO \"Código\", DESCRICAO \"" + titulo +
+                      "\" FROM KORVA_GER.EMPENHO WHERE ativo = 1 AND tipo_empenho_financeiro = 1) X";
+    if (planoUnificado)
+        sql += ", korva_fis.conta_contabil cc WHERE X.\"Código\" = cc.conta AND (" + CondicaoEmpresa(empresa) +
+               ") AND korva_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0";
+    return sql;
+}
+
 std::string PesquisaConta(long long empresa) {
     return "SELECT CONTA \"Conta Contábil\", DESCRICAO \"  Descrição\" FROM KORVA_FIS.CONTA_CONTABIL WHERE (" +
            CondicaoEmpresa(empresa) + ") AND korva_fis.pkg_conta_contabil.possui_filhos(codigo_conta_contabil) = 0";

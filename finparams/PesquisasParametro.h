@@ -50,6 +50,9 @@ const TMembro* Membro(const std::string& coluna);
 
 /// The row's company or a company that has it as a branch, with the company written as a number.
 std::string CondicaoEmpresa(long long empresa);
+/// The search of active financial commitments (code "Código", description under `titulo`);
+/// under the unified chart only those whose code is a last-level ledger account of the company.
+std::string PesquisaEmpenho(const std::string& titulo, bool planoUnificado, long long empresa);
 /// The ledger-account search of the company (last-level accounts only).
 std::string PesquisaConta(long long empresa);
 

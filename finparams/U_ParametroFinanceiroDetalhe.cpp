@@ -5,6 +5,7 @@
 #include "PesquisaComum.h"
 #include "PesquisasParametro.h"
 #include "RotinasGlobais.h"
+#include "SubListasParametro.h"
 #include "U_PesquisaGlobal5.h"
 #include "U_ParametroFinanceiro.h"
 #include "core/SysUtils.h"
@@ -292,7 +293,13 @@ TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner)
     DS_MotivoBloqueio = new TDataSource(this, "DS_MotivoBloqueio");
     DS_MotivoBloqueio->SetDataSet(&Qr_MotivoBloqueio);
     CriaControles();
+    SubListas = std::make_unique<TSubListasParametro>(*this);
     FirstTabField = DBEdit1;
+    // Creation: the base's, then the row dialogs.
+    OnCreate = [this](TComponent* s) {
+        TF_DetailGrid5::FormCreate(s);
+        SubListas->CriaDialogos();
+    };
     OnShow = [this](TComponent* s) { FormShow(s); };
     OnActivate = [this](TComponent* s) { FormActivate(s); };
     // The workflow auto-text checks run before every save of the row.
@@ -302,6 +309,7 @@ TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner)
 }
 
 TF_ParametroFinanceiroDetalhe::~TF_ParametroFinanceiroDetalhe() {
+    SubListas.reset();  // the row dialogs go first
     DS_MotivoBloqueio->SetDataSet(nullptr);
     if (F_ParametroFinanceiroDetalhe == this) F_ParametroFinanceiroDetalhe = nullptr;
 }
@@ -656,16 +664,7 @@ void TF_ParametroFinanceiroDetalhe::PesquisaClick(const std::string& coluna) {
     }
     std::string sql =
         std::string(m->Pesquisa) == "<conta>" ? pesquisas_parametro::PesquisaConta(empresa) : std::string(m->Pesquisa);
-    if (sql == "<empenho>") {
-        // The active financial commitments; under the unified chart only those that are
-        // last-level ledger accounts of the company.
-        sql = "SELECT X.* FROM (SELECT CODIGO_EMPENHO \"Código\", DESCRICAO \"  Descrição\" FROM KORVA_GER.EMPENHO "
-              "WHERE ativo = 1 AND tipo_empenho_financeiro = 1) X";
-        if (plano_contas_unificado == 1)
-            sql += ", korva_fis.conta_contabil cc WHERE X.\"Código\" = cc.conta AND (" +
-                   pesquisas_parametro::CondicaoEmpresa(empresa) +
-                   ") AND korva_fis.pkg_conta_contabil.possui_filhos(cc.codigo_conta_contabil) = 0";
-    }
+    if (sql == "<empenho>") sql = pesquisas_parametro::PesquisaEmpenho("  Descrição", plano_contas_unificado == 1, empresa);
     const db::TValue valor = F_PesquisaGlobal5->Open(sql, m->Resultado, m->PadraoCampo, m->PadraoOperador, pgWordSearch, "");
     if (valor.IsNull()) return;
     // The two rejection codes of the settlement tab land in the edit's text.
@@ -1091,6 +1090,7 @@ void TF_ParametroFinanceiroDetalhe::habilitaControleVencimentoDiasFixos(bool sta
         Limpa("OCORRENCIA_PAGAR_DIAS_FIXOS");
         Limpa("desc_ocorrencia_dias_fixos");
     }
+    if (SubListas) SubListas->HabilitaDias(status);
 }
 
 void TF_ParametroFinanceiroDetalhe::HabilitaAutoTexto(const char* coluna, const char* descricao, bool habilitado) {
@@ -1253,6 +1253,7 @@ void TF_ParametroFinanceiroDetalhe::FormShow(TComponent* Sender) {
     const db::TValue plano = ValorConfiguracao("plano_contas_unificado");
     plano_contas_unificado = plano.IsNull() ? 0 : static_cast<int>(plano.AsFloat());
     lbEmpenho->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil para Conversão" : "Empenho para Conversão");
+    SubListas->AoMostrar();
     if (MainTable && MainTable->State() == db::dsEdit) habilitaInstrucaoPDV(Vale1("CONV_ALTERA_VENCIMENTODESATIVA"));
     {
         const bool prazo = Vale1("SOLICITA_MOTIVO_ALT_LIMITE_CRE");

@@ -4,6 +4,7 @@
 // groups of fields on and off as check boxes change.
 
 #include <map>
+#include <memory>
 #include <string>
 
 #include "C_ParametroFinanceiro.h"
@@ -22,6 +23,8 @@ class TSpeedButton;
 class TTabSheet;
 class TWinControl;
 }  // namespace korva::ui
+
+class TSubListasParametro;
 
 class TF_ParametroFinanceiroDetalhe : public TCF_ParametroFinanceiroDetalhe {
 public:
@@ -47,6 +50,8 @@ public:
     /// The account, agency and bank of a current account id (:ID), active accounts only.
     korva::db::TQuery Q_Conta;
     korva::ui::TDataSource* DS_MotivoBloqueio = nullptr;
+    /// The commitments, fixed due days and authorising users of the tab "Vencimentos".
+    std::unique_ptr<TSubListasParametro> SubListas;
 
     bool PesquisarConta = false;
     bool PesquisarContaAcPagar = false;

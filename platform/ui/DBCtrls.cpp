@@ -861,7 +861,9 @@ TDBGrid::TDBGrid(TComponent* owner, std::string name) : TWinControl(owner, std::
                 if (!ds->IsEmpty() && f->AsString() == texto) return;  // nothing typed
                 ds->Edit();
             }
-            f->SetAsString(texto);
+            // An emptied cell empties the field, whatever its type.
+            if (texto.empty()) f->Clear();
+            else f->SetAsString(texto);
             escrito = true;
         });
         return escrito;

@@ -33,6 +33,7 @@
 #include "CaptionCheck.h"
 #include "DataModule_Library.h"
 #include "HostSession.h"
+#include "JanelasModais.h"
 #include "RotinasGlobais.h"
 #include "Fotos.h"
 #include "TelasForms.h"
@@ -54,34 +55,12 @@
 
 using namespace korva;
 using korva::ui::TComponent;
+using korva::testui::Ativa;
+using korva::testui::QuandoAbrir;
 
 namespace {
 
 // ---- driving the real event loop ------------------------------------------------------------
-
-// Runs `f` from the event loop as soon as the next modal window (a form shown modally, a
-// message box, the preview) is on the screen, inside its loop, however long the code before it
-// takes; gives up after ten seconds with a failure.
-void QuandoAbrir(std::function<void()> f) {
-    auto* timer = new QTimer(qApp);
-    QWidget* antes = QApplication::activeModalWidget();
-    auto espera = std::make_shared<int>(0);
-    QObject::connect(timer, &QTimer::timeout, [timer, antes, espera, f = std::move(f)] {
-        QWidget* agora = QApplication::activeModalWidget();
-        if (!agora || agora == antes || !agora->isVisible()) {
-            if ((*espera += 20) < 10000) return;
-            ADD_FAILURE() << "no modal window came up";
-            timer->deleteLater();
-            timer->stop();
-            return;
-        }
-        timer->stop();
-        timer->deleteLater();
-        QTest::qWait(100);  // painted and settled
-        f();
-    });
-    timer->start(20);
-}
 
 // Lets the event loop run until `ok` holds (or `ms` pass).
 bool Espera(const std::function<bool()>& ok, int ms = 5000) {
@@ -110,13 +89,6 @@ private:
     QTimer timer_;
     bool disparou_ = false;
 };
-
-// The window the user works in: raised and given the keyboard.
-void Ativa(QWidget* w) {
-    w->raise();
-    w->activateWindow();
-    (void)QTest::qWaitForWindowActive(w, 2000);
-}
 
 // Where the pictures are kept for a look: $KORVA_TELAS_DIR (the build's png folder), one folder
 // per test inside it.

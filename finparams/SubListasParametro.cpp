@@ -1,0 +1,465 @@
+#include "SubListasParametro.h"
+
+#include <algorithm>
+
+#include "RotinasGlobais.h"
+#include "U_ParametroFinanceiroDetalhe.h"
+#include "U_ParametroFinanceiroDetalheEmpenho.h"
+#include "U_PesquisaGlobal5.h"
+#include "Direitos.h"
+#include "PesquisaComum.h"
+#include "core/SysUtils.h"
+#include "db/DataSet.h"
+#include "db/Transaction.h"
+#include "lang/SiLang.h"
+#include "ui/Controls.h"
+#include "ui/DBCtrls.h"
+#include "ui/Dialogs.h"
+#include "ui/Menus.h"
+
+using namespace korva;
+using korva::ui::TComponent;
+
+namespace {
+
+constexpr const char* kLinhaNovaEmpenho =
+    "Grave o parâmetro financeiro antes de adicionar empenhos: ele ainda não está cadastrado.";
+constexpr const char* kLinhaNovaUsuario =
+    "Grave o parâmetro financeiro antes de adicionar usuários: ele ainda não está cadastrado.";
+constexpr const char* kSemEmpresaDia = "Atenção! Informe a empresa antes de cadastrar os dias fixos de vencimento.";
+
+ui::TSpeedButton* Botao(TComponent* dono, ui::TWinControl* pai, const char* nome, const char* texto, int x, int y) {
+    auto* b = new ui::TSpeedButton(dono, nome);
+    b->SetParent(pai);
+    b->SetBounds(x, y, 76, 22);
+    b->SetCaption(texto);
+    return b;
+}
+
+ui::TGroupBox* Grupo(TComponent* dono, ui::TWinControl* pai, const char* nome, const char* titulo, int x, int y, int w,
+                     int h) {
+    auto* g = new ui::TGroupBox(dono, nome);
+    g->SetParent(pai);
+    g->SetBounds(x, y, w, h);
+    g->SetCaption(titulo);
+    return g;
+}
+
+ui::TDBGrid* Grade(TComponent* dono, ui::TWinControl* pai, const char* nome, ui::TDataSource* fonte,
+                   std::vector<ui::TColumn> colunas, int x, int y, int w, int h) {
+    auto* g = new ui::TDBGrid(dono, nome);
+    g->SetParent(pai);
+    g->SetBounds(x, y, w, h);
+    g->Columns = std::move(colunas);
+    g->SetDataSource(fonte);
+    return g;
+}
+
+bool Editando(const db::TDataSet& ds) { return ds.State() == db::dsEdit || ds.State() == db::dsInsert; }
+
+}  // namespace
+
+TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) : editor_(editor) {
+    // Commitments.
+    Q_Parametros_Empenho.SetDatabaseName("Data_Base");
+    Q_Parametros_Empenho.SQL().Add(
+        "SELECT /*PRG #4087*/ PE.ID_PARAMETROS_EMPENHO, PE.ID_PARAMETRO, PE.DIAS_MINIMO_VENCIMENTO, PE.CODIGO_EMPENHO,");
+    Q_Parametros_Empenho.SQL().Add("       E.DESCRICAO DESCRICAO_EMPENHO");
+    Q_Parametros_Empenho.SQL().Add("  FROM KORVA_FIN.PARAMETROS_EMPENHO PE, KORVA_FIN.PARAMETROS P, KORVA_GER.EMPENHO E");
+    Q_Parametros_Empenho.SQL().Add(" WHERE P.ID_PARAMETRO = :ID_PARAMETRO");
+    Q_Parametros_Empenho.SQL().Add("   AND P.ID_PARAMETRO = PE.ID_PARAMETRO");
+    Q_Parametros_Empenho.SQL().Add("   AND E.CODIGO_EMPENHO = PE.CODIGO_EMPENHO");
+    Upd_Parametros_Empenho.ModifySQL().Add(
+        "UPDATE /*PRG #4087*/ KORVA_FIN.PARAMETROS_EMPENHO SET ID_PARAMETROS_EMPENHO = :ID_PARAMETROS_EMPENHO, "
+        "ID_PARAMETRO = :ID_PARAMETRO, CODIGO_EMPENHO = :CODIGO_EMPENHO, DIAS_MINIMO_VENCIMENTO = :DIAS_MINIMO_VENCIMENTO");
+    Upd_Parametros_Empenho.ModifySQL().Add(" WHERE ID_PARAMETROS_EMPENHO = :OLD_ID_PARAMETROS_EMPENHO");
+    Upd_Parametros_Empenho.InsertSQL().Add(
+        "INSERT /*PRG #4087*/ INTO KORVA_FIN.PARAMETROS_EMPENHO (ID_PARAMETROS_EMPENHO, ID_PARAMETRO, CODIGO_EMPENHO, "
+        "DIAS_MINIMO_VENCIMENTO)");
+    Upd_Parametros_Empenho.InsertSQL().Add(
+        " VALUES (:ID_PARAMETROS_EMPENHO, :ID_PARAMETRO, :CODIGO_EMPENHO, :DIAS_MINIMO_VENCIMENTO)");
+    Upd_Parametros_Empenho.DeleteSQL().Add(
+        "DELETE /*PRG #4087*/ FROM KORVA_FIN.PARAMETROS_EMPENHO WHERE ID_PARAMETROS_EMPENHO = :OLD_ID_PARAMETROS_EMPENHO");
+    Q_Parametros_Empenho.SetCachedUpdates(true);
+    Q_Parametros_Empenho.SetUpdateObject(&Upd_Parametros_Empenho);
+    Q_Parametros_Empenho.BeforeOpen = [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforeOpen(d); };
+    Q_Parametros_Empenho.AfterInsert = [this](db::TDataSet& d) { Q_Parametros_EmpenhoAfterInsert(d); };
+    Q_Parametros_Empenho.BeforePost = [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforePost(d); };
+    DS_Parametros_Empenho = new ui::TDataSource(&editor_, "DS_Parametros_Empenho");
+    DS_Parametros_Empenho->SetDataSet(&Q_Parametros_Empenho);
+
+    // Fixed due days.
+    Q_DiaVectoFixo.SetDatabaseName("Data_Base");
+    Q_DiaVectoFixo.SQL().Add("SELECT * FROM KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO");
+    Q_DiaVectoFixo.SQL().Add(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    Q_DiaVectoFixo.SQL().Add(" ORDER BY DIA_VECTO");
+    UPD_DiaVectoFixo.ModifySQL().Add(
+        "UPDATE KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO SET ID_PARAMETROS_DIAS_FIXOS_VECTO = :ID_PARAMETROS_DIAS_FIXOS_VECTO, "
+        "CODIGO_EMPRESA = :CODIGO_EMPRESA, DIA_VECTO = :DIA_VECTO");
+    UPD_DiaVectoFixo.ModifySQL().Add(" WHERE ID_PARAMETROS_DIAS_FIXOS_VECTO = :OLD_ID_PARAMETROS_DIAS_FIXOS_VECTO");
+    UPD_DiaVectoFixo.InsertSQL().Add(
+        "INSERT INTO KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO (ID_PARAMETROS_DIAS_FIXOS_VECTO, CODIGO_EMPRESA, DIA_VECTO)");
+    UPD_DiaVectoFixo.InsertSQL().Add(" VALUES (:ID_PARAMETROS_DIAS_FIXOS_VECTO, :CODIGO_EMPRESA, :DIA_VECTO)");
+    UPD_DiaVectoFixo.DeleteSQL().Add(
+        "DELETE FROM KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO WHERE ID_PARAMETROS_DIAS_FIXOS_VECTO = "
+        ":OLD_ID_PARAMETROS_DIAS_FIXOS_VECTO");
+    Q_DiaVectoFixo.SetCachedUpdates(true);
+    Q_DiaVectoFixo.SetUpdateObject(&UPD_DiaVectoFixo);
+    Q_DiaVectoFixo.BeforeOpen = [this](db::TDataSet&) {
+        Q_DiaVectoFixo.ParamByName("CODIGO_EMPRESA").SetValue(db::TValue());
+        if (const double empresa = ValorLinha("CODIGO_EMPRESA"); empresa != 0)
+            Q_DiaVectoFixo.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+    };
+    Q_DiaVectoFixo.AfterInsert = [this](db::TDataSet& d) { Q_DiaVectoFixoAfterInsert(d); };
+    Q_DiaVectoFixo.BeforePost = [this](db::TDataSet& d) { Q_DiaVectoFixoBeforePost(d); };
+    Q_DiaVectoFixo.AfterPost = [this](db::TDataSet& d) { Q_DiaVectoFixoAfterPost(d); };
+    DS_DiaVectoFixo = new ui::TDataSource(&editor_, "DS_DiaVectoFixo");
+    DS_DiaVectoFixo->SetDataSet(&Q_DiaVectoFixo);
+
+    // Users.
+    Qr_UsuariosAutorizaVencimento.SetDatabaseName("Data_Base");
+    Qr_UsuariosAutorizaVencimento.SQL().Add("select u.id_usuarios_autoriza_vecto, u.id_parametro, u.usuario");
+    Qr_UsuariosAutorizaVencimento.SQL().Add("  from korva_fin.usuarios_autoriza_vencimento u");
+    Qr_UsuariosAutorizaVencimento.SQL().Add(" where u.id_parametro = :id_parametro");
+    Upd_UsuariosAutorizaVencimento.ModifySQL().Add(
+        "UPDATE KORVA_FIN.USUARIOS_AUTORIZA_VENCIMENTO SET ID_USUARIOS_AUTORIZA_VECTO = :ID_USUARIOS_AUTORIZA_VECTO, "
+        "ID_PARAMETRO = :ID_PARAMETRO, USUARIO = :USUARIO");
+    Upd_UsuariosAutorizaVencimento.ModifySQL().Add(" WHERE ID_USUARIOS_AUTORIZA_VECTO = :OLD_ID_USUARIOS_AUTORIZA_VECTO");
+    Upd_UsuariosAutorizaVencimento.InsertSQL().Add(
+        "INSERT INTO KORVA_FIN.USUARIOS_AUTORIZA_VENCIMENTO (ID_USUARIOS_AUTORIZA_VECTO, ID_PARAMETRO, USUARIO)");
+    Upd_UsuariosAutorizaVencimento.InsertSQL().Add(" VALUES (:ID_USUARIOS_AUTORIZA_VECTO, :ID_PARAMETRO, :USUARIO)");
+    Upd_UsuariosAutorizaVencimento.DeleteSQL().Add(
+        "DELETE FROM KORVA_FIN.USUARIOS_AUTORIZA_VENCIMENTO WHERE ID_USUARIOS_AUTORIZA_VECTO = "
+        ":OLD_ID_USUARIOS_AUTORIZA_VECTO");
+    Qr_UsuariosAutorizaVencimento.SetCachedUpdates(true);
+    Qr_UsuariosAutorizaVencimento.SetUpdateObject(&Upd_UsuariosAutorizaVencimento);
+    Qr_UsuariosAutorizaVencimento.BeforeOpen = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoBeforeOpen(d); };
+    Qr_UsuariosAutorizaVencimento.AfterOpen = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterOpen(d); };
+    Qr_UsuariosAutorizaVencimento.AfterInsert = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterInsert(d); };
+    Qr_UsuariosAutorizaVencimento.AfterPost = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterPost(d); };
+    DS_UsuariosAutorizaVencimento = new ui::TDataSource(&editor_, "DS_UsuariosAutorizaVencimento");
+    DS_UsuariosAutorizaVencimento->SetDataSet(&Qr_UsuariosAutorizaVencimento);
+
+    // The groups, below the tab's own controls.
+    ui::TWinControl* aba = editor_.TabVencimentos;
+    int topo = 0;
+    for (int i = 0; i < editor_.ComponentCount(); ++i)
+        if (auto* c = dynamic_cast<ui::TControl*>(editor_.Components(i)); c && c->Parent() == aba)
+            topo = std::max(topo, c->Top() + c->Height());
+    topo += 8;
+    auto ordena = [this](ui::TDBGrid& g, const ui::TColumn& c) { editor_.CliqueTitulo(g, c); };
+
+    GrupoEmpenhos = Grupo(&editor_, aba, "GrupoEmpenhos", "Pagar", 4, topo, 470, 150);
+    DBGrid1 = Grade(&editor_, GrupoEmpenhos, "DBGrid1", DS_Parametros_Empenho,
+                    {ui::TColumn{"CODIGO_EMPENHO", "Código", 70}, ui::TColumn{"DESCRICAO_EMPENHO", "Empenho", 250},
+                     ui::TColumn{"DIAS_MINIMO_VENCIMENTO", "Dias Min. Vencimento", 120}},
+                    8, 18, 454, 124);
+    DBGrid1->ReadOnly = true;
+    DBGrid1->OnTitleClick = ordena;
+    pesquisa::AnexaMenu(editor_.PopupMenu2, DBGrid1);
+    editor_.Adiciona1->OnClick = [this](TComponent*) { AdicionaEmpenhoClick(); };
+    editor_.Modifica1->OnClick = [this](TComponent*) { ModificaEmpenhoClick(); };
+    editor_.Exclui1->OnClick = [this](TComponent*) { ExcluiEmpenhoClick(); };
+
+    GrupoDiasFixos = Grupo(&editor_, aba, "GrupoDiasFixos", "Dias Fixos", 480, topo, 284, 150);
+    gridDiasVectoFixo = Grade(&editor_, GrupoDiasFixos, "gridDiasVectoFixo", DS_DiaVectoFixo,
+                              {ui::TColumn{"DIA_VECTO", "Dias Fixos Vencimento", 150}}, 8, 18, 180, 124);
+    gridDiasVectoFixo->Editing = true;
+    gridDiasVectoFixo->ReadOnly = true;
+    gridDiasVectoFixo->OnTitleClick = ordena;
+    PopupMenu4 = new ui::TPopupMenu(&editor_, "PopupMenu4");
+    AdicionaDia1 = PopupMenu4->Add("AdicionaDia1", "&Adiciona", "Ins");
+    ModificaDia1 = PopupMenu4->Add("ModificaDia1", "&Modifica", "");
+    ExcluiDia1 = PopupMenu4->Add("ExcluiDia1", "&Exclui", "Ctrl+Del");
+    ModificaDia1->SetVisible(false);
+    pesquisa::AnexaMenu(PopupMenu4, gridDiasVectoFixo);
+    btnAdicionaDia = Botao(&editor_, GrupoDiasFixos, "btnAdicionaDia", "Adiciona", 196, 18);
+    btnExcluiDia = Botao(&editor_, GrupoDiasFixos, "btnExcluiDia", "Exclui", 196, 44);
+    btnAdicionaDia->SetEnabled(false);
+    btnExcluiDia->SetEnabled(false);
+    AdicionaDia1->OnClick = [this](TComponent*) { AdicionaDiaClick(); };
+    ExcluiDia1->OnClick = [this](TComponent*) { ExcluiDiaClick(); };
+    btnAdicionaDia->OnClick = [this](TComponent*) { AdicionaDiaClick(); };
+    btnExcluiDia->OnClick = [this](TComponent*) { ExcluiDiaClick(); };
+
+    GrupoUsuarios = Grupo(&editor_, aba, "GrupoUsuarios", "Usuários que Autorizam Vencimento menor que o permitido", 4,
+                          topo + 154, 470, 120);
+    DBGrd_UsuariosAutorizaVencimento =
+        Grade(&editor_, GrupoUsuarios, "DBGrd_UsuariosAutorizaVencimento", DS_UsuariosAutorizaVencimento,
+              {ui::TColumn{"USUARIO", "Usuário", 250}}, 8, 18, 370, 94);
+    DBGrd_UsuariosAutorizaVencimento->ReadOnly = true;
+    DBGrd_UsuariosAutorizaVencimento->OnTitleClick = ordena;
+    btnAdicionaUsuario = Botao(&editor_, GrupoUsuarios, "btnAdicionaUsuario", "Adiciona", 386, 18);
+    btnExcluiUsuario = Botao(&editor_, GrupoUsuarios, "btnExcluiUsuario", "Exclui", 386, 44);
+    btnAdicionaUsuario->OnClick = [this](TComponent*) { AdicionaUsuarioClick(); };
+    btnExcluiUsuario->OnClick = [this](TComponent*) { ExcluiUsuarioClick(); };
+}
+
+TSubListasParametro::~TSubListasParametro() {
+    if (F_ParametroFinanceiroDetalheEmpenho && F_ParametroFinanceiroDetalheEmpenho->Owner() == &editor_)
+        FreeAndNil(F_ParametroFinanceiroDetalheEmpenho);
+    for (ui::TDataSource* s : {DS_Parametros_Empenho, DS_DiaVectoFixo, DS_UsuariosAutorizaVencimento}) s->SetDataSet(nullptr);
+}
+
+void TSubListasParametro::CriaDialogos() {
+    F_ParametroFinanceiroDetalheEmpenho = new TF_ParametroFinanceiroDetalheEmpenho(editor_);
+    F_ParametroFinanceiroDetalheEmpenho->AfterConstruction();
+}
+
+double TSubListasParametro::ValorLinha(const char* coluna) const {
+    db::TQuery* linha = editor_.MainTable;
+    if (!linha || !linha->Active()) return 0;
+    const db::TField& f = linha->FieldByName(coluna);
+    return f.IsNull() ? 0 : f.AsFloat();
+}
+
+bool TSubListasParametro::LinhaNova() const {
+    db::TQuery* linha = editor_.MainTable;
+    return !linha || !linha->Active() || linha->State() == db::dsInsert || linha->UpdateStatus() == db::usInserted;
+}
+
+bool TSubListasParametro::Livre() const { return editor_.SavedObjectsCount <= 0; }
+
+void TSubListasParametro::Reabre(db::TQuery& q) {
+    q.Close();
+    q.Open();
+}
+
+void TSubListasParametro::GravaJa(db::TDataSet& lista) {
+    try {
+        lista.ApplyUpdates();
+    } catch (...) {
+        try {
+            lista.CancelUpdates();
+        } catch (...) {
+        }
+        throw;
+    }
+    lista.CommitUpdates();
+}
+
+void TSubListasParametro::AoMostrar() {
+    Reabre(Q_Parametros_Empenho);
+    std::vector<ui::TColumn> colunas = DBGrid1->Columns;
+    colunas[1].Title = editor_.plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho";
+    DBGrid1->Columns = colunas;
+    DBGrid1->Reload();
+    Reabre(Qr_UsuariosAutorizaVencimento);
+    // Nothing is attached to a row that is not in the table yet.
+    editor_.Adiciona1->SetEnabled(!LinhaNova());
+}
+
+void TSubListasParametro::HabilitaDias(bool status) {
+    btnAdicionaDia->SetEnabled(status);
+    btnExcluiDia->SetEnabled(status);
+    gridDiasVectoFixo->ReadOnly = !status;
+    if (status) Reabre(Q_DiaVectoFixo);
+    else Q_DiaVectoFixo.Close();
+}
+
+// ---- commitments ---------------------------------------------------------------------------------
+
+void TSubListasParametro::AdicionaEmpenhoClick() {
+    if (!Livre()) return;
+    if (LinhaNova()) {
+        ui::MessageDlg(kLinhaNovaEmpenho, ui::TMsgDlgType::mtWarning, ui::mbOK);
+        return;
+    }
+    if (editor_.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
+    if (!Q_Parametros_Empenho.Active()) Reabre(Q_Parametros_Empenho);
+    F_ParametroFinanceiroDetalheEmpenho->NovoRegistro(Q_Parametros_Empenho);
+}
+
+void TSubListasParametro::ModificaEmpenhoClick() {
+    if (!Livre() || !Q_Parametros_Empenho.Active() || Q_Parametros_Empenho.IsEmpty()) return;
+    if (editor_.NO_Update) direitos::Recusa(direitos::kSemAlteracao);
+    F_ParametroFinanceiroDetalheEmpenho->AlteraRegistro(Q_Parametros_Empenho);
+}
+
+void TSubListasParametro::ExcluiEmpenhoClick() {
+    if (!Livre() || !Q_Parametros_Empenho.Active() || Q_Parametros_Empenho.IsEmpty()) return;
+    if (editor_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
+    F_ParametroFinanceiroDetalheEmpenho->ExcluiRegistro(Q_Parametros_Empenho, true, 0);
+}
+
+void TSubListasParametro::Q_Parametros_EmpenhoBeforeOpen(db::TDataSet&) {
+    Q_Parametros_Empenho.ParamByName("ID_PARAMETRO").SetAsFloat(ValorLinha("ID_PARAMETRO"));
+}
+
+void TSubListasParametro::Q_Parametros_EmpenhoAfterInsert(db::TDataSet& DataSet) {
+    DataSet.FieldByName("ID_PARAMETROS_EMPENHO").SetAsFloat(ProximoSequencial("Korva_Fin.SQ_Parametros_Empenho"));
+    DataSet.FieldByName("ID_PARAMETRO").SetAsFloat(ValorLinha("ID_PARAMETRO"));
+}
+
+bool TSubListasParametro::EmpenhoContaValida(double codigoEmpresa, double codigoEmpenho) {
+    db::TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().Add("SELECT /*PRG# 4086*/ E.CODIGO_EMPENHO");
+    q.SQL().Add("  FROM KORVA_GER.EMPENHO E, KORVA_FIS.CONTA_CONTABIL CC");
+    q.SQL().Add(" WHERE E.ATIVO = 1");
+    q.SQL().Add("   AND E.TIPO_EMPENHO_FINANCEIRO = 1");
+    q.SQL().Add("   AND E.CODIGO_EMPENHO = CC.CONTA");
+    q.SQL().Add("   AND (CC.CODIGO_EMPRESA = :CODIGO_EMPRESA OR CC.CODIGO_EMPRESA IN (SELECT E.CODIGO_EMPRESA");
+    q.SQL().Add("          FROM KORVA_FIS.FILIAL E WHERE E.CODIGO_EMPRESA_FILIAL = :CODIGO_EMPRESA))");
+    q.SQL().Add("   AND KORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) = 0");
+    q.SQL().Add("   AND E.CODIGO_EMPENHO = :CODIGO_EMPENHO");
+    q.ParamByName("CODIGO_EMPRESA").SetAsFloat(codigoEmpresa);
+    q.ParamByName("CODIGO_EMPENHO").SetAsFloat(codigoEmpenho);
+    q.Open();
+    return !q.IsEmpty();
+}
+
+void TSubListasParametro::Q_Parametros_EmpenhoBeforePost(db::TDataSet& DataSet) {
+    if (editor_.plano_contas_unificado != 1) return;
+    const db::TField& codigo = DataSet.FieldByName("CODIGO_EMPENHO");
+    if (Trim(codigo.AsString()).empty()) return;
+    if (EmpenhoContaValida(ValorLinha("CODIGO_EMPRESA"), codigo.AsFloat())) return;
+    ui::MessageDlg("Conta Contábil inválida, não pertencente á empresa ou não visível no Módulo Financeiro! "
+                   "É necessário configurá-la no cadastro de Plano de Contas! ",
+                   ui::TMsgDlgType::mtError, ui::mbOK);
+    Abort();
+}
+
+// ---- fixed due days ------------------------------------------------------------------------------
+
+void TSubListasParametro::AdicionaDiaClick() {
+    if (!Livre() || !btnAdicionaDia->Enabled() || !Q_DiaVectoFixo.Active()) return;
+    if (editor_.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
+    Q_DiaVectoFixo.Insert();
+    if (gridDiasVectoFixo->CanFocus()) editor_.FocusControl(gridDiasVectoFixo);
+}
+
+void TSubListasParametro::Q_DiaVectoFixoAfterInsert(db::TDataSet& DataSet) {
+    DataSet.FieldByName("ID_PARAMETROS_DIAS_FIXOS_VECTO")
+        .SetAsFloat(ProximoSequencial("KORVA_FIN.SQ_PARAMETROS_DIAS_FIXOS_VECTO"));
+    if (const double empresa = ValorLinha("CODIGO_EMPRESA"); empresa != 0)
+        DataSet.FieldByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+}
+
+void TSubListasParametro::Q_DiaVectoFixoBeforePost(db::TDataSet& DataSet) {
+    // Typed days are writes too: locked, nothing; each needs its right.
+    if (!Livre()) Abort();
+    if (DataSet.State() == db::dsInsert) {
+        if (editor_.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
+    } else if (editor_.NO_Update) {
+        direitos::Recusa(direitos::kSemAlteracao);
+    }
+    const db::TField& dia = DataSet.FieldByName("DIA_VECTO");
+    if (dia.IsNull()) {
+        ui::MessageDlg("Atenção! É obrigatório informar o dia fixo de vencimento. Por favor verifique.",
+                       ui::TMsgDlgType::mtWarning, ui::mbOK);
+        Abort();
+    }
+    if (dia.AsFloat() < 1 || dia.AsFloat() > 31) {
+        ui::MessageDlg("Atenção! O dia de vencimento deverá estar compreendido entre o dia 1 ao dia 31. Por favor "
+                       "verifique.",
+                       ui::TMsgDlgType::mtWarning, ui::mbOK);
+        Abort();
+    }
+    if (DataSet.FieldByName("CODIGO_EMPRESA").IsNull()) {
+        ui::MessageDlg(kSemEmpresaDia, ui::TMsgDlgType::mtWarning, ui::mbOK);
+        Abort();
+    }
+    db::TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().Add("SELECT ID_PARAMETROS_DIAS_FIXOS_VECTO FROM KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO");
+    q.SQL().Add(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
+    q.SQL().Add("   AND DIA_VECTO = :DIA_VECTO");
+    q.SQL().Add("   AND ID_PARAMETROS_DIAS_FIXOS_VECTO <> :ID_PARAMETROS_DIAS_FIXOS_VECTO");
+    q.ParamByName("CODIGO_EMPRESA").SetAsFloat(DataSet.FieldByName("CODIGO_EMPRESA").AsFloat());
+    q.ParamByName("DIA_VECTO").SetAsFloat(dia.AsFloat());
+    q.ParamByName("ID_PARAMETROS_DIAS_FIXOS_VECTO").SetAsFloat(DataSet.FieldByName("ID_PARAMETROS_DIAS_FIXOS_VECTO").AsFloat());
+    q.Open();
+    if (!q.IsEmpty()) {
+        ui::MessageDlg("Atenção! O dia de vencimento (" + dia.AsString() + ") já foi cadastrado. Por favor verifique.",
+                       ui::TMsgDlgType::mtWarning, ui::mbOK);
+        Abort();
+    }
+}
+
+void TSubListasParametro::Q_DiaVectoFixoAfterPost(db::TDataSet& DataSet) {
+    // Written at once, and forgotten by the cache, so no later apply writes it again.
+    GravaJa(DataSet);
+}
+
+void TSubListasParametro::ExcluiDiaClick() {
+    if (!Livre() || !btnExcluiDia->Enabled() || !Q_DiaVectoFixo.Active() || Q_DiaVectoFixo.IsEmpty()) return;
+    if (editor_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
+    if (ui::MessageDlg(editor_.siLang_F_DetailGrid5->Text("IDS_0", "String"), ui::TMsgDlgType::mtConfirmation,
+                       ui::mbYes | ui::mbNo) != ui::mrYes)
+        return;
+    try {
+        db::TTransaction transacao(editor_.MainTable->GetDatabase());
+        Q_DiaVectoFixo.Delete();
+        Q_DiaVectoFixo.ApplyUpdates();
+        if (editor_.OnCommit) editor_.OnCommit(1);
+        transacao.Commit();
+    } catch (...) {
+        // Only the day list's pending changes go; the parameter row keeps what was typed.
+        try {
+            Q_DiaVectoFixo.CancelUpdates();
+        } catch (...) {
+        }
+        throw;
+    }
+    Q_DiaVectoFixo.CommitUpdates();
+}
+
+// ---- users who authorise shorter due dates -------------------------------------------------------
+
+void TSubListasParametro::Qr_UsuariosAutorizaVencimentoBeforeOpen(db::TDataSet&) {
+    Qr_UsuariosAutorizaVencimento.ParamByName("id_parametro").SetAsFloat(ValorLinha("ID_PARAMETRO"));
+}
+
+void TSubListasParametro::AjustaBotoesUsuarios() {
+    btnExcluiUsuario->SetEnabled(Qr_UsuariosAutorizaVencimento.Active() && !Qr_UsuariosAutorizaVencimento.IsEmpty());
+    btnAdicionaUsuario->SetEnabled(!LinhaNova());
+}
+
+void TSubListasParametro::Qr_UsuariosAutorizaVencimentoAfterOpen(db::TDataSet&) { AjustaBotoesUsuarios(); }
+
+void TSubListasParametro::Qr_UsuariosAutorizaVencimentoAfterInsert(db::TDataSet& DataSet) {
+    DataSet.FieldByName("ID_USUARIOS_AUTORIZA_VECTO").SetAsFloat(ProximoSequencial("KORVA_FIN.SQ_USUARIOS_AUTORIZA_VECTO"));
+    DataSet.FieldByName("ID_PARAMETRO").SetAsFloat(ValorLinha("ID_PARAMETRO"));
+}
+
+void TSubListasParametro::Qr_UsuariosAutorizaVencimentoAfterPost(db::TDataSet& DataSet) { GravaJa(DataSet); }
+
+void TSubListasParametro::AdicionaUsuarioClick() {
+    if (!Livre()) return;
+    if (LinhaNova()) {
+        ui::MessageDlg(kLinhaNovaUsuario, ui::TMsgDlgType::mtWarning, ui::mbOK);
+        return;
+    }
+    if (editor_.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
+    const long long id = static_cast<long long>(ValorLinha("ID_PARAMETRO"));
+    const db::TValue usuario = F_PesquisaGlobal5->Open(
+        "select f.codigo_funcionario \"Codigo\", u.username \"Usuário\", f.nome \"Nome\" "
+        "from all_users u, korva_rh.funcionario f "
+        "where u.username = f.username and f.username is not null "
+        "and not exists (select 1 from korva_fin.usuarios_autoriza_vencimento a "
+        "where a.usuario = f.username and a.id_parametro = " + std::to_string(id) + ")",
+        2, 2, 1, pgWordSearch, "");
+    if (usuario.IsNull()) return;
+    if (!Qr_UsuariosAutorizaVencimento.Active()) Reabre(Qr_UsuariosAutorizaVencimento);
+    Qr_UsuariosAutorizaVencimento.Insert();
+    Qr_UsuariosAutorizaVencimento.FieldByName("USUARIO").SetAsString(usuario.AsString());
+    try {
+        Qr_UsuariosAutorizaVencimento.Post();
+    } catch (...) {
+        Qr_UsuariosAutorizaVencimento.Cancel();
+        throw;
+    }
+    Reabre(Qr_UsuariosAutorizaVencimento);
+}
+
+void TSubListasParametro::ExcluiUsuarioClick() {
+    if (!Livre() || !Qr_UsuariosAutorizaVencimento.Active() || Qr_UsuariosAutorizaVencimento.IsEmpty()) return;
+    if (editor_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
+    if (ui::MessageDlg(editor_.siLang_F_DetailGrid5->Text("IDS_0", "String"), ui::TMsgDlgType::mtWarning,
+                       ui::mbYes | ui::mbNo) != ui::mrYes)
+        return;
+    Qr_UsuariosAutorizaVencimento.Delete();
+    GravaJa(Qr_UsuariosAutorizaVencimento);
+    Reabre(Qr_UsuariosAutorizaVencimento);
+}

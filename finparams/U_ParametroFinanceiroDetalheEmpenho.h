@@ -1,0 +1,30 @@
+#pragma once
+// The commitment dialog of the parameter editor: one row of the editor's commitment list (a
+// commitment and its own minimum due days), saved in a transaction of its own. The editor
+// creates it, keeps it in its global and releases it with itself.
+
+#include "C_ParametroFinanceiro.h"
+
+class TF_ParametroFinanceiroDetalhe;
+
+class TF_ParametroFinanceiroDetalheEmpenho : public TCF_ParametroFinanceiroDetalheEmpenho {
+public:
+    /// Owned by the editor; its controls are bound to the editor's commitment rows.
+    explicit TF_ParametroFinanceiroDetalheEmpenho(TF_ParametroFinanceiroDetalhe& editor);
+    ~TF_ParametroFinanceiroDetalheEmpenho() override;
+    std::string ClassName() const override { return "TF_ParametroFinanceiroDetalheEmpenho"; }
+
+    /// The base show, then the label after the chart of accounts.
+    void FormShow(korva::ui::TComponent* Sender);
+    /// The commitment search; the chosen code into the row, then the exit.
+    void SpeedButton2Click(korva::ui::TComponent* Sender);
+    /// The commitment's description, empty when no commitment has the code.
+    void DBEdit3Exit(korva::ui::TComponent* Sender);
+    void DBEdit3KeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+
+private:
+    TF_ParametroFinanceiroDetalhe& editor_;
+};
+
+/// The dialog while the editor lives (owned by the editor).
+extern TF_ParametroFinanceiroDetalheEmpenho* F_ParametroFinanceiroDetalheEmpenho;
