@@ -490,4 +490,69 @@ TEST_F(SubListasTest, RightsOfTheScreenGuardEveryWrite) {
     EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros_empenho where id_parametro = 1"), "2");
 }
 
+// The dialog lives as long as the editor: a read-only use locks it for the next use until a
+// new row restores it.
+TEST_F(SubListasTest, TheCommitmentDialogKeepsItsLockUntilANewRow) {
+    Altera([&](TEditor&, TSubListasParametro& s) {
+        TF_ParametroFinanceiroDetalheEmpenho& e = *F_ParametroFinanceiroDetalheEmpenho;
+        Direitos(0, 1, 0);  // the update right taken away while the editor is open
+        bool travado = false, aindaTravado = false, restaurado = false;
+        runner.Then([&](TForm&) {
+            e.DoShow();
+            e.FormActivate(&e);
+            travado = !e.B_Grava->Enabled() && !e.SpeedButton2->Enabled() && e.B_Sair->Enabled();
+        });
+        e.AlteraRegistro(s.Q_Parametros_Empenho);
+        runner.Then([&](TForm&) {
+            e.FormActivate(&e);
+            aindaTravado = !e.B_Grava->Enabled();
+        });
+        e.AlteraRegistro(s.Q_Parametros_Empenho);
+        Direitos(0, 0, 0);
+        runner.Then([&](TForm&) {
+            e.DoShow();
+            e.FormActivate(&e);
+            restaurado = e.B_Grava->Enabled() && e.SpeedButton2->Enabled();
+            e.MainTable->Cancel();
+        });
+        e.NovoRegistro(s.Q_Parametros_Empenho);
+        EXPECT_TRUE(travado);
+        EXPECT_TRUE(aindaTravado);
+        EXPECT_TRUE(restaurado);
+    });
+    EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros_empenho where id_parametro = 1"), "2");
+}
+
+// A day the database refuses leaves nothing pending behind; a day of a row without a company
+// is refused with a message of its own.
+TEST_F(SubListasTest, ARefusedDayLeavesNothingPending) {
+    Sql("create function korva_fin.recusa_dia_novo() returns trigger language plpgsql as "
+        "$$ begin raise exception 'dia recusado'; end $$");
+    Sql("create trigger recusa_dia_novo before insert on korva_fin.parametros_dias_fixos_vecto for each row "
+        "when (new.dia_vecto = 13) execute function korva_fin.recusa_dia_novo()");
+    Altera([&](TEditor&, TSubListasParametro& s) {
+        s.AdicionaDiaClick();
+        s.Q_DiaVectoFixo.FieldByName("DIA_VECTO").SetAsInteger(13);
+        EXPECT_THROW(s.Q_DiaVectoFixo.Post(), Exception);
+        EXPECT_FALSE(s.Q_DiaVectoFixo.UpdatesPending());
+        EXPECT_EQ(Dias(s.Q_DiaVectoFixo), "10,20");
+        s.AdicionaDiaClick();
+        s.Q_DiaVectoFixo.FieldByName("DIA_VECTO").SetAsInteger(14);
+        s.Q_DiaVectoFixo.Post();
+    });
+    EXPECT_EQ(DiasGravados(1), "10,14,20");
+    Sql("drop trigger recusa_dia_novo on korva_fin.parametros_dias_fixos_vecto");
+    Sql("drop function korva_fin.recusa_dia_novo()");
+    Novo([&](TEditor& d, TSubListasParametro& s) {
+        d.habilitaControleVencimentoDiasFixos(true);
+        messages.Clear();
+        s.AdicionaDiaClick();
+        s.Q_DiaVectoFixo.FieldByName("DIA_VECTO").SetAsInteger(3);
+        EXPECT_THROW(s.Q_DiaVectoFixo.Post(), EAbort);
+        EXPECT_EQ(Mensagens(),
+                  std::vector<std::string>{"Atenção! Informe a empresa antes de cadastrar os dias fixos de vencimento."});
+        s.Q_DiaVectoFixo.Cancel();
+    });
+}
+
 }  // namespace
