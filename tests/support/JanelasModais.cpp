@@ -38,4 +38,12 @@ void Ativa(QWidget* w) {
     (void)QTest::qWaitForWindowActive(w, 2000);
 }
 
+bool Espera(const std::function<bool()>& ok, int ms) {
+    for (int waited = 0; waited < ms; waited += 20) {
+        if (ok()) return true;
+        QTest::qWait(20);
+    }
+    return ok();
+}
+
 }  // namespace korva::testui

@@ -1,6 +1,6 @@
 #pragma once
 // Driving modal windows on a real X server: acting inside the loop of the next modal window,
-// and giving a window the keyboard.
+// giving a window the keyboard, and waiting while events run.
 
 #include <functional>
 
@@ -15,5 +15,8 @@ void QuandoAbrir(std::function<void()> f);
 
 /// The window the user works in: raised and given the keyboard.
 void Ativa(QWidget* w);
+
+/// Lets the event loop run until `ok` holds (or `ms` milliseconds pass); whether it holds.
+bool Espera(const std::function<bool()>& ok, int ms = 5000);
 
 }  // namespace korva::testui

@@ -56,20 +56,12 @@
 using namespace korva;
 using korva::ui::TComponent;
 using korva::testui::Ativa;
+using korva::testui::Espera;
 using korva::testui::QuandoAbrir;
 
 namespace {
 
 // ---- driving the real event loop ------------------------------------------------------------
-
-// Lets the event loop run until `ok` holds (or `ms` pass).
-bool Espera(const std::function<bool()>& ok, int ms = 5000) {
-    for (int waited = 0; waited < ms; waited += 20) {
-        if (ok()) return true;
-        QTest::qWait(20);
-    }
-    return ok();
-}
 
 // Ends a modal loop that runs too long, so a hang shows as a failure and not as a stuck run.
 class TVigia {

@@ -1,0 +1,183 @@
+// The parameter editor as a user sees it: a real window on an X server (xvfb-run, xcb), opened
+// from the list's change button and shown modally through the real event loop; every visible
+// tab, and every tab of the inner page controls, chosen by a mouse click on its tab bar and kept
+// as a PNG picture; closed with its exit button, answering the closing question when it comes.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QGuiApplication>
+#include <QMessageBox>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTest>
+
+#include <cstdlib>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Biblioteca.h"
+#include "DataModule_Library.h"
+#include "Fotos.h"
+#include "JanelasModais.h"
+#include "TestDb.h"
+#include "U_ParametroFinanceiro.h"
+#include "U_ParametroFinanceiroDetalhe.h"
+#include "db/Database.h"
+#include "ui/Application.h"
+#include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+
+using namespace korva;
+using namespace korva::ui;
+
+namespace {
+
+using testui::Ativa;
+using testui::Espera;
+using testui::QuandoAbrir;
+
+// Where the pictures stay for a look: $KORVA_TELAS_DIR, one folder per test inside it.
+std::string PastaDasTelas() {
+    const char* dir = std::getenv("KORVA_TELAS_DIR");
+    return dir && *dir ? dir : testing::TempDir() + "telas";
+}
+
+// A file name part from a tab's caption: letters and digits, the rest as '-'.
+std::string NomeDaAba(const QString& texto) {
+    std::string out;
+    for (QChar c : texto) {
+        if (c == QLatin1Char('&')) continue;
+        const QChar b = c.decompositionTag() == QChar::Canonical ? c.decomposition().at(0) : c;
+        out += b.isLetterOrNumber() && b.unicode() < 128 ? static_cast<char>(b.toLatin1()) : '-';
+    }
+    return out;
+}
+
+class EditorTelaTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        fresh = std::make_unique<testdb::TFreshDatabase>("finparamstela");
+        admin = fresh->OpenDatabase("Admin");
+        frame::InicializaBiblioteca();
+        host = fresh->OpenDatabase("HostDatabase");
+        admin->Execute("delete from korva.usuario_permissao where usuario = 'TESTE'");
+        admin->Execute("insert into korva.usuario_permissao (usuario, programa, no_insert, no_update, no_delete) "
+                       "values ('TESTE', 'FP', 0, 0, 0)");
+        host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO('TESTE'); KORVA.PKG_KORVA.SET_PROGRAMA('FP'); END;");
+        frame::DBSync(host->Handle());
+    }
+    static void TearDownTestSuite() {
+        frame::LibExit();
+        frame::FinalizaBiblioteca();
+        host.reset();
+        admin.reset();
+        fresh.reset();
+    }
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run on an X server: tests/telas/run-xvfb.sh";
+    }
+
+    static inline std::unique_ptr<testdb::TFreshDatabase> fresh;
+    static inline std::unique_ptr<db::TDatabase> admin;
+    static inline std::unique_ptr<db::TDatabase> host;
+};
+
+// Clicks tab `i` of a tab widget with the mouse, as a user does, and waits until it shows.
+bool ClicaAba(QTabWidget* abas, int i) {
+    QTabBar* barra = abas->tabBar();
+    QTest::mouseClick(barra, Qt::LeftButton, {}, barra->tabRect(i).center());
+    return Espera([&] { return abas->currentIndex() == i && abas->currentWidget()->isVisible(); }, 2000);
+}
+
+TEST_F(EditorTelaTest, EveryTabInARealWindow) {
+    Application()->CreateForm(F_ParametroFinanceiro);
+    F_ParametroFinanceiro->Show();
+    QWidget* lista = F_ParametroFinanceiro->Window();
+    Ativa(lista);
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+
+    struct TFoto {
+        std::string Nome;
+        bool MostraAlgo;
+        double Conteudo;  // share of the page's pixels that are not its background
+    };
+    std::vector<TFoto> fotos;
+    std::vector<std::string> abasDeCima;
+    bool ativa = false, pergunta = false, fechou = false;
+    QuandoAbrir([&] {
+        TF_ParametroFinanceiroDetalhe& d = *F_ParametroFinanceiroDetalhe;
+        QWidget* janela = d.Window();
+        Ativa(janela);
+        ativa = janela->isActiveWindow();
+        auto* principal = static_cast<QTabWidget*>(d.PageControl1->Widget());
+        int n = 0;
+        auto foto = [&](QTabWidget* abas, int i, const std::string& prefixo) {
+            QTest::qWait(50);
+            const QImage img = janela->grab().toImage();
+            ++n;
+            const std::string nome = (n < 10 ? "0" : "") + std::to_string(n) + "-" + prefixo + NomeDaAba(abas->tabText(i));
+            testfoto::Guarda(img, nome, PastaDasTelas());
+            const QWidget* pagina = abas->currentWidget();
+            const QRect area(pagina->mapTo(janela, QPoint(0, 0)), pagina->size());
+            fotos.push_back({nome, testfoto::MostraAlgo(img),
+                             testfoto::FracaoDiferente(img, area, img.pixelColor(area.topLeft() + QPoint(2, 2)))});
+        };
+        for (int i = 0; i < principal->count(); ++i) {
+            if (!principal->isTabVisible(i)) continue;
+            abasDeCima.push_back(principal->tabText(i).toStdString());
+            if (!ClicaAba(principal, i)) {
+                ADD_FAILURE() << "tab " << principal->tabText(i).toStdString() << " did not come up";
+                continue;
+            }
+            EXPECT_EQ(d.PageControl1->ActivePageIndex(), i);
+            foto(principal, i, "");
+            // The page controls inside this tab, each tab of theirs in turn.
+            for (QTabWidget* dentro : principal->currentWidget()->findChildren<QTabWidget*>()) {
+                if (!dentro->isVisible()) continue;
+                for (int j = 0; j < dentro->count(); ++j) {
+                    if (!dentro->isTabVisible(j)) continue;
+                    if (!ClicaAba(dentro, j)) {
+                        ADD_FAILURE() << "inner tab " << dentro->tabText(j).toStdString() << " did not come up";
+                        continue;
+                    }
+                    foto(dentro, j, NomeDaAba(principal->tabText(i)) + "_");
+                }
+            }
+        }
+        // Closing: showing an existing row can change it, so the editor may ask to save.
+        QuandoAbrir([&] {
+            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!caixa) return;
+            pergunta = true;
+            for (QAbstractButton* b : caixa->buttons())
+                if (b->text() == QStringLiteral("&Não")) {
+                    QTest::mouseClick(b, Qt::LeftButton);
+                    return;
+                }
+            ADD_FAILURE() << "no button &Não";
+            caixa->reject();
+        });
+        QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
+        fechou = Espera([&] { return !janela->isVisible(); }, 10000);
+        if (!fechou) janela->hide();
+    });
+    QTest::mouseClick(F_ParametroFinanceiro->B_Altera->Widget(), Qt::LeftButton);
+
+    EXPECT_TRUE(ativa);
+    EXPECT_TRUE(fechou);
+    (void)pergunta;  // asked or not, as the show rules left the row
+    // The tabs a user sees: every tab but "Cobrança", which activation hides.
+    EXPECT_EQ(abasDeCima.size(), 6u);
+    for (const std::string& a : abasDeCima) EXPECT_EQ(a.find("Cobran"), std::string::npos) << a;
+    EXPECT_GT(fotos.size(), abasDeCima.size()) << "the inner tabs too";
+    for (const TFoto& f : fotos) {
+        EXPECT_TRUE(f.MostraAlgo) << f.Nome;
+        EXPECT_GT(f.Conteudo, 0.002) << f.Nome << ": the page shows nothing";
+    }
+    FreeAndNil(F_ParametroFinanceiro);
+}
+
+}  // namespace
