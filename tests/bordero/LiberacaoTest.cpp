@@ -300,6 +300,66 @@ TEST_F(LiberacaoTest, FalhaNoMeioNaoDeixaNada) {
     EXPECT_EQ(Conferido("select count(*) from korva_fin.movimento_bancario"), std::to_string(std::stoi(movimentos) + 1));
 }
 
+TEST_F(LiberacaoTest, FalhaAoExcluirOMovimentoDesfazNadaDoDesfazer) {
+    std::string movimento;
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet& b) {
+        DadosDaLiberacao(b);
+        Clica(d.B_Liberacao);
+        movimento = b.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsString();
+    });
+    ASSERT_FALSE(movimento.empty());
+    const std::string liberado = Linha100("sequencial_movimento_bancario || '|' || usuario_liberacao || '|' || data_liberacao_usuario");
+    // The movement's delete is refused, after the unlink has run in the same unit.
+    Sql("create function korva_fin.recusa_exclusao() returns trigger language plpgsql as "
+        "$$ begin raise exception 'Exclusão recusada'; end $$");
+    Sql("create trigger recusa before delete on korva_fin.movimento_bancario for each row execute function "
+        "korva_fin.recusa_exclusao()");
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet& b) {
+        ASSERT_EQ(d.B_Liberacao->Caption(), "Desfazer Liberação");
+        const size_t antes = runner.Ran().size();
+        Clica(d.B_Liberacao);
+        ASSERT_EQ(runner.Ran().size(), antes + 1);
+        EXPECT_EQ(runner.Ran().back(), "TF_Erro");
+        EXPECT_NE(F_Erro->sMensagemTecnica.find("Exclusão recusada"), std::string::npos) << F_Erro->sMensagemTecnica;
+        // The row shows the release it had, and the screen stays released.
+        EXPECT_EQ(b.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").AsString(), movimento);
+        EXPECT_FALSE(b.FieldByName("USUARIO_LIBERACAO").IsNull());
+        EXPECT_FALSE(b.FieldByName("DATA_LIBERACAO_USUARIO").IsNull());
+        EXPECT_EQ(d.B_Liberacao->Caption(), "Desfazer Liberação");
+        EXPECT_FALSE(d.grdTitulos->Enabled());
+        EXPECT_FALSE(Biblioteca().InTransaction());
+    });
+    EXPECT_EQ(Conferido("select count(*) from korva_fin.movimento_bancario where sequencial_movimento_bancario = " + movimento),
+              "1");
+    EXPECT_EQ(Linha100("sequencial_movimento_bancario || '|' || usuario_liberacao || '|' || data_liberacao_usuario"),
+              liberado);
+}
+
+TEST_F(LiberacaoTest, FalhaDoProcedimentoDeixaOBorderoSemLiberar) {
+    // The procedure fails as it stores the movement.
+    Sql("create function korva_fin.recusa_movimento() returns trigger language plpgsql as "
+        "$$ begin raise exception 'Movimento recusado'; end $$");
+    Sql("create trigger recusa before insert on korva_fin.movimento_bancario for each row execute function "
+        "korva_fin.recusa_movimento()");
+    const std::string movimentos = Conferido("select count(*) from korva_fin.movimento_bancario");
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet& b) {
+        DadosDaLiberacao(b);
+        const size_t antes = runner.Ran().size();
+        Clica(d.B_Liberacao);
+        ASSERT_EQ(runner.Ran().size(), antes + 1);
+        EXPECT_EQ(runner.Ran().back(), "TF_Erro");
+        EXPECT_NE(F_Erro->sMensagemTecnica.find("Movimento recusado"), std::string::npos) << F_Erro->sMensagemTecnica;
+        EXPECT_TRUE(b.FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").IsNull());
+        EXPECT_TRUE(b.FieldByName("USUARIO_LIBERACAO").IsNull());
+        // The controls refreshed: still a release to make, the titles open to work on.
+        EXPECT_EQ(d.B_Liberacao->Caption(), "Liberação Crédito");
+        EXPECT_TRUE(d.grdTitulos->Enabled());
+        EXPECT_FALSE(Biblioteca().InTransaction());
+    });
+    EXPECT_EQ(Conferido("select count(*) from korva_fin.movimento_bancario"), movimentos);
+    EXPECT_EQ(Linha100("coalesce(sequencial_movimento_bancario::text, 'nulo') || coalesce(usuario_liberacao, '')"), "nulo");
+}
+
 TEST_F(LiberacaoTest, DentroDaTransacaoDoHostUsaPontoDeSalvamento) {
     // The host's transaction, open with work of its own.
     db::TTransaction host(Biblioteca());

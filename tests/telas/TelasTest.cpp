@@ -17,6 +17,7 @@
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScreen>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
@@ -38,6 +39,8 @@
 #include "Fotos.h"
 #include "TelasForms.h"
 #include "TestDb.h"
+#include "U_Bordero.h"
+#include "U_Bordero_Detalhe.h"
 #include "U_Erro.h"
 #include "U_FiltroGlobal.h"
 #include "U_PesquisaGlobal.h"
@@ -52,6 +55,7 @@
 #include "ui/Dialogs.h"
 #include "ui/Fonts.h"
 #include "ui/Forms.h"
+#include "ui/DBCtrls.h"
 
 using namespace korva;
 using korva::ui::TComponent;
@@ -595,6 +599,64 @@ TEST_F(TelasTest, ListingPreviewIsTitledFitsTheScreenAndOffersPrintPdfAndZoom) {
     EXPECT_NE(zoomDepois.find('%'), std::string::npos) << zoomDepois;
     EXPECT_GT(alturaPagina, alturaArea);  // larger than the window: scrolled
     ui::Free(lista);
+}
+
+// ---- the bordereau screens -----------------------------------------------------------------------
+
+// The bordereau list with the demo rows, and the record screen of bordereau 101 (released) opened
+// from it with the mouse, on its release tab; closed with Escape.
+TEST_F(TelasTest, BorderoListaEAbaDeLiberacaoDeUmBorderoLiberado) {
+    ui::Application()->CreateForm(F_Bordero);
+    frame::ExecutaFormulario(F_Bordero, false);
+    TF_Bordero& lista = *F_Bordero;
+    Ativa(lista.Window());
+    ui::TcxGrid& grid = *lista.grdBordero;
+    EXPECT_EQ(grid.CellText(0, 1), "100");
+    EXPECT_EQ(grid.CellText(1, 1), "101");
+    EXPECT_EQ(grid.CellText(1, 3), "Factoring");
+    SemLegendasCortadas(lista.Window(), "TF_Bordero");
+    const QImage fotoLista = Foto(lista.Window(), "bordero-lista");
+    // The selected first row: the dark selection bar across the grid.
+    auto* view = static_cast<QTableView*>(grid.Widget());
+    const QRect linha0 = Celula(&grid, 0, 1).translated(view->viewport()->mapTo(lista.Window(), QPoint(0, 0)));
+    EXPECT_GT(Pixels(fotoLista, QRect(0, linha0.center().y(), fotoLista.width() - 20, 1), QColor(10, 36, 106)), 400);
+
+    ASSERT_TRUE(lista.Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{101})}));
+    TF_Bordero_Detalhe& d = *lista.F_Bordero_Detalhe;
+    std::string botao, banco, caixa;
+    bool bancoEditavel = true, aba = false;
+    QImage foto;
+    QuandoAbrir([&] {
+        Ativa(d.Window());
+        QTabBar* abas = static_cast<QTabWidget*>(d.PageControl1->Widget())->tabBar();
+        for (int i = 0; i < abas->count(); ++i)
+            if (abas->tabText(i).contains(QString::fromUtf8("Libera")))
+                QTest::mouseClick(abas, Qt::LeftButton, {}, abas->tabRect(i).center());
+        aba = Espera([&] { return d.PageControl1->ActivePage() == d.tbsLiberacaoCredito; }, 2000);
+        botao = d.B_Liberacao->Caption();
+        banco = d.lblBancoMovimento->Caption();
+        bancoEditavel = d.edtBancoMovimento->Enabled() && !d.edtBancoMovimento->ReadOnly();
+        SemLegendasCortadas(d.Window(), "TF_Bordero_Detalhe liberação");
+        foto = Foto(d.Window(), "bordero-liberado-aba-liberacao");
+        // Leaving asks whether to store the row the totals went over on opening: No.
+        QuandoAbrir([&] {
+            if (QMessageBox* box = Caixa()) {
+                caixa = box->text().toStdString();
+                ClicaBotao(box, "&Não");
+            }
+        });
+        QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
+    });
+    TVigia vigia(15000);
+    QTest::mouseClick(lista.B_Altera->Widget(), Qt::LeftButton);
+    ASSERT_FALSE(vigia.Disparou());
+    EXPECT_TRUE(aba);
+    EXPECT_EQ(botao, "Desfazer Liberação");
+    EXPECT_EQ(banco, "Banco Itaú");
+    EXPECT_FALSE(bancoEditavel);  // a released bordereau's release is locked
+    EXPECT_EQ(caixa, "Dados alterados. Deseja gravar o registro?");
+    EXPECT_FALSE(d.Visible());
+    ui::Free(F_Bordero);
 }
 
 }  // namespace
