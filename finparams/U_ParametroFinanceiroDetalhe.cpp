@@ -2,10 +2,12 @@
 
 #include <cctype>
 
+#include "FechamentoFreteComissao.h"
 #include "PesquisaComum.h"
 #include "PesquisasParametro.h"
 #include "RotinasGlobais.h"
 #include "SubListasParametro.h"
+#include "U_ParametroFechamentoFreteComissao.h"
 #include "U_PesquisaGlobal5.h"
 #include "U_ParametroFinanceiro.h"
 #include "core/SysUtils.h"
@@ -294,11 +296,14 @@ TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner)
     DS_MotivoBloqueio->SetDataSet(&Qr_MotivoBloqueio);
     CriaControles();
     SubListas = std::make_unique<TSubListasParametro>(*this);
+    FechamentoFluxo = std::make_unique<TFechamentoFluxoCaixa>(*this, *TabFluxoCaixa);
     FirstTabField = DBEdit1;
     // Creation: the base's, then the row dialogs.
     OnCreate = [this](TComponent* s) {
         TF_DetailGrid5::FormCreate(s);
         SubListas->CriaDialogos();
+        F_ParametroFechamentoFreteComissao = new TF_ParametroFechamentoFreteComissao(this);
+        F_ParametroFechamentoFreteComissao->AfterConstruction();
     };
     OnShow = [this](TComponent* s) { FormShow(s); };
     OnActivate = [this](TComponent* s) { FormActivate(s); };
@@ -310,6 +315,8 @@ TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner)
 
 TF_ParametroFinanceiroDetalhe::~TF_ParametroFinanceiroDetalhe() {
     SubListas.reset();  // the row dialogs go first
+    FreeAndNil(F_ParametroFechamentoFreteComissao);
+    FechamentoFluxo.reset();
     DS_MotivoBloqueio->SetDataSet(nullptr);
     if (F_ParametroFinanceiroDetalhe == this) F_ParametroFinanceiroDetalhe = nullptr;
 }
@@ -1254,6 +1261,7 @@ void TF_ParametroFinanceiroDetalhe::FormShow(TComponent* Sender) {
     plano_contas_unificado = plano.IsNull() ? 0 : static_cast<int>(plano.AsFloat());
     lbEmpenho->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil para Conversão" : "Empenho para Conversão");
     SubListas->AoMostrar();
+    FechamentoFluxo->Reabre();
     if (MainTable && MainTable->State() == db::dsEdit) habilitaInstrucaoPDV(Vale1("CONV_ALTERA_VENCIMENTODESATIVA"));
     {
         const bool prazo = Vale1("SOLICITA_MOTIVO_ALT_LIMITE_CRE");

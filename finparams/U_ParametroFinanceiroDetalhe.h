@@ -25,6 +25,7 @@ class TWinControl;
 }  // namespace korva::ui
 
 class TSubListasParametro;
+class TFechamentoFluxoCaixa;
 
 class TF_ParametroFinanceiroDetalhe : public TCF_ParametroFinanceiroDetalhe {
 public:
@@ -52,6 +53,9 @@ public:
     korva::ui::TDataSource* DS_MotivoBloqueio = nullptr;
     /// The commitments, fixed due days and authorising users of the tab "Vencimentos".
     std::unique_ptr<TSubListasParametro> SubListas;
+
+    /// The closing periods and exceptions of the tab "Fluxo de Caixa" (FechamentoFreteComissao.h).
+    std::unique_ptr<TFechamentoFluxoCaixa> FechamentoFluxo;
 
     bool PesquisarConta = false;
     bool PesquisarContaAcPagar = false;

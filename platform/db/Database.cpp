@@ -264,6 +264,7 @@ bool TDatabase::IsPackage(std::string_view schema, std::string_view package) {
         q.Statements.push_back({"select distinct n.nspname || '.' || split_part(p.proname, '__', 1) from pg_proc p "
                                 "join pg_namespace n on n.oid = p.pronamespace "
                                 "where p.proname like '%\\_\\_%' and n.nspname not in ('pg_catalog', 'information_schema')",
+                                {},
                                 {}});
         const TExecResult r = ExecAdapted(c, q, {});
         packages_.clear();

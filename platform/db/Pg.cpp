@@ -354,8 +354,65 @@ void KeepStandardStrings(PGconn* conn) {
     PQclear(PQexec(conn, "SET standard_conforming_strings TO on"));
 }
 
+// A parameter's value as a literal the layer writes itself: NULL, a quoted number or date with
+// its type, a quoted text with its quotes doubled (untyped, as a bound text goes).
+std::string Literal(const TParam* p, bool textTyped) {
+    TBound b;
+    b.text.reserve(1);
+    b.bytes.reserve(1);
+    Bind(b, p, textTyped);
+    if (b.formats[0] == 1)
+        throw EDatabaseError("Parameter '" + p->Name() + "' holds binary data, which an anonymous block cannot take");
+    if (b.text.empty()) return "NULL";
+    const std::string quoted = "'" + ReplaceAll(b.text.back(), "'", "''") + "'";
+    switch (b.types[0]) {
+    case kInt2:
+    case kInt4:
+    case kInt8:
+    case kNumeric: return "(" + quoted + "::numeric)";
+    case kBool: return "(" + quoted + "::boolean)";
+    case kTimestamp: return "(" + quoted + "::timestamp)";
+    case kTime: return "(" + quoted + "::time)";
+    case kText: return "(" + quoted + "::text)";
+    default: return quoted;
+    }
+}
+
+// An anonymous block: its values written in, sent as one DO block (which takes no parameters).
+TExecResult ExecBlock(PGconn* conn, const TAdaptedSql& sql, const std::vector<const TParam*>& params, bool unit,
+                      bool textTyped) {
+    // Its COMMIT would end the transaction another owner holds.
+    if (sql.Commits && SessionInTransaction(conn))
+        throw EDatabaseError("A block that commits its own work cannot run inside a transaction in progress");
+    const TAdaptedStatement& st = sql.Statements.at(0);
+    std::string body;
+    size_t pos = 0;
+    for (const auto& [offset, idx] : st.Literals) {
+        body.append(st.Sql, pos, offset - pos);
+        body += Literal(idx >= 0 && static_cast<size_t>(idx) < params.size() ? params[static_cast<size_t>(idx)] : nullptr,
+                        textTyped);
+        pos = offset;
+    }
+    body.append(st.Sql, pos, std::string::npos);
+    std::string tag = "$korva$";
+    for (int n = 1; body.find(tag) != std::string::npos; ++n) tag = "$korva" + std::to_string(n) + "$";
+    const std::string text = "DO " + tag + "\n" + body + "\n" + tag;
+    if (text.find('\0') != std::string::npos)
+        throw EDatabaseError("The statement holds a NUL character, which the database cannot take");
+    std::optional<TTransaction> u;
+    if (unit && !sql.Commits && SessionInTransaction(conn)) u.emplace(TTransactionAccess::Begin(conn));
+    PGresult* r = PQexec(conn, text.c_str());
+    const auto status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
+    KeepStandardStrings(conn);
+    if (status != PGRES_COMMAND_OK && status != PGRES_TUPLES_OK) ThrowError(conn, r);
+    PQclear(r);
+    if (u) u->Commit();
+    return {};
+}
+
 TExecResult ExecOnce(PGconn* conn, const TAdaptedSql& sql, const std::vector<const TParam*>& params, bool unit,
                      bool textTyped) {
+    if (sql.IsAnonymousBlock) return ExecBlock(conn, sql, params, unit, textTyped);
     std::optional<TTransaction> u;
     if (unit && (sql.Statements.size() > 1 || SessionInTransaction(conn))) u.emplace(TTransactionAccess::Begin(conn));
     TExecResult out;

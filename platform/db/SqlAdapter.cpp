@@ -62,8 +62,14 @@ public:
 
     // Adapts tokens [b, e) as one statement. In call mode the statement is a procedure call of
     // a block: "select " goes before it and a call without arguments gets "()".
-    TAdaptedStatement Statement(size_t b, size_t e, bool callMode) {
+    TAdaptedStatement Statement(size_t b, size_t e, bool callMode, bool inlineMode = false) {
         TAdaptedStatement st;
+        int depth = 0;
+        struct TRaise {
+            int Depth;
+            int Commas;
+        };
+        std::vector<TRaise> raises;  // RAISE_APPLICATION_ERROR calls being rewritten
         std::map<std::string, int> local;
         std::string& out = st.Sql;
         if (callMode) out += "select ";
@@ -81,7 +87,44 @@ public:
         bool firstChain = true;
         for (size_t i = b; i < e; ++i) {
             const Token& tk = t_[i];
-            if (tk.Kind == Tok::Param) {
+            if (inlineMode && tk.Kind == Tok::Punct) {
+                if (!raises.empty() && raises.back().Depth == depth && IsPunct(tk, ",")) {
+                    // The message follows the error number; a third argument is dropped.
+                    if (raises.back().Commas++ == 0) out += ")::text) || ': ' || (";
+                    continue;
+                }
+                if (!raises.empty() && raises.back().Commas > 1 && raises.back().Depth <= depth && !IsPunct(tk, ")"))
+                    continue;
+                if (IsPunct(tk, "(")) ++depth;
+                if (IsPunct(tk, ")")) {
+                    if (!raises.empty() && raises.back().Depth == depth) {
+                        out += ")";
+                        raises.pop_back();
+                        --depth;
+                        continue;
+                    }
+                    --depth;
+                }
+            }
+            if (inlineMode && !raises.empty() && raises.back().Commas > 1) continue;
+            if (inlineMode && tk.Kind == Tok::Ident && !(i > 0 && IsPunct(t_[i - 1], "."))) {
+                const size_t nx = NextSig(i + 1, e);
+                const bool dotted = nx < e && IsPunct(t_[nx], ".");
+                if (!dotted && SameTextAscii(tk.Text, "NUMBER")) {
+                    out += "numeric";
+                    continue;
+                }
+                if (!dotted && SameTextAscii(tk.Text, "RAISE_APPLICATION_ERROR") && nx < e && IsPunct(t_[nx], "(")) {
+                    out += "RAISE EXCEPTION USING ERRCODE = 'P0001', MESSAGE = 'ORA' || ((";
+                    ++depth;
+                    raises.push_back({depth, 0});
+                    i = nx;
+                    continue;
+                }
+            }
+            if (tk.Kind == Tok::Param && inlineMode) {
+                st.Literals.emplace_back(out.size(), GlobalIndex(std::string(tk.Text.substr(1))));
+            } else if (tk.Kind == Tok::Param) {
                 const std::string name(tk.Text.substr(1));
                 const std::string key = AsciiUpper(name);
                 auto it = local.find(key);
@@ -249,6 +292,13 @@ TAdaptedSql AdaptSql(std::string_view sql, const TPackageLookup& isPackage) {
     if (last == 0) throw EDatabaseError("No SQL statement available");
 
     Adapter adapter(toks, isPackage, result.ParamNames);
+    // An anonymous block with declarations and logic: one server block (see the header).
+    if (IsWord(toks[sig[0]], "DECLARE") && last >= 2 && IsWord(toks[sig[last - 1]], "END")) {
+        result.IsAnonymousBlock = true;
+        for (size_t k = 0; k < last; ++k) result.Commits = result.Commits || IsWord(toks[sig[k]], "COMMIT");
+        result.Statements.push_back(adapter.Statement(0, sig[last - 1] + 1, false, true));
+        return result;
+    }
     const bool block = IsWord(toks[sig[0]], "BEGIN") && last >= 2 && IsWord(toks[sig[last - 1]], "END");
     if (!block) {
         result.Statements.push_back(adapter.Statement(0, sig[last - 1] + 1, false));

@@ -11,6 +11,14 @@
 //   [schema.]name.NEXTVAL             -> nextval('[schema.]name')
 //   SYSDATE                           -> oracle.sysdate()
 //   BEGIN call; ...; END;             -> one statement per call ("select call(...)") or DML
+//   DECLARE ... BEGIN ... END;        -> DO $tag$ ... $tag$: an anonymous block with logic runs as
+//                                        one server block; NUMBER -> numeric,
+//                                        RAISE_APPLICATION_ERROR(n, text) -> RAISE EXCEPTION with
+//                                        SQLSTATE P0001 and the message "ORA<n>: <text>"; the
+//                                        server's DO takes no bound parameters, so the layer writes
+//                                        each value in as a literal of its own making (a number,
+//                                        a quoted text with doubled quotes, NULL); a block that
+//                                        COMMITs runs only outside a transaction in progress
 //   DELETE table WHERE ...            -> DELETE FROM table WHERE ...
 //   SET ROLE r IDENTIFIED BY p        -> SET ROLE r  (the password is not sent)
 //   "UPPER_NAME"                      -> "upper_name" (quoted names of A-Z, 0-9, _, $, # only)
@@ -22,6 +30,7 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace korva::db {
@@ -34,6 +43,9 @@ std::vector<std::string> ParseParamNames(std::string_view sql);
 struct TAdaptedStatement {
     std::string Sql;
     std::vector<int> ParamIndex;
+    /// Anonymous blocks only: where each parameter's literal goes in `Sql` (byte offset, index
+    /// into `TAdaptedSql::ParamNames`), in order; `Sql` holds no placeholders then.
+    std::vector<std::pair<size_t, int>> Literals;
 };
 
 struct TAdaptedSql {
@@ -41,6 +53,10 @@ struct TAdaptedSql {
     /// One statement, or several for a block; they run as one unit.
     std::vector<TAdaptedStatement> Statements;
     bool IsBlock = false;
+    /// A DECLARE ... END block: one statement, the body of a DO block with its values written in.
+    bool IsAnonymousBlock = false;
+    /// The anonymous block commits its own work (it cannot run inside a transaction).
+    bool Commits = false;
 };
 
 /// Says whether `schema.package` (as written, any case) names a package of the database. It is

@@ -81,7 +81,8 @@ void TStoredProc::Prepare() {
          "from pg_proc p join pg_namespace n on n.oid = p.pronamespace "
          "where p.proname = $2 and (n.nspname = $1 or ($1 is null and n.nspname = any (current_schemas(false)))) "
          "order by p.pronargs, p.oid limit 1",
-         {0, 1}});
+         {0, 1},
+         {}});
     TParams args;
     args.CreateParam(ftString, "schema").SetAsString(schema);
     args.CreateParam(ftString, "name").SetAsString(function);

@@ -1039,6 +1039,22 @@ void TcxGridDBTableView::ClickHeader(int visibleColumn) {
     }
 }
 
+int TcxGridDBTableView::RowCount() const {
+    const db::TDataSet* d = DataSet();
+    return d && d->Active() ? d->RecordCount() : 0;
+}
+
+int TcxGridDBTableView::FocusedRowIndex() const {
+    const db::TDataSet* d = DataSet();
+    return d && d->Active() && !d->IsEmpty() ? d->RecNo() - 1 : -1;
+}
+
+void TcxGridDBTableView::SetFocusedRowIndex(int row) {
+    db::TDataSet* d = DataSet();
+    if (!d || !d->Active() || row < 0 || row >= d->RecordCount()) return;
+    d->SetRecNo(row + 1);
+}
+
 void TcxGridDBTableView::ApplyBestFit() {
     if (BestFit) BestFit();
 }
@@ -1137,6 +1153,18 @@ void TcxGrid::Reload() {
                                                                                        : QHeaderView::Interactive);
     fitted_ = WidthsAfterReload(table, model, fitKey_, widths);
     if (!view_->OptionsView.ColumnAutoWidth) ApplyWidths(table, fitted_);
+    // Sharing the width, a column with a width of its own keeps it.
+    if (view_->OptionsView.ColumnAutoWidth) {
+        int k = 0;
+        for (const TcxGridDBColumn& c : view_->Columns) {
+            if (!c.Visible) continue;
+            if (c.Width > 0) {
+                table->horizontalHeader()->setSectionResizeMode(k, QHeaderView::Fixed);
+                table->setColumnWidth(k, c.Width);
+            }
+            ++k;
+        }
+    }
     // The header shows the order of the sorted column.
     int shown = -1, sorted = -1;
     TcxDataSortOrder order = TcxDataSortOrder::soNone;

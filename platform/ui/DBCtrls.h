@@ -403,7 +403,8 @@ struct TcxGridTableController {
 
 /// Display options of a table view.
 struct TcxGridTableOptionsView {
-    /// The columns share the grid's width; otherwise each keeps its own (fitted) width.
+    /// The columns share the grid's width (a column with a width of its own keeps it); otherwise
+    /// each keeps its own (fitted) width.
     bool ColumnAutoWidth = false;
 };
 
@@ -433,6 +434,15 @@ public:
     /// the controller names it, then the handler runs.
     void ClickHeader(int visibleColumn);
     void DataChanged(db::TDataEvent event, const db::TField* field) override;
+    /// The view's data rows: one per record of the dataset, in its order (the view groups
+    /// nothing, so every row is expanded already); 0 without an open dataset.
+    int RowCount() const;
+    /// Expands every grouped row (nothing to do here: the rows are the records).
+    void FullExpand() {}
+    /// The focused row (from 0), the dataset's current record; -1 when there is none.
+    int FocusedRowIndex() const;
+    /// Focuses a row as a user's click does: its record becomes the dataset's current one.
+    void SetFocusedRowIndex(int row);
     /// Set by the grid that shows the view: the columns or rows changed, the record moved, the
     /// widths on screen.
     std::function<void()> Changed;

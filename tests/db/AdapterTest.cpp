@@ -6,6 +6,7 @@
 #include "db/DBError.h"
 #include "db/Query.h"
 #include "db/SqlAdapter.h"
+#include "db/Transaction.h"
 
 using namespace korva::db;
 
@@ -179,3 +180,82 @@ TEST_F(AdapterOnServer, FailingBlockLeavesNothingBehind) {
 }
 
 }  // namespace
+
+// An anonymous block with logic runs as one server block; its values are written in by the
+// layer, its assignment operator is no parameter, its application error keeps number and text,
+// and its COMMIT is its own.
+const char* const kBlocoComLogica =
+    "DECLARE\n"
+    "  V_N NUMBER := 0;\n"
+    "BEGIN\n"
+    "  SELECT COUNT(*) INTO V_N FROM KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO WHERE CHAVE = :CHAVE;\n"
+    "  IF V_N > 0 THEN\n"
+    "    RAISE_APPLICATION_ERROR(-20001, 'Chave ' || :CHAVE || ' já gravada!');\n"
+    "  END IF;\n"
+    "  INSERT INTO KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO (CODIGO_EMPRESA, CHAVE) VALUES (:EMPRESA, :CHAVE);\n"
+    "  COMMIT;\n"
+    "END;";
+
+TEST(AdapterAnonymousBlock, OneServerBlockWithItsValuesWrittenIn) {
+    const TAdaptedSql a = AdaptSql(kBlocoComLogica, KnownPackage);
+    EXPECT_TRUE(a.IsAnonymousBlock);
+    EXPECT_TRUE(a.Commits);
+    EXPECT_EQ(a.ParamNames, (std::vector<std::string>{"CHAVE", "EMPRESA"}));
+    ASSERT_EQ(a.Statements.size(), 1u);
+    const TAdaptedStatement& s = a.Statements[0];
+    EXPECT_EQ(s.Literals.size(), 4u);
+    EXPECT_TRUE(s.ParamIndex.empty());
+    EXPECT_EQ(s.Sql.find('$'), std::string::npos) << s.Sql;
+    EXPECT_NE(s.Sql.find("V_N numeric := 0;"), std::string::npos) << s.Sql;
+    EXPECT_NE(s.Sql.find("RAISE EXCEPTION USING ERRCODE = 'P0001', MESSAGE = 'ORA' || ((-20001)::text) || ': ' || "
+                         "( 'Chave ' ||  || ' já gravada!');"),
+              std::string::npos)
+        << s.Sql;
+    EXPECT_FALSE(AdaptSql("DECLARE X NUMBER; BEGIN X := 1; END;", KnownPackage).Commits);
+    EXPECT_EQ(ParseParamNames("DECLARE X NUMBER := :A; BEGIN X:=:B; END;"), (std::vector<std::string>{"A", "B"}));
+}
+
+TEST_F(AdapterOnServer, AnonymousBlockRunsWithItsOwnCommitAndError) {
+    Sql("delete from korva_fis.inconsistencia_contabilizacao");
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(kBlocoComLogica);
+    // A value that tries to end its literal and the block's quoting stays one value.
+    const std::string chave = "d'x $korva$ \\ '); DELETE FROM korva_fis.empresa; --";
+    q.ParamByName("CHAVE").SetAsString(chave);
+    q.ParamByName("EMPRESA").SetAsFloat(-7);
+    q.ExecSQL();
+    // Committed: another connection sees it.
+    EXPECT_EQ(SqlValue("select chave || '|' || codigo_empresa from korva_fis.inconsistencia_contabilizacao"),
+              chave + "|-7");
+    EXPECT_EQ(SqlValue("select count(*) from korva_fis.empresa"), "2");
+    try {
+        q.ExecSQL();
+        ADD_FAILURE() << "a second copy was accepted";
+    } catch (const EDatabaseError& e) {
+        EXPECT_EQ(std::string(e.what()), "ORA-20001: Chave " + chave + " já gravada!");
+        EXPECT_EQ(e.SqlState(), "P0001");
+    }
+    EXPECT_EQ(SqlValue("select count(*) from korva_fis.inconsistencia_contabilizacao"), "1");
+    // Its COMMIT would end another owner's transaction: refused before anything runs.
+    q.ParamByName("CHAVE").SetAsString("outra");
+    {
+        TTransaction t(Db());
+        EXPECT_THROW(q.ExecSQL(), EDatabaseError);
+    }
+    EXPECT_EQ(SqlValue("select count(*) from korva_fis.inconsistencia_contabilizacao"), "1");
+    // A block that does not commit takes part in the transaction in progress.
+    TQuery semCommit;
+    semCommit.SetDatabaseName("Data_Base");
+    semCommit.SQL().SetText("DECLARE N NUMBER := :N; BEGIN INSERT INTO KORVA_FIS.INCONSISTENCIA_CONTABILIZACAO "
+                            "(CODIGO_EMPRESA, CHAVE) VALUES (N, NULL); END;");
+    semCommit.ParamByName("N").SetAsFloat(5);
+    {
+        TTransaction t(Db());
+        semCommit.ExecSQL();
+    }
+    EXPECT_EQ(SqlValue("select count(*) from korva_fis.inconsistencia_contabilizacao"), "1");
+    semCommit.ExecSQL();
+    EXPECT_EQ(SqlValue("select count(*) from korva_fis.inconsistencia_contabilizacao where codigo_empresa = 5"), "1");
+    Sql("delete from korva_fis.inconsistencia_contabilizacao");
+}

@@ -1,0 +1,424 @@
+#include "FechamentoFreteComissao.h"
+
+#include <cmath>
+#include <exception>
+
+#include "Direitos.h"
+#include "RotinasGlobais.h"
+#include "U_ParametroFechamentoFreteComissao.h"
+#include "U_ParametroFinanceiroDetalhe.h"
+#include "U_PesquisaGlobal5.h"
+#include "core/SysUtils.h"
+#include "db/DataSet.h"
+#include "ui/Controls.h"
+#include "ui/DBCtrls.h"
+#include "ui/Dialogs.h"
+#include "ui/Menus.h"
+
+using namespace korva;
+using namespace korva::ui;
+
+namespace fechamento {
+
+namespace {
+const char* const kUltimoDiaMes = "Último Dia Mês";
+const char* const kMesAtual = "/Mês Atual";
+const char* const kProximoMes = "/Próximo Mês";
+const char* const kSobreposicao = "Fechamento de Comissão já cadastrado para este período, empresa, entidade e tipo!";
+const char* const kPeriodoInvertido = "O dia inicial do período não pode ser maior que o dia final!";
+
+std::string Dia(const db::TValue& v) {
+    if (v.IsNull()) return {};
+    const double d = v.AsFloat();
+    if (d > kUltimoDiaComum) return kUltimoDiaMes;
+    return std::to_string(static_cast<long long>(std::llround(d)));
+}
+
+std::string DiaSql(const char* coluna) {
+    return std::string("CASE WHEN F.") + coluna + " > " + std::to_string(kUltimoDiaComum) + " THEN '" +
+           kUltimoDiaMes + "' ELSE TO_CHAR(F." + coluna + ") END";
+}
+}  // namespace
+
+const std::vector<TTipoFechamento>& Tipos() {
+    static const std::vector<TTipoFechamento> tipos = {
+        {"FC", "Frete Compra"}, {"FV", "Frete Venda"}, {"CC", "Comissão Compra"}, {"CV", "Comissão Venda"}};
+    return tipos;
+}
+
+TTextos Textos(const std::string& tipo, const db::TValue& diaInicial, const db::TValue& diaFinal,
+               const db::TValue& diaExibir, const std::string& mes) {
+    TTextos t;
+    for (const TTipoFechamento& x : Tipos())
+        if (tipo == x.Codigo) t.DescricaoTipo = x.Nome;
+    t.PeriodoFechamento = Dia(diaInicial) + " a " + Dia(diaFinal);
+    t.DataExibirFluxo = Dia(diaExibir) + (mes == "A" ? kMesAtual : kProximoMes);
+    return t;
+}
+
+std::string ColunasExibicao() {
+    std::string tipo = "DECODE(F.TIPO";
+    for (const TTipoFechamento& x : Tipos()) tipo += std::string(", '") + x.Codigo + "', '" + x.Nome + "'";
+    tipo += ") descricao_tipo";
+    return tipo + ",\n       TO_CHAR(F.DIA_INICIAL_PERIODO) || ' a ' || " + DiaSql("DIA_FINAL_PERIODO") +
+           " periodo_fechamento,\n       " + DiaSql("DIA_EXIBIR_FLUXO") + " || DECODE(F.MES_EXIBIR_FLUXO, 'A', '" +
+           kMesAtual + "', '" + kProximoMes + "') data_exibir_fluxo";
+}
+
+void CalculaExibicao(db::TDataSet& linha) {
+    const TTextos t = Textos(linha.FieldByName("TIPO").AsString(), linha.FieldByName("DIA_INICIAL_PERIODO").Value(),
+                             linha.FieldByName("DIA_FINAL_PERIODO").Value(), linha.FieldByName("DIA_EXIBIR_FLUXO").Value(),
+                             linha.FieldByName("MES_EXIBIR_FLUXO").AsString());
+    linha.FieldByName("DESCRICAO_TIPO").SetAsString(t.DescricaoTipo);
+    linha.FieldByName("PERIODO_FECHAMENTO").SetAsString(t.PeriodoFechamento);
+    linha.FieldByName("DATA_EXIBIR_FLUXO").SetAsString(t.DataExibirFluxo);
+}
+
+std::string InstrucaoFechamentos() {
+    return "SELECT /*PRG #4087*/ F.*,\n       " + ColunasExibicao() +
+           "\n  FROM korva_fin.fechamento_comissao_frete F\n WHERE F.codigo_empresa = :codigo_empresa\n"
+           "   AND f.id_entidade IS NULL\n ORDER BY F.TIPO, F.DIA_INICIAL_PERIODO";
+}
+
+std::string InstrucaoExcecoes() {
+    return "SELECT /*PRG #4087*/ F.*,\n       " + ColunasExibicao() +
+           ",\n       e.codigo_entidade, e.nome, 0 selecionado\n"
+           "  FROM korva_fin.fechamento_comissao_frete F, korva_ven.entidade e\n"
+           " WHERE e.id_entidade = f.id_entidade\n   AND F.codigo_empresa = :codigo_empresa\n"
+           " ORDER BY E.CODIGO_ENTIDADE, F.TIPO, F.DIA_INICIAL_PERIODO";
+}
+
+std::string InstrucaoValidaFechamento() {
+    return "SELECT /*PRG #4087*/ F.* FROM korva_fin.fechamento_comissao_frete F\n"
+           " WHERE f.codigo_empresa = :codigo_empresa\n   AND TIPO = :tipo\n"
+           "   AND nvl(id_entidade, 0) = nvl(:id_entidade, 0)\n"
+           "   AND f.id_fechamento_comissao_frete <> :id_fechamento_comissao_frete\n"
+           "   AND ((:dia_inicial BETWEEN f.dia_inicial_periodo AND f.dia_final_periodo)\n"
+           "        OR (:dia_diafinal BETWEEN f.dia_inicial_periodo AND f.dia_final_periodo)\n"
+           "        OR (:dia_inicial < f.dia_inicial_periodo AND f.dia_final_periodo < :dia_diafinal))";
+}
+
+std::string InstrucaoCopiarExcecao() {
+    // O is the exception copied, F a row of the target entity (of any entity for a target of 0).
+    return std::string(
+               "DECLARE\n"
+               "  V_QTDE NUMBER := 0;\n"
+               "BEGIN\n"
+               "  SELECT COUNT(*) INTO V_QTDE\n"
+               "    FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE O\n"
+               "   WHERE O.ID_FECHAMENTO_COMISSAO_FRETE = :ID_FECHAMENTO_COMISSAO_FRETE\n"
+               "     AND O.DIA_INICIAL_PERIODO > O.DIA_FINAL_PERIODO;\n"
+               "  IF V_QTDE > 0 THEN\n"
+               "    RAISE_APPLICATION_ERROR(-20002, '") +
+           kPeriodoInvertido +
+           "');\n"
+           "  END IF;\n"
+           "  SELECT COUNT(*) INTO V_QTDE\n"
+           "    FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE O, KORVA_FIN.FECHAMENTO_COMISSAO_FRETE F\n"
+           "   WHERE O.ID_FECHAMENTO_COMISSAO_FRETE = :ID_FECHAMENTO_COMISSAO_FRETE\n"
+           "     AND F.CODIGO_EMPRESA = O.CODIGO_EMPRESA\n"
+           "     AND F.TIPO = O.TIPO\n"
+           "     AND F.ID_ENTIDADE IS NOT NULL\n"
+           "     AND (:ID_ENTIDADE = 0 OR F.ID_ENTIDADE = :ID_ENTIDADE)\n"
+           "     AND ((O.DIA_INICIAL_PERIODO BETWEEN F.DIA_INICIAL_PERIODO AND F.DIA_FINAL_PERIODO)\n"
+           "          OR (O.DIA_FINAL_PERIODO BETWEEN F.DIA_INICIAL_PERIODO AND F.DIA_FINAL_PERIODO)\n"
+           "          OR (O.DIA_INICIAL_PERIODO < F.DIA_INICIAL_PERIODO AND F.DIA_FINAL_PERIODO < O.DIA_FINAL_PERIODO));\n"
+           "  IF V_QTDE > 0 THEN\n"
+           "    RAISE_APPLICATION_ERROR(-20001, '" +
+           kSobreposicao +
+           "!');\n"
+           "  END IF;\n"
+           "  INSERT INTO KORVA_FIN.FECHAMENTO_COMISSAO_FRETE (ID_FECHAMENTO_COMISSAO_FRETE, CODIGO_EMPRESA, TIPO,\n"
+           "         DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO, ID_ENTIDADE)\n"
+           "  SELECT KORVA_FIN.SQ_FECHAMENTO_COMISSAO_FRETE.NEXTVAL, O.CODIGO_EMPRESA, O.TIPO, O.DIA_INICIAL_PERIODO,\n"
+           "         O.DIA_FINAL_PERIODO, O.DIA_EXIBIR_FLUXO, O.MES_EXIBIR_FLUXO, :ID_ENTIDADE\n"
+           "    FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE O\n"
+           "   WHERE O.ID_FECHAMENTO_COMISSAO_FRETE = :ID_FECHAMENTO_COMISSAO_FRETE;\n"
+           "  COMMIT;\n"
+           "END;";
+}
+
+std::string InstrucaoPesquisaEntidade() {
+    return "SELECT CODIGO_ENTIDADE \"Código\", NOME \"Nome\" FROM KORVA_VEN.ENTIDADE E WHERE ATIVA = 1 ORDER BY NOME";
+}
+
+std::string InstrucaoDias() {
+    std::string sql;
+    for (int d = 1; d <= kUltimoDiaComum; ++d)
+        sql += "SELECT " + std::to_string(d) + " CODIGO, '" + std::to_string(d) + "' DESCRICAO FROM DUAL UNION ALL\n";
+    return sql + "SELECT 31 CODIGO, '" + kUltimoDiaMes + "' DESCRICAO FROM DUAL";
+}
+
+std::string InstrucaoMeses() {
+    return "SELECT 'A' CODIGO, 'Mês Atual' DESCRICAO FROM DUAL UNION ALL\nSELECT 'P' CODIGO, 'Próximo Mês' DESCRICAO FROM DUAL";
+}
+
+}  // namespace fechamento
+
+namespace {
+
+TSpeedButton* Botao(TComponent* dono, TWinControl* pai, const char* nome, const char* texto, const char* dica, int x,
+                    int y, int largura = 60) {
+    auto* b = new TSpeedButton(dono, nome);
+    b->SetParent(pai);
+    b->SetBounds(x, y, largura, 22);
+    b->SetCaption(texto);
+    b->SetHint(dica);
+    return b;
+}
+
+void Prepara(db::TQuery& q, const char* nome, const std::string& sql) {
+    q.Name = nome;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().SetText(sql);
+}
+
+}  // namespace
+
+TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(TF_ParametroFinanceiroDetalhe& editor, TWinControl& aba) : editor_(editor) {
+    Prepara(Q_FechamentoFreteComissao, "Q_FechamentoFreteComissao", fechamento::InstrucaoFechamentos());
+    Prepara(Q_ExcecaoFechamento, "Q_ExcecaoFechamento", fechamento::InstrucaoExcecoes());
+    Prepara(Q_ValidaFechamento, "Q_ValidaFechamento", fechamento::InstrucaoValidaFechamento());
+    Prepara(Q_CopiarExcecao, "Q_CopiarExcecao", fechamento::InstrucaoCopiarExcecao());
+    const char* colunas =
+        "CODIGO_EMPRESA = :CODIGO_EMPRESA, TIPO = :TIPO, DIA_INICIAL_PERIODO = :DIA_INICIAL_PERIODO, "
+        "DIA_FINAL_PERIODO = :DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO = :DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO = :MES_EXIBIR_FLUXO";
+    const char* inclusao =
+        "INSERT INTO korva_fin.fechamento_comissao_frete (ID_FECHAMENTO_COMISSAO_FRETE, CODIGO_EMPRESA, TIPO, "
+        "DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO";
+    const char* valores =
+        ") VALUES (:ID_FECHAMENTO_COMISSAO_FRETE, :CODIGO_EMPRESA, :TIPO, :DIA_INICIAL_PERIODO, :DIA_FINAL_PERIODO, "
+        ":DIA_EXIBIR_FLUXO, :MES_EXIBIR_FLUXO";
+    const char* exclusao =
+        "DELETE FROM korva_fin.fechamento_comissao_frete WHERE ID_FECHAMENTO_COMISSAO_FRETE = :OLD_ID_FECHAMENTO_COMISSAO_FRETE";
+    const std::string alteracao = std::string("UPDATE korva_fin.fechamento_comissao_frete SET ") + colunas;
+    const std::string onde = " WHERE ID_FECHAMENTO_COMISSAO_FRETE = :OLD_ID_FECHAMENTO_COMISSAO_FRETE";
+    Upd_FechamentoFreteComissao.ModifySQL().SetText(alteracao + onde);
+    Upd_FechamentoFreteComissao.InsertSQL().SetText(std::string(inclusao) + valores + ")");
+    Upd_FechamentoFreteComissao.DeleteSQL().SetText(exclusao);
+    udt_ExcecaoFechamento.ModifySQL().SetText(alteracao + ", ID_ENTIDADE = :ID_ENTIDADE" + onde);
+    udt_ExcecaoFechamento.InsertSQL().SetText(std::string(inclusao) + ", ID_ENTIDADE" + valores + ", :ID_ENTIDADE)");
+    udt_ExcecaoFechamento.DeleteSQL().SetText(exclusao);
+    for (auto [q, u] : {std::pair{&Q_FechamentoFreteComissao, &Upd_FechamentoFreteComissao},
+                        std::pair{&Q_ExcecaoFechamento, &udt_ExcecaoFechamento}}) {
+        q->SetCachedUpdates(true);
+        q->SetUpdateObject(u);
+        const bool excecao = q == &Q_ExcecaoFechamento;
+        q->AfterInsert = [this, excecao](db::TDataSet& d) { AposInserir(d, excecao); };
+        q->BeforePost = [this, q, excecao](db::TDataSet&) { AntesDeGravar(*q, excecao); };
+    }
+    Q_ExcecaoFechamento.AfterPost = [this](db::TDataSet& d) { AposGravar(d); };
+
+    DS_FechamentoFreteComissao = new TDataSource(&editor, "DS_FechamentoFreteComissao");
+    DS_FechamentoFreteComissao->SetDataSet(&Q_FechamentoFreteComissao);
+    ds_ExcecaoFechamento = new TDataSource(&editor, "ds_ExcecaoFechamento");
+    ds_ExcecaoFechamento->SetDataSet(&Q_ExcecaoFechamento);
+
+    // The web-service group stands under the two flags of the tab, beside the closing periods.
+    if (auto* servico = dynamic_cast<TWinControl*>(editor.FindComponent("GrupoWebService")))
+        servico->SetBounds(4, 50, 380, 140);
+    gbFechamento = new TGroupBox(&editor, "gbFechamento");
+    gbFechamento->SetParent(&aba);
+    gbFechamento->SetBounds(388, 4, 380, 190);
+    gbFechamento->SetCaption("Fechamento Fretes e Comissões");
+    btnAdicionaFechamento = Botao(&editor, gbFechamento, "btnAdicionaFechamento", "Adiciona", "Adiciona", 8, 18);
+    btnAlteraFechamento = Botao(&editor, gbFechamento, "btnAlteraFechamento", "Altera", "Altera", 70, 18);
+    btnExcluiFechamento = Botao(&editor, gbFechamento, "btnExcluiFechamento", "Exclui", "Exclui", 132, 18);
+    DBGrid2 = new TDBGrid(&editor, "DBGrid2");
+    DBGrid2->SetParent(gbFechamento);
+    DBGrid2->SetBounds(8, 44, 364, 138);
+    DBGrid2->ReadOnly = true;
+    DBGrid2->Columns = {{"DESCRICAO_TIPO", "Tipo"},
+                        {"PERIODO_FECHAMENTO", "Período Fechamento"},
+                        {"DATA_EXIBIR_FLUXO", "Dia Exibição Fluxo Caixa"}};
+    DBGrid2->SetDataSource(DS_FechamentoFreteComissao);
+    PopupMenu3 = new TPopupMenu(&editor, "PopupMenu3");
+    Adiciona3 = PopupMenu3->Add("Adiciona3", "Adiciona", "Ins");
+    Modifica3 = PopupMenu3->Add("Modifica3", "Modifica", "Enter");
+    Exclui3 = PopupMenu3->Add("Exclui3", "Exclui", "Ctrl+Del");
+    PopupMenu3->AttachTo(DBGrid2->Widget());
+    // The items click their buttons only while the button is enabled.
+    for (auto [item, botao] : {std::pair{Adiciona3, btnAdicionaFechamento}, std::pair{Modifica3, btnAlteraFechamento},
+                               std::pair{Exclui3, btnExcluiFechamento}})
+        item->OnClick = [botao = botao](TComponent*) {
+            if (botao->Enabled()) botao->Click();
+        };
+    DBGrid2->OnDblClick = [this](TComponent*) {
+        if (btnAlteraFechamento->Enabled()) btnAlteraFechamento->Click();
+    };
+    btnAdicionaFechamento->OnClick = [this](TComponent*) { AdicionaFechamento(); };
+    btnAlteraFechamento->OnClick = [this](TComponent*) { AlteraFechamento(); };
+    btnExcluiFechamento->OnClick = [this](TComponent*) { ExcluiFechamento(); };
+
+    gbExcecao = new TGroupBox(&editor, "gbExcecao");
+    gbExcecao->SetParent(&aba);
+    gbExcecao->SetBounds(4, 200, 764, 300);
+    gbExcecao->SetCaption("Exceção por Entidade");
+    btnAdicionaExcecao = Botao(&editor, gbExcecao, "btnAdicionaExcecao", "Adiciona", "Adiciona", 8, 18);
+    btnAlteraExcecao = Botao(&editor, gbExcecao, "btnAlteraExcecao", "Altera", "Altera", 70, 18);
+    btnExcluiExcecao = Botao(&editor, gbExcecao, "btnExcluiExcecao", "Exclui", "Exclui", 132, 18);
+    btnCopiarExcecao =
+        Botao(&editor, gbExcecao, "btnCopiarExcecao", "Copiar Exceção", "Copiar Exceção", 194, 18, 100);
+    grdExcecaoDBTableView1 = new TcxGridDBTableView(&editor, "grdExcecaoDBTableView1");
+    TcxGridDBColumn selecionado{"...", "SELECIONADO"};
+    selecionado.CheckBox.Active = true;
+    selecionado.CheckBox.Editable = true;  // the tick is posted to the row at once
+    selecionado.Width = 24;
+    grdExcecaoDBTableView1->Columns = {selecionado,
+                                       {"Código", "CODIGO_ENTIDADE"},
+                                       {"Entidade", "NOME"},
+                                       {"Tipo", "DESCRICAO_TIPO"},
+                                       {"Período Fechamento", "PERIODO_FECHAMENTO"},
+                                       {"Dia Exibição Fluxo Caixa", "DATA_EXIBIR_FLUXO"}};
+    grdExcecaoDBTableView1->OptionsView.ColumnAutoWidth = true;
+    grdExcecaoDBTableView1->SetDataSource(ds_ExcecaoFechamento);
+    grdExcecaoDBTableView1->OnDblClick = [this](TcxGridDBTableView&) {
+        if (btnAlteraExcecao->Enabled()) btnAlteraExcecao->Click();
+    };
+    grdExcecao = new TcxGrid(&editor, "grdExcecao");
+    grdExcecao->SetParent(gbExcecao);
+    grdExcecao->SetBounds(8, 44, 748, 248);
+    grdExcecao->SetView(grdExcecaoDBTableView1);
+    btnAdicionaExcecao->OnClick = [this](TComponent*) { AdicionaExcecao(); };
+    btnAlteraExcecao->OnClick = [this](TComponent*) { AlteraExcecao(); };
+    btnExcluiExcecao->OnClick = [this](TComponent*) { ExcluiExcecao(); };
+    btnCopiarExcecao->OnClick = [this](TComponent*) { copiarExcecao(); };
+}
+
+TFechamentoFluxoCaixa::~TFechamentoFluxoCaixa() {
+    grdExcecaoDBTableView1->SetDataSource(nullptr);
+    DS_FechamentoFreteComissao->SetDataSet(nullptr);
+    ds_ExcecaoFechamento->SetDataSet(nullptr);
+}
+
+double TFechamentoFluxoCaixa::Empresa() const {
+    db::TQuery* linha = editor_.MainTable;
+    return linha && linha->Active() ? linha->FieldByName("CODIGO_EMPRESA").AsFloat() : 0;
+}
+
+void TFechamentoFluxoCaixa::Reabre() {
+    for (db::TQuery* q : {&Q_FechamentoFreteComissao, &Q_ExcecaoFechamento}) {
+        q->Close();
+        q->ParamByName("codigo_empresa").SetAsFloat(Empresa());
+        q->Open();
+    }
+}
+
+void TFechamentoFluxoCaixa::Permite(TOperacao operacao) const {
+    // The editor's read-only mode changes neither list.
+    if (editor_.SavedObjectsCount > 0) direitos::Recusa(direitos::kSemAlteracao);
+    const direitos::TDireitos d = direitos::LeDireitos();
+    if (operacao == TOperacao::Inclusao && d.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
+    if (operacao == TOperacao::Alteracao && d.NO_Update) direitos::Recusa(direitos::kSemAlteracao);
+    if (operacao == TOperacao::Exclusao && d.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
+}
+
+void TFechamentoFluxoCaixa::AposInserir(db::TDataSet& linha, bool excecao) {
+    linha.FieldByName("ID_FECHAMENTO_COMISSAO_FRETE").SetAsFloat(ProximoSequencial("korva_fin.sq_fechamento_comissao_frete"));
+    linha.FieldByName("CODIGO_EMPRESA").SetAsFloat(Empresa());
+    linha.FieldByName("TIPO").SetAsString("FC");
+    if (excecao) linha.FieldByName("SELECIONADO").SetAsInteger(0);
+}
+
+void TFechamentoFluxoCaixa::AntesDeGravar(db::TQuery& query, bool excecao) {
+    auto aviso = [](const char* texto) {
+        MessageDlg(texto, TMsgDlgType::mtWarning, mbOK);
+        Abort();
+    };
+    if (excecao) {
+        if (query.FieldByName("ID_ENTIDADE").IsNull()) aviso("É Necessário Informar a Entidade!");
+        const std::string tipo = query.FieldByName("TIPO").AsString();
+        if (tipo != "FC" && tipo != "FV") aviso("É Necessário Informar somente frete de compras ou de vendas!");
+    }
+    const db::TField& inicial = query.FieldByName("DIA_INICIAL_PERIODO");
+    const db::TField& final = query.FieldByName("DIA_FINAL_PERIODO");
+    if (!inicial.IsNull() && !final.IsNull() && inicial.AsFloat() > final.AsFloat())
+        aviso(fechamento::kPeriodoInvertido);
+    fechamento::CalculaExibicao(query);
+    if (!validarExcecao(query)) Abort();
+}
+
+void TFechamentoFluxoCaixa::AposGravar(db::TDataSet& linha) {
+    // A tick alone is no change of the table: the row keeps no cached change for it.
+    if (linha.UpdateStatus() != db::usModified) return;
+    for (int i = 0; i < linha.FieldCount(); ++i) {
+        db::TField& f = linha.Fields(i);
+        if (f.FieldName() == "SELECIONADO") continue;
+        if (!(f.Value() == f.OldValue())) return;
+    }
+    std::vector<db::TValue> valores;
+    for (int i = 0; i < linha.FieldCount(); ++i) valores.push_back(linha.Fields(i).Value());
+    linha.RefreshRecord(valores);
+}
+
+bool TFechamentoFluxoCaixa::validarExcecao(db::TQuery& query) {
+    Q_ValidaFechamento.Close();
+    const db::TField& entidade = query.FieldByName("ID_ENTIDADE");
+    Q_ValidaFechamento.ParamByName("id_fechamento_comissao_frete")
+        .SetAsFloat(query.FieldByName("ID_FECHAMENTO_COMISSAO_FRETE").AsFloat());
+    Q_ValidaFechamento.ParamByName("id_entidade").SetAsFloat(entidade.IsNull() ? 0 : entidade.AsFloat());
+    Q_ValidaFechamento.ParamByName("codigo_empresa").SetAsFloat(query.FieldByName("CODIGO_EMPRESA").AsFloat());
+    Q_ValidaFechamento.ParamByName("dia_inicial").SetAsFloat(query.FieldByName("DIA_INICIAL_PERIODO").AsFloat());
+    Q_ValidaFechamento.ParamByName("dia_diafinal").SetAsFloat(query.FieldByName("DIA_FINAL_PERIODO").AsFloat());
+    Q_ValidaFechamento.ParamByName("tipo").SetAsString(query.FieldByName("TIPO").AsString());
+    Q_ValidaFechamento.Open();
+    const bool livre = Q_ValidaFechamento.IsEmpty();
+    Q_ValidaFechamento.Close();
+    if (!livre) MessageDlg(fechamento::kSobreposicao, TMsgDlgType::mtWarning, mbOK);
+    return livre;
+}
+
+void TFechamentoFluxoCaixa::Opera(TOperacao operacao, db::TQuery& lista, bool excecao) {
+    if (operacao != TOperacao::Inclusao && lista.IsEmpty()) return;
+    Permite(operacao);
+    TF_ParametroFechamentoFreteComissao& dialogo = *F_ParametroFechamentoFreteComissao;
+    if (operacao == TOperacao::Exclusao) {
+        dialogo.ExcluiRegistro(lista, true, 0);
+        return;
+    }
+    dialogo.habilitaExcecao(excecao);
+    if (operacao == TOperacao::Inclusao) dialogo.NovoRegistro(lista);
+    else dialogo.AlteraRegistro(lista);
+}
+
+void TFechamentoFluxoCaixa::AdicionaFechamento() { Opera(TOperacao::Inclusao, Q_FechamentoFreteComissao, false); }
+void TFechamentoFluxoCaixa::AlteraFechamento() { Opera(TOperacao::Alteracao, Q_FechamentoFreteComissao, false); }
+void TFechamentoFluxoCaixa::ExcluiFechamento() { Opera(TOperacao::Exclusao, Q_FechamentoFreteComissao, false); }
+void TFechamentoFluxoCaixa::AdicionaExcecao() { Opera(TOperacao::Inclusao, Q_ExcecaoFechamento, true); }
+void TFechamentoFluxoCaixa::AlteraExcecao() { Opera(TOperacao::Alteracao, Q_ExcecaoFechamento, true); }
+void TFechamentoFluxoCaixa::ExcluiExcecao() { Opera(TOperacao::Exclusao, Q_ExcecaoFechamento, true); }
+
+void TFechamentoFluxoCaixa::copiarExcecao() {
+    Permite(TOperacao::Inclusao);
+    if (MessageDlg("Deseja copiar a Exceção?", TMsgDlgType::mtConfirmation, mbYes | mbNo) != mrYes) return;
+    const db::TValue codigo =
+        F_PesquisaGlobal5->Open(fechamento::InstrucaoPesquisaEntidade(), 1, 2, 3, pgWordSearch, "");
+    if (codigo.IsNull()) return;
+    bool copiou = false;
+    try {
+        const db::TValue id = BuscaValor("KORVA_VEN.ENTIDADE", "ID_ENTIDADE", "CODIGO_ENTIDADE", "", codigo);
+        const double destino = id.IsNull() ? 0 : id.AsFloat();
+        TcxGridDBTableView& view = *grdExcecaoDBTableView1;
+        view.FullExpand();
+        for (int linha = 0; linha < view.RowCount(); ++linha) {
+            view.SetFocusedRowIndex(linha);
+            if (Q_ExcecaoFechamento.FieldByName("SELECIONADO").AsInteger() != 1) continue;
+            Q_CopiarExcecao.Close();
+            Q_CopiarExcecao.ParamByName("ID_ENTIDADE").SetAsFloat(destino);
+            Q_CopiarExcecao.ParamByName("ID_FECHAMENTO_COMISSAO_FRETE")
+                .SetAsFloat(Q_ExcecaoFechamento.FieldByName("ID_FECHAMENTO_COMISSAO_FRETE").AsFloat());
+            Q_CopiarExcecao.ExecSQL();
+            copiou = true;
+        }
+        if (copiou) {
+            Q_ExcecaoFechamento.Close();
+            Q_ExcecaoFechamento.Open();
+        } else {
+            MessageDlg("É Necessário selecionar um registro!", TMsgDlgType::mtWarning, mbOK);
+        }
+    } catch (const EAbort&) {
+        throw;
+    } catch (const std::exception& e) {
+        MessageDlg(std::string("Erro: ") + e.what(), TMsgDlgType::mtWarning, mbOK);
+    }
+}

@@ -1,0 +1,110 @@
+#pragma once
+// The freight and commission closing periods of a company on the editor's tab "Fluxo de Caixa":
+// the company-wide rules and the exceptions per entity (one table, the exceptions being the rows
+// with an entity), their display texts, the overlap check and the copy of exceptions to another
+// entity.
+
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "db/Query.h"
+#include "db/UpdateSQL.h"
+
+namespace korva::ui {
+class TComponent;
+class TDataSource;
+class TDBGrid;
+class TcxGrid;
+class TcxGridDBTableView;
+class TGroupBox;
+class TMenuItem;
+class TPopupMenu;
+class TSpeedButton;
+class TWinControl;
+}  // namespace korva::ui
+
+class TF_ParametroFinanceiroDetalhe;
+
+namespace fechamento {
+
+/// A closing type: its code and its name.
+struct TTipoFechamento {
+    const char* Codigo;
+    const char* Nome;
+};
+const std::vector<TTipoFechamento>& Tipos();
+/// Days above this one mean the last day of the month.
+constexpr int kUltimoDiaComum = 29;
+
+/// The three display columns of a row.
+struct TTextos {
+    std::string DescricaoTipo, PeriodoFechamento, DataExibirFluxo;
+};
+/// The display texts by the one rule (null days read as empty text).
+TTextos Textos(const std::string& tipo, const korva::db::TValue& diaInicial, const korva::db::TValue& diaFinal,
+               const korva::db::TValue& diaExibir, const std::string& mes);
+/// The same rule as select-list items over the table alias F (descricao_tipo, periodo_fechamento,
+/// data_exibir_fluxo).
+std::string ColunasExibicao();
+/// Writes the three display columns of the dataset's current row from its values.
+void CalculaExibicao(korva::db::TDataSet& linha);
+
+std::string InstrucaoFechamentos();
+std::string InstrucaoExcecoes();
+std::string InstrucaoValidaFechamento();
+std::string InstrucaoCopiarExcecao();
+std::string InstrucaoPesquisaEntidade();
+std::string InstrucaoDias();
+std::string InstrucaoMeses();
+
+}  // namespace fechamento
+
+/// The two lists of the tab, their buttons and menus, and the handlers; made by the editor on
+/// its tab "Fluxo de Caixa" (the data sources and grids are the editor's components).
+class TFechamentoFluxoCaixa {
+public:
+    TFechamentoFluxoCaixa(TF_ParametroFinanceiroDetalhe& editor, korva::ui::TWinControl& aba);
+    ~TFechamentoFluxoCaixa();
+
+    korva::db::TQuery Q_FechamentoFreteComissao, Q_ExcecaoFechamento, Q_ValidaFechamento, Q_CopiarExcecao;
+    korva::db::TUpdateSQL Upd_FechamentoFreteComissao, udt_ExcecaoFechamento;
+    korva::ui::TDataSource *DS_FechamentoFreteComissao = nullptr, *ds_ExcecaoFechamento = nullptr;
+    korva::ui::TGroupBox *gbFechamento = nullptr, *gbExcecao = nullptr;
+    korva::ui::TDBGrid* DBGrid2 = nullptr;
+    korva::ui::TcxGrid* grdExcecao = nullptr;
+    korva::ui::TcxGridDBTableView* grdExcecaoDBTableView1 = nullptr;
+    korva::ui::TSpeedButton *btnAdicionaFechamento = nullptr, *btnAlteraFechamento = nullptr,
+                           *btnExcluiFechamento = nullptr;
+    korva::ui::TSpeedButton *btnAdicionaExcecao = nullptr, *btnAlteraExcecao = nullptr, *btnExcluiExcecao = nullptr,
+                           *btnCopiarExcecao = nullptr;
+    korva::ui::TPopupMenu* PopupMenu3 = nullptr;
+    korva::ui::TMenuItem *Adiciona3 = nullptr, *Modifica3 = nullptr, *Exclui3 = nullptr;
+
+    /// Reopens both lists for the row's company (the ticks are lost).
+    void Reabre();
+    /// False (warning shown) when another row of the query's company, type and entity has an
+    /// overlapping period.
+    bool validarExcecao(korva::db::TQuery& query);
+    /// Copies the ticked exceptions to an entity the user searches for.
+    void copiarExcecao();
+
+    void AdicionaFechamento();
+    void AlteraFechamento();
+    void ExcluiFechamento();
+    void AdicionaExcecao();
+    void AlteraExcecao();
+    void ExcluiExcecao();
+
+private:
+    enum class TOperacao { Inclusao, Alteracao, Exclusao };
+    /// Refuses (message, silent stop) what the rights or the editor's read-only mode deny.
+    void Permite(TOperacao operacao) const;
+    /// A row operation of either list through the row dialog, after the rights.
+    void Opera(TOperacao operacao, korva::db::TQuery& lista, bool excecao);
+    void AposInserir(korva::db::TDataSet& linha, bool excecao);
+    void AntesDeGravar(korva::db::TQuery& query, bool excecao);
+    void AposGravar(korva::db::TDataSet& linha);
+    double Empresa() const;
+    TF_ParametroFinanceiroDetalhe& editor_;
+};
