@@ -2,6 +2,10 @@
 
 #include <algorithm>
 
+#include <QEvent>
+#include <QKeyEvent>
+#include <QWidget>
+
 #include "RotinasGlobais.h"
 #include "U_ParametroFinanceiroDetalhe.h"
 #include "U_ParametroFinanceiroDetalheEmpenho.h"
@@ -12,6 +16,7 @@
 #include "db/DataSet.h"
 #include "db/Transaction.h"
 #include "lang/SiLang.h"
+#include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
@@ -55,7 +60,23 @@ ui::TDBGrid* Grade(TComponent* dono, ui::TWinControl* pai, const char* nome, ui:
     return g;
 }
 
-bool Editando(const db::TDataSet& ds) { return ds.State() == db::dsEdit || ds.State() == db::dsInsert; }
+// Ins on a grid is its menu's "Adiciona": the record form's own menu holds Ins ("Novo") for the
+// whole window, which would make the key ambiguous and run neither, so the grid takes it.
+class InsDaGrade final : public QObject {
+public:
+    InsDaGrade(QWidget* grade, ui::TMenuItem* item) : QObject(grade), item_(item) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+        auto* ke = static_cast<QKeyEvent*>(event);
+        if (ke->key() != Qt::Key_Insert || ke->modifiers() != Qt::NoModifier || !item_->Enabled()) return false;
+        event->accept();
+        if (event->type() == QEvent::KeyPress) ui::RunHandler(item_, [this] { item_->Click(); });
+        return true;
+    }
+
+private:
+    ui::TMenuItem* item_;
+};
 
 }  // namespace
 
@@ -157,6 +178,7 @@ TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) 
     DBGrid1->ReadOnly = true;
     DBGrid1->OnTitleClick = ordena;
     pesquisa::AnexaMenu(editor_.PopupMenu2, DBGrid1);
+    DBGrid1->Widget()->installEventFilter(new InsDaGrade(DBGrid1->Widget(), editor_.Adiciona1));
     editor_.Adiciona1->OnClick = [this](TComponent*) { AdicionaEmpenhoClick(); };
     editor_.Modifica1->OnClick = [this](TComponent*) { ModificaEmpenhoClick(); };
     editor_.Exclui1->OnClick = [this](TComponent*) { ExcluiEmpenhoClick(); };
@@ -173,6 +195,7 @@ TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) 
     ExcluiDia1 = PopupMenu4->Add("ExcluiDia1", "&Exclui", "Ctrl+Del");
     ModificaDia1->SetVisible(false);
     pesquisa::AnexaMenu(PopupMenu4, gridDiasVectoFixo);
+    gridDiasVectoFixo->Widget()->installEventFilter(new InsDaGrade(gridDiasVectoFixo->Widget(), AdicionaDia1));
     btnAdicionaDia = Botao(&editor_, GrupoDiasFixos, "btnAdicionaDia", "Adiciona", 196, 18);
     btnExcluiDia = Botao(&editor_, GrupoDiasFixos, "btnExcluiDia", "Exclui", 196, 44);
     btnAdicionaDia->SetEnabled(false);

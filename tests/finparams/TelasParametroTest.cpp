@@ -126,4 +126,41 @@ TEST_F(TelasParametroTest, CommitmentDialogTypedAndSaved) {
     EXPECT_TRUE(messages.Shown().empty());
 }
 
+
+// The grids' keys: Ins adds a day in the day grid (the record form's own Ins, "Novo", does not
+// take it) and opens the commitment dialog from the commitment grid; Ctrl+Del asks to delete.
+TEST_F(TelasParametroTest, TheGridsKeys) {
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    int estado = -1;
+    size_t perguntas = 0;
+    std::string dialogo;
+    QuandoAbrir([&] {
+        TF_ParametroFinanceiroDetalhe* d = F_ParametroFinanceiroDetalhe;
+        Ativa(d->Window());
+        d->PageControl1->SetActivePage(d->TabVencimentos);
+        QTest::qWait(50);
+        d->FocusControl(d->SubListas->gridDiasVectoFixo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+        estado = d->SubListas->Q_DiaVectoFixo.State();
+        d->SubListas->Q_DiaVectoFixo.Cancel();
+        messages.Answer(ui::mrNo);
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Delete, Qt::ControlModifier);
+        perguntas = messages.Shown().size();
+        d->FocusControl(d->SubListas->DBGrid1);
+        QuandoAbrir([&] {
+            dialogo = QApplication::activeModalWidget()->windowTitle().toStdString();
+            F_ParametroFinanceiroDetalheEmpenho->MainTable->Cancel();
+            QApplication::activeModalWidget()->hide();
+        });
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Insert);
+        d->MainTable->Cancel();
+        d->Window()->hide();
+    });
+    F_ParametroFinanceiro->B_Altera->Click();
+    EXPECT_EQ(estado, db::dsInsert);
+    EXPECT_EQ(perguntas, 1u);
+    EXPECT_EQ(dialogo, "Detalhes Empenho");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.parametros_dias_fixos_vecto where codigo_empresa = 1"), "2");
+}
+
 }  // namespace
