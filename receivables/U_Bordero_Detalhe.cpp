@@ -706,8 +706,12 @@ void TF_Bordero_Detalhe::PreencheVariaveisFormula(xls::TWorkbook& planilha, db::
     }
 }
 
+std::string TF_Bordero_Detalhe::ArquivoPlanilhaDoUsuario() {
+    return CaminhoPastaPrivada(kPastaPlanilha) + "/calculos_juros_dd.xls";
+}
+
 void TF_Bordero_Detalhe::GravaPlanilha() {
-    if (!GravaArquivoPlanilha()) return;
+    if (!GravaArquivoPlanilha() || ArquivoPlanilha.empty()) return;
     try {
         PastaPrivada(kPastaPlanilha, "da planilha de juros");
         GravaPorSubstituicao(ArquivoPlanilha, [this](const std::string& temporario) { XLS->SaveToFile(temporario); });
@@ -873,7 +877,7 @@ void TF_Bordero_Detalhe::FormShow(TComponent* Sender) {
     Rastro.push_back("FormShow");
     FirstTabField = edtEmpresa;
     TF_DetailGrid2::FormShow(Sender);
-    ArquivoPlanilha = CaminhoPastaPrivada(kPastaPlanilha) + "/calculos_juros_dd.xls";
+    ArquivoPlanilha = ArquivoPlanilhaDoUsuario();
     vMensagem = false;
     db::TQuery& titulos = *lista_->Q_Titulo_Receber;
     titulos.Close();

@@ -177,6 +177,8 @@ public:
     /// Where the interest workbook is written: "calculos_juros_dd.xls" in the user's private
     /// folder "korva-juros" (`PastaPrivada`), replaced by rename; never through a link.
     std::string ArquivoPlanilha;
+    /// The interest workbook's file in the user's private folder (the path only).
+    static std::string ArquivoPlanilhaDoUsuario();
 
     /// The handlers and queries the screen ran, in order (for tests; emptied by them).
     std::vector<std::string> Rastro;

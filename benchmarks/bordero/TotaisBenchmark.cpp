@@ -49,6 +49,7 @@ struct TFixture {
         d.MainTable = F_Bordero->Q_Bordero.get();
         d.MainTable->Edit();
         d.NumEditProdutoFinanceiroExit(d.NumEditProdutoFinanceiro);  // the product query open
+        d.ArquivoPlanilha = TF_Bordero_Detalhe::ArquivoPlanilhaDoUsuario();  // as the show names it
     }
     void ReabreTitulos() {
         db::TQuery& t = *F_Bordero->Q_Titulo_Receber;
