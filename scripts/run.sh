@@ -6,6 +6,7 @@
 #
 # PLUGIN chooses the library and its screen (default bordalis):
 #   bordalis   libBordalis.so, ex_bordero: the bordereau list
+#   paramira   libParamira.so, Ex_ParametroFinanceiro: the financial-parameter list
 # The rest goes to korva-host as it stands (e.g. --user CONSULTA, --language 3, --company 2,
 # --headless, --close-after 10).
 #
@@ -21,7 +22,8 @@ plugin=bordalis
 if [ $# -gt 0 ] && [[ "$1" != -* ]]; then plugin=$1; shift; fi
 case "$plugin" in
   bordalis) target=Bordalis; library=libs/bordalis/libBordalis.so; screen=ex_bordero ;;
-  *) echo "run.sh: unknown plug-in '$plugin' (known: bordalis)" >&2; exit 2 ;;
+  paramira) target=Paramira; library=libs/paramira/libParamira.so; screen=Ex_ParametroFinanceiro ;;
+  *) echo "run.sh: unknown plug-in '$plugin' (known: bordalis, paramira)" >&2; exit 2 ;;
 esac
 
 bash scripts/install-deps.sh

@@ -147,6 +147,24 @@ TEST_F(KorvaHostTest, TheBordereauListInARealWindowClosedByItsBound) {
     EXPECT_GT(TextoDoBotaoNovo(lista), 10);
 }
 
+TEST_F(KorvaHostTest, TheParameterListInARealWindowWithItsRows) {
+    const auto picture = testfoto::PastaDoTeste() / "parametros.png";
+    auto [rc, out] = HostOnX("--close-after 2 --picture " + Quote(picture.string()) + " screen " +
+                             Quote(KORVA_PARAMIRA) + " Ex_ParametroFinanceiro");
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("korva-host: screen PARAMETRO_FINANCEIRO"), std::string::npos) << out;
+    EXPECT_NE(out.find("korva-host: time is up: closing the windows"), std::string::npos) << out;
+    EXPECT_NE(out.find("korva-host: Ex_ParametroFinanceiro returned"), std::string::npos) << out;
+    EXPECT_NE(out.find("korva-host: LibExit done"), std::string::npos) << out;
+    EXPECT_NE(out.find("korva-host: unloaded"), std::string::npos) << out;
+    EXPECT_EQ(out.find("sem tela"), std::string::npos) << out;
+    QImage lista(QString::fromStdString(picture.string()));
+    ASSERT_FALSE(lista.isNull()) << out;
+    // The demo row of company 1, selected: the dark selection bar across the grid.
+    EXPECT_GT(testfoto::Conta(lista, QRect(0, 60, lista.width(), lista.height() - 60), QColor(10, 36, 106), 40), 1000);
+    EXPECT_GT(TextoDoBotaoNovo(lista), 10);
+}
+
 TEST_F(KorvaHostTest, AScreenRunEndsOnSigtermWithLibExitAndADeniedUsersRights) {
     const auto picture = testfoto::PastaDoTeste() / "consulta.png";
     // No bound of its own: timeout's SIGTERM ends it, the windows closed as a user would.

@@ -11,7 +11,11 @@
 #include <functional>
 
 #include <memory>
+#include <set>
 #include <string>
+
+#include <QApplication>
+#include <QWidget>
 
 #include "HostSession.h"
 #include "PluginLibrary.h"
@@ -139,6 +143,43 @@ TEST_F(PluginsTest, BothLibrariesInOneProcessKeepTheirOwnState) {
     // The host's session survives both: the libraries only attached to it.
     EXPECT_TRUE(host->Connected());
     EXPECT_EQ(SessionRows(), 0);
+}
+
+// The built libraries side by side in one process, both lists shown modeless: each window is its
+// own library's, each library keeps its session and language, and unloading one takes its window
+// only.
+TEST_F(PluginsTest, BothScreensModelessInOneProcessEachKeepingItsOwnState) {
+    host::TPluginLibrary bordalis, paramira;
+    bordalis.Load(KORVA_BORDALIS_SONDA);
+    paramira.Load(KORVA_PARAMIRA_SONDA);
+    host::WriteSessionRows(*host, {{"LANGUAGE", "3"}});
+    bordalis.DBSync(host->Handle());
+    host::WriteSessionRows(*host, {{"LANGUAGE", "1"}});
+    paramira.DBSync(host->Handle());
+    bordalis.CallScreen("ex_bordero", false);
+    paramira.CallScreen("Ex_ParametroFinanceiro", false);
+    auto janelas = [] {
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        std::multiset<std::string> t;
+        for (QWidget* w : QApplication::topLevelWidgets())
+            if (w->isVisible()) t.insert(w->windowTitle().toStdString());
+        return t;
+    };
+    EXPECT_EQ(janelas().count("Parâmetros Financeiro"), 1u);
+    EXPECT_EQ(janelas().size(), 2u);
+    EXPECT_EQ(Parte(Estado(bordalis), "idioma"), "3");
+    EXPECT_EQ(Parte(Estado(paramira), "idioma"), "1");
+    EXPECT_NE(Parte(Estado(bordalis), "app"), Parte(Estado(paramira), "app"));
+    // Its windows go with its application object at unload; the other's stay.
+    bordalis.LibExit();
+    bordalis.Unload();
+    EXPECT_EQ(janelas(), (std::multiset<std::string>{"Parâmetros Financeiro"}));
+    EXPECT_EQ(Parte(Estado(paramira), "conectado"), "1");
+    EXPECT_EQ(Parte(Estado(paramira), "idioma"), "1");
+    paramira.LibExit();
+    paramira.Unload();
+    EXPECT_TRUE(janelas().empty());
+    EXPECT_TRUE(host->Connected());
 }
 
 // What the library's load wrote on stderr, where a failed step of its unit table reports itself.
