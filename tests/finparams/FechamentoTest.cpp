@@ -27,6 +27,7 @@
 #include "ui/DBEditors.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
+#include "ui/Menus.h"
 
 using namespace korva;
 using namespace korva::ui;
@@ -491,6 +492,31 @@ TEST_F(FechamentoTest, PicturesOfTheTabAndOfTheExceptionDialog) {
         });
         l.btnAlteraExcecao->Click();
     });
+}
+
+// The pop-up items and the double clicks act only while their buttons are enabled.
+TEST_F(FechamentoTest, MenuItemsAndDoubleClicksFollowTheirButtons) {
+    Editor([&](TF_ParametroFinanceiroDetalhe&, TFechamentoFluxoCaixa& l) {
+        const size_t antes = runner.Ran().size();
+        runner.Then([](TForm& f) { f.Close(); });
+        l.Modifica3->Click();
+        EXPECT_EQ(runner.Ran().size(), antes + 1);
+        EXPECT_EQ(runner.Ran().back(), "TF_ParametroFechamentoFreteComissao");
+        l.btnAlteraFechamento->SetEnabled(false);
+        l.btnAlteraExcecao->SetEnabled(false);
+        l.Modifica3->Click();
+        l.DBGrid2->OnDblClick(l.DBGrid2);
+        l.grdExcecaoDBTableView1->OnDblClick(*l.grdExcecaoDBTableView1);
+        EXPECT_EQ(runner.Ran().size(), antes + 1);
+        l.btnAlteraExcecao->SetEnabled(true);
+        runner.Then([](TForm& f) {
+            EXPECT_TRUE(static_cast<TF_ParametroFechamentoFreteComissao&>(f).pnlEntidade->Visible());
+            f.Close();
+        });
+        l.grdExcecaoDBTableView1->OnDblClick(*l.grdExcecaoDBTableView1);
+        EXPECT_EQ(runner.Ran().size(), antes + 2);
+    });
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 class CopiaTest : public FechamentoTest {
