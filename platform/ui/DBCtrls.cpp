@@ -1071,10 +1071,32 @@ void TcxGridDBTableView::DataChanged(db::TDataEvent event, const db::TField*) {
     }
 }
 
-TcxGrid::TcxGrid(TComponent* owner, std::string name) : TWinControl(owner, std::move(name), new QTableView) {
+namespace {
+
+// The pack's table: paints the view's text for no rows over an empty data area.
+class TTabelaPacote final : public QTableView {
+public:
+    std::function<std::string()> TextoVazio;
+
+protected:
+    void paintEvent(QPaintEvent* event) override {
+        QTableView::paintEvent(event);
+        const std::string texto = TextoVazio ? TextoVazio() : std::string();
+        if (texto.empty()) return;
+        QPainter p(viewport());
+        p.setPen(QColor(128, 128, 128));
+        p.drawText(viewport()->rect().adjusted(4, 8, -4, 0), Qt::AlignHCenter | Qt::AlignTop,
+                   QString::fromStdString(texto));
+    }
+};
+
+}  // namespace
+
+TcxGrid::TcxGrid(TComponent* owner, std::string name) : TWinControl(owner, std::move(name), new TTabelaPacote) {
     SetTabStop(true);
     auto* view = static_cast<QTableView*>(Widget());
     view->setHorizontalHeader(new BandedHeader(view));
+    static_cast<TTabelaPacote*>(view)->TextoVazio = [this] { return EmptyTextShown(); };
     auto* model = new DataSetModel(
         view, [this] { return view_ ? view_->DataSet() : nullptr; },
         [this] {
@@ -1195,6 +1217,11 @@ int TcxGrid::RowCount() const { return model_->rowCount(); }
 
 std::vector<TcxGridBandShown> TcxGrid::BandsShown() const {
     return static_cast<const BandedHeader*>(static_cast<QTableView*>(Widget())->horizontalHeader())->Bands();
+}
+
+std::string TcxGrid::EmptyTextShown() const {
+    if (!view_ || RowCount() > 0) return {};
+    return view_->OptionsView.NoDataToDisplayInfoText;
 }
 
 }  // namespace korva::ui

@@ -406,6 +406,8 @@ struct TcxGridTableOptionsView {
     /// The columns share the grid's width (a column with a width of its own keeps it); otherwise
     /// each keeps its own (fitted) width.
     bool ColumnAutoWidth = false;
+    /// Shown in grey at the top of the data area while the view has no rows (none: nothing).
+    std::string NoDataToDisplayInfoText;
 };
 
 class TcxGridDBTableView : public TComponent, public TDataLink {
@@ -489,6 +491,8 @@ public:
     int RowCount() const;
     /// The band captions drawn now, left to right (none for a view without bands).
     std::vector<TcxGridBandShown> BandsShown() const;
+    /// The text the data area shows now: the view's text for no rows while it has none, else "".
+    std::string EmptyTextShown() const;
 
 private:
     void Reload();

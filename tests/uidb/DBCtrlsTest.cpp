@@ -181,6 +181,51 @@ TEST_F(DBCtrlsTest, PackGridCurrentRowFollowsTheRecordBothWays) {
     EXPECT_TRUE(grid->CellDraw(0, 0).Selected);
 }
 
+// A view's text for no rows stands in grey at the top of its empty data area, and only there.
+TEST_F(DBCtrlsTest, PackGridShowsItsTextWhileItHasNoRows) {
+    db::TQuery vazia;
+    vazia.SetDatabaseName("Data_Base");
+    vazia.SQL().Add("select codigo_empresa, razao_social from korva_fis.empresa where codigo_empresa = :c");
+    vazia.ParamByName("c").SetAsInteger(1);
+    vazia.Open();
+    auto* fonte = new TDataSource(form, "DS_Vazia");
+    fonte->SetDataSet(&vazia);
+    auto* view = new TcxGridDBTableView(form, "vazioView");
+    view->Columns = {{"Empresa", "CODIGO_EMPRESA"}, {"Nome", "RAZAO_SOCIAL"}};
+    view->OptionsView.NoDataToDisplayInfoText = "<Sem dados para exibição>";
+    view->SetDataSource(fonte);
+    auto* grid = new TcxGrid(form, "grdVazio");
+    grid->SetParent(form);
+    grid->SetBounds(0, 0, 320, 120);
+    grid->SetView(view);
+    form->Show();
+    // Grey pixels in the first lines of the data area.
+    auto cinza = [&] {
+        QTest::qWait(20);
+        const QImage foto = grid->Widget()->grab().toImage();
+        int n = 0;
+        for (int y = 24; y < std::min(54, foto.height()); ++y)
+            for (int x = 0; x < foto.width(); ++x) {
+                const QColor c = foto.pixelColor(x, y);
+                if (std::abs(c.red() - 128) < 40 && std::abs(c.green() - 128) < 40 && std::abs(c.blue() - 128) < 40) ++n;
+            }
+        return n;
+    };
+    EXPECT_EQ(grid->EmptyTextShown(), "");
+    const int comLinha = cinza();
+    vazia.Close();
+    vazia.ParamByName("c").SetAsInteger(99);
+    vazia.Open();
+    EXPECT_EQ(grid->RowCount(), 0);
+    EXPECT_EQ(grid->EmptyTextShown(), "<Sem dados para exibição>");
+    EXPECT_GT(cinza(), comLinha + 30);
+    // Without a text of its own the view shows nothing.
+    view->OptionsView.NoDataToDisplayInfoText.clear();
+    EXPECT_EQ(grid->EmptyTextShown(), "");
+    EXPECT_LT(cinza(), 5);
+    view->SetDataSource(nullptr);
+}
+
 // A check-box column is the grid's one editable cell: a click or Space writes the other value
 // through edit and post; a read-only grid edits nothing.
 TEST_F(DBCtrlsTest, CheckBoxColumnTicksByClickAndSpace) {
