@@ -297,6 +297,7 @@ TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner)
     CriaControles();
     SubListas = std::make_unique<TSubListasParametro>(*this);
     FechamentoFluxo = std::make_unique<TFechamentoFluxoCaixa>(*this, *TabFluxoCaixa);
+    CriaFactoring();
     FirstTabField = DBEdit1;
     // Creation: the base's, then the row dialogs.
     OnCreate = [this](TComponent* s) {
@@ -314,6 +315,7 @@ TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner)
 }
 
 TF_ParametroFinanceiroDetalhe::~TF_ParametroFinanceiroDetalhe() {
+    LiberaFactoring();
     SubListas.reset();  // the row dialogs go first
     FreeAndNil(F_ParametroFechamentoFreteComissao);
     FechamentoFluxo.reset();
@@ -1272,6 +1274,7 @@ void TF_ParametroFinanceiroDetalhe::FormShow(TComponent* Sender) {
     habilitaControleVencimentoDiasFixos(Vale1("UTILIZA_CTRL_VECTO_DIAS_FIXOS"));
     PesquisarConta = false;
     PesquisarContaAcPagar = false;
+    AbreDuplicataFactoring();
     RegraCaixa("OBRIG_APROV_RECEBER_MANUAIS");
     PageAcordos->SetActivePage(TabAcordoReceber);
     HabilitaAutoTextoPagar(Vale1("APROVACAO_LIQ_CANCEL_PAGAR"));

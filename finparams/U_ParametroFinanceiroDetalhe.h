@@ -9,6 +9,7 @@
 
 #include "C_ParametroFinanceiro.h"
 #include "db/Query.h"
+#include "db/UpdateSQL.h"
 
 namespace korva::ui {
 class TCheckBox;
@@ -22,6 +23,10 @@ class TRadioButton;
 class TSpeedButton;
 class TTabSheet;
 class TWinControl;
+class TcxGrid;
+class TcxGridDBTableView;
+class TMenuItem;
+class TPopupMenu;
 }  // namespace korva::ui
 
 class TSubListasParametro;
@@ -89,7 +94,33 @@ public:
     /// The rule of a check box, run when its value changes (by the column it edits).
     void RegraCaixa(const std::string& coluna);
 
+    // The factoring exceptions of the row ("Negociação Desconto Título"), each written by its
+    // dialog at once; adding or changing one saves the parameter row first.
+    korva::db::TQuery Q_DuplicataFactoring;
+    korva::db::TUpdateSQL UPD_DuplicataFactoring;
+    korva::ui::TDataSource* DS_DuplicataFactoring = nullptr;
+    korva::ui::TcxGrid* GridFactoring = nullptr;
+    korva::ui::TcxGridDBTableView* GridFactoringDBTableView = nullptr;
+    korva::ui::TSpeedButton *BTN_AdicionarFactoring = nullptr, *BTN_AlterarFactoring = nullptr,
+                            *BTN_ExcluirFactoring = nullptr;
+    korva::ui::TPopupMenu* PopupMenuFactoring = nullptr;
+    korva::ui::TMenuItem *AdicionaFactoring1 = nullptr, *ModificaFactoring1 = nullptr, *ExcluiFactoring1 = nullptr;
+    bool FactoringJaCadastrado(double codigoFactoring, double idParametro);
+    void AbreDuplicataFactoring();
+    /// Each needs its right (add: insert, change: update, delete: delete) and changes nothing
+    /// on an existing row without the update right, also when run without its button.
+    void BTN_AdicionarFactoringClick(korva::ui::TComponent* Sender);
+    void BTN_AlterarFactoringClick(korva::ui::TComponent* Sender);
+    void BTN_ExcluirFactoringClick(korva::ui::TComponent* Sender);
+
 private:
+    void CriaFactoring();
+    void LiberaFactoring();
+    void HabilitaFactoring();
+    void DuplicataFactoringBeforePost(korva::db::TDataSet& DataSet);
+    /// Saves the row being edited (every check of a save) and puts it back into edit.
+    void GravaParametroAntes();
+    double IdParametro() const;
     void CriaControles();
     bool Editando() const;
     bool Vale1(const char* coluna) const;

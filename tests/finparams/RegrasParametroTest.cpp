@@ -2,21 +2,10 @@
 // stand-in: each rule passing and failing (message, kind, buttons, the page and the control the
 // editor is asked to bring forward), their order, the values earlier rules wrote, the company
 // checks; then through the live editor.
-#include <gtest/gtest.h>
-
-#include <functional>
-#include <set>
-
 #include <QDialog>
 
-#include "Biblioteca.h"
+#include "ParametrosTeste.h"
 #include "RegrasParametro.h"
-#include "TestDb.h"
-#include "U_ParametroFinanceiro.h"
-#include "U_ParametroFinanceiroDetalhe.h"
-#include "core/SysUtils.h"
-#include "db/Query.h"
-#include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
@@ -48,51 +37,14 @@ public:
 const TMsgDlgType kAviso = TMsgDlgType::mtWarning, kErro = TMsgDlgType::mtError,
                   kSimples = TMsgDlgType::mtCustom, kPergunta = TMsgDlgType::mtConfirmation;
 
-class RegrasTest : public ::testing::Test {
+class RegrasTest : public ParametrosTeste {
 protected:
-    static void SetUpTestSuite() {
-        fresh = std::make_unique<testdb::TFreshDatabase>("regrasparametro");
-        admin = fresh->OpenDatabase("Admin");
-    }
-    static void TearDownTestSuite() {
-        admin.reset();
-        fresh.reset();
-    }
-    static void Sql(const std::string& sql) { admin->Execute(sql); }
     void SetUp() override {
-        frame::InicializaBiblioteca();
-        host = fresh->OpenDatabase("HostDatabase");
-        frame::DBSync(host->Handle());
-        SetMessageService(&messages);
-        SetModalRunner(&runner);
-        Usuario("TESTE");
-        Application()->CreateForm(F_ParametroFinanceiro);
-        F_ParametroFinanceiro->DoShow();
+        ParametrosTeste::SetUp();
         F_ParametroFinanceiro->VisaoEditor = &visao;
-        ASSERT_TRUE(Lista().Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
     }
-    void TearDown() override {
-        if (F_ParametroFinanceiro) {
-            Lista().Cancel();
-            Lista().CancelUpdates();
-        }
-        Sql("delete from korva_fin.parametros where codigo_empresa <> 1");
-        FreeAndNil(F_ParametroFinanceiro);
-        SetMessageService(nullptr);
-        SetModalRunner(nullptr);
-        frame::LibExit();
-        frame::FinalizaBiblioteca();
-        host.reset();
-    }
-    void Usuario(const std::string& usuario) {
-        host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO('" + usuario +
-                      "'); KORVA.PKG_KORVA.SET_PROGRAMA('PARAMETRO_FINANCEIRO'); END;");
-    }
-    db::TQuery& Lista() { return F_ParametroFinanceiro->MainTable; }
-    db::TField& F(const char* coluna) { return Lista().FieldByName(coluna); }
-    void Poe(const char* coluna, const db::TValue& v) { F(coluna).SetValue(v); }
-    void Anula(const char* coluna) { F(coluna).Clear(); }
-    // Posts company 1's row after `muda`; true when the post went through.
+    // Posts company 1's row after `muda`, the boxes answered from `respostas`; true when the
+    // post went through.
     bool Grava(const std::function<void()>& muda, std::vector<TModalResult> respostas = {}) {
         messages.Clear();
         for (TModalResult r : respostas) messages.Answer(r);
@@ -118,11 +70,6 @@ protected:
         Lista().CancelUpdates();
     }
 
-    static inline std::unique_ptr<testdb::TFreshDatabase> fresh;
-    static inline std::unique_ptr<db::TDatabase> admin;
-    std::unique_ptr<db::TDatabase> host;
-    TScriptedMessageService messages;
-    TScriptedModalRunner runner;
     TVisaoRoteiro visao;
 };
 
@@ -612,11 +559,7 @@ TEST_F(RegrasTest, TheLiveEditorBringsTheControlForwardAndStaysOnTheRow) {
     F_ParametroFinanceiro->B_Altera->Click();
     EXPECT_TRUE(rodou);
     EXPECT_EQ(F_ParametroFinanceiroDetalhe, nullptr);
-    db::TQuery q;
-    q.SetDatabaseName("Admin");
-    q.SQL().Add("select obrig_aprov_receber_manuais from korva_fin.parametros where codigo_empresa = 1");
-    q.Open();
-    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+    EXPECT_EQ(Valor("select obrig_aprov_receber_manuais from korva_fin.parametros where codigo_empresa = 1"), "1");
     Sql("update korva_fin.parametros set obrig_aprov_receber_manuais = null where codigo_empresa = 1");
 }
 
@@ -641,9 +584,5 @@ TEST_F(RegrasTest, ANewRowForACompanyWithARowFocusesTheCompany) {
         d.Window()->hide();
     });
     F_ParametroFinanceiro->B_Novo->Click();
-    db::TQuery q;
-    q.SetDatabaseName("Admin");
-    q.SQL().Add("select count(*) from korva_fin.parametros where codigo_empresa = 1");
-    q.Open();
-    EXPECT_EQ(q.Fields(0).AsInteger(), 1);
+    EXPECT_EQ(Valor("select count(*) from korva_fin.parametros where codigo_empresa = 1"), "1");
 }

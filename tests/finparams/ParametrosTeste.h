@@ -1,0 +1,88 @@
+#pragma once
+// The fixture of the financial-parameter tests that work on the list's own row: the stand-in's
+// copy, the library started on the host connection, scripted boxes and modal windows, the list
+// open on company 1's row, the user and the rights of the screen PARAMETRO_FINANCEIRO.
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "Biblioteca.h"
+#include "TestDb.h"
+#include "U_ParametroFinanceiro.h"
+#include "U_ParametroFinanceiroDetalhe.h"
+#include "core/SysUtils.h"
+#include "db/Query.h"
+#include "ui/Application.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+
+class ParametrosTeste : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        fresh = std::make_unique<korva::testdb::TFreshDatabase>(
+            ::testing::UnitTest::GetInstance()->current_test_suite()->name());
+        admin = fresh->OpenDatabase("Admin");
+    }
+    static void TearDownTestSuite() {
+        admin.reset();
+        fresh.reset();
+    }
+    static void Sql(const std::string& sql) { admin->Execute(sql); }
+    static std::string Valor(const std::string& sql) {
+        korva::db::TQuery q;
+        q.SetDatabaseName("Admin");
+        q.SQL().Add(sql);
+        q.Open();
+        return q.IsEmpty() || q.Fields(0).IsNull() ? std::string() : q.Fields(0).AsString();
+    }
+    void SetUp() override {
+        korva::frame::InicializaBiblioteca();
+        host = fresh->OpenDatabase("HostDatabase");
+        korva::frame::DBSync(host->Handle());
+        korva::ui::SetMessageService(&messages);
+        korva::ui::SetModalRunner(&runner);
+        Direitos(0, 0, 0);
+        Usuario("TESTE");
+        korva::ui::Application()->CreateForm(F_ParametroFinanceiro);
+        F_ParametroFinanceiro->DoShow();
+        ASSERT_TRUE(Lista().Locate("CODIGO_EMPRESA", {korva::db::TValue(int64_t{1})}));
+    }
+    void TearDown() override {
+        if (F_ParametroFinanceiro) {
+            Lista().Cancel();
+            Lista().CancelUpdates();
+        }
+        FreeAndNil(F_ParametroFinanceiro);
+        korva::ui::SetMessageService(nullptr);
+        korva::ui::SetModalRunner(nullptr);
+        korva::frame::LibExit();
+        korva::frame::FinalizaBiblioteca();
+        host.reset();
+        Sql("delete from korva_fin.parametros where codigo_empresa <> 1");
+        Sql("delete from korva.usuario_permissao where usuario = 'TESTE'");
+    }
+    void Usuario(const std::string& usuario) {
+        host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO('" + usuario +
+                      "'); KORVA.PKG_KORVA.SET_PROGRAMA('PARAMETRO_FINANCEIRO'); END;");
+    }
+    /// The rights of the test user on the screen (1: denied).
+    static void Direitos(int semInclusao, int semAlteracao, int semExclusao) {
+        Sql("delete from korva.usuario_permissao where usuario = 'TESTE'");
+        Sql("insert into korva.usuario_permissao (usuario, programa, no_insert, no_update, no_delete) values ('TESTE', "
+            "'PARAMETRO_FINANCEIRO', " + std::to_string(semInclusao) + ", " + std::to_string(semAlteracao) + ", " +
+            std::to_string(semExclusao) + ")");
+    }
+    korva::db::TQuery& Lista() { return F_ParametroFinanceiro->MainTable; }
+    korva::db::TField& F(const char* coluna) { return Lista().FieldByName(coluna); }
+    void Poe(const char* coluna, const korva::db::TValue& v) { F(coluna).SetValue(v); }
+    void Anula(const char* coluna) { F(coluna).Clear(); }
+
+    static inline std::unique_ptr<korva::testdb::TFreshDatabase> fresh;
+    static inline std::unique_ptr<korva::db::TDatabase> admin;
+    std::unique_ptr<korva::db::TDatabase> host;
+    korva::ui::TScriptedMessageService messages;
+    korva::ui::TScriptedModalRunner runner;
+};
