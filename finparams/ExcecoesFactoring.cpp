@@ -6,6 +6,7 @@
 
 #include "Direitos.h"
 #include "RotinasGlobais.h"
+#include "SubListasParametro.h"
 #include "U_ParametroDuplicataFactoring.h"
 #include "core/SysUtils.h"
 #include "db/DataSet.h"
@@ -90,6 +91,7 @@ void TF_ParametroFinanceiroDetalhe::CriaFactoring() {
     ModificaFactoring1->OnClick = [this](TComponent*) { BTN_AlterarFactoring->Click(); };
     ExcluiFactoring1->OnClick = [this](TComponent*) { BTN_ExcluirFactoring->Click(); };
     PopupMenuFactoring->AttachTo(GridFactoring->Widget());
+    InsAdicionaDaGrade(*GridFactoring, AdicionaFactoring1);
     HabilitaFactoring();
 
     F_ParametroDuplicataFactoring = new TF_ParametroDuplicataFactoring(this, DS_DuplicataFactoring);

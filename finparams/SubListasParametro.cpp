@@ -80,6 +80,10 @@ private:
 
 }  // namespace
 
+void InsAdicionaDaGrade(ui::TWinControl& grade, ui::TMenuItem* item) {
+    grade.Widget()->installEventFilter(new InsDaGrade(grade.Widget(), item));
+}
+
 TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) : editor_(editor) {
     // Commitments.
     Q_Parametros_Empenho.SetDatabaseName("Data_Base");
@@ -178,7 +182,7 @@ TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) 
     DBGrid1->ReadOnly = true;
     DBGrid1->OnTitleClick = ordena;
     pesquisa::AnexaMenu(editor_.PopupMenu2, DBGrid1);
-    DBGrid1->Widget()->installEventFilter(new InsDaGrade(DBGrid1->Widget(), editor_.Adiciona1));
+    InsAdicionaDaGrade(*DBGrid1, editor_.Adiciona1);
     editor_.Adiciona1->OnClick = [this](TComponent*) { AdicionaEmpenhoClick(); };
     editor_.Modifica1->OnClick = [this](TComponent*) { ModificaEmpenhoClick(); };
     editor_.Exclui1->OnClick = [this](TComponent*) { ExcluiEmpenhoClick(); };
@@ -195,7 +199,7 @@ TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) 
     ExcluiDia1 = PopupMenu4->Add("ExcluiDia1", "&Exclui", "Ctrl+Del");
     ModificaDia1->SetVisible(false);
     pesquisa::AnexaMenu(PopupMenu4, gridDiasVectoFixo);
-    gridDiasVectoFixo->Widget()->installEventFilter(new InsDaGrade(gridDiasVectoFixo->Widget(), AdicionaDia1));
+    InsAdicionaDaGrade(*gridDiasVectoFixo, AdicionaDia1);
     btnAdicionaDia = Botao(&editor_, GrupoDiasFixos, "btnAdicionaDia", "Adiciona", 196, 18);
     btnExcluiDia = Botao(&editor_, GrupoDiasFixos, "btnExcluiDia", "Exclui", 196, 44);
     btnAdicionaDia->SetEnabled(false);

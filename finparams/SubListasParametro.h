@@ -21,9 +21,14 @@ class TGroupBox;
 class TMenuItem;
 class TPopupMenu;
 class TSpeedButton;
+class TWinControl;
 }  // namespace korva::ui
 
 class TF_ParametroFinanceiroDetalhe;
+
+/// Ins on a grid of the editor runs `item` (its menu's add) while the item is enabled: the record
+/// form's own menu holds Ins for the whole window, which would make the key run neither.
+void InsAdicionaDaGrade(korva::ui::TWinControl& grade, korva::ui::TMenuItem* item);
 
 class TSubListasParametro {
 public:

@@ -435,7 +435,13 @@ TEST_F(FactoringTest, PictureOfTheDialogAndOfTheEmptyList) {
             messages.Answer(mrNo);
             f.B_SairClick(f.B_Sair);
         });
-        d.BTN_AdicionarFactoringClick(d.BTN_AdicionarFactoring);
+        // Ins on the grid is the menu's add (the record form's window-wide Ins left aside).
+        d.Window()->show();
+        d.PageControl1->SetActivePage(d.TabGeral);
+        d.PageGeral->SetActivePage(d.Find<TTabSheet>("TabNegociacao"));
+        d.FocusControl(d.GridFactoring);
+        QTest::keyClick(d.GridFactoring->Widget(), Qt::Key_Insert);
+        EXPECT_EQ(runner.Ran().size(), 2u);
         // The list emptied shows its text in grey.
         Sql("delete from korva_fin.desconto_duplicata_factoring where id_parametro = 1");
         d.AbreDuplicataFactoring();
