@@ -20,8 +20,7 @@
 #include "DataModule_Library.h"
 #include "Exports.h"
 #include "HostSession.h"
-#include "Lifetime.h"
-#include "TestDb.h"
+#include "PedidoFixture.h"
 #include "U_Bordero.h"
 #include "U_Bordero_Detalhe.h"
 #include "U_Erro.h"
@@ -43,30 +42,12 @@ namespace {
 
 void Clica(ui::TControl* botao) { static_cast<QAbstractButton*>(botao->Widget())->click(); }
 
-class PedidoTipicoTest : public ::testing::Test {
+class PedidoTipicoTest : public pedido::TPedidoFixture {
 protected:
+    PedidoTipicoTest() : TPedidoFixture("pedido_") {}
     void SetUp() override {
         ::setenv("KORVA_PLANILHA_JUROS", "0", 1);
-        fresh = std::make_unique<testdb::TFreshDatabase>(
-            std::string("pedido_") + ::testing::UnitTest::GetInstance()->current_test_info()->name());
-        host = fresh->OpenDatabase("HostDatabase");
-        conferencia = fresh->OpenDatabase("Conferencia");
-        // The server's clock and the local one, pinned together.
-        conferencia->Execute("create or replace function oracle.sysdate() returns oracle.date language sql as "
-                             "$$ select '2025-03-21 10:00:00'::oracle.date $$");
-        frame::SetRelogioLocal(&relogio);
-        ui::SetMessageService(&messages);
-        ui::SetModalRunner(&runner);
-    }
-    void TearDown() override {
-        if (DataModule_Library) LibExit();
-        biblioteca.reset();  // the unload
-        ui::SetMessageService(nullptr);
-        ui::SetModalRunner(nullptr);
-        frame::SetRelogioLocal(nullptr);
-        conferencia.reset();
-        host.reset();
-        fresh.reset();
+        TPedidoFixture::SetUp();
     }
 
     // The host's part, in its order, around the user's work on the list (`lista`).
@@ -89,28 +70,9 @@ protected:
         EXPECT_EQ(DataModule_Library, nullptr);
     }
 
-    std::string Conferido(const std::string& sql) {
-        db::TQuery c;
-        c.SetDatabaseName("Conferencia");
-        c.SQL().Add(sql);
-        c.Open();
-        return c.IsEmpty() ? std::string("<nenhuma>") : c.Fields(0).AsString();
-    }
     std::string Bordero(const std::string& chave, const std::string& colunas) {
         return Conferido("select " + colunas + " from korva_fin.bordero where sequencial_bordero = " + chave);
     }
-    std::vector<std::string> Mensagens() const {
-        std::vector<std::string> out;
-        for (const ui::TMessageRequest& m : messages.Shown()) out.push_back(m.Text);
-        return out;
-    }
-
-    TFixedClock relogio{EncodeDateTime({2025, 3, 21, 10, 0, 0, 0})};
-    std::unique_ptr<testdb::TFreshDatabase> fresh;
-    std::unique_ptr<db::TDatabase> host, conferencia;
-    std::unique_ptr<libs::TLibraryLifetime> biblioteca;
-    ui::TScriptedMessageService messages;
-    ui::TScriptedModalRunner runner;
 };
 
 TEST_F(PedidoTipicoTest, OHostAbreAListaModalEFechaABiblioteca) {
