@@ -1,5 +1,6 @@
 #include "U_ParametroFinanceiroDetalhe.h"
 
+#include <algorithm>
 #include <cctype>
 
 #include "FechamentoFreteComissao.h"
@@ -270,6 +271,12 @@ std::string SemSufixo(const std::string& coluna) {
     return i == std::string::npos ? coluna : coluna.substr(0, i);
 }
 
+// The window fits a 1024x768 screen with its frame; the settlement tab's groups leave the room
+// below them to the inner page control, whose agreement tabs hold four rows.
+constexpr int kLarguraJanela = 1000, kAlturaJanela = 720;
+constexpr int kTopoAbas = 86, kAlturaGruposLiquidacao = 388, kTopoLinhasLiquidacao = kAlturaGruposLiquidacao + 8,
+              kTopoAbasLiquidacao = kTopoLinhasLiquidacao + 46;
+
 const char* const kBlocos[] = {"BV_BLOQUEIO_PENDENCIAS",  "BV_BLOQUEIO_CHQ_SEM_FUNDO",   "BV_BLOQUEIO_PROTESTOS",
                                "BV_BLOQUEIO_SOCIOS_ADM",  "BV_BLOQUEIO_ENDERECO",        "BV_BLOQUEIO_REC_FALENCIA",
                                "BV_BLOQUEIO_CONSULTAS",   "BV_BLOQUEIO_ACOES_JUDICIAIS", "BV_BLOQUEIO_PARTIC_EMPRESAS"};
@@ -279,7 +286,7 @@ const char* const kBlocos[] = {"BV_BLOQUEIO_PENDENCIAS",  "BV_BLOQUEIO_CHQ_SEM_F
 TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner)
     : TCF_ParametroFinanceiroDetalhe(owner, "F_ParametroFinanceiroDetalhe") {
     SetCaption("Detalhe Parâmetro Financeiro");
-    SetClientSize(780, 680);
+    SetClientSize(kLarguraJanela, kAlturaJanela);
     Qr_MotivoBloqueio.Name = "Qr_MotivoBloqueio";
     Qr_MotivoBloqueio.SetDatabaseName("Data_Base");
     Qr_MotivoBloqueio.SQL().Add(
@@ -351,7 +358,9 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
 
     PageControl1 = new TPageControl(this, "PageControl1");
     PageControl1->SetParent(this);
-    PageControl1->SetBounds(0, 86, 780, 594);
+    PageControl1->SetBounds(0, kTopoAbas, kLarguraJanela, kAlturaJanela - kTopoAbas);
+    // The room a tab sheet gives its controls (the page control's frame and tab bar taken off).
+    const int larguraAba = kLarguraJanela - 6, alturaAba = kAlturaJanela - kTopoAbas - 30;
 
     // Pages: the main tabs, their inner page controls and groups.
     std::map<std::string, TWinControl*> paginas;
@@ -367,7 +376,8 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
             TWinControl* dono = paginas.at(pai.substr(1));
             grupo->SetParent(dono);
             const int n = coluna[pai.substr(1) + "#grupos"]++;
-            grupo->SetBounds(4 + n * 384, 4, 380, pai == "#Liquidacao" ? 412 : 400);
+            const int largura = (larguraAba - 12) / 2;
+            grupo->SetBounds(4 + n * (largura + 4), 4, largura, pai == "#Liquidacao" ? kAlturaGruposLiquidacao : 400);
             grupo->SetCaption(p.Titulo);
             pagina = grupo;
         } else {
@@ -375,15 +385,19 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
             if (!interna) {
                 interna = new TPageControl(this, std::string("Page") + pai);
                 interna->SetParent(paginas.at(pai));
-                interna->SetBounds(2, pai == "Liquidacao" ? 488 : 2, 770,
-                                   pai == "Liquidacao" ? 78 : pai == "Acordos" ? 50 : 560);
+                const int topo = pai == "Liquidacao" ? kTopoAbasLiquidacao : 2;
+                const int largura = pai == "Acordos" ? larguraAba - 12 : larguraAba - 4;
+                const int altura = pai == "Liquidacao" ? alturaAba - topo - 2
+                                   : pai == "Acordos"  ? alturaAba - kTopoAbasLiquidacao - 34
+                                                       : alturaAba - 4;
+                interna->SetBounds(2, topo, largura, altura);
             }
             pagina = new TTabSheet(this, std::string("Tab") + p.Chave, interna);
         }
         pagina->SetCaption(p.Titulo);
         paginas[p.Chave] = pagina;
         proximaLinha[p.Chave] = pai == "#Liquidacao" || (!pai.empty() && pai[0] == '#') ? 18 : 6;
-        if (p.Chave == std::string("Liquidacao")) proximaLinha[p.Chave] = 420;
+        if (p.Chave == std::string("Liquidacao")) proximaLinha[p.Chave] = kTopoLinhasLiquidacao;
     }
     TabCobranca = static_cast<TTabSheet*>(paginas["Cobranca"]);
     TabLiquidacao = static_cast<TTabSheet*>(paginas["Liquidacao"]);
@@ -413,9 +427,9 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
             x = 0;
             y += 20;
         }
-        const int largura = pagina->Width() > 0 ? pagina->Width() : 760;
-        const bool estreito = largura < 400;
-        const int xRotulo = 8, xControle = estreito ? 150 : 330;
+        const int largura = pagina->Width() > 0 ? pagina->Width() : larguraAba;
+        const bool estreito = largura < 520;
+        const int xRotulo = 8, xControle = estreito ? 172 : 372;
         auto rotulo = [&](const std::string& texto) {
             auto* l = new TLabel(this, "Label_" + nome);
             l->SetParent(pagina);
@@ -443,12 +457,14 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
                 c->SetCaption(d.Rotulo);
                 c->OnClick = [this, campo](TComponent*) { RegraCaixa(campo); };
                 controle = c;
+                // The box and its caption's room (the byte count is a little generous on accents),
+                // so a box leaves free what stands beside it on the page.
+                const int w = 28 + 6 * static_cast<int>(std::string(d.Rotulo).size());
                 if (emLinha) {
-                    const int w = std::string(d.Rotulo).size() > 14 ? 150 : std::string(d.Rotulo).size() > 9 ? 96 : 64;
                     c->SetBounds(xRotulo + x, y, w, 18);
                     x += w;
                 } else {
-                    c->SetBounds(xRotulo, y, largura - 16, 18);
+                    c->SetBounds(xRotulo, y, std::min(w, largura - 16), 18);
                     y += 20;
                 }
                 break;
@@ -539,6 +555,16 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
         controles_[nome] = controle;
     }
 
+    // On the settlement tab the compensation flag stands beside the withdrawal flag, under the
+    // payables group, so the inner page control below keeps the room of its four-row tabs.
+    {
+        TControl* gera = controles_.at("GERAR_INSTRUCAO_BAIXA_BANCO");
+        TControl* compensa = controles_.at("UTILIZA_COMPENSACAO_FINANCEIRA");
+        const int x = paginas.at("Pagar")->Left() + 8;
+        gera->SetBounds(gera->Left(), gera->Top(), x - gera->Left() - 8, gera->Height());
+        compensa->SetBounds(x, gera->Top(), larguraAba - x - 8, compensa->Height());
+    }
+
     // The history period: the radio buttons beside the dates and days of the group "Clientes".
     TWinControl* clientes = paginas.at("Clientes");
     // "Desde"/"Anterior à" and "Até"/"Após" are two pairs: the second one on a panel of its own.
@@ -561,11 +587,17 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
     rbApos = radio("rbApos", "Após", fim, 24);
     lbDiasInicio = new TLabel(this, "lbDiasInicio");
     lbDiasInicio->SetParent(clientes);
-    lbDiasInicio->SetBounds(460, controles_.at("DIA_INICIO_HISTORICO_CLIENTE")->Top() + 3, 120, 13);
+    {
+        TControl* dias = controles_.at("DIA_INICIO_HISTORICO_CLIENTE");
+        lbDiasInicio->SetBounds(dias->Left() + dias->Width() + 8, dias->Top() + 3, 120, 13);
+    }
     lbDiasInicio->SetCaption("dias da data atual.");
     lbDiasFim = new TLabel(this, "lbDiasFim");
     lbDiasFim->SetParent(clientes);
-    lbDiasFim->SetBounds(460, controles_.at("DIA_FIM_HISTORICO_CLIENTE")->Top() + 3, 120, 13);
+    {
+        TControl* dias = controles_.at("DIA_FIM_HISTORICO_CLIENTE");
+        lbDiasFim->SetBounds(dias->Left() + dias->Width() + 8, dias->Top() + 3, 120, 13);
+    }
     lbDiasFim->SetCaption("dias da data atual.");
     for (const char* c : {"DATA_INICIO_HISTORICO_CLIENTE", "DIA_INICIO_HISTORICO_CLIENTE", "DATA_FIM_HISTORICO_CLIENTE",
                           "DIA_FIM_HISTORICO_CLIENTE"})

@@ -18,6 +18,7 @@
 #include <vector>
 
 #include "Biblioteca.h"
+#include "CaptionCheck.h"
 #include "DataModule_Library.h"
 #include "Fotos.h"
 #include "JanelasModais.h"
@@ -116,6 +117,11 @@ TEST_F(EditorTelaTest, EveryTabInARealWindow) {
         int n = 0;
         auto foto = [&](QTabWidget* abas, int i, const std::string& prefixo) {
             QTest::qWait(50);
+            // What this tab shows: no caption cut, no control over another or cut by its group.
+            const std::string aba = NomeDaAba(principal->tabText(principal->currentIndex())) + "/" +
+                                    NomeDaAba(abas->tabText(i));
+            for (const std::string& c : testui::CutCaptions(janela)) ADD_FAILURE() << aba << ": " << c;
+            for (const std::string& c : testui::OverlappingControls(janela)) ADD_FAILURE() << aba << ": " << c;
             const QImage img = janela->grab().toImage();
             ++n;
             const std::string nome = (n < 10 ? "0" : "") + std::to_string(n) + "-" + prefixo + NomeDaAba(abas->tabText(i));

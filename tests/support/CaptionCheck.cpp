@@ -3,6 +3,7 @@
 #include <QAbstractButton>
 #include <QCheckBox>
 #include <QFontMetrics>
+#include <QFrame>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
@@ -105,6 +106,44 @@ std::vector<std::string> CutCaptions(const QWidget* window) {
                 if (t.isEmpty()) continue;
                 Check(out, w, t, fm.horizontalAdvance(t) + margin, header->sectionSize(i), "width");
             }
+        }
+    }
+    return out;
+}
+
+namespace {
+
+// A widget whose children are laid out by the form's own code, not by the widget.
+bool Recipiente(const QWidget* w) {
+    if (qobject_cast<const QGroupBox*>(w)) return true;
+    const char* cls = w->metaObject()->className();
+    return qstrcmp(cls, "QWidget") == 0 || qstrcmp(cls, "QFrame") == 0;
+}
+
+}  // namespace
+
+std::vector<std::string> OverlappingControls(const QWidget* window) {
+    std::vector<std::string> out;
+    QList<const QWidget*> recipientes{window};
+    for (const QWidget* w : window->findChildren<QWidget*>())
+        if (w->isVisibleTo(window) && Recipiente(w)) recipientes.push_back(w);
+    for (const QWidget* pai : recipientes) {
+        std::vector<const QWidget*> filhos;
+        for (QObject* o : pai->children()) {
+            auto* w = qobject_cast<const QWidget*>(o);
+            if (!w || w->isWindow() || !w->isVisibleTo(window) || w->width() <= 0 || w->height() <= 0) continue;
+            // A bevel is a line drawn along an edge, over what it borders.
+            if (auto* f = qobject_cast<const QFrame*>(w);
+                f && (f->frameShape() == QFrame::HLine || f->frameShape() == QFrame::VLine))
+                continue;
+            filhos.push_back(w);
+        }
+        for (size_t i = 0; i < filhos.size(); ++i) {
+            if (!pai->rect().contains(filhos[i]->geometry()))
+                out.push_back(Name(filhos[i]) + " is cut by " + Name(pai));
+            for (size_t j = i + 1; j < filhos.size(); ++j)
+                if (filhos[i]->geometry().intersects(filhos[j]->geometry()))
+                    out.push_back(Name(filhos[i]) + " overlaps " + Name(filhos[j]));
         }
     }
     return out;

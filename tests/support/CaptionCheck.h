@@ -14,6 +14,12 @@ namespace korva::testui {
 /// Only widgets shown with the window are looked at (a hidden control's caption can't be cut).
 std::vector<std::string> CutCaptions(const QWidget* window);
 
+/// Controls that cover one another or stand partly outside the widget they sit on:
+/// "<control> overlaps <control>" or "<control> is cut by <parent>". Looked at: the shown children
+/// of plain containers (the window, pages, group boxes, panels); the parts inside a compound
+/// widget (a spin box's edit, a grid's viewport) are its own business.
+std::vector<std::string> OverlappingControls(const QWidget* window);
+
 /// The text as painted: '&' accelerators removed ("&&" stays one '&').
 std::string PlainCaption(const std::string& text);
 
