@@ -247,6 +247,11 @@ bool TSubListasParametro::LinhaNova() const {
 
 bool TSubListasParametro::Livre() const { return editor_.SavedObjectsCount <= 0; }
 
+// The editor's read-only showing changes no list: a handler reached anyway says so and stops.
+void TSubListasParametro::ExigeLivre() const {
+    if (!Livre()) direitos::Recusa(direitos::kSemAlteracao);
+}
+
 void TSubListasParametro::Reabre(db::TQuery& q) {
     q.Close();
     q.Open();
@@ -287,7 +292,7 @@ void TSubListasParametro::HabilitaDias(bool status) {
 // ---- commitments ---------------------------------------------------------------------------------
 
 void TSubListasParametro::AdicionaEmpenhoClick() {
-    if (!Livre()) return;
+    ExigeLivre();
     if (LinhaNova()) {
         ui::MessageDlg(kLinhaNovaEmpenho, ui::TMsgDlgType::mtWarning, ui::mbOK);
         return;
@@ -298,13 +303,15 @@ void TSubListasParametro::AdicionaEmpenhoClick() {
 }
 
 void TSubListasParametro::ModificaEmpenhoClick() {
-    if (!Livre() || !Q_Parametros_Empenho.Active() || Q_Parametros_Empenho.IsEmpty()) return;
+    ExigeLivre();
+    if (!Q_Parametros_Empenho.Active() || Q_Parametros_Empenho.IsEmpty()) return;
     if (editor_.NO_Update) direitos::Recusa(direitos::kSemAlteracao);
     F_ParametroFinanceiroDetalheEmpenho->AlteraRegistro(Q_Parametros_Empenho);
 }
 
 void TSubListasParametro::ExcluiEmpenhoClick() {
-    if (!Livre() || !Q_Parametros_Empenho.Active() || Q_Parametros_Empenho.IsEmpty()) return;
+    ExigeLivre();
+    if (!Q_Parametros_Empenho.Active() || Q_Parametros_Empenho.IsEmpty()) return;
     if (editor_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
     F_ParametroFinanceiroDetalheEmpenho->ExcluiRegistro(Q_Parametros_Empenho, true, 0);
 }
@@ -350,7 +357,8 @@ void TSubListasParametro::Q_Parametros_EmpenhoBeforePost(db::TDataSet& DataSet) 
 // ---- fixed due days ------------------------------------------------------------------------------
 
 void TSubListasParametro::AdicionaDiaClick() {
-    if (!Livre() || !btnAdicionaDia->Enabled() || !Q_DiaVectoFixo.Active()) return;
+    ExigeLivre();
+    if (!btnAdicionaDia->Enabled() || !Q_DiaVectoFixo.Active()) return;
     if (editor_.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
     Q_DiaVectoFixo.Insert();
     if (gridDiasVectoFixo->CanFocus()) editor_.FocusControl(gridDiasVectoFixo);
@@ -365,7 +373,7 @@ void TSubListasParametro::Q_DiaVectoFixoAfterInsert(db::TDataSet& DataSet) {
 
 void TSubListasParametro::Q_DiaVectoFixoBeforePost(db::TDataSet& DataSet) {
     // Typed days are writes too: locked, nothing; each needs its right.
-    if (!Livre()) Abort();
+    ExigeLivre();
     if (DataSet.State() == db::dsInsert) {
         if (editor_.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
     } else if (editor_.NO_Update) {
@@ -410,7 +418,8 @@ void TSubListasParametro::Q_DiaVectoFixoAfterPost(db::TDataSet& DataSet) {
 }
 
 void TSubListasParametro::ExcluiDiaClick() {
-    if (!Livre() || !btnExcluiDia->Enabled() || !Q_DiaVectoFixo.Active() || Q_DiaVectoFixo.IsEmpty()) return;
+    ExigeLivre();
+    if (!btnExcluiDia->Enabled() || !Q_DiaVectoFixo.Active() || Q_DiaVectoFixo.IsEmpty()) return;
     if (editor_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
     if (ui::MessageDlg(editor_.siLang_F_DetailGrid5->Text("IDS_0", "String"), ui::TMsgDlgType::mtConfirmation,
                        ui::mbYes | ui::mbNo) != ui::mrYes)
@@ -453,7 +462,7 @@ void TSubListasParametro::Qr_UsuariosAutorizaVencimentoAfterInsert(db::TDataSet&
 void TSubListasParametro::Qr_UsuariosAutorizaVencimentoAfterPost(db::TDataSet& DataSet) { GravaJa(DataSet); }
 
 void TSubListasParametro::AdicionaUsuarioClick() {
-    if (!Livre()) return;
+    ExigeLivre();
     if (LinhaNova()) {
         ui::MessageDlg(kLinhaNovaUsuario, ui::TMsgDlgType::mtWarning, ui::mbOK);
         return;
@@ -481,7 +490,8 @@ void TSubListasParametro::AdicionaUsuarioClick() {
 }
 
 void TSubListasParametro::ExcluiUsuarioClick() {
-    if (!Livre() || !Qr_UsuariosAutorizaVencimento.Active() || Qr_UsuariosAutorizaVencimento.IsEmpty()) return;
+    ExigeLivre();
+    if (!Qr_UsuariosAutorizaVencimento.Active() || Qr_UsuariosAutorizaVencimento.IsEmpty()) return;
     if (editor_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
     if (ui::MessageDlg(editor_.siLang_F_DetailGrid5->Text("IDS_0", "String"), ui::TMsgDlgType::mtWarning,
                        ui::mbYes | ui::mbNo) != ui::mrYes)

@@ -105,6 +105,8 @@ private:
     bool LinhaNova() const;
     /// False when the editor is locked (read-only showing): nothing is written.
     bool Livre() const;
+    /// Stops with the read-only refusal while the editor is locked.
+    void ExigeLivre() const;
     double ValorLinha(const char* coluna) const;
     static void Reabre(korva::db::TQuery& q);
     /// Applies a list's cached change at once and forgets it; a failure drops the list's

@@ -461,8 +461,8 @@ TEST_F(SubListasTest, RightsOfTheScreenGuardEveryWrite) {
         EXPECT_THROW(s.ModificaEmpenhoClick(), EAbort);
     });
     EXPECT_EQ(DiasGravados(1), "10,20");
-    // Without the update right the editor opens read-only: nothing is written and no search
-    // or dialog opens.
+    // Without the update right the editor opens read-only: nothing is written, no search or
+    // dialog opens, and each handler reached anyway says why.
     Direitos(0, 1, 0);
     messages.Clear();
     Altera([&](TEditor& d, TSubListasParametro& s) {
@@ -471,18 +471,18 @@ TEST_F(SubListasTest, RightsOfTheScreenGuardEveryWrite) {
         EXPECT_FALSE(s.btnAdicionaDia->Enabled());
         EXPECT_FALSE(s.btnAdicionaUsuario->Enabled());
         const size_t antes = runner.Ran().size();
-        s.AdicionaDiaClick();
-        s.ExcluiDiaClick();
-        s.AdicionaUsuarioClick();
-        s.ExcluiUsuarioClick();
-        s.AdicionaEmpenhoClick();
-        s.ModificaEmpenhoClick();
-        s.ExcluiEmpenhoClick();
+        EXPECT_THROW(s.AdicionaDiaClick(), EAbort);
+        EXPECT_THROW(s.ExcluiDiaClick(), EAbort);
+        EXPECT_THROW(s.AdicionaUsuarioClick(), EAbort);
+        EXPECT_THROW(s.ExcluiUsuarioClick(), EAbort);
+        EXPECT_THROW(s.AdicionaEmpenhoClick(), EAbort);
+        EXPECT_THROW(s.ModificaEmpenhoClick(), EAbort);
+        EXPECT_THROW(s.ExcluiEmpenhoClick(), EAbort);
         EXPECT_EQ(runner.Ran().size(), antes);
-        EXPECT_TRUE(messages.Shown().empty());
         s.Q_DiaVectoFixo.Edit();
         s.Q_DiaVectoFixo.FieldByName("DIA_VECTO").SetAsInteger(12);
         EXPECT_THROW(s.Q_DiaVectoFixo.Post(), EAbort);
+        EXPECT_EQ(Mensagens(), std::vector<std::string>(8, semAlteracao));
         s.Q_DiaVectoFixo.Cancel();
     });
     EXPECT_EQ(DiasGravados(1), "10,20");
