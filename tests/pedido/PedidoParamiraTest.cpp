@@ -18,14 +18,19 @@
 #include "Exports.h"
 #include "HostSession.h"
 #include "ParamiraUnits.h"
+#include "FechamentoFreteComissao.h"
 #include "SubListasParametro.h"
 #include "PedidoFixture.h"
+#include "U_ParametroDuplicataFactoring.h"
+#include "U_ParametroFechamentoFreteComissao.h"
 #include "U_ParametroFinanceiro.h"
 #include "U_ParametroFinanceiroDetalhe.h"
+#include "U_ParametroFinanceiroDetalheEmpenho.h"
 #include "U_PesquisaGlobal5.h"
 #include "core/DateTime.h"
 #include "db/Database.h"
 #include "db/Query.h"
+#include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
 
@@ -86,14 +91,26 @@ protected:
         return Conferido("select string_agg(usuario, ',' order by usuario) from korva_fin.usuarios_autoriza_vencimento "
                          "where id_parametro = " + id);
     }
+    std::string Factoring(const std::string& id) {
+        return Conferido("select string_agg(codigo_factoring || ':' || tipo_baixa, ',' order by codigo_factoring) from "
+                         "korva_fin.desconto_duplicata_factoring where id_parametro = " + id);
+    }
+    // Company 2's closing periods: type, days, entity code (empty for the company-wide rule).
+    std::string Fechamentos() {
+        return Conferido("select string_agg(f.tipo || ' ' || f.dia_inicial_periodo || '-' || f.dia_final_periodo || ' ' || "
+                         "coalesce(e.codigo_entidade::text, ''), ',' order by f.tipo, e.codigo_entidade nulls first) from "
+                         "korva_fin.fechamento_comissao_frete f left join korva_ven.entidade e on e.id_entidade = "
+                         "f.id_entidade where f.codigo_empresa = 2");
+    }
     std::string Dias() {
         return Conferido("select string_agg(dia_vecto::text, ',' order by dia_vecto) from "
                          "korva_fin.parametros_dias_fixos_vecto where codigo_empresa = 2");
     }
 };
 
-// Company 2 has no row: one created and saved; changed; a fixed due day and an authorising
-// user added and removed; the row deleted with its users; the list again modeless, kept until
+// Company 2 has no row: one created and saved; changed; a row of each list (fixed due days,
+// authorising users, commitments, factoring exceptions) added and removed; a closing period
+// and an exception added, the exception copied to another entity; the row deleted with its users; the list again modeless, kept until
 // the unload; LibExit.
 TEST_F(PedidoParamiraTest, UmParametroDoComecoAoFim) {
     Carrega();
@@ -154,10 +171,81 @@ TEST_F(PedidoParamiraTest, UmParametroDoComecoAoFim) {
             messages.Answer(ui::mrYes);
             s.btnExcluiUsuario->Click();
             EXPECT_EQ(Usuarios(id), "OPERADOR");
+            // A commitment through its dialog, then removed.
+            runner.Then([](ui::TForm& f) {
+                auto& e = dynamic_cast<TF_ParametroFinanceiroDetalheEmpenho&>(f);
+                e.DoShow();
+                e.MainTable->FieldByName("CODIGO_EMPENHO").SetAsInteger(3101);
+                e.DBEdit3Exit(e.DBEdit3);
+                e.MainTable->FieldByName("DIAS_MINIMO_VENCIMENTO").SetAsInteger(4);
+                e.B_GravaClick(e.B_Grava);
+            });
+            s.AdicionaEmpenhoClick();
+            EXPECT_EQ(Conferido("select string_agg(codigo_empenho || '/' || dias_minimo_vencimento, ',') from "
+                                "korva_fin.parametros_empenho where id_parametro = " + id),
+                      "3101/4");
+            messages.Answer(ui::mrYes);
+            s.ExcluiEmpenhoClick();
+            EXPECT_EQ(Conferido("select count(*) from korva_fin.parametros_empenho where id_parametro = " + id), "0");
+            // A factoring exception through its dialog, then removed.
+            runner.Then([](ui::TForm& f) {
+                auto& e = dynamic_cast<TF_ParametroDuplicataFactoring&>(f);
+                e.DoShow();
+                e.FormActivate(&e);
+                e.MainTable->FieldByName("CODIGO_FACTORING").SetAsInteger(2);
+                e.MainTable->FieldByName("TIPO_BAIXA").SetAsInteger(2);
+                e.B_GravaClick(e.B_Grava);
+            });
+            d.BTN_AdicionarFactoringClick(d.BTN_AdicionarFactoring);
+            EXPECT_EQ(Factoring(id), "2:2");
+            messages.Answer(ui::mrYes);
+            d.BTN_ExcluirFactoringClick(d.BTN_ExcluirFactoring);
+            EXPECT_EQ(Factoring(id), "");
+            // On "Fluxo de Caixa": a company-wide closing period and an exception of entity 200,
+            // the exception ticked and copied to entity 100.
+            d.PageControl1->SetActivePage(d.TabFluxoCaixa);
+            TFechamentoFluxoCaixa& l = *d.FechamentoFluxo;
+            auto periodo = [this](int entidade, const char* tipo, int inicial, int final) {
+                runner.Then([=](ui::TForm& f) {
+                    auto& c = dynamic_cast<TF_ParametroFechamentoFreteComissao&>(f);
+                    c.DoShow();
+                    db::TDataSet& q = *c.MainTable;
+                    if (entidade) {
+                        q.FieldByName("CODIGO_ENTIDADE").SetAsInteger(entidade);
+                        c.edtEntidadeExit(c.edtEntidade);
+                    }
+                    q.FieldByName("TIPO").SetAsString(tipo);
+                    q.FieldByName("DIA_INICIAL_PERIODO").SetAsInteger(inicial);
+                    q.FieldByName("DIA_FINAL_PERIODO").SetAsInteger(final);
+                    q.FieldByName("DIA_EXIBIR_FLUXO").SetAsInteger(25);
+                    q.FieldByName("MES_EXIBIR_FLUXO").SetAsString("A");
+                    c.B_GravaClick(c.B_Grava);
+                });
+            };
+            periodo(0, "FC", 10, 20);
+            l.btnAdicionaFechamento->Click();
+            periodo(200, "FV", 1, 15);
+            l.btnAdicionaExcecao->Click();
+            EXPECT_EQ(Fechamentos(), "FC 10-20 ,FV 1-15 200");
+            ASSERT_TRUE(l.Q_ExcecaoFechamento.Locate("CODIGO_ENTIDADE", {db::TValue(int64_t{200})}));
+            l.Q_ExcecaoFechamento.Edit();
+            l.Q_ExcecaoFechamento.FieldByName("SELECIONADO").SetAsInteger(1);
+            l.Q_ExcecaoFechamento.Post();
+            runner.Then([](ui::TForm&) {
+                TF_PesquisaGlobal5& p = *F_PesquisaGlobal5;
+                ASSERT_TRUE(p.Query().Locate("Código", {db::TValue(int64_t{100})}));
+                p.B_OK->Click();
+            });
+            messages.Answer(ui::mrYes);
+            l.copiarExcecao();
+            EXPECT_EQ(Fechamentos(), "FC 10-20 ,FV 1-15 100,FV 1-15 200");
+            EXPECT_EQ(l.Q_ExcecaoFechamento.RecordCount(), 2);
             // A field of the due-date tab, saved with the rest.
             d.MainTable->FieldByName("DIAS_MINIMO_VENCIMENTO").SetAsInteger(7);
             d.B_GravaClick(d.B_Grava);
-            EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Deseja excluir registro?", "Deseja excluir registro?"}));
+            EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Deseja excluir registro?", "Deseja excluir registro?",
+                                                             "Deseja excluir registro?", "Deseja excluir registro?",
+                                                             "Deseja copiar a Exceção?"}));
             EXPECT_EQ(Parametro("utiliza_ctrl_vecto_dias_fixos || '|' || ocorrencia_pagar_dias_fixos"), "1|1");
             EXPECT_EQ(Parametro("dias_minimo_vencimento"), "7");
         });
@@ -171,7 +259,9 @@ TEST_F(PedidoParamiraTest, UmParametroDoComecoAoFim) {
         EXPECT_EQ(messages.Shown().size(), 1u);
         EXPECT_EQ(Parametro("count(*)"), "0");
         EXPECT_EQ(Usuarios(id), "");
-        EXPECT_EQ(Dias(), "15");  // the fixed days belong to the company and stay
+        // The fixed days and the closing periods belong to the company and stay.
+        EXPECT_EQ(Dias(), "15");
+        EXPECT_EQ(Fechamentos(), "FC 10-20 ,FV 1-15 100,FV 1-15 200");
         EXPECT_EQ(Conferido("select count(*) from korva_fin.parametros where codigo_empresa = 1"), "1");
         f.B_Sair->Click();
     });
