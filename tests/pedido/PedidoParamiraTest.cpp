@@ -108,7 +108,7 @@ protected:
     }
 };
 
-// Company 2 has no row: one created and saved; changed; a row of each list (fixed due days,
+// Company 2 has no row: one created and saved; a field on each visible tab changed and saved; a row of each list (fixed due days,
 // authorising users, commitments, factoring exceptions) added and removed; a closing period
 // and an exception added, the exception copied to another entity; the row deleted with its users; the list again modeless, kept until
 // the unload; LibExit.
@@ -240,14 +240,31 @@ TEST_F(PedidoParamiraTest, UmParametroDoComecoAoFim) {
             l.copiarExcecao();
             EXPECT_EQ(Fechamentos(), "FC 10-20 ,FV 1-15 100,FV 1-15 200");
             EXPECT_EQ(l.Q_ExcecaoFechamento.RecordCount(), 2);
-            // A field of the due-date tab, saved with the rest.
-            d.MainTable->FieldByName("DIAS_MINIMO_VENCIMENTO").SetAsInteger(7);
+            // A field on each visible tab, saved with the rest.
+            const std::string instrucao = Conferido("select codigo_instrucao_cobranca from korva_fin.parametros where "
+                                                    "codigo_empresa = 1");
+            const struct {
+                ui::TTabSheet* Aba;
+                const char* Coluna;
+                std::string Valor;
+            } mudancas[] = {{d.TabLiquidacao, "TOLERANCIA_ACORDO", "3"},
+                            {d.TabVencimentos, "DIAS_MINIMO_VENCIMENTO", "7"},
+                            {d.TabInstrucoes, "CODIGO_INSTRUCAO_COBRANCA", instrucao},
+                            {d.TabGeral, "BLOQUEAR_ALTERACAO_EXTRATO_IMP", "1"},
+                            {d.TabFluxoCaixa, "IP_WEBSERVICE_FLUXO_CAIXA", "10.0.0.7"},
+                            {d.TabBoaVista, "BOAVISTA_USUARIO", "bv-empresa2"}};
+            for (const auto& m : mudancas) {
+                d.PageControl1->SetActivePage(m.Aba);
+                d.MainTable->FieldByName(m.Coluna).SetAsString(m.Valor);
+            }
             d.B_GravaClick(d.B_Grava);
             EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Deseja excluir registro?", "Deseja excluir registro?",
                                                              "Deseja excluir registro?", "Deseja excluir registro?",
                                                              "Deseja copiar a Exceção?"}));
             EXPECT_EQ(Parametro("utiliza_ctrl_vecto_dias_fixos || '|' || ocorrencia_pagar_dias_fixos"), "1|1");
-            EXPECT_EQ(Parametro("dias_minimo_vencimento"), "7");
+            EXPECT_EQ(Parametro("tolerancia_acordo || '|' || dias_minimo_vencimento || '|' || codigo_instrucao_cobranca || '|' || "
+                                "bloquear_alteracao_extrato_imp || '|' || ip_webservice_fluxo_caixa || '|' || boavista_usuario"),
+                      "3.00|7|" + instrucao + "|1|10.0.0.7|bv-empresa2");
         });
         EXPECT_EQ(Usuarios(id), "OPERADOR");
 
