@@ -109,11 +109,7 @@ protected:
     }
     static void Sql(const std::string& sql) { admin->Execute(sql); }
     static std::string SqlValue(const std::string& sql) {
-        db::TQuery q;
-        q.SetDatabaseName("Admin");
-        q.SQL().Add(sql);
-        q.Open();
-        return q.IsEmpty() || q.Fields(0).IsNull() ? std::string() : q.Fields(0).AsString();
+        return korva::testdb::PrimeiroValor("Admin", sql);
     }
     void SetUp() override {
         Sql("delete from korva_fin.cliente_teste where codigo >= 10");

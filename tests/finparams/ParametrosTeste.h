@@ -32,11 +32,7 @@ protected:
     }
     static void Sql(const std::string& sql) { admin->Execute(sql); }
     static std::string Valor(const std::string& sql) {
-        korva::db::TQuery q;
-        q.SetDatabaseName("Admin");
-        q.SQL().Add(sql);
-        q.Open();
-        return q.IsEmpty() || q.Fields(0).IsNull() ? std::string() : q.Fields(0).AsString();
+        return korva::testdb::PrimeiroValor("Admin", sql);
     }
     void SetUp() override {
         korva::frame::InicializaBiblioteca();

@@ -13,6 +13,8 @@
 #include <stdexcept>
 #include <vector>
 
+#include "db/Query.h"
+
 namespace korva::testdb {
 
 namespace {
@@ -235,6 +237,14 @@ void DatabaseTest::Sql(const std::string& sql) {
     Conn c(Fresh().ConnInfo());
     c.Exec("set search_path = public, oracle, pg_catalog");
     c.Exec(sql);
+}
+
+std::string PrimeiroValor(const std::string& databaseName, const std::string& sql) {
+    db::TQuery q;
+    q.SetDatabaseName(databaseName);
+    q.SQL().Add(sql);
+    q.Open();
+    return q.IsEmpty() || q.Fields(0).IsNull() ? std::string() : q.Fields(0).AsString();
 }
 
 std::string DatabaseTest::SqlValue(const std::string& sql) {

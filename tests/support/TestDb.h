@@ -63,6 +63,10 @@ private:
     std::string name_;
 };
 
+/// The first column of the first row of `sql`, read through the layer on the database object
+/// named `databaseName`, as text (empty for null or no row).
+std::string PrimeiroValor(const std::string& databaseName, const std::string& sql);
+
 /// Base of database test fixtures: one TFreshDatabase per test suite, and per test a
 /// TDatabase "Data_Base" opened on it (`Db()`).
 class DatabaseTest : public ::testing::Test {
