@@ -7,7 +7,6 @@
 
 #include <unistd.h>
 
-#include <QApplication>
 #include <benchmark/benchmark.h>
 
 #include "bankslip/qvCobranca.h"
@@ -62,12 +61,3 @@ void BM_PdfDe1000Boletos(benchmark::State& state) {
 BENCHMARK(BM_PdfDe1000Boletos)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

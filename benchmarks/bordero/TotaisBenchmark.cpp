@@ -7,8 +7,6 @@
 #include <cstdlib>
 #include <memory>
 
-#include <QApplication>
-
 #include "Biblioteca.h"
 #include "DataModule_Library.h"
 #include "TestDb.h"
@@ -86,14 +84,3 @@ void BM_AtualizaTotal1000ComArquivo(benchmark::State& state) { Roda(state, true)
 BENCHMARK(BM_AtualizaTotal1000ComArquivo)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// The screens need a running application object.
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}

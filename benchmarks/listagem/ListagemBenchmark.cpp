@@ -4,12 +4,9 @@
 // is started when it is not running).
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <memory>
 #include <string>
-
-#include <QApplication>
 
 #include "C_Listagem5.h"
 #include "TestDb.h"
@@ -80,14 +77,3 @@ void BM_Listagem10kLayoutAndPdf(benchmark::State& state) {
 BENCHMARK(BM_Listagem10kLayoutAndPdf)->Unit(benchmark::kMillisecond);
 
 }  // namespace
-
-// Text is measured with the real fonts, which needs a running application object.
-int main(int argc, char** argv) {
-    setenv("QT_QPA_PLATFORM", "offscreen", 0);
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
-}
