@@ -6,15 +6,16 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
+source scripts/phase.sh
 
 build=${KORVA_SANITIZE_BUILD_DIR:-$top/build-sanitize}
 jobs=${KORVA_JOBS:-$(nproc)}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+phase sanitized-configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKORVA_SANITIZE=address,undefined -DKORVA_BUILD_BENCHMARKS=OFF >/dev/null
-cmake --build "$build" -j"$jobs"
+phase sanitized-build cmake --build "$build" -j"$jobs"
 # Leaks of the platform's own libraries (scripts/lsan.supp names them) are no report of this
 # project's.
 ASAN_OPTIONS=detect_leaks=1:abort_on_error=1 \
 LSAN_OPTIONS="suppressions=$top/scripts/lsan.supp:print_suppressions=0" \
 UBSAN_OPTIONS=halt_on_error=1:print_stacktrace=1 \
-  ctest --test-dir "$build" --no-tests=error --output-on-failure -j"$jobs"
+  phase sanitized-tests ctest --test-dir "$build" --no-tests=error --output-on-failure -j"$jobs"

@@ -4,12 +4,13 @@
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
+source scripts/phase.sh
 
-bash scripts/install-deps.sh
+phase deps bash scripts/install-deps.sh
 
 build=${KORVA_BUILD_DIR:-$top/build}
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+phase configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 # KORVA_JOBS: how many compile and test jobs run at once (all cores by default).
 jobs=${KORVA_JOBS:-$(nproc)}
-cmake --build "$build" -j"$jobs"
-ctest --test-dir "$build" --no-tests=error --output-on-failure -j"$jobs"
+phase build cmake --build "$build" -j"$jobs"
+phase tests ctest --test-dir "$build" --no-tests=error --output-on-failure -j"$jobs"
