@@ -1,5 +1,6 @@
 #include "Census.h"
 
+#include <algorithm>
 #include <cstdlib>
 #include <fstream>
 #include <map>
@@ -87,6 +88,10 @@ std::vector<std::string> MemberLines(const TTypeInfo& cls) {
                         std::string(m.Type().Name) + " " + std::to_string(m.Flags) + " " +
                         (m.ItemName.empty() ? std::string("-") : std::string(m.ItemName)));
     return lines;
+}
+
+std::string InterfaceLine(const TTypeInfo& intf) {
+    return std::string(intf.Name) + " " + intf.Guid.ToString();
 }
 
 TCensusResult RunCensus(const TCensusInput& input) {
@@ -194,10 +199,17 @@ TCensusResult RunCensus(const TCensusInput& input) {
                 result.Failures);
         result.ComparedMembers += expected.size();
     }
+
+    // ---- interfaces and their GUIDs ----
+    Lines interfaces;
+    for (const TDeclaredType& t : input.Declared)
+        if (t.Type().Kind == TTypeKind::Interface) interfaces.push_back(InterfaceLine(t.Type()));
+    Compare(input.Binding + ".interfaces", input.Interfaces, interfaces, result.Failures);
+    result.ComparedInterfaces = std::min(input.Interfaces.size(), interfaces.size());
     return result;
 }
 
-TCensusResult RunCensus(const TBindingUnit& unit) {
+TCensusInput CensusInput(const TBindingUnit& unit) {
     TCensusInput input;
     input.Binding = std::string(unit.Name);
     input.Declared = unit.DeclaredTypes();
@@ -205,8 +217,15 @@ TCensusResult RunCensus(const TBindingUnit& unit) {
     for (std::string& line : ExpectedFile(input.Binding + ".registrations"))
         input.Registrations.push_back(WithSettings(std::move(line)));
     input.Members = ExpectedFile(input.Binding + ".members");
+    input.Interfaces = ExpectedFile(input.Binding + ".interfaces");
+    return input;
+}
+
+TCensusResult RunCensus(const TBindingUnit& unit) { return RunCensus(unit, CensusInput(unit)); }
+
+TCensusResult RunCensus(const TBindingUnit& unit, const TCensusInput& input) {
     TCensusResult result = RunCensus(input);
-    if (unit.OrderComplete) unit.Finalization();
+    if (input.Initialization != nullptr) unit.Finalization();
     return result;
 }
 

@@ -8,6 +8,8 @@
 //                            customer segment as {SEG}
 //   <binding>.members        one line per own member of each class, in member order:
 //                            "<class> <member> <type name> <flags> <item name or ->"
+//   <binding>.interfaces     one line per interface, in declaration order: "<interface> <GUID>"
+//                            (the braced form, upper-case digits)
 //
 // A binding whose order is complete runs its initialization and its whole log must equal the
 // file, line for line. Before that, each declared type is registered alone and its block (the
@@ -15,7 +17,9 @@
 // equal the file's block for that type, wherever it stands. Members are compared per declared
 // class. An entry whose subject, or whose member's type, the binding does not declare yet is
 // pending: counted, not compared. A declared type missing from the file, or a line of the
-// binding that the file lacks or has otherwise, is a failure.
+// binding that the file lacks or has otherwise, is a failure. Every declared interface's GUID is
+// compared with its line of the interfaces file; a GUID that differs, an interface without a
+// line or a line without an interface is a failure.
 
 #include <cstddef>
 #include <span>
@@ -34,6 +38,7 @@ struct TCensusInput {
     void (*Initialization)() = nullptr;
     std::vector<std::string> Registrations;  ///< expected lines, placeholders replaced
     std::vector<std::string> Members;        ///< expected member lines
+    std::vector<std::string> Interfaces;     ///< expected interface lines
 };
 
 struct TCensusResult {
@@ -45,6 +50,7 @@ struct TCensusResult {
     std::vector<std::string> PendingMembersOfDeclaredClasses;
     std::size_t ComparedRegistrations = 0;
     std::size_t ComparedMembers = 0;
+    std::size_t ComparedInterfaces = 0;
 
     /// "WSCargas: 12 calls and 40 member lines compared, 1044 calls and 2163 member lines
     /// pending" and, below it, the pending subjects and the members that wait for their type.
@@ -57,9 +63,16 @@ TCensusResult RunCensus(const TCensusInput& input);
 /// library's settings; a binding whose order is complete runs its initialization (and its
 /// finalization after).
 TCensusResult RunCensus(const TBindingUnit& unit);
+/// The input of that census: the unit's declared types and initialization and its files.
+TCensusInput CensusInput(const TBindingUnit& unit);
+/// The census of the unit with `input` in place of its files (the finalization runs after an
+/// initialization).
+TCensusResult RunCensus(const TBindingUnit& unit, const TCensusInput& input);
 
 /// The member lines of a class's own members, in the form of the .members files.
 std::vector<std::string> MemberLines(const TTypeInfo& cls);
+/// The line of an interface in the form of the .interfaces files.
+std::string InterfaceLine(const TTypeInfo& intf);
 
 /// Lines of a file under tests/soap/expected/ (found through KORVA_SOURCE_DIR); raises
 /// std::runtime_error when the file cannot be read. Blank lines and lines starting with '#'

@@ -3,7 +3,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
 #include <iostream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -61,7 +63,7 @@ testing::TCensusResult CensusOf(const TBindingUnit& unit) {
 TEST_F(CensusTest, EveryBindingAgreesWithItsExpectedDataWithNothingPending) {
     // Every binding registers its whole order: its log equals its file line for line, every
     // member line is compared, nothing is pending.
-    std::size_t calls = 0, members = 0;
+    std::size_t calls = 0, members = 0, interfaces = 0;
     for (const TBindingUnit& unit : BindingUnits()) {
         SCOPED_TRACE(std::string(unit.Name));
         const testing::TCensusResult result = CensusOf(unit);
@@ -72,11 +74,75 @@ TEST_F(CensusTest, EveryBindingAgreesWithItsExpectedDataWithNothingPending) {
         EXPECT_EQ(result.PendingMembers, Lines{});
         EXPECT_EQ(result.ComparedRegistrations,
                   testing::ExpectedFile(std::string(unit.Name) + ".registrations").size());
+        EXPECT_EQ(result.ComparedInterfaces,
+                  testing::ExpectedFile(std::string(unit.Name) + ".interfaces").size());
         calls += result.ComparedRegistrations;
         members += result.ComparedMembers;
+        interfaces += result.ComparedInterfaces;
     }
     EXPECT_EQ(calls, 2493u);
     EXPECT_EQ(members, 5234u);
+    EXPECT_EQ(interfaces, 15u);
+}
+
+const TBindingUnit& Unit(const std::string& name) {
+    for (const TBindingUnit& unit : BindingUnits())
+        if (unit.Name == name) return unit;
+    throw std::runtime_error("no binding " + name);
+}
+
+// One digit of an interface's GUID changed, in the expected data or in the binding alike,
+// is a failure of the census that names the interface; each place of the GUID is read.
+TEST_F(CensusTest, AChangedDigitOfAnInterfaceGuidFails) {
+    struct Case {
+        const char* Binding;
+        const char* Interface;
+        std::size_t Place;  // of the digit changed in "{XXXXXXXX-XXXX-XXXX-XXXX-XXXXXXXXXXXX}"
+    };
+    const Case cases[] = {
+        {"WSCargas", "ICargas", 1},      // first group
+        {"WSNFe", "INFe", 11},           // second
+        {"WSCTe", "ICTe", 36},           // last digit
+        {"WSMDFe", "IMDFe", 16},         // third
+        {"ApisulLog", "ISMP", 21},       // fourth
+        {"WSIntegracaoRavex", "SiviraFullWebServiceHttpPost", 30},
+        {"WS_PamCard", "WSTransacional", 8},
+        {"U_AverbacaoSeguroATM", "ATMWebSvrPortType", 25},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.Interface);
+        const TBindingUnit& unit = Unit(c.Binding);
+        testing::TCensusInput input = testing::CensusInput(unit);
+        std::size_t changed = 0;
+        for (std::string& line : input.Interfaces) {
+            if (line.rfind(std::string(c.Interface) + " ", 0) != 0) continue;
+            const std::size_t at = line.find('{') + c.Place;
+            ASSERT_TRUE(std::isxdigit(static_cast<unsigned char>(line[at]))) << line;
+            line[at] = line[at] == '0' ? '1' : '0';
+            ++changed;
+        }
+        ASSERT_EQ(changed, 1u);
+        const testing::TCensusResult r = testing::RunCensus(unit, input);
+        ASSERT_EQ(r.Failures.size(), 1u) << ::testing::PrintToString(r.Failures);
+        EXPECT_NE(r.Failures[0].find(std::string(c.Binding) + ".interfaces"), std::string::npos) << r.Failures[0];
+        EXPECT_NE(r.Failures[0].find(c.Interface), std::string::npos) << r.Failures[0];
+    }
+}
+
+// An interface the file does not name, or a line for one the binding does not declare, fails.
+TEST_F(CensusTest, AnInterfaceMissingFromTheFileOrTheBindingFails) {
+    const TBindingUnit& unit = Unit("WSIntegracaoRavex");
+    const Lines expected = testing::ExpectedFile("WSIntegracaoRavex.interfaces");
+    ASSERT_EQ(expected.size(), 3u);
+    Lines missing = expected;
+    missing.pop_back();
+    Lines extra = expected;
+    extra.push_back("ISivira {00000000-0000-0000-0000-000000000000}");
+    for (const Lines& lines : {missing, extra, Lines{}}) {
+        testing::TCensusInput input = testing::CensusInput(unit);
+        input.Interfaces = lines;
+        EXPECT_EQ(testing::RunCensus(unit, input).Failures.size(), 1u) << ::testing::PrintToString(lines);
+    }
 }
 
 // ---- the census's rules, on the test schema ----

@@ -130,6 +130,31 @@ TEST(ExpectedDataTest, MemberLinesPerBinding) {
     EXPECT_EQ(total, 5234u);
 }
 
+// Per binding one line per registered interface, in registration order, each with a GUID in
+// the braced form that no other interface has.
+TEST(ExpectedDataTest, InterfacesAndTheirGuids) {
+    std::set<std::string> guids;
+    std::size_t lines = 0;
+    for (const TBindingUnit& unit : BindingUnits()) {
+        const std::string binding(unit.Name);
+        SCOPED_TRACE(binding);
+        Lines registered;
+        for (const std::string& r : testing::ExpectedFile(binding + ".registrations"))
+            if (Kind(r) == "RegisterInterface") registered.push_back(Subject(r));
+        Lines named;
+        for (const std::string& line : testing::ExpectedFile(binding + ".interfaces")) {
+            const Lines f = Fields(line);
+            ASSERT_EQ(f.size(), 2u) << line;
+            named.push_back(f[0]);
+            EXPECT_EQ(TGUID::Parse(f[1]).ToString(), f[1]) << line;
+            EXPECT_TRUE(guids.insert(f[1]).second) << f[1] << " twice";
+            ++lines;
+        }
+        EXPECT_EQ(named, registered);
+    }
+    EXPECT_EQ(lines, 15u);
+}
+
 TEST(ExpectedDataTest, EnumerationsAndTheirValues) {
     const std::map<std::string, TEnumeration> enums = Enumerations();
     std::size_t values = 0, declarations = 0;
