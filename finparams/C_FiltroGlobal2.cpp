@@ -82,8 +82,8 @@ std::optional<TDateTime> LeData(const std::string& texto) {
 // Why a value can't go into the statement.
 enum class TRecusa { Nenhuma, Criterio, Data };
 
-// One value written for SQL by the field's kind; the pattern of the LIKE operators applies to
-// text values only.
+// One value written for SQL by the field's kind; the pattern of the LIKE operators goes with
+// text values (the only ones they take).
 std::string ValorSql(TTipoValor tipo, const std::string& valor, const std::string& antes, const std::string& depois,
                      TRecusa& recusa) {
     switch (tipo) {
@@ -274,6 +274,11 @@ bool TF_FiltroGlobal2::MontaCriterios(db::TQuery& MTable, std::vector<std::strin
         }
         const TTipoValor tipo = TipoDoCampo(*f);
         const std::string nome(op->Nome);
+        // A pattern matches text only: on a date or a number it is refused before any statement.
+        if ((nome == "CONTENDO" || nome == "INICIADO" || nome == "FINALIZADO") && tipo != TTipoValor::Texto) {
+            recusa = tipo == TTipoValor::Data ? TRecusa::Data : TRecusa::Criterio;
+            break;
+        }
         std::string valor;
         if (nome == "NULO") {
         } else if (nome == "DENTRO") {
@@ -337,15 +342,17 @@ void TF_FiltroGlobal2::Filtro(db::TQuery& MTable) {
     if (Q_Criterio.State() == db::dsEdit || Q_Criterio.State() == db::dsInsert) Q_Criterio.Post();
 
     // The comment lines, each the last line holding it; on the first line it does not count.
+    // Read as the server reads the text: the comment's words in a value of a criterion are no
+    // comment line.
     db::TStrings sql;
     sql = working_;
-    const int ordem = pesquisa::UltimaLinhaCom(sql, pesquisa::kClausulaOrderBy);
+    const int ordem = pesquisa::UltimaLinhaComComentario(sql, pesquisa::kClausulaOrderBy);
     if (ordem > 0) {
         tail_.assign(working_.begin() + ordem, working_.end());
         working_.resize(static_cast<size_t>(ordem));
     }
     sql = working_;
-    const int onde = pesquisa::UltimaLinhaCom(sql, pesquisa::kClausulaWhere);
+    const int onde = pesquisa::UltimaLinhaComComentario(sql, pesquisa::kClausulaWhere);
     if (onde > 0) working_.resize(static_cast<size_t>(onde));
 
     std::vector<std::string> linhas;

@@ -1,5 +1,7 @@
 #include "PesquisaComum.h"
 
+#include <algorithm>
+
 #include <QAction>
 #include <QString>
 #include <QWidget>
@@ -7,6 +9,7 @@
 #include "core/SysUtils.h"
 #include "db/DataSet.h"
 #include "db/Query.h"
+#include "db/SqlReader.h"
 #include "db/Strings.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
@@ -66,8 +69,47 @@ void ExpressaoPesquisa(TModoCaixa modo, const std::string& coluna, const std::st
     }
 }
 
+namespace {
+
+// The ERP's server holds numbers from 1E-130 up to (not including) 1E126, zero aside.
+constexpr long long kMaiorPosicao = 126, kMenorPosicao = -129;
+
+}  // namespace
+
 std::optional<std::string> NumeroSql(const std::string& texto) {
-    return TryStrToDecimalText(texto, db::FormatSettings());
+    std::optional<std::string> exato = TryStrToDecimalText(texto, db::FormatSettings());
+    if (!exato) return std::nullopt;
+    const size_t e = exato->find('E');
+    if (e == std::string::npos) return exato;
+    // The exponent is written out: the value in digits (1E5 -> 100000, 2.5E-1 -> 0.25), as a
+    // number the user sees on the screen.
+    std::string mantissa = exato->substr(0, e);
+    const std::string expoente = exato->substr(e + 1);
+    const bool negativo = !mantissa.empty() && mantissa[0] == '-';
+    if (negativo) mantissa.erase(0, 1);
+    const size_t ponto = mantissa.find('.');
+    const std::string inteiro = mantissa.substr(0, ponto);
+    std::string digitos = inteiro + (ponto == std::string::npos ? std::string() : mantissa.substr(ponto + 1));
+    // The value is 0.<digitos> x 10^posicao.
+    const size_t primeiro = digitos.find_first_not_of('0');
+    if (primeiro == std::string::npos) return std::string("0");
+    const bool expoenteNegativo = expoente[0] == '-';
+    const std::string grandeza = expoenteNegativo ? expoente.substr(1) : expoente;
+    if (grandeza.size() > 6) return std::nullopt;  // far outside the server's numbers
+    long long posicao = static_cast<long long>(inteiro.size()) - static_cast<long long>(primeiro) +
+                        (expoenteNegativo ? -std::stoll(grandeza) : std::stoll(grandeza));
+    digitos.erase(0, primeiro);
+    digitos.erase(digitos.find_last_not_of('0') + 1);
+    if (posicao > kMaiorPosicao || posicao < kMenorPosicao) return std::nullopt;
+    const long long n = static_cast<long long>(digitos.size());
+    std::string out = negativo ? "-" : "";
+    if (posicao <= 0)
+        out += "0." + std::string(static_cast<size_t>(-posicao), '0') + digitos;
+    else if (posicao >= n)
+        out += digitos + std::string(static_cast<size_t>(posicao - n), '0');
+    else
+        out += digitos.substr(0, static_cast<size_t>(posicao)) + "." + digitos.substr(static_cast<size_t>(posicao));
+    return out;
 }
 
 std::string DataSql(TDateTime data) {
@@ -78,6 +120,22 @@ int UltimaLinhaCom(const db::TStrings& sql, const std::string& marcador) {
     for (int i = sql.Count() - 1; i >= 0; --i)
         if (sql[i].find(marcador) != std::string::npos) return i;
     return 0;
+}
+
+int UltimaLinhaComComentario(const db::TStrings& sql, const std::string& comentario) {
+    std::string texto;
+    std::vector<size_t> inicios;
+    for (int i = 0; i < sql.Count(); ++i) {
+        inicios.push_back(texto.size());
+        texto += sql[i];
+        texto += '\n';
+    }
+    int linha = 0;
+    for (const db::TSqlToken& t : db::ReadSql(texto)) {
+        if (t.Kind != db::TSqlTokenKind::Comment || t.Text != comentario) continue;
+        linha = static_cast<int>(std::upper_bound(inicios.begin(), inicios.end(), t.Offset) - inicios.begin()) - 1;
+    }
+    return linha;
 }
 
 namespace {

@@ -58,7 +58,9 @@ std::string SemBrancos(const std::string& texto);
 std::string PredicadoPesquisa(const std::string& operador, const std::string& valor);
 
 /// A typed number read with the library's format settings and written from its own digits in
-/// SQL number form ("1.234,5" -> "1234.5"), never through a double; nothing when it is not one.
+/// SQL number form, never through a double, the exponent written out ("1234,5" -> "1234.5",
+/// "1e5" -> "100000", "2,5e-1" -> "0.25", "-0" -> "0"); nothing when it is not one, or when its
+/// exponent puts it outside the server's numbers (from 1E126 on, or below 1E-130).
 std::optional<std::string> NumeroSql(const std::string& texto);
 /// A date as the filters write it: TO_DATE('dd/mm/yyyy', 'DD-MM-YYYY').
 std::string DataSql(korva::TDateTime data);
@@ -73,6 +75,10 @@ void ExpressaoPesquisa(TModoCaixa modo, const std::string& coluna, const std::st
 
 /// The last line holding `marcador`, or 0 when none does.
 int UltimaLinhaCom(const korva::db::TStrings& sql, const std::string& marcador);
+/// The last line holding the comment `comentario` as a comment of the statement, read as the
+/// server reads it (the same characters inside a literal, a quoted name or a longer comment do
+/// not count), or 0 when none does.
+int UltimaLinhaComComentario(const korva::db::TStrings& sql, const std::string& comentario);
 /// Replaces the condition between the WHERE and ORDER BY comment lines by the WHERE comment line
 /// and `condicao` (one line).
 void TrocaCondicao(korva::db::TStrings& sql, const std::string& condicao);

@@ -101,6 +101,12 @@ TEST_F(FiltroTest, OperatorButtonsFormatValuesByColumnType) {
         {"text with a quote", "NOME", "=", {"D'Ávila"}, " \"NOME\" = 'D''Ávila'", ""},
         {"number with the decimal comma", "VALOR", ">=", {"10,5"}, " \"VALOR\" >= 10.5", ""},
         {"not a number", "VALOR", "<", {"10; drop table x"}, "", "Valor numérico inválido: 10; drop table x"},
+        // Numbers in digits, from their value.
+        {"exponent", "VALOR", "=", {"1e3"}, " \"VALOR\" = 1000", ""},
+        {"negative exponent", "VALOR", "<", {"1,05e1"}, " \"VALOR\" < 10.5", ""},
+        {"minus zero", "VALOR", ">", {"-0"}, " \"VALOR\" > 0", ""},
+        {"typed decimals kept", "VALOR", "<=", {"1,50"}, " \"VALOR\" <= 1.50", ""},
+        {"outside the server's numbers", "VALOR", "=", {"1e400"}, "", "Valor numérico inválido: 1e400"},
         {"date", "DATA", "<=", {"01/02/2026"}, " \"DATA\" <= TO_DATE('01/02/2026', 'DD-MM-YYYY')", ""},
         {"invalid date", "DATA", "=", {"31/02/2026"}, "", "Data Inválida!\n\rEstilo válido : DD/MM/AAAA"},
         {"no column", "", "=", {"1"}, "", "Selecione um campo disponível!"},

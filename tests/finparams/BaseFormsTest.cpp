@@ -160,10 +160,12 @@ protected:
             criterios.Post();
         }
     }
-    // Runs the dialog over `q` with these rows, answering OK.
-    bool Filtra(db::TQuery& q, const std::vector<TLinha>& linhas) {
+    // Runs the dialog over `q` with these rows, answering OK; `testes` counts the statements
+    // the dialog sends to test the criteria.
+    bool Filtra(db::TQuery& q, const std::vector<TLinha>& linhas, int* testes = nullptr) {
         auto* f = new TF_FiltroGlobal2(Application());
         f->AfterConstruction();
+        if (testes) f->QryTeste.BeforeOpen = [testes](db::TDataSet&) { ++*testes; };
         Preenche(f->Q_Criterio, linhas);
         runner.Then([](TForm& form) { static_cast<TF_FiltroGlobal2&>(form).B_OK->Click(); });
         struct Libera {
@@ -282,6 +284,18 @@ TEST_F(FinParamsTest, RefusedCriteriaRunNothingAndChangeNothing) {
         {"outro formato", {"E", "DATA", "IGUAL", "2025-03-05", ""}, data},
         {"ano curto", {"E", "DATA", "IGUAL", "5/3/25", ""}, data},
         {"segunda data", {"E", "DATA", "ENTRE", "1/3/2025", "x"}, data},
+        // A pattern matches text only.
+        {"contendo em número", {"E", "CODIGO", "CONTENDO", "1", ""}, erro},
+        {"iniciado em número", {"E", "CODIGO", "INICIADO", "1", ""}, erro},
+        {"finalizado em número", {"E", "CODIGO", "FINALIZADO", "1", ""}, erro},
+        {"contendo em data", {"E", "DATA", "CONTENDO", "5/3/2025", ""}, data},
+        {"iniciado em data", {"E", "DATA", "INICIADO", "5/3/2025", ""}, data},
+        {"finalizado em data", {"E", "DATA", "FINALIZADO", "2025", ""}, data},
+        // Outside the server's numbers.
+        {"expoente grande", {"E", "CODIGO", "IGUAL", "1e400", ""}, erro},
+        {"a partir de 1E126", {"E", "CODIGO", "MENOR", "1e126", ""}, erro},
+        {"abaixo de 1E-130", {"E", "CODIGO", "MAIOR", "1e-131", ""}, erro},
+        {"expoente sem fim", {"E", "CODIGO", "MAIOR", "1e99999999999999999999", ""}, erro},
     };
     query.Close();
     query.SQL() = Com({"/* Clausula WHERE */", "WHERE ", "  \"CODIGO\" < 3"});
@@ -290,7 +304,9 @@ TEST_F(FinParamsTest, RefusedCriteriaRunNothingAndChangeNothing) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(c.Nome);
         messages.Clear();
-        EXPECT_FALSE(Filtra(query, {{"", "CODIGO", "MAIOR", "0", ""}, c.Linha}));
+        int testes = 0;
+        EXPECT_FALSE(Filtra(query, {{"", "CODIGO", "MAIOR", "0", ""}, c.Linha}, &testes));
+        EXPECT_EQ(testes, 0);  // refused before any statement
         EXPECT_EQ(query.SQL().Lines(), antes);
         EXPECT_EQ(Codigos(query), (std::vector<std::string>{"1", "2"}));
         ASSERT_EQ(messages.Shown().size(), 1u);
@@ -303,6 +319,74 @@ TEST_F(FinParamsTest, RefusedCriteriaRunNothingAndChangeNothing) {
     EXPECT_EQ(query.SQL().Lines(), antes);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].Text, erro);
+}
+
+// A number goes into the statement in digits, from its value: the exponent written out, the
+// sign of zero dropped, the typed decimals kept.
+TEST_F(FinParamsTest, ANumberIsWrittenInDigitsFromItsValue) {
+    struct Caso {
+        const char* Digitado;
+        const char* Operador;
+        std::string Sql;
+        std::vector<std::string> Codigos;
+    } casos[] = {
+        {"1e5", "MENOR", "100000", {"1", "2", "3", "4"}},
+        {"1E0", "IGUAL", "1", {"1"}},
+        {"1,50", "MAIOR", "1.50", {"2", "3", "4"}},
+        {"-0", "MAIOR", "0", {"1", "2", "3", "4"}},
+        {"-0e5", "MAIOR", "0", {"1", "2", "3", "4"}},
+        {"2,5e-1", "MAIOR", "0.25", {"1", "2", "3", "4"}},
+        {"0,3e1", "IGUAL", "3", {"3"}},
+        {"-1,5e1", "MAIOR", "-15", {"1", "2", "3", "4"}},
+        {"1,5e-3", "MENOR", "0.0015", {}},
+        {"+25e-1", "MENOR", "2.5", {"1", "2"}},
+        {"1e-130", "MAIOR", "0." + std::string(129, '0') + "1", {"1", "2", "3", "4"}},
+        {"9,5e125", "MENOR", "95" + std::string(124, '0'), {"1", "2", "3", "4"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Digitado);
+        query.Close();
+        query.SQL() = kBase;
+        query.Open();
+        ASSERT_TRUE(Filtra(query, {{"", "CODIGO", c.Operador, c.Digitado, ""}}));
+        const std::string operador = std::string(c.Operador) == "IGUAL" ? "=" : c.Operador == std::string("MAIOR") ? ">" : "<";
+        EXPECT_EQ(query.SQL().Lines(), Com({"/* Clausula WHERE */", "WHERE ", "  \"CODIGO\" " + operador + " " + c.Sql}));
+        EXPECT_EQ(Codigos(query), c.Codigos);
+        EXPECT_TRUE(messages.Shown().empty());
+    }
+}
+
+// A value holding the words of a comment line is a value: the next filter and the removal of
+// the filter find the statement's own comment lines, with or without an order after them.
+TEST_F(FinParamsTest, TheWordsOfACommentLineInAValueAreNoCommentLine) {
+    const std::vector<std::string> ordem{"/* Clausula ORDER BY */", "ORDER BY \"CODIGO\""};
+    for (const char* valor : {"/* Clausula WHERE */", "/* Clausula ORDER BY */", "a /* Clausula WHERE */",
+                              "/* Clausula WHERE */ /* Clausula ORDER BY */"}) {
+        for (const bool comOrdem : {false, true}) {
+            SCOPED_TRACE(std::string(valor) + (comOrdem ? ", ordered" : ""));
+            const std::vector<std::string> cauda = comOrdem ? ordem : std::vector<std::string>{};
+            auto com = [&](std::vector<std::string> linhas) {
+                linhas.insert(linhas.end(), cauda.begin(), cauda.end());
+                return Com(linhas);
+            };
+            query.Close();
+            query.SQL() = com({});
+            query.Open();
+            messages.Clear();
+            ASSERT_TRUE(Filtra(query, {{"", "NOME", "IGUAL", valor, ""}}));
+            EXPECT_EQ(query.SQL().Lines(),
+                      com({"/* Clausula WHERE */", "WHERE ", "  \"NOME\" = '" + std::string(valor) + "'"}));
+            EXPECT_EQ(Codigos(query), std::vector<std::string>{});
+            ASSERT_TRUE(Filtra(query, {{"", "CODIGO", "MAIOR", "2", ""}}));
+            EXPECT_EQ(query.SQL().Lines(), com({"/* Clausula WHERE */", "WHERE ", "  \"CODIGO\" > 2"}));
+            EXPECT_EQ(Codigos(query), (std::vector<std::string>{"3", "4"}));
+            ASSERT_TRUE(Filtra(query, {{"", "NOME", "IGUAL", valor, ""}}));
+            ASSERT_TRUE(Filtra(query, {}));  // the filter removed
+            EXPECT_EQ(query.SQL().Lines(), com({}));
+            EXPECT_EQ(Codigos(query), (std::vector<std::string>{"1", "2", "3", "4"}));
+            EXPECT_TRUE(messages.Shown().empty());
+        }
+    }
 }
 
 TEST_F(FinParamsTest, AReopenThatFailsPutsTheListBack) {
