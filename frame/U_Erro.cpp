@@ -22,6 +22,7 @@
 #include "core/SysUtils.h"
 #include "db/Database.h"
 #include "db/Query.h"
+#include "lang/SiLang.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
@@ -31,9 +32,15 @@ using namespace korva;
 
 TF_Erro* F_Erro = nullptr;
 
-const char* const kConexaoPerdida =
-    "A conexão com o banco de dados foi perdida. A operação não foi concluída e os dados digitados não "
-    "foram gravados. Verifique a rede ou o servidor e tente novamente.";
+const char* const kConexaoPerdida = "A conexão com o banco de dados foi perdida";
+
+namespace {
+
+// The form's texts in the interface languages (Portuguese, Spanish, English).
+const char* const kTextoConexaoPerdida[3] = {kConexaoPerdida, "Se perdió la conexión con la base de datos",
+                                              "The connection to the database was lost"};
+
+}  // namespace
 
 namespace {
 
@@ -265,6 +272,10 @@ TF_Erro::TF_Erro(ui::TComponent* owner) : TForm(owner, "F_Erro") {
     Fechar1 = PopupMenu1->Add("Fechar1", "Fechar", "Enter");
     PopupMenu1->AttachTo(Memo1->Widget());
 
+    siLang_F_Erro = new lang::TsiLang(this, "siLang_F_Erro", {"Portuguese", "Spanish", "English"});
+    siLang_F_Erro->AddText("IDS_0", "String",
+                           {kTextoConexaoPerdida[0], kTextoConexaoPerdida[1], kTextoConexaoPerdida[2]});
+
     SpeedButton1->OnClick = [this](ui::TComponent* s) { SpeedButton1Click(s); };
     Fechar1->OnClick = [this](ui::TComponent* s) { SpeedButton1Click(s); };
     Copiarinformaestcnicas1->OnClick = [this](ui::TComponent* s) { Copiarinformaestcnicas1Click(s); };
@@ -299,7 +310,7 @@ void TF_Erro::Translate(ui::TComponent*, const std::exception& e) {
         // With the connection gone, the ERP's messages can't be asked for: the dialog says so
         // in its own words and keeps the server's text behind it.
         if (const auto* db = dynamic_cast<const db::EDatabaseError*>(&e); db && db->ConnectionLost()) {
-            Mostra(kConexaoPerdida, tecnica);
+            Mostra(TextoConexaoPerdida() + "\n" + tecnica, tecnica);
             return;
         }
         if (std::string_view(e.what()).find("CTB_ONLINE") != std::string_view::npos && TraduzContabilizacao())
@@ -313,6 +324,14 @@ void TF_Erro::Translate(ui::TComponent*, const std::exception& e) {
         } catch (...) {
         }
     }
+}
+
+std::string TF_Erro::TextoConexaoPerdida() {
+    // The form exists before the data module: it follows the library's language from the first
+    // error on.
+    if (DataModule_Library && siLang_F_Erro->Dispatcher() != DataModule_Library->siLangDispatcher_Main)
+        siLang_F_Erro->SetDispatcher(DataModule_Library->siLangDispatcher_Main);
+    return siLang_F_Erro->Text("IDS_0", "String");
 }
 
 void TF_Erro::Mostra(const std::string& mensagem, const std::string& tecnica) {

@@ -8,6 +8,9 @@
 
 #include "ui/Forms.h"
 
+namespace korva::lang {
+class TsiLang;
+}
 namespace korva::ui {
 class TImage;
 class TMemo;
@@ -33,6 +36,9 @@ public:
     /// - Any other: the message, with connection parameters and passwords masked, becomes
     ///   `sMensagemTecnica`; the ERP's message for it (`KORVA.PKG_ERRO.mensagem_erro`) goes into
     ///   `Memo1` and the dialog is shown modally.
+    /// - A lost connection to the database: the dialog names it in the interface language ("A
+    ///   conexão com o banco de dados foi perdida") with the server's own text below it, and
+    ///   asks the ERP for nothing.
     /// - When the translation itself fails (the connection is gone, a package fails), an error
     ///   box with the original exception's technical text is shown instead.
     void Translate(korva::ui::TComponent* sender, const std::exception& e);
@@ -56,8 +62,12 @@ public:
     korva::ui::TPopupMenu* PopupMenu1 = nullptr;
     korva::ui::TMenuItem* Copiarinformaestcnicas1 = nullptr;
     korva::ui::TMenuItem* Fechar1 = nullptr;
+    /// The form's texts per language: `IDS_0` names the lost connection.
+    korva::lang::TsiLang* siLang_F_Erro = nullptr;
 
 private:
+    /// `IDS_0` in the library's interface language.
+    std::string TextoConexaoPerdida();
     void TraduzOrdinario(const std::string& tecnica);
     /// Shows `mensagem` with `tecnica` kept behind it.
     void Mostra(const std::string& mensagem, const std::string& tecnica);
@@ -66,7 +76,7 @@ private:
 };
 
 extern TF_Erro* F_Erro;
-/// What the error form says when the connection to the database was lost.
+/// What the error form says first when the connection to the database was lost (Portuguese).
 extern const char* const kConexaoPerdida;
 
 /// The text with connection parameters and passwords masked as "***": `name=value` pairs of

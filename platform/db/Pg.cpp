@@ -453,8 +453,7 @@ TExecResult ExecOnce(PGconn* conn, const TAdaptedSql& sql, const std::vector<con
 }  // namespace
 
 TExecResult ExecAdapted(PGconn* conn, const TAdaptedSql& sql, const std::vector<const TParam*>& params, bool unit) {
-    if (conn == nullptr || PQstatus(conn) != CONNECTION_OK)
-        throw EDatabaseError("The connection to the database is closed");
+    if (ConnectionLost(conn)) throw EDatabaseError("The connection to the database is closed", {}, {}, true);
     try {
         // Text parameters go untyped, so that the server converts them as the ERP's does
         // (a text key compared with a number column).

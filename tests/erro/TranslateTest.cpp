@@ -22,6 +22,7 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "core/SysUtils.h"
 #include "db/DBError.h"
+#include "lang/SiLang.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
 #include "ui/Menus.h"
@@ -79,6 +80,12 @@ std::exception_ptr ErroDeConexaoPerdida() {
     return ErroDoBanco("select 1 from dual");
 }
 
+// A statement after the one that found the session gone: the layer itself refuses it.
+std::exception_ptr ErroDepoisDaPerda() {
+    ErroDeConexaoPerdida();
+    return ErroDoBanco("select 2 from dual");
+}
+
 struct TBox {
     std::string Text;  // "$T": the technical text of the error being handled
     ui::TMsgDlgType Type = ui::TMsgDlgType::mtError;
@@ -104,6 +111,7 @@ struct TCase {
     bool CopyUpdated = false;        // the dialog's copy put the texts on the clipboard
     bool TechnicalKept = false;      // sMensagemTecnica holds the error's text afterwards
     std::string Calls{};               // inconsistency routines run
+    int Language = 1;                  // the library's interface language
 };
 
 void PrintTo(const TCase& c, std::ostream* os) { *os << c.Name; }
@@ -142,13 +150,34 @@ const TCase kCases[] = {
      .Memo = kMensagemContabil,  // the ERP's lookup ignores case; the branch does not
      .CopyUpdated = true,
      .TechnicalKept = true},
-    // The ERP's messages can't be asked for: the dialog names the loss itself.
+    // The ERP's messages can't be asked for: the dialog names the loss itself, in the
+    // interface language, with the server's own text below it.
     {.Name = "ALostConnectionIsNamed",
      .Error = ErroDeConexaoPerdida,
      .Forms = {"TF_Erro"},
-     .Memo = kConexaoPerdida,
+     .Memo = std::string(kConexaoPerdida) + "\n$T",
      .CopyUpdated = true,
      .TechnicalKept = true},
+    {.Name = "AStatementAfterTheLossIsNamedToo",
+     .Error = ErroDepoisDaPerda,
+     .Forms = {"TF_Erro"},
+     .Memo = "A conexão com o banco de dados foi perdida\n$T",
+     .CopyUpdated = true,
+     .TechnicalKept = true},
+    {.Name = "ALostConnectionInSpanish",
+     .Error = ErroDepoisDaPerda,
+     .Forms = {"TF_Erro"},
+     .Memo = "Se perdió la conexión con la base de datos\n$T",
+     .CopyUpdated = true,
+     .TechnicalKept = true,
+     .Language = 2},
+    {.Name = "ALostConnectionInEnglish",
+     .Error = ErroDeConexaoPerdida,
+     .Forms = {"TF_Erro"},
+     .Memo = "The connection to the database was lost\n$T",
+     .CopyUpdated = true,
+     .TechnicalKept = true,
+     .Language = 3},
     {.Name = "FailureDuringTranslationShowsTheOriginalError",
      .Error = [] { return ErroDoBanco(kDuplicado); },
      .Then = PerdeConexao,
@@ -173,6 +202,10 @@ class TranslateTest : public LibraryFixture, public ::testing::WithParamInterfac
 
 TEST_P(TranslateTest, WhatTheUserSees) {
     const TCase& c = GetParam();
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(c.Language);
+    struct Portugues {
+        ~Portugues() { DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1); }
+    } portugues;
     Pendentes(c.Pending);
     F_Erro->sMensagemTecnica = "texto técnico anterior";
     F_Erro->Memo1->SetCaption("mensagem anterior");
@@ -180,7 +213,10 @@ TEST_P(TranslateTest, WhatTheUserSees) {
     ASSERT_TRUE(error);
     const std::string technical = Texto(error);
     if (c.Then) c.Then(*host);
-    auto expand = [&](const std::string& s) { return s == "$T" ? technical : s; };
+    auto expand = [&](std::string s) {
+        const size_t at = s.find("$T");
+        return at == std::string::npos ? s : s.replace(at, 2, technical);
+    };
 
     std::string memo, copied;
     int listed = -1;
@@ -300,6 +336,61 @@ TEST_F(ErroTest, TheDialogsLayout) {
         F_Erro->Translate(nullptr, e);
     }
     EXPECT_EQ(F_Erro->ModalResult(), ui::mrOk);
+}
+
+// The rows of the memo's area that hold navy text, as bands of adjacent rows.
+std::vector<std::pair<int, int>> LinhasDeTexto(const QImage& shot) {
+    std::vector<std::pair<int, int>> bandas;
+    for (int y = 71; y < 71 + 90; ++y) {
+        const bool texto = testfoto::Conta(shot, QRect(159, y, 305, 1), QColor(0x00, 0x00, 0x80), 60) > 0;
+        if (!texto) continue;
+        if (!bandas.empty() && bandas.back().second == y - 1) bandas.back().second = y;
+        else bandas.push_back({y, y});
+    }
+    return bandas;
+}
+
+// The dialog of a lost connection in each interface language: the name of the loss on its own
+// line, the server's text below it.
+TEST_F(ErroTest, TheLostConnectionInEachLanguage) {
+    const char* const nomes[] = {"A conexão com o banco de dados foi perdida",
+                                 "Se perdió la conexión con la base de datos",
+                                 "The connection to the database was lost"};
+    std::vector<QImage> fotos;
+    for (int idioma = 1; idioma <= 3; ++idioma) {
+        SCOPED_TRACE(idioma);
+        DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(idioma);
+        // The first loses the session; the later ones are statements on the session gone.
+        const std::exception_ptr error = idioma == 1 ? ErroDeConexaoPerdida() : ErroDoBanco("select 1 from dual");
+        std::string memo;
+        runner.Then([&](ui::TForm& f) {
+            Activate(f);
+            memo = F_Erro->Memo1->Caption();
+            const QImage shot = f.Window()->grab().toImage();
+            testfoto::Guarda(shot, "conexao-perdida-" + std::to_string(idioma));
+            fotos.push_back(shot);
+            f.SetModalResult(ui::mrOk);
+        });
+        try {
+            std::rethrow_exception(error);
+        } catch (const std::exception& e) {
+            F_Erro->Translate(nullptr, e);
+        }
+        EXPECT_EQ(memo, nomes[idioma - 1] + std::string("\n") + Texto(error));
+        ASSERT_EQ(fotos.size(), static_cast<size_t>(idioma));
+        const auto bandas = LinhasDeTexto(fotos.back());
+        // The name and, below it after a gap, the server's text.
+        ASSERT_GE(bandas.size(), 2u);
+        EXPECT_LT(bandas[0].second, bandas[1].first - 1);
+        EXPECT_LT(bandas[0].second - bandas[0].first, 20);  // one line
+    }
+    DataModule_Library->siLangDispatcher_Main->SetActiveLanguage(1);
+    // Each language draws its own first line.
+    for (int a = 0; a < 3; ++a)
+        for (int b = a + 1; b < 3; ++b) {
+            const QRect primeira(159, 71, 305, 18);
+            EXPECT_NE(fotos[static_cast<size_t>(a)].copy(primeira), fotos[static_cast<size_t>(b)].copy(primeira));
+        }
 }
 
 TEST_F(ErroTest, AnExceptionOfAHandlerReachesTheDialogThroughTheApplicationObject) {
