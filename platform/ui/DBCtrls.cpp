@@ -398,13 +398,29 @@ public:
     void Reload() {
         beginResetModel();
         cols_ = columns_();
+        shown_ = Rows();
         endResetModel();
     }
     const std::vector<TGridColumnInfo>& Columns() const { return cols_; }
     db::TDataSet* DataSet() const { return dataSet_(); }
+    // The rows the view was told of: a record inserted or given up changes the dataset's rows
+    // before the view hears of it, so the count is the model's own, kept in step by `Follow`.
     int rowCount(const QModelIndex& parent = {}) const override {
         if (parent.isValid()) return 0;
-        return Rows();
+        return shown_;
+    }
+    // Tells the view of the row of a record being inserted as a row of its own, so no row of the
+    // dataset drops out of sight while it is typed; false when the rows changed otherwise (the
+    // caller reloads).
+    bool Follow() {
+        const int now = Rows();
+        if (now == shown_) return true;
+        const int ins = InsertRow();
+        if (now != shown_ + 1 || ins < 0 || ins > shown_) return false;
+        beginInsertRows(QModelIndex(), ins, ins);
+        shown_ = now;
+        endInsertRows();
+        return true;
     }
     // The records, and the new one while inserting.
     int Rows() const {
@@ -519,6 +535,7 @@ private:
     std::function<TGridDrawCellEvent()> hook_;
     std::function<bool()> focused_;
     std::vector<TGridColumnInfo> cols_;
+    int shown_ = 0;
 };
 
 // Paints a cell as the model's `Draw` says: background, text cut at the cell's edge, or a
@@ -984,8 +1001,9 @@ void TDBGrid::DataChanged(db::TDataEvent event, const db::TField*) {
         Reload();
         return;
     }
-    // A record changed in place: the same rows and columns, painted again.
-    if (model->rowCount() != model->Rows()) Reload();
+    // A record changed in place, or a new one is being inserted: painted again, the new record
+    // as a row of its own.
+    if (!model->Follow()) Reload();
     else ShowCurrent(view, model, selectedIndex_, syncing_);
 }
 
@@ -1149,7 +1167,9 @@ void TcxGrid::SetView(TcxGridDBTableView* view) {
     if (view_) {
         view_->Changed = [this] { Reload(); };
         view_->Scrolled = [this] {
-            ShowCurrent(static_cast<QTableView*>(Widget()), static_cast<DataSetModel*>(model_), 0, syncing_);
+            auto* model = static_cast<DataSetModel*>(model_);
+            if (!model->Follow()) Reload();
+            else ShowCurrent(static_cast<QTableView*>(Widget()), model, 0, syncing_);
         };
         view_->BestFit = [this] {
             auto* table = static_cast<QTableView*>(Widget());

@@ -10,9 +10,13 @@
 #include <QMessageBox>
 #include <QTabBar>
 #include <QTabWidget>
+#include <QTableView>
+#include <QHeaderView>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdlib>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -24,10 +28,12 @@
 #include "JanelasModais.h"
 #include "TestDb.h"
 #include "U_ParametroFinanceiro.h"
+#include "SubListasParametro.h"
 #include "U_ParametroFinanceiroDetalhe.h"
 #include "db/Database.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
+#include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
 
@@ -93,6 +99,111 @@ bool ClicaAba(QTabWidget* abas, int i) {
     return Espera([&] { return abas->currentIndex() == i && abas->currentWidget()->isVisible(); }, 2000);
 }
 
+// Clicks every visible tab of the editor and of its inner page controls, in order, running
+// `naAba` on each once it shows (with the tab widget, the tab's index and the main tab's index).
+void VisitaAbas(QTabWidget* principal, const std::function<void(QTabWidget*, int, int)>& naAba) {
+    for (int i = 0; i < principal->count(); ++i) {
+        if (!principal->isTabVisible(i)) continue;
+        if (!ClicaAba(principal, i)) {
+            ADD_FAILURE() << "tab " << principal->tabText(i).toStdString() << " did not come up";
+            continue;
+        }
+        naAba(principal, i, i);
+        // The page controls inside this tab, each tab of theirs in turn.
+        for (QTabWidget* dentro : principal->currentWidget()->findChildren<QTabWidget*>()) {
+            if (!dentro->isVisible()) continue;
+            for (int j = 0; j < dentro->count(); ++j) {
+                if (!dentro->isTabVisible(j)) continue;
+                if (!ClicaAba(dentro, j)) {
+                    ADD_FAILURE() << "inner tab " << dentro->tabText(j).toStdString() << " did not come up";
+                    continue;
+                }
+                naAba(dentro, j, i);
+            }
+        }
+    }
+}
+
+// The fixed-day grid after every tab was visited, as a user meets it: "Adiciona" clicked with the
+// mouse, a day typed, the row left; the days already there stay in sight while the new one is
+// typed, and the day is stored. Run a few times over, since the fault came and went.
+TEST_F(EditorTelaTest, AFixedDayAddedAfterEveryTabWasVisited) {
+    std::vector<std::string> erros;
+    auto anterior = Application()->OnException;
+    Application()->OnException = [&](TComponent*, const std::exception& e) { erros.push_back(e.what()); };
+    TScriptedMessageService caixas;
+    SetMessageService(&caixas);
+    for (int vez = 0; vez < 3; ++vez) {
+        SCOPED_TRACE("run " + std::to_string(vez));
+        admin->Execute("delete from korva_fin.parametros_dias_fixos_vecto where codigo_empresa = 1 and dia_vecto = 31");
+        caixas.Clear();
+        Application()->CreateForm(F_ParametroFinanceiro);
+        F_ParametroFinanceiro->Show();
+        Ativa(F_ParametroFinanceiro->Window());
+        ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+        std::vector<std::string> antes, depois;
+        int linhasNaTela = -1;
+        bool digitadoAVista = false;
+        std::string ocorrencia;
+        bool fechou = false;
+        QuandoAbrir([&] {
+            TF_ParametroFinanceiroDetalhe& d = *F_ParametroFinanceiroDetalhe;
+            QWidget* janela = d.Window();
+            Ativa(janela);
+            auto* principal = static_cast<QTabWidget*>(d.PageControl1->Widget());
+            VisitaAbas(principal, [](QTabWidget*, int, int) { QTest::qWait(20); });
+            EXPECT_TRUE(ClicaAba(principal, principal->indexOf(d.TabVencimentos->Widget())));
+            TDBGrid* grade = d.SubListas->gridDiasVectoFixo;
+            auto* vista = static_cast<QTableView*>(grade->Widget());
+            auto linhas = [grade] {
+                std::vector<std::string> v;
+                for (int r = 0; r < grade->RowCount(); ++r) v.push_back(grade->CellText(r, 0));
+                return v;
+            };
+            antes = linhas();
+            // The last day is the current one, as after a click on it.
+            QTest::mouseClick(vista->viewport(), Qt::LeftButton, {},
+                              vista->visualRect(vista->model()->index(grade->RowCount() - 1, 0)).center());
+            QTest::mouseClick(d.SubListas->btnAdicionaDia->Widget(), Qt::LeftButton);
+            Espera([&] { return d.SubListas->Q_DiaVectoFixo.State() == db::dsInsert; }, 2000);
+            // Typed as a user types: each key to the widget that has the keyboard then.
+            for (char c : std::string("31")) QTest::keyClick(QApplication::focusWidget(), c);
+            QTest::qWait(50);
+            // What the grid shows while the day is typed: every row, the two days among them.
+            linhasNaTela = vista->verticalHeader()->count();
+            if (vez == 0) testfoto::Guarda(janela->grab().toImage(), "dia-sendo-digitado", PastaDasTelas());
+            digitadoAVista = true;
+            for (int r = 0; r < linhasNaTela; ++r)
+                if (vista->isRowHidden(r)) digitadoAVista = false;
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            Espera([&] { return d.SubListas->Q_DiaVectoFixo.State() == db::dsBrowse; }, 2000);
+            depois = linhas();
+            std::sort(depois.begin(), depois.end());
+            ocorrencia = d.Controle("OCORRENCIA_PAGAR_DIAS_FIXOS")->Text();
+            d.MainTable->Cancel();
+            QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
+            fechou = Espera([&] { return !janela->isVisible(); }, 10000);
+            if (!fechou) janela->hide();
+        });
+        QTest::mouseClick(F_ParametroFinanceiro->B_Altera->Widget(), Qt::LeftButton);
+        EXPECT_TRUE(fechou);
+        EXPECT_EQ(antes, (std::vector<std::string>{"10", "20"}));
+        EXPECT_EQ(linhasNaTela, 3) << "the new row beside the two days";
+        EXPECT_TRUE(digitadoAVista);
+        EXPECT_EQ(depois, (std::vector<std::string>{"10", "20", "31"}));
+        EXPECT_EQ(ocorrencia, "1");
+        EXPECT_EQ(testdb::PrimeiroValor("Admin", "select count(*) from korva_fin.parametros_dias_fixos_vecto "
+                                                 "where codigo_empresa = 1 and dia_vecto = 31"),
+                  "1");
+        for (const TMessageRequest& m : caixas.Shown()) ADD_FAILURE() << "box: " << m.Text;
+        FreeAndNil(F_ParametroFinanceiro);
+    }
+    SetMessageService(nullptr);
+    Application()->OnException = anterior;
+    for (const std::string& e : erros) ADD_FAILURE() << "error window: " << e;
+}
+
 TEST_F(EditorTelaTest, EveryTabInARealWindow) {
     Application()->CreateForm(F_ParametroFinanceiro);
     F_ParametroFinanceiro->Show();
@@ -131,28 +242,15 @@ TEST_F(EditorTelaTest, EveryTabInARealWindow) {
             fotos.push_back({nome, testfoto::MostraAlgo(img),
                              testfoto::FracaoDiferente(img, area, img.pixelColor(area.topLeft() + QPoint(2, 2)))});
         };
-        for (int i = 0; i < principal->count(); ++i) {
-            if (!principal->isTabVisible(i)) continue;
-            abasDeCima.push_back(principal->tabText(i).toStdString());
-            if (!ClicaAba(principal, i)) {
-                ADD_FAILURE() << "tab " << principal->tabText(i).toStdString() << " did not come up";
-                continue;
+        VisitaAbas(principal, [&](QTabWidget* abas, int i, int deCima) {
+            if (abas != principal) {
+                foto(abas, i, NomeDaAba(principal->tabText(deCima)) + "_");
+                return;
             }
+            abasDeCima.push_back(principal->tabText(i).toStdString());
             EXPECT_EQ(d.PageControl1->ActivePageIndex(), i);
             foto(principal, i, "");
-            // The page controls inside this tab, each tab of theirs in turn.
-            for (QTabWidget* dentro : principal->currentWidget()->findChildren<QTabWidget*>()) {
-                if (!dentro->isVisible()) continue;
-                for (int j = 0; j < dentro->count(); ++j) {
-                    if (!dentro->isTabVisible(j)) continue;
-                    if (!ClicaAba(dentro, j)) {
-                        ADD_FAILURE() << "inner tab " << dentro->tabText(j).toStdString() << " did not come up";
-                        continue;
-                    }
-                    foto(dentro, j, NomeDaAba(principal->tabText(i)) + "_");
-                }
-            }
-        }
+        });
         // Closing: showing an existing row can change it, so the editor may ask to save.
         QuandoAbrir([&] {
             auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());

@@ -331,8 +331,12 @@ TEST_F(DBCtrlsTest, TypedCellsPostOnLeavingTheRowAndEscapeCancels) {
 
     // A new row: a row of its own, typed, posted when left.
     const int linhas = grid->RowCount();
+    const std::string ultima = grid->CellText(linhas - 1, 0);
     q.Insert();
     EXPECT_EQ(grid->RowCount(), linhas + 1);
+    // The view itself has the row: the last record stays in sight below it.
+    EXPECT_EQ(view->verticalHeader()->count(), linhas + 1);
+    EXPECT_EQ(view->model()->index(linhas, 0).data().toString().toStdString(), ultima);
     const int nova = q.RecNo() - 1;
     EXPECT_EQ(grid->CellText(nova, 0), "");
     EXPECT_EQ(grid->CellText(nova + 1, 0), segundo);  // the row it stands before
