@@ -5,6 +5,7 @@
 #include "U_ParametroFinanceiroDetalhe.h"
 
 #include "Direitos.h"
+#include "RegrasParametro.h"
 #include "RotinasGlobais.h"
 #include "SubListasParametro.h"
 #include "U_ParametroDuplicataFactoring.h"
@@ -50,6 +51,7 @@ void TF_ParametroFinanceiroDetalhe::CriaFactoring() {
         ds.FieldByName("ID_PARAMETRO").SetAsFloat(IdParametro());
     };
     q.BeforePost = [this](db::TDataSet& ds) { DuplicataFactoringBeforePost(ds); };
+    q.BeforeDelete = [this](db::TDataSet&) { regras_parametro::ExigeEmpresaDaLinha(MainTable); };
     DS_DuplicataFactoring = new TDataSource(this, "DS_DuplicataFactoring");
     DS_DuplicataFactoring->SetDataSet(&q);
 
@@ -139,6 +141,7 @@ bool TF_ParametroFinanceiroDetalhe::FactoringJaCadastrado(double codigoFactoring
 }
 
 void TF_ParametroFinanceiroDetalhe::DuplicataFactoringBeforePost(db::TDataSet& ds) {
+    regras_parametro::ExigeEmpresaDaLinha(MainTable);
     auto recusa = [](const char* texto, TDBEdit* edit) {
         MessageDlg(texto, TMsgDlgType::mtWarning, mbOK);
         if (F_ParametroDuplicataFactoring && edit->CanFocus()) F_ParametroDuplicataFactoring->FocusControl(edit);
@@ -173,6 +176,7 @@ void TF_ParametroFinanceiroDetalhe::GravaParametroAntes() {
 }
 
 void TF_ParametroFinanceiroDetalhe::BTN_AdicionarFactoringClick(TComponent*) {
+    regras_parametro::ExigeEmpresaDaLinha(MainTable);
     const direitos::TDireitos d = direitos::LeDireitos();
     if (SomenteLeitura(d, MainTable)) direitos::Recusa(direitos::kSemAlteracao);
     if (d.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
@@ -183,6 +187,7 @@ void TF_ParametroFinanceiroDetalhe::BTN_AdicionarFactoringClick(TComponent*) {
 }
 
 void TF_ParametroFinanceiroDetalhe::BTN_AlterarFactoringClick(TComponent*) {
+    regras_parametro::ExigeEmpresaDaLinha(MainTable);
     const direitos::TDireitos d = direitos::LeDireitos();
     if (d.NO_Update) direitos::Recusa(direitos::kSemAlteracao);
     if (!Q_DuplicataFactoring.Active() || Q_DuplicataFactoring.IsEmpty()) return;
@@ -191,6 +196,7 @@ void TF_ParametroFinanceiroDetalhe::BTN_AlterarFactoringClick(TComponent*) {
 }
 
 void TF_ParametroFinanceiroDetalhe::BTN_ExcluirFactoringClick(TComponent*) {
+    regras_parametro::ExigeEmpresaDaLinha(MainTable);
     const direitos::TDireitos d = direitos::LeDireitos();
     if (d.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
     if (SomenteLeitura(d, MainTable)) direitos::Recusa(direitos::kSemAlteracao);

@@ -4,11 +4,13 @@
 #include <exception>
 
 #include "Direitos.h"
+#include "RegrasParametro.h"
 #include "RotinasGlobais.h"
 #include "U_ParametroFechamentoFreteComissao.h"
 #include "U_ParametroFinanceiroDetalhe.h"
 #include "U_PesquisaGlobal5.h"
 #include "core/SysUtils.h"
+#include "db/DBError.h"
 #include "db/DataSet.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
@@ -206,6 +208,10 @@ TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(TF_ParametroFinanceiroDetalhe& edit
         const bool excecao = q == &Q_ExcecaoFechamento;
         q->AfterInsert = [this, excecao](db::TDataSet& d) { AposInserir(d, excecao); };
         q->BeforePost = [this, q, excecao](db::TDataSet&) { AntesDeGravar(*q, excecao); };
+        q->BeforeDelete = [this](db::TDataSet& d) {
+            regras_parametro::ExigeEmpresaDaLinha(editor_.MainTable);
+            regras_parametro::ExigeEmpresaDaLinha(&d);
+        };
     }
     Q_ExcecaoFechamento.AfterPost = [this](db::TDataSet& d) { AposGravar(d); };
 
@@ -307,6 +313,7 @@ void TFechamentoFluxoCaixa::Reabre() {
 void TFechamentoFluxoCaixa::Permite(TOperacao operacao) const {
     // The editor's read-only mode changes neither list.
     if (editor_.SavedObjectsCount > 0) direitos::Recusa(direitos::kSemAlteracao);
+    regras_parametro::ExigeEmpresaDaLinha(editor_.MainTable);
     const direitos::TDireitos d = direitos::LeDireitos();
     if (operacao == TOperacao::Inclusao && d.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
     if (operacao == TOperacao::Alteracao && d.NO_Update) direitos::Recusa(direitos::kSemAlteracao);
@@ -325,6 +332,9 @@ void TFechamentoFluxoCaixa::AntesDeGravar(db::TQuery& query, bool excecao) {
         MessageDlg(texto, TMsgDlgType::mtWarning, mbOK);
         Abort();
     };
+    // The periods belong to the row's company: both must be one the user may enter.
+    regras_parametro::ExigeEmpresaDaLinha(editor_.MainTable);
+    regras_parametro::ExigeEmpresaDaLinha(&query);
     if (excecao) {
         if (query.FieldByName("ID_ENTIDADE").IsNull()) aviso("É Necessário Informar a Entidade!");
         const std::string tipo = query.FieldByName("TIPO").AsString();
@@ -418,6 +428,10 @@ void TFechamentoFluxoCaixa::copiarExcecao() {
         }
     } catch (const EAbort&) {
         throw;
+    } catch (const db::EDatabaseError& e) {
+        // A lost connection is no refusal of the copy: the error form names it.
+        if (e.ConnectionLost()) throw;
+        MessageDlg(std::string("Erro: ") + e.what(), TMsgDlgType::mtWarning, mbOK);
     } catch (const std::exception& e) {
         MessageDlg(std::string("Erro: ") + e.what(), TMsgDlgType::mtWarning, mbOK);
     }

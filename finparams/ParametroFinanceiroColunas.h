@@ -40,9 +40,9 @@ struct TColuna {
 /// Every column of KORVA_FIN.PARAMETROS, in table order.
 const std::vector<TColuna>& Colunas();
 
-/// The list statement: every column of the row and the descriptions of its codes, as a
-/// subquery, then the lines "/* Clausula WHERE */" and "/* Clausula ORDER BY */" and the order
-/// by company, each on a line of its own.
+/// The list statement: every column of the row and the descriptions of its codes, for the
+/// companies the user may enter, as a subquery, then the lines "/* Clausula WHERE */" and
+/// "/* Clausula ORDER BY */" and the order by company, each on a line of its own.
 std::vector<std::string> InstrucaoLista();
 /// The update statements of the list's update object.
 std::string InstrucaoAlteracao();

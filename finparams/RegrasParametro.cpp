@@ -130,14 +130,13 @@ private:
             Aviso("Empresa não cadastrada, verifique!");
             Para(nullptr, "", "CODIGO_EMPRESA");
         }
-        {
-            db::TQuery q;
-            Abre(q, "SELECT NVL(KORVA.PERMISSAO_EMPRESA(:CODIGO_EMPRESA), 0) PERMISSAO FROM DUAL",
-                 {{"CODIGO_EMPRESA", empresa}});
-            if (q.FieldByName("PERMISSAO").AsFloat() != 1.0) {
-                Aviso("Usuário sem permissão para a empresa informada, verifique!");
-                Para(nullptr, "", "CODIGO_EMPRESA");
-            }
+        // The company typed, and the one the row is stored under: a row is never taken from a
+        // company the user may not enter.
+        const db::TValue gravada = Campo(l, "CODIGO_EMPRESA").OldValue();
+        for (const db::TValue& e : {empresa, gravada}) {
+            if (e.IsNull() || EmpresaPermitida(e)) continue;
+            Aviso(kSemPermissaoEmpresa);
+            Para(nullptr, "", "CODIGO_EMPRESA");
         }
         if (Existe("SELECT 1 FROM KORVA_FIN.PARAMETROS WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA "
                    "AND ID_PARAMETRO <> :ID_PARAMETRO",
@@ -538,6 +537,25 @@ std::vector<std::string> InstrucaoValidaConta() {
             "   AND (CC.CODIGO_EMPRESA = :codigo_empresa",
             "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KORVA_FIS.FILIAL F",
             "                                  WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa))"};
+}
+
+bool EmpresaPermitida(const db::TValue& empresa) {
+    db::TQuery q;
+    Abre(q, "SELECT NVL(KORVA.PERMISSAO_EMPRESA(:CODIGO_EMPRESA), 0) PERMISSAO FROM DUAL",
+         {{"CODIGO_EMPRESA", empresa}});
+    return q.FieldByName("PERMISSAO").AsFloat() == 1.0;
+}
+
+void ExigeEmpresaDaLinha(db::TDataSet* linha) {
+    if (!linha || !linha->Active()) return;
+    const db::TField& f = linha->FieldByName("CODIGO_EMPRESA");
+    const db::TValue agora = f.Value(), gravada = f.OldValue();
+    for (const db::TValue* e : {&gravada, &agora}) {
+        if (e->IsNull() || (e == &agora && !gravada.IsNull() && agora == gravada)) continue;
+        if (EmpresaPermitida(*e)) continue;
+        Aviso(kSemPermissaoEmpresa);
+        Abort();
+    }
 }
 
 void Valida(db::TDataSet& linha, db::TQuery& validaConta, IVisaoEditor& visao) {

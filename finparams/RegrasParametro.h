@@ -11,6 +11,7 @@
 namespace korva::db {
 class TDataSet;
 class TQuery;
+class TValue;
 }  // namespace korva::db
 
 class TF_ParametroFinanceiroDetalhe;
@@ -39,6 +40,16 @@ std::unique_ptr<IVisaoEditor> VisaoDoEditor(TF_ParametroFinanceiroDetalhe& edito
 /// For a post made without the editor open: no page, no focus, the radio buttons as the editor
 /// starts them ("Desde" and "Até"), the unified chart from the configuration.
 std::unique_ptr<IVisaoEditor> VisaoSemEditor();
+
+/// The save's warning for a company the user may not enter; every write of the parameter
+/// screens refuses with it.
+inline constexpr const char* kSemPermissaoEmpresa = "Usuário sem permissão para a empresa informada, verifique!";
+/// True when the session's user may enter the company (KORVA.PERMISSAO_EMPRESA is 1).
+bool EmpresaPermitida(const korva::db::TValue& empresa);
+/// Before a write: the company of `linha`'s current row (CODIGO_EMPRESA), as read from the
+/// table and as it stands now, must be one the user may enter; otherwise the warning (OK button)
+/// and the silent abort. A row without company (a new one not typed yet) passes.
+void ExigeEmpresaDaLinha(korva::db::TDataSet* linha);
 
 /// The statement of the ledger-account check: code and children of the account number
 /// :numero_conta of the company :codigo_empresa or of a company that has it as a branch.

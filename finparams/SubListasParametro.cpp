@@ -12,6 +12,7 @@
 #include "U_PesquisaGlobal5.h"
 #include "Direitos.h"
 #include "PesquisaComum.h"
+#include "RegrasParametro.h"
 #include "core/SysUtils.h"
 #include "db/DataSet.h"
 #include "db/Transaction.h"
@@ -110,6 +111,7 @@ TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) 
     Q_Parametros_Empenho.BeforeOpen = [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforeOpen(d); };
     Q_Parametros_Empenho.AfterInsert = [this](db::TDataSet& d) { Q_Parametros_EmpenhoAfterInsert(d); };
     Q_Parametros_Empenho.BeforePost = [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforePost(d); };
+    Q_Parametros_Empenho.BeforeDelete = [this](db::TDataSet&) { ExigeEmpresa(); };
     DS_Parametros_Empenho = new ui::TDataSource(&editor_, "DS_Parametros_Empenho");
     DS_Parametros_Empenho->SetDataSet(&Q_Parametros_Empenho);
 
@@ -138,6 +140,10 @@ TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) 
     Q_DiaVectoFixo.AfterInsert = [this](db::TDataSet& d) { Q_DiaVectoFixoAfterInsert(d); };
     Q_DiaVectoFixo.BeforePost = [this](db::TDataSet& d) { Q_DiaVectoFixoBeforePost(d); };
     Q_DiaVectoFixo.AfterPost = [this](db::TDataSet& d) { Q_DiaVectoFixoAfterPost(d); };
+    Q_DiaVectoFixo.BeforeDelete = [this](db::TDataSet& d) {
+        ExigeEmpresa();
+        regras_parametro::ExigeEmpresaDaLinha(&d);
+    };
     DS_DiaVectoFixo = new ui::TDataSource(&editor_, "DS_DiaVectoFixo");
     DS_DiaVectoFixo->SetDataSet(&Q_DiaVectoFixo);
 
@@ -162,6 +168,8 @@ TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) 
     Qr_UsuariosAutorizaVencimento.AfterOpen = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterOpen(d); };
     Qr_UsuariosAutorizaVencimento.AfterInsert = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterInsert(d); };
     Qr_UsuariosAutorizaVencimento.AfterPost = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterPost(d); };
+    Qr_UsuariosAutorizaVencimento.BeforePost = [this](db::TDataSet&) { ExigeEmpresa(); };
+    Qr_UsuariosAutorizaVencimento.BeforeDelete = [this](db::TDataSet&) { ExigeEmpresa(); };
     DS_UsuariosAutorizaVencimento = new ui::TDataSource(&editor_, "DS_UsuariosAutorizaVencimento");
     DS_UsuariosAutorizaVencimento->SetDataSet(&Qr_UsuariosAutorizaVencimento);
 
@@ -252,6 +260,8 @@ void TSubListasParametro::ExigeLivre() const {
     if (!Livre()) direitos::Recusa(direitos::kSemAlteracao);
 }
 
+void TSubListasParametro::ExigeEmpresa() const { regras_parametro::ExigeEmpresaDaLinha(editor_.MainTable); }
+
 void TSubListasParametro::Reabre(db::TQuery& q) {
     q.Close();
     q.Open();
@@ -293,6 +303,7 @@ void TSubListasParametro::HabilitaDias(bool status) {
 
 void TSubListasParametro::AdicionaEmpenhoClick() {
     ExigeLivre();
+    ExigeEmpresa();
     if (LinhaNova()) {
         ui::MessageDlg(kLinhaNovaEmpenho, ui::TMsgDlgType::mtWarning, ui::mbOK);
         return;
@@ -305,6 +316,7 @@ void TSubListasParametro::AdicionaEmpenhoClick() {
 void TSubListasParametro::ModificaEmpenhoClick() {
     ExigeLivre();
     if (!Q_Parametros_Empenho.Active() || Q_Parametros_Empenho.IsEmpty()) return;
+    ExigeEmpresa();
     if (editor_.NO_Update) direitos::Recusa(direitos::kSemAlteracao);
     F_ParametroFinanceiroDetalheEmpenho->AlteraRegistro(Q_Parametros_Empenho);
 }
@@ -312,6 +324,7 @@ void TSubListasParametro::ModificaEmpenhoClick() {
 void TSubListasParametro::ExcluiEmpenhoClick() {
     ExigeLivre();
     if (!Q_Parametros_Empenho.Active() || Q_Parametros_Empenho.IsEmpty()) return;
+    ExigeEmpresa();
     if (editor_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
     F_ParametroFinanceiroDetalheEmpenho->ExcluiRegistro(Q_Parametros_Empenho, true, 0);
 }
@@ -344,6 +357,7 @@ bool TSubListasParametro::EmpenhoContaValida(double codigoEmpresa, double codigo
 }
 
 void TSubListasParametro::Q_Parametros_EmpenhoBeforePost(db::TDataSet& DataSet) {
+    ExigeEmpresa();
     if (editor_.plano_contas_unificado != 1) return;
     const db::TField& codigo = DataSet.FieldByName("CODIGO_EMPENHO");
     if (Trim(codigo.AsString()).empty()) return;
@@ -359,6 +373,7 @@ void TSubListasParametro::Q_Parametros_EmpenhoBeforePost(db::TDataSet& DataSet) 
 void TSubListasParametro::AdicionaDiaClick() {
     ExigeLivre();
     if (!btnAdicionaDia->Enabled() || !Q_DiaVectoFixo.Active()) return;
+    ExigeEmpresa();
     if (editor_.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
     Q_DiaVectoFixo.Insert();
     if (gridDiasVectoFixo->CanFocus()) editor_.FocusControl(gridDiasVectoFixo);
@@ -379,6 +394,9 @@ void TSubListasParametro::Q_DiaVectoFixoBeforePost(db::TDataSet& DataSet) {
     } else if (editor_.NO_Update) {
         direitos::Recusa(direitos::kSemAlteracao);
     }
+    // The days belong to the row's company: both must be one the user may enter.
+    ExigeEmpresa();
+    regras_parametro::ExigeEmpresaDaLinha(&DataSet);
     const db::TField& dia = DataSet.FieldByName("DIA_VECTO");
     if (dia.IsNull()) {
         ui::MessageDlg("Atenção! É obrigatório informar o dia fixo de vencimento. Por favor verifique.",
@@ -420,6 +438,8 @@ void TSubListasParametro::Q_DiaVectoFixoAfterPost(db::TDataSet& DataSet) {
 void TSubListasParametro::ExcluiDiaClick() {
     ExigeLivre();
     if (!btnExcluiDia->Enabled() || !Q_DiaVectoFixo.Active() || Q_DiaVectoFixo.IsEmpty()) return;
+    ExigeEmpresa();
+    regras_parametro::ExigeEmpresaDaLinha(&Q_DiaVectoFixo);
     if (editor_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
     if (ui::MessageDlg(editor_.siLang_F_DetailGrid5->Text("IDS_0", "String"), ui::TMsgDlgType::mtConfirmation,
                        ui::mbYes | ui::mbNo) != ui::mrYes)
@@ -463,6 +483,7 @@ void TSubListasParametro::Qr_UsuariosAutorizaVencimentoAfterPost(db::TDataSet& D
 
 void TSubListasParametro::AdicionaUsuarioClick() {
     ExigeLivre();
+    ExigeEmpresa();
     if (LinhaNova()) {
         ui::MessageDlg(kLinhaNovaUsuario, ui::TMsgDlgType::mtWarning, ui::mbOK);
         return;
@@ -492,6 +513,7 @@ void TSubListasParametro::AdicionaUsuarioClick() {
 void TSubListasParametro::ExcluiUsuarioClick() {
     ExigeLivre();
     if (!Qr_UsuariosAutorizaVencimento.Active() || Qr_UsuariosAutorizaVencimento.IsEmpty()) return;
+    ExigeEmpresa();
     if (editor_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
     if (ui::MessageDlg(editor_.siLang_F_DetailGrid5->Text("IDS_0", "String"), ui::TMsgDlgType::mtWarning,
                        ui::mbYes | ui::mbNo) != ui::mrYes)

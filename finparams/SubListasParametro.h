@@ -4,7 +4,8 @@
 // company's fixed due days (typed in their grid) and the database users who may authorise a
 // due date shorter than the minimum. Days and users are written as soon as a row is posted or
 // deleted; commitments when their dialog saves. Nothing is written in the editor's read-only
-// showing, and each write needs its right (insert, update, delete) whoever calls the handler.
+// showing, and each write needs its right (insert, update, delete) and the row's company to be
+// one the user may enter, whoever calls the handler.
 
 #include <string>
 
@@ -107,6 +108,9 @@ private:
     bool Livre() const;
     /// Stops with the read-only refusal while the editor is locked.
     void ExigeLivre() const;
+    /// Stops with the save's refusal when the parameter row's company is not one the user may
+    /// enter (every list write checks it first).
+    void ExigeEmpresa() const;
     double ValorLinha(const char* coluna) const;
     static void Reabre(korva::db::TQuery& q);
     /// Applies a list's cached change at once and forgets it; a failure drops the list's

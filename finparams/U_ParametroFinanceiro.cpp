@@ -23,6 +23,8 @@ TF_ParametroFinanceiro::TF_ParametroFinanceiro(ui::TComponent* owner)
     UPD_MainTable.DeleteSQL().SetText(parametros::InstrucaoExclusao());
     MainTable.AfterInsert = [this](db::TDataSet& ds) { MainTableAfterInsert(ds); };
     MainTable.BeforePost = [this](db::TDataSet& ds) { MainTableBeforePost(ds); };
+    // A row is deleted only from a company the user may enter, whoever deletes it.
+    MainTable.BeforeDelete = [](db::TDataSet& ds) { regras_parametro::ExigeEmpresaDaLinha(&ds); };
     Q_ValidaConta.Name = "Q_ValidaConta";
     Q_ValidaConta.SetDatabaseName("Data_Base");
     Q_ValidaConta.SQL() = regras_parametro::InstrucaoValidaConta();
@@ -39,6 +41,8 @@ TF_ParametroFinanceiro::~TF_ParametroFinanceiro() {
 }
 
 void TF_ParametroFinanceiro::B_NovoClick(ui::TComponent* Sender) {
+    // Delete asks nothing on a row of a company the user may not enter.
+    if (Sender == B_Exclui) regras_parametro::ExigeEmpresaDaLinha(&MainTable);
     F_ParametroFinanceiroDetalhe = new TF_ParametroFinanceiroDetalhe(this);
     F_ParametroFinanceiroDetalhe->AfterConstruction();
     struct Libera {

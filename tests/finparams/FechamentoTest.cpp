@@ -606,6 +606,33 @@ TEST_F(CopiaTest, TheFirstCopyStaysAndTheRefusalEndsTheLoop) {
     EXPECT_EQ(Copias(0), "");
 }
 
+// The session lost in the middle of a copy is no refusal of the copy: no "Erro: " box with the
+// driver's words; the failure goes on to the error form, which names the lost connection.
+TEST_F(CopiaTest, ALostConnectionDuringTheCopyIsNoRefusal) {
+    Sql("create function korva_fin.cai_na_copia() returns trigger language plpgsql as "
+        "$$ begin perform pg_terminate_backend(pg_backend_pid()); return new; end $$");
+    Sql("create trigger cai_na_copia before insert on korva_fin.fechamento_comissao_frete for each row "
+        "when (new.id_entidade = 1 and new.dia_inicial_periodo = 1) execute function korva_fin.cai_na_copia()");
+    struct Remove {
+        ~Remove() {
+            Sql("drop trigger cai_na_copia on korva_fin.fechamento_comissao_frete");
+            Sql("drop function korva_fin.cai_na_copia()");
+        }
+    } remove;
+    bool perdida = false;
+    Editor([&](TF_ParametroFinanceiroDetalhe&, TFechamentoFluxoCaixa& l) {
+        Marca(l, 61);
+        try {
+            Copia(l, 100);
+        } catch (const db::EDatabaseError& e) {
+            perdida = e.ConnectionLost();
+        }
+        EXPECT_EQ(Textos(), std::vector<std::string>{"Deseja copiar a Exceção?"});
+    });
+    EXPECT_TRUE(perdida);
+    EXPECT_EQ(Copias(1), "10-20");
+}
+
 TEST_F(CopiaTest, ACopyReopensTheListWithoutTicks) {
     Editor([&](TF_ParametroFinanceiroDetalhe&, TFechamentoFluxoCaixa& l) {
         Marca(l, 61);
