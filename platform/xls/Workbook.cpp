@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
@@ -33,11 +34,31 @@ namespace {
 
 using PExpr = std::shared_ptr<const TExpr>;
 
-const char* const kFuncoes[] = {"IF",  "AND", "OR",  "NOT",   "ROUND", "ROUNDUP", "ROUNDDOWN", "TRUNC", "INT", "ABS",
-                                "MIN", "MAX", "SUM", "POWER", "SQRT",  "EXP",     "LN",        "LOG",   "MOD"};
+// The functions and how many arguments each takes.
+struct TFuncao {
+    const char* Nome;
+    size_t Minimo, Maximo;
+};
+constexpr size_t kMuitos = 255;  // a spreadsheet's limit of arguments
+constexpr TFuncao kFuncoes[] = {{"IF", 2, 3},    {"AND", 1, kMuitos},  {"OR", 1, kMuitos},    {"NOT", 1, 1},
+                                {"ROUND", 2, 2}, {"ROUNDUP", 2, 2},    {"ROUNDDOWN", 2, 2},   {"TRUNC", 1, 2},
+                                {"INT", 1, 1},   {"ABS", 1, 1},        {"MIN", 1, kMuitos},   {"MAX", 1, kMuitos},
+                                {"SUM", 1, kMuitos}, {"POWER", 2, 2},  {"SQRT", 1, 1},        {"EXP", 1, 1},
+                                {"LN", 1, 1},    {"LOG", 1, 2},        {"MOD", 2, 2}};
 
-bool FuncaoConhecida(const std::string& nome) {
-    return std::any_of(std::begin(kFuncoes), std::end(kFuncoes), [&](const char* f) { return nome == f; });
+const TFuncao* Funcao(const std::string& nome) {
+    for (const TFuncao& f : kFuncoes)
+        if (nome == f.Nome) return &f;
+    return nullptr;
+}
+
+std::string Argumentos(size_t n) { return std::to_string(n) + (n == 1 ? " argumento" : " argumentos"); }
+
+// "1 argumento", "2 ou 3 argumentos", "de 1 a 255 argumentos".
+std::string QuantosArgumentos(const TFuncao& f) {
+    if (f.Minimo == f.Maximo) return Argumentos(f.Minimo);
+    if (f.Maximo == f.Minimo + 1) return std::to_string(f.Minimo) + " ou " + Argumentos(f.Maximo);
+    return "de " + std::to_string(f.Minimo) + " a " + Argumentos(f.Maximo);
 }
 
 class TParser {
@@ -47,15 +68,16 @@ public:
     PExpr Parse() {
         Espacos();
         if (Aqui() == '=') ++pos_;
-        PExpr e = Comparacao(0);
+        PExpr e = Comparacao();
         Espacos();
         if (pos_ < s_.size()) Falha("sinal inesperado '" + std::string(1, s_[pos_]) + "'");
         return e;
     }
 
 private:
-    [[noreturn]] void Falha(const std::string& motivo) const {
-        throw EFormula("Fórmula inválida: " + motivo + " na posição " + std::to_string(pos_ + 1));
+    [[noreturn]] void Falha(const std::string& motivo) const { Falha(motivo, pos_); }
+    [[noreturn]] static void Falha(const std::string& motivo, size_t pos) {
+        throw EFormula("Fórmula inválida: " + motivo + " na posição " + std::to_string(pos + 1));
     }
     char Aqui() const { return pos_ < s_.size() ? s_[pos_] : '\0'; }
     void Espacos() {
@@ -68,10 +90,17 @@ private:
         pos_ += n;
         return true;
     }
-    void Fundo(int depth) const {
-        if (depth > kMaxDepth)
-            throw EFormula("Fórmula aninhada demais (máximo " + std::to_string(kMaxDepth) + " níveis)");
-    }
+    // One level for each parenthesis and each function call that is open.
+    struct TNivel {
+        int& nivel;
+        explicit TNivel(int& n) : nivel(n) {
+            if (++nivel > kMaxDepth)
+                throw EFormula("Fórmula aninhada demais (máximo " + std::to_string(kMaxDepth) + " níveis)");
+        }
+        ~TNivel() { --nivel; }
+        TNivel(const TNivel&) = delete;
+        TNivel& operator=(const TNivel&) = delete;
+    };
     static PExpr Bin(const std::string& op, PExpr a, PExpr b) {
         auto e = std::make_shared<TExpr>();
         e->Kind = TExpr::Binary;
@@ -80,9 +109,8 @@ private:
         return e;
     }
 
-    PExpr Comparacao(int d) {
-        Fundo(d);
-        PExpr e = Concatena(d + 1);
+    PExpr Comparacao() {
+        PExpr e = Concatena();
         for (;;) {
             std::string op;
             if (Le("<=")) op = "<=";
@@ -92,43 +120,38 @@ private:
             else if (Le(">")) op = ">";
             else if (Le("=")) op = "=";
             else return e;
-            e = Bin(op, e, Concatena(d + 1));
+            e = Bin(op, e, Concatena());
         }
     }
-    PExpr Concatena(int d) {
-        Fundo(d);
-        PExpr e = Soma(d + 1);
-        while (Le("&")) e = Bin("&", e, Soma(d + 1));
+    PExpr Concatena() {
+        PExpr e = Soma();
+        while (Le("&")) e = Bin("&", e, Soma());
         return e;
     }
-    PExpr Soma(int d) {
-        Fundo(d);
-        PExpr e = Produto(d + 1);
+    PExpr Soma() {
+        PExpr e = Produto();
         for (;;) {
-            if (Le("+")) e = Bin("+", e, Produto(d + 1));
-            else if (Le("-")) e = Bin("-", e, Produto(d + 1));
+            if (Le("+")) e = Bin("+", e, Produto());
+            else if (Le("-")) e = Bin("-", e, Produto());
             else return e;
         }
     }
-    PExpr Produto(int d) {
-        Fundo(d);
-        PExpr e = Potencia(d + 1);
+    PExpr Produto() {
+        PExpr e = Potencia();
         for (;;) {
-            if (Le("*")) e = Bin("*", e, Potencia(d + 1));
-            else if (Le("/")) e = Bin("/", e, Potencia(d + 1));
+            if (Le("*")) e = Bin("*", e, Potencia());
+            else if (Le("/")) e = Bin("/", e, Potencia());
             else return e;
         }
     }
     // Power is left-associative in spreadsheets (2^3^2 = 64).
-    PExpr Potencia(int d) {
-        Fundo(d);
-        PExpr e = Porcento(d + 1);
-        while (Le("^")) e = Bin("^", e, Porcento(d + 1));
+    PExpr Potencia() {
+        PExpr e = Porcento();
+        while (Le("^")) e = Bin("^", e, Porcento());
         return e;
     }
-    PExpr Porcento(int d) {
-        Fundo(d);
-        PExpr e = Unario(d + 1);
+    PExpr Porcento() {
+        PExpr e = Unario();
         while (Le("%")) {
             auto p = std::make_shared<TExpr>();
             p->Kind = TExpr::Percent;
@@ -137,26 +160,29 @@ private:
         }
         return e;
     }
-    // Unary minus binds tighter than power (-2^2 = 4).
-    PExpr Unario(int d) {
-        Fundo(d);
-        if (Le("-")) {
-            auto u = std::make_shared<TExpr>();
-            u->Kind = TExpr::Unary;
-            u->Str = "-";
-            u->Args = {Unario(d + 1)};
-            return u;
+    // Unary minus binds tighter than power (-2^2 = 4). A run of signs is one node: "-" when the
+    // minus signs are odd, "--" (the value as a number) when they are even; a plus changes nothing.
+    PExpr Unario() {
+        int menos = 0;
+        for (;;) {
+            if (Le("-")) ++menos;
+            else if (!Le("+")) break;
         }
-        if (Le("+")) return Unario(d + 1);
-        return Primario(d + 1);
+        PExpr e = Primario();
+        if (menos == 0) return e;
+        auto u = std::make_shared<TExpr>();
+        u->Kind = TExpr::Unary;
+        u->Str = menos % 2 ? "-" : "--";
+        u->Args = {std::move(e)};
+        return u;
     }
-    PExpr Primario(int d) {
-        Fundo(d);
+    PExpr Primario() {
         Espacos();
         const char c = Aqui();
         if (c == '(') {
+            TNivel nivel(nivel_);
             ++pos_;
-            PExpr e = Comparacao(d + 1);
+            PExpr e = Comparacao();
             if (!Le(")")) Falha("falta ')'");
             return e;
         }
@@ -200,6 +226,7 @@ private:
             auto e = std::make_shared<TExpr>();
             e->Kind = TExpr::Number;
             e->Num = std::strtod(num.c_str(), nullptr);
+            if (!std::isfinite(e->Num)) Falha("número grande demais", inicio);
             return e;
         }
         if (std::isalpha(static_cast<unsigned char>(c)) || c == '_') {
@@ -208,7 +235,9 @@ private:
             const std::string nome = Upper(s_.substr(inicio, pos_ - inicio));
             Espacos();
             if (Aqui() == '(') {
-                if (!FuncaoConhecida(nome)) throw EFormula("Função desconhecida: " + s_.substr(inicio, nome.size()));
+                const TFuncao* funcao = Funcao(nome);
+                if (!funcao) throw EFormula("Função desconhecida: " + s_.substr(inicio, nome.size()));
+                TNivel nivel(nivel_);
                 ++pos_;
                 auto call = std::make_shared<TExpr>();
                 call->Kind = TExpr::Call;
@@ -216,12 +245,17 @@ private:
                 Espacos();
                 if (Aqui() != ')') {
                     for (;;) {
-                        call->Args.push_back(Comparacao(d + 1));
+                        call->Args.push_back(Comparacao());
                         if (Le(",") || Le(";")) continue;
                         break;
                     }
                 }
                 if (!Le(")")) Falha("falta ')'");
+                const size_t n = call->Args.size();
+                if (n < funcao->Minimo || n > funcao->Maximo)
+                    Falha("a função " + nome + " recebe " + QuantosArgumentos(*funcao) + " (recebeu " +
+                              std::to_string(n) + ")",
+                          inicio);
                 return call;
             }
             auto e = std::make_shared<TExpr>();
@@ -242,6 +276,7 @@ private:
     const std::string& s_;
     const std::function<bool(const std::string&)>& known_;
     size_t pos_ = 0;
+    int nivel_ = 0;
 };
 
 // ---- values ---------------------------------------------------------------------------------------------
@@ -250,47 +285,115 @@ bool EhErro(const TValor& v) { return std::holds_alternative<TError>(v); }
 
 TValor Erro(const char* code) { return TError{code}; }
 
+// Numbers as text in the formulas' own notation, whatever the process's locale: "." before the
+// decimals, the shortest form up to 15 significant digits.
+std::string Texto15(double x) {
+    char buf[64];
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+    return std::string(buf, r.ptr);
+}
+
+// A decimal number written as a formula writes it: optional sign, digits with an optional "."
+// and decimals, an optional exponent; blanks around it are allowed. Nothing else is a number
+// ("nan", "inf", "0x1A"), nor one beyond the range of numbers ("1e400").
+std::optional<double> NumeroDoTexto(const std::string& s) {
+    size_t i = 0, fim = s.size();
+    while (i < fim && s[i] == ' ') ++i;
+    while (fim > i && s[fim - 1] == ' ') --fim;
+    const size_t inicio = i;
+    if (i < fim && (s[i] == '+' || s[i] == '-')) ++i;
+    const auto digitos = [&] {
+        const size_t de = i;
+        while (i < fim && std::isdigit(static_cast<unsigned char>(s[i]))) ++i;
+        return i - de;
+    };
+    size_t n = digitos();
+    if (i < fim && s[i] == '.') {
+        ++i;
+        n += digitos();
+    }
+    if (n == 0) return std::nullopt;
+    if (i < fim && (s[i] == 'e' || s[i] == 'E')) {
+        ++i;
+        if (i < fim && (s[i] == '+' || s[i] == '-')) ++i;
+        if (digitos() == 0) return std::nullopt;
+    }
+    if (i != fim) return std::nullopt;
+    // from_chars takes no "+" of its own.
+    const size_t de = s[inicio] == '+' ? inicio + 1 : inicio;
+    double d = 0;
+    const auto r = std::from_chars(s.data() + de, s.data() + fim, d);
+    // Out of range: too large is no number; too small is 0.
+    if (r.ec == std::errc::result_out_of_range) {
+        const size_t e = s.find_first_of("eE", de);
+        if (e == std::string::npos || s[e + 1] != '-') return std::nullopt;
+        return 0.0;
+    }
+    if (r.ec != std::errc() || r.ptr != s.data() + fim || !std::isfinite(d)) return std::nullopt;
+    return d;
+}
+
 // A value as a number; a text that is no number gives #VALUE!.
 std::optional<double> Numero(const TValor& v) {
     if (std::holds_alternative<std::monostate>(v)) return 0.0;
     if (const double* d = std::get_if<double>(&v)) return *d;
     if (const bool* b = std::get_if<bool>(&v)) return *b ? 1.0 : 0.0;
-    if (const std::string* s = std::get_if<std::string>(&v)) {
-        if (s->empty()) return std::nullopt;
-        char* fim = nullptr;
-        const double d = std::strtod(s->c_str(), &fim);
-        if (fim && *fim == '\0') return d;
-    }
+    if (const std::string* s = std::get_if<std::string>(&v)) return NumeroDoTexto(*s);
     return std::nullopt;
 }
 
-bool Verdade(const TValor& v) {
+// A value as a condition; none for a text that is no number.
+std::optional<bool> Verdade(const TValor& v) {
     if (const bool* b = std::get_if<bool>(&v)) return *b;
     const auto n = Numero(v);
-    return n && *n != 0;
+    if (!n) return std::nullopt;
+    return *n != 0;
 }
 
 // Rounding as a spreadsheet does it: on the decimal value of the number (15 significant
 // digits), so 2.675 rounds to 2.68 although its binary value is a little below.
 double Decimal15(double x) {
     char buf[64];
-    std::snprintf(buf, sizeof buf, "%.15g", x);
-    return std::strtod(buf, nullptr);
+    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
+    double d = x;
+    std::from_chars(buf, r.ptr, d);
+    return d;
 }
 
 enum class TModoArredonda { Metade, Cima, Baixo };
 
+// x * 10^d for |d| up to a few hundred, in two steps where 10^d alone is out of range.
+double Escala(double x, int d) {
+    const int metade = d / 2;
+    return x * std::pow(10.0, metade) * std::pow(10.0, d - metade);
+}
+
+// x rounded to `casas` decimals (tens, hundreds... when negative); the digits are truncated to a
+// whole count first. NaN when the result is no number (rounding up past the largest number).
 double Arredonda(double x, double casas, TModoArredonda modo) {
-    const int d = static_cast<int>(std::trunc(casas));
-    const double escala = std::pow(10.0, d);
-    const double a = Decimal15(std::fabs(x) * escala);
+    if (!std::isfinite(x) || std::isnan(casas)) return std::numeric_limits<double>::quiet_NaN();
+    if (x == 0) return 0;
+    casas = std::trunc(casas);
+    // The decimal exponent of x: 1.5 has 0, 1234 has 3, 0.01 has -2.
+    const int expoente = static_cast<int>(std::floor(std::log10(std::fabs(x))));
+    // Past the 15 digits of a number's precision nothing is left to round.
+    if (casas >= 15.0 - expoente) return x;
+    // A negative count beyond the number's first digit: nothing is left of it, but rounding up
+    // away from zero gives 10^-casas, which past the range of numbers is no number.
+    if (casas < -(expoente + 1.0)) {
+        if (modo != TModoArredonda::Cima) return 0;
+        if (casas < -308) return std::numeric_limits<double>::quiet_NaN();
+    }
+    // Now -309 < casas < 340: the cast is defined.
+    const int d = static_cast<int>(casas);
+    const double a = Decimal15(Escala(std::fabs(x), d));
     double r = 0;
     switch (modo) {
     case TModoArredonda::Metade: r = std::floor(a + 0.5); break;
     case TModoArredonda::Cima: r = std::ceil(a); break;
     case TModoArredonda::Baixo: r = std::floor(a); break;
     }
-    return std::copysign(r / escala, x) + 0.0;
+    return std::copysign(Escala(r, -d), x) + 0.0;
 }
 
 TValor Resultado(double d) {
@@ -301,11 +404,7 @@ TValor Resultado(double d) {
 }  // namespace
 
 std::string ValueText(const TValor& v) {
-    if (const double* d = std::get_if<double>(&v)) {
-        char buf[64];
-        std::snprintf(buf, sizeof buf, "%.15g", *d);
-        return buf;
-    }
+    if (const double* d = std::get_if<double>(&v)) return Texto15(*d);
     if (const bool* b = std::get_if<bool>(&v)) return *b ? "TRUE" : "FALSE";
     if (const std::string* s = std::get_if<std::string>(&v)) return *s;
     if (const TError* e = std::get_if<TError>(&v)) return e->Code;
@@ -326,34 +425,52 @@ struct TEvaluator {
             const TValor a = Eval(*e.Args[0]);
             if (EhErro(a)) return a;
             const auto n = Numero(a);
-            return n ? TValor(-*n + 0.0) : Erro("#VALUE!");
+            if (!n) return Erro("#VALUE!");
+            return e.Str == "-" ? TValor(-*n + 0.0) : TValor(*n);
         }
-        case TExpr::Percent: {
-            const TValor a = Eval(*e.Args[0]);
-            if (EhErro(a)) return a;
-            const auto n = Numero(a);
-            return n ? TValor(*n / 100) : Erro("#VALUE!");
-        }
-        case TExpr::Binary: return Binario(e);
+        case TExpr::Percent:
+        case TExpr::Binary: return Cadeia(e);
         case TExpr::Call: return Chama(e);
         }
         return {};
     }
 
-    TValor Binario(const TExpr& e) {
-        const TValor a = Eval(*e.Args[0]);
-        if (EhErro(a)) return a;
-        const TValor b = Eval(*e.Args[1]);
-        if (EhErro(b)) return b;
-        const std::string& op = e.Str;
+    // Operators of one level chain to the left (1+2+3 is (1+2)+3), as long as the formula is: the
+    // chain is walked in a loop, its left end first, so its length never deepens the stack.
+    TValor Cadeia(const TExpr& e) {
+        std::vector<const TExpr*> elos;
+        const TExpr* p = &e;
+        while (p->Kind == TExpr::Binary || p->Kind == TExpr::Percent) {
+            elos.push_back(p);
+            p = p->Args[0].get();
+        }
+        TValor v = Eval(*p);
+        for (auto it = elos.rbegin(); it != elos.rend() && !EhErro(v); ++it) {
+            const TExpr& elo = **it;
+            if (elo.Kind == TExpr::Percent) {
+                const auto n = Numero(v);
+                v = n ? TValor(*n / 100) : Erro("#VALUE!");
+                continue;
+            }
+            const TValor b = Eval(*elo.Args[1]);
+            v = EhErro(b) ? b : Binario(elo.Str, v, b);
+        }
+        return v;
+    }
+
+    static TValor Binario(const std::string& op, const TValor& a, const TValor& b) {
         if (op == "&") return ValueText(a) + ValueText(b);
         if (op == "=" || op == "<>" || op == "<" || op == "<=" || op == ">" || op == ">=") {
             int cmp = 0;
-            const bool textoA = std::holds_alternative<std::string>(a), textoB = std::holds_alternative<std::string>(b);
+            // An empty cell compares as "" with a text, as 0 with anything else.
+            const bool vazioA = std::holds_alternative<std::monostate>(a), vazioB = std::holds_alternative<std::monostate>(b);
+            const bool textoA = std::holds_alternative<std::string>(a) || (vazioA && std::holds_alternative<std::string>(b));
+            const bool textoB = std::holds_alternative<std::string>(b) || (vazioB && std::holds_alternative<std::string>(a));
             if (textoA || textoB) {
                 // Texts compare without regard to case; a text is greater than any number.
                 if (textoA && textoB) {
-                    const std::string x = Upper(std::get<std::string>(a)), y = Upper(std::get<std::string>(b));
+                    const std::string x = vazioA ? std::string() : Upper(std::get<std::string>(a));
+                    const std::string y = vazioB ? std::string() : Upper(std::get<std::string>(b));
                     cmp = x < y ? -1 : x > y ? 1 : 0;
                 } else {
                     cmp = textoA ? 1 : -1;
@@ -382,51 +499,48 @@ struct TEvaluator {
         return Erro("#VALUE!");
     }
 
+    // The argument counts were checked when the formula was read.
     TValor Chama(const TExpr& e) {
         const std::string& f = e.Str;
         const size_t n = e.Args.size();
-        auto aridade = [&](size_t minimo, size_t maximo) { return n >= minimo && n <= maximo; };
         if (f == "IF") {
-            if (!aridade(2, 3)) return Erro("#VALUE!");
             const TValor c = Eval(*e.Args[0]);
             if (EhErro(c)) return c;
-            if (Verdade(c)) return Eval(*e.Args[1]);
+            const auto verdade = Verdade(c);
+            if (!verdade) return Erro("#VALUE!");
+            if (*verdade) return Eval(*e.Args[1]);
             return n == 3 ? Eval(*e.Args[2]) : TValor(false);
         }
         // Every other function takes its arguments' values.
-        std::vector<TValor> v;
-        for (const auto& a : e.Args) {
-            v.push_back(Eval(*a));
-            if (EhErro(v.back())) return v.back();
-        }
         std::vector<double> num;
-        for (const TValor& x : v) {
-            const auto d = Numero(x);
+        for (const auto& a : e.Args) {
+            const TValor v = Eval(*a);
+            if (EhErro(v)) return v;
+            // MIN and MAX leave out a named cell that is empty.
+            if ((f == "MIN" || f == "MAX") && a->Kind == TExpr::Name && std::holds_alternative<std::monostate>(v)) continue;
+            const auto d = Numero(v);
             if (!d) return Erro("#VALUE!");
             num.push_back(*d);
         }
         if (f == "AND" || f == "OR") {
-            if (n == 0) return Erro("#VALUE!");
             bool r = f == "AND";
             for (double d : num) r = f == "AND" ? (r && d != 0) : (r || d != 0);
             return r;
         }
-        if (f == "NOT") return aridade(1, 1) ? TValor(num[0] == 0) : Erro("#VALUE!");
+        if (f == "NOT") return num[0] == 0;
         if (f == "SUM" || f == "MIN" || f == "MAX") {
-            if (n == 0) return f == "SUM" ? TValor(0.0) : Erro("#VALUE!");
+            if (num.empty()) return 0.0;  // only empty cells
             double r = f == "SUM" ? 0 : num[0];
             for (double d : num) r = f == "SUM" ? r + d : f == "MIN" ? std::min(r, d) : std::max(r, d);
             return Resultado(r);
         }
         if (f == "ROUND" || f == "ROUNDUP" || f == "ROUNDDOWN" || f == "TRUNC") {
-            if (!(f == "TRUNC" ? aridade(1, 2) : aridade(2, 2))) return Erro("#VALUE!");
             const double casas = n == 2 ? num[1] : 0;
             const TModoArredonda modo = f == "ROUND" ? TModoArredonda::Metade
                                         : f == "ROUNDUP" ? TModoArredonda::Cima
                                                          : TModoArredonda::Baixo;
             return Resultado(Arredonda(num[0], casas, modo));
         }
-        if (!aridade(1, f == "POWER" || f == "MOD" || f == "LOG" ? 2 : 1)) return Erro("#VALUE!");
         const double x = num[0];
         if (f == "INT") return Resultado(std::floor(Decimal15(x)));
         if (f == "ABS") return Resultado(std::fabs(x));
@@ -439,7 +553,6 @@ struct TEvaluator {
             if (base == 1) return Erro("#DIV/0!");
             return Resultado(std::log(x) / std::log(base));
         }
-        if (n != 2) return Erro("#VALUE!");
         const double y = num[1];
         if (f == "POWER") {
             if (x == 0 && y < 0) return Erro("#DIV/0!");

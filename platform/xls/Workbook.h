@@ -6,14 +6,25 @@
 //
 // Formulas use spreadsheet syntax and precedence (highest first): unary minus, percent ("%"),
 // power ("^"), "*" and "/", "+" and "-", "&" (text), the comparisons "=", "<>", "<", "<=", ">",
-// ">=". Names are found in any case; an empty cell reads as 0 (or "" as text). A formula may
-// start with "=". The functions: IF, AND, OR, NOT, ROUND, ROUNDUP, ROUNDDOWN, TRUNC, INT, ABS,
-// MIN, MAX, SUM, POWER, SQRT, EXP, LN, LOG, MOD; none has side effects. Rounding is decimal, as
-// spreadsheets round (ROUND(2.675; 2) = 2.68, halves away from zero); arguments are separated by
-// "," or ";".
+// ">=". Names are found in any case. A formula may start with "=". The functions, with the
+// number of arguments each takes: IF (2 or 3), AND, OR (1 to 255), NOT (1), ROUND, ROUNDUP,
+// ROUNDDOWN (2), TRUNC (1 or 2), INT, ABS (1), MIN, MAX, SUM (1 to 255), POWER (2), SQRT, EXP,
+// LN (1), LOG (1 or 2), MOD (2); none has side effects. Rounding is decimal, as spreadsheets
+// round (ROUND(2.675; 2) = 2.68, halves away from zero); a count of digits past the number's
+// precision leaves it as it is (ROUND(1.5; 400) = 1.5), a negative count past its first digit
+// leaves 0 (ROUND(1.5; -400) = 0). Arguments are separated by "," or ";".
 //
-// An invalid formula (bad syntax, an unknown name or function, longer than `kMaxFormula`
-// characters or nested deeper than `kMaxDepth` levels) raises EFormula when it is set. What fails
+// Values: an empty cell reads as 0 with a number and as "" with a text (so an empty VAZIO gives
+// VAZIO = "" TRUE and VAZIO = 0 TRUE); MIN and MAX leave out a named cell that is empty. A text
+// reads as a number only when it is a decimal number as a formula writes one (optional sign,
+// digits with an optional "." and decimals, an optional exponent, blanks around it), within the
+// range of numbers: "12.5" is 12.5, while "nan", "inf", "1e400" or "0x1A" are texts that are no
+// number, which give #VALUE! where a number or a condition is needed.
+//
+// An invalid formula raises EFormula when it is set: bad syntax, an unknown name or function, a
+// function given another number of arguments than it takes (the message names the function and
+// the count), a number too large, longer than `kMaxFormula` characters, or nested deeper than
+// `kMaxDepth` levels (each open parenthesis and each function call is one level). What fails
 // while calculating (division by zero, a square root of a negative number, a text where a
 // number is needed, a circular reference) gives an error value ("#DIV/0!", "#NUM!", "#VALUE!",
 // "#REF!") that the formulas using it pass on; read as a number, an error value reads as 0 and

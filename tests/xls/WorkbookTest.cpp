@@ -15,9 +15,10 @@ namespace {
 
 struct Caso {
     const char* nome;
-    const char* formula;
+    std::string formula;
     const char* esperado;  // the value as text ("#DIV/0!" for an error value)
 };
+void PrintTo(const Caso& c, std::ostream* os) { *os << c.nome; }
 
 // Variables: VALOR 1000, DIAS 30 (the name in other case in the formulas), TAXA 1.5, VAZIO empty.
 class AvaliadorTest : public ::testing::TestWithParam<Caso> {
@@ -81,6 +82,7 @@ struct Invalida {
     std::string formula;
     const char* mensagem;  // the start of the error's text
 };
+void PrintTo(const Invalida& c, std::ostream* os) { *os << c.nome; }
 
 class FormulaInvalidaTest : public ::testing::TestWithParam<Invalida> {};
 
@@ -156,7 +158,8 @@ TEST(WorkbookTest, GravaNoNossoFormatoDeTexto) {
     wb.SetNameFormula("RESULTADO_FORMULA", "VALOR*2");
     wb.Recalculate();
     const auto arquivo = std::filesystem::temp_directory_path() / ("korva-xls-" + std::to_string(::getpid()) + ".xls");
-    wb.SaveToFile(arquivo.string());
+    TTextWorkbookWriter listagem;
+    wb.SaveToFile(arquivo.string(), &listagem);
     std::ifstream in(arquivo);
     std::stringstream texto;
     texto << in.rdbuf();
@@ -164,7 +167,117 @@ TEST(WorkbookTest, GravaNoNossoFormatoDeTexto) {
               "Sheet1!A1\t\"RESULTADO_FORMULA:\"\nSheet1!B1\t=VALOR*2 -> 25\nSheet1!B2\t12.5\n"
               "RESULTADO_FORMULA\t=Sheet1!$B$1\nVALOR\t=Sheet1!$B$2\n");
     std::filesystem::remove(arquivo);
-    EXPECT_THROW(wb.SaveToFile("/nao/existe/planilha.xls"), korva::Exception);
+    EXPECT_THROW(wb.SaveToFile("/nao/existe/planilha.xls", &listagem), korva::Exception);
 }
+
+// ---- nesting: one level per parenthesis or function call, 64 at most ------------------------------------
+
+std::string Repete(const std::string& s, int vezes) {
+    std::string r;
+    for (int i = 0; i < vezes; ++i) r += s;
+    return r;
+}
+std::string SesAninhados(int niveis) { return Repete("IF(1,", niveis) + "1" + Repete(",0)", niveis); }
+std::string AbsAninhados(int niveis) { return Repete("ABS(", niveis) + "-1" + Repete(")", niveis); }
+
+// Seven tiers of rate by the days, rounded to cents: eight levels (ROUND and seven IFs).
+const char* const kFaixas =
+    "=ROUND(VALOR*IF(DIAS<=5;0.01;IF(DIAS<=10;0.02;IF(DIAS<=15;0.03;IF(DIAS<=20;0.04;IF(DIAS<=25;0.05;"
+    "IF(DIAS<=30;0.061;IF(DIAS<=45;0.07;0.08)))))));2)";
+
+INSTANTIATE_TEST_SUITE_P(
+    Aninhamento, AvaliadorTest,
+    ::testing::Values(Caso{"OitoParenteses", Aninhada(8), "1"}, Caso{"OitoSes", SesAninhados(8), "1"},
+                      Caso{"OitoAbs", AbsAninhados(8), "1"}, Caso{"SessentaEQuatroParenteses", Aninhada(64), "1"},
+                      Caso{"SessentaEQuatroSes", SesAninhados(64), "1"},
+                      Caso{"SessentaEQuatroAbs", AbsAninhados(64), "1"},
+                      // Parentheses and calls count alike: 32 of each.
+                      Caso{"MeioParentesesMeioChamadas", Repete("ABS((", 32) + "-1" + Repete("))", 32), "1"},
+                      // Operators and signs add no level.
+                      Caso{"SinaisEOperadoresNaoContam", Repete("-", 200) + "2^2*3+1&\"\"", "13"},
+                      Caso{"FaixasDeTaxa", kFaixas, "61"}),
+    [](const auto& tpi) { return std::string(tpi.param.nome); });
+
+INSTANTIATE_TEST_SUITE_P(
+    Aninhamento, FormulaInvalidaTest,
+    ::testing::Values(Invalida{"SessentaECincoParenteses", Aninhada(65), "Fórmula aninhada demais (máximo 64 níveis)"},
+                      Invalida{"SessentaECincoSes", SesAninhados(65), "Fórmula aninhada demais (máximo 64 níveis)"},
+                      Invalida{"SessentaECincoAbs", AbsAninhados(65), "Fórmula aninhada demais (máximo 64 níveis)"},
+                      Invalida{"SessentaECincoMisturados", "ROUND(" + Aninhada(64) + ";2)",
+                               "Fórmula aninhada demais (máximo 64 níveis)"}),
+    [](const auto& tpi) { return std::string(tpi.param.nome); });
+
+// ---- rounding with any count of digits ------------------------------------------------------------------
+
+INSTANTIATE_TEST_SUITE_P(
+    CasasDecimais, AvaliadorTest,
+    ::testing::Values(
+        // Digits past the number's precision leave it as it is.
+        Caso{"MuitasCasas", "ROUND(1.5;400)", "1.5"}, Caso{"MuitasCasasNegativo", "ROUND(-1.5;400)", "-1.5"},
+        Caso{"ParaCimaComBilhoesDeCasas", "=ROUNDUP(1;5161030032)", "1"},
+        Caso{"ParaBaixoComDezBilhoesDeCasas", "=ROUNDDOWN(2.5;1e10)", "2.5"},
+        Caso{"CasasAlemDaPrecisao", "ROUND(123.456;15)", "123.456"}, Caso{"ZeroComMuitasCasas", "ROUND(0;400)", "0"},
+        Caso{"PequenoComMuitasCasas", "ROUND(1.25E-300;301)", "1.3e-300"},
+        // A large negative count leaves nothing of the number.
+        Caso{"MuitasCasasNegativas", "ROUND(1.5;-400)", "0"},
+        Caso{"TruncaComDezBilhoesNegativas", "=TRUNC(2.5;-1e10)", "0"},
+        Caso{"ParaBaixoComMuitasNegativas", "ROUNDDOWN(-7;-400)", "0"},
+        // Rounding up away from zero past the largest number does not fit.
+        Caso{"ParaCimaComMuitasNegativas", "ROUNDUP(1.5;-400)", "#NUM!"},
+        Caso{"ZeroParaCimaComMuitasNegativas", "ROUNDUP(0;-400)", "0"},
+        // Within the range nothing changes.
+        Caso{"ParaCimaNasCentenasDeMilhar", "ROUNDUP(1;-5)", "100000"}, Caso{"GrandeNasCentenas", "ROUND(1E300;-299)", "1e+300"},
+        Caso{"CasasFracionariasTruncadas", "ROUND(2.675;2.9)", "2.68"}),
+    [](const auto& tpi) { return std::string(tpi.param.nome); });
+
+// ---- argument counts, refused when the formula is read ---------------------------------------------------
+
+INSTANTIATE_TEST_SUITE_P(
+    Argumentos, FormulaInvalidaTest,
+    ::testing::Values(
+        Invalida{"NotComDois", "NOT(1,2)", "Fórmula inválida: a função NOT recebe 1 argumento (recebeu 2) na posição 1"},
+        Invalida{"RoundComTres", "ROUND(1,2,3)", "Fórmula inválida: a função ROUND recebe 2 argumentos (recebeu 3) na posição 1"},
+        Invalida{"RoundComUm", "ROUND(1)", "Fórmula inválida: a função ROUND recebe 2 argumentos (recebeu 1) na posição 1"},
+        Invalida{"IfComUm", "IF(1)", "Fórmula inválida: a função IF recebe 2 ou 3 argumentos (recebeu 1) na posição 1"},
+        Invalida{"IfComQuatro", "IF(1,2,3,4)", "Fórmula inválida: a função IF recebe 2 ou 3 argumentos (recebeu 4) na posição 1"},
+        Invalida{"AbsSemArgumento", "ABS()", "Fórmula inválida: a função ABS recebe 1 argumento (recebeu 0) na posição 1"},
+        Invalida{"MaxSemArgumento", "MAX()", "Fórmula inválida: a função MAX recebe de 1 a 255 argumentos (recebeu 0) na posição 1"},
+        Invalida{"AndSemArgumento", "AND()", "Fórmula inválida: a função AND recebe de 1 a 255 argumentos (recebeu 0) na posição 1"},
+        Invalida{"SumSemArgumento", "SUM()", "Fórmula inválida: a função SUM recebe de 1 a 255 arg"},
+        Invalida{"TruncComTres", "TRUNC(1;2;3)", "Fórmula inválida: a função TRUNC recebe 1 ou 2 argumentos (recebeu 3)"},
+        Invalida{"LogComTres", "LOG(1;2;3)", "Fórmula inválida: a função LOG recebe 1 ou 2 argumentos (recebeu 3)"},
+        Invalida{"ModComUm", "MOD(1)", "Fórmula inválida: a função MOD recebe 2 argumentos (recebeu 1)"},
+        Invalida{"PowerComTres", "POWER(1;2;3)", "Fórmula inválida: a função POWER recebe 2 argumentos (recebeu 3)"},
+        Invalida{"SqrtComDois", "SQRT(1;2)", "Fórmula inválida: a função SQRT recebe 1 argumento (recebeu 2)"},
+        // The position is the function's own, also inside another formula; the name as known.
+        Invalida{"DentroDeOutra", "VALOR + round(VALOR)", "Fórmula inválida: a função ROUND recebe 2 argumentos (recebeu 1) na posição 9"},
+        Invalida{"NumeroGrandeDemais", "VALOR+1e400*0", "Fórmula inválida: número grande demais na posição 7"},
+        Invalida{"SomaComMaisDe255", "SUM(" + Repete("1,", 255) + "1)",
+                 "Fórmula inválida: a função SUM recebe de 1 a 255 argumentos (recebeu 256)"}),
+    [](const auto& tpi) { return std::string(tpi.param.nome); });
+
+// ---- texts as numbers, empty cells ----------------------------------------------------------------------
+
+INSTANTIATE_TEST_SUITE_P(
+    TextosComoNumeros, AvaliadorTest,
+    ::testing::Values(
+        // Only a decimal number in a text is read as a number.
+        Caso{"NanNaoENumero", "\"nan\"*1", "#VALUE!"}, Caso{"InfNaoENumero", "\"inf\"+0", "#VALUE!"},
+        Caso{"InfinityNaoENumero", "-\"infinity\"", "#VALUE!"}, Caso{"ForaDaFaixaNaoENumero", "\"1e400\"+0", "#VALUE!"},
+        Caso{"HexadecimalNaoENumero", "\"0x1A\"+0", "#VALUE!"}, Caso{"HexadecimalComP", "\"0x1p3\"+0", "#VALUE!"},
+        Caso{"NanComoCasas", "ROUND(1;\"nan\")", "#VALUE!"}, Caso{"InfNoSe", "IF(\"inf\";1;2)", "#VALUE!"},
+        Caso{"TextoDecimal", "\"12.5\"*2", "25"}, Caso{"TextoComExpoente", "\"1e5\"+0", "100000"},
+        Caso{"TextoComSinal", "\"-3\"+1", "-2"}, Caso{"TextoSoPonto", "\".\"+1", "#VALUE!"},
+        Caso{"TextoVazio", "\"\"+1", "#VALUE!"},
+        // An empty cell equals "" as a text and 0 as a number.
+        Caso{"VazioIgualTextoVazio", "VAZIO=\"\"", "TRUE"}, Caso{"VazioDiferenteTextoVazio", "VAZIO<>\"\"", "FALSE"},
+        Caso{"TextoVazioIgualVazio", "\"\"=VAZIO", "TRUE"}, Caso{"VazioIgualZero", "VAZIO=0", "TRUE"},
+        Caso{"VazioMenorQueTexto", "VAZIO<\"a\"", "TRUE"}, Caso{"VazioIgualVazio", "VAZIO=VAZIO", "TRUE"},
+        Caso{"VariavelNaoEVazia", "VALOR=\"\"", "FALSE"},
+        // MIN and MAX skip an empty named cell; an expression over it is a number.
+        Caso{"MinimoSemOVazio", "MIN(VAZIO;5)", "5"}, Caso{"MaximoSemOVazio", "MAX(VAZIO;-5)", "-5"},
+        Caso{"MaximoComVariavel", "MAX(TAXA;VAZIO)", "1.5"}, Caso{"MinimoSoDoVazio", "MIN(VAZIO)", "0"},
+        Caso{"MinimoDeContaComVazio", "MIN(VAZIO+0;5)", "0"}),
+    [](const auto& tpi) { return std::string(tpi.param.nome); });
 
 }  // namespace
