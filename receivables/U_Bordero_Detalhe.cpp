@@ -738,6 +738,15 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
 
     Currency juros;
     falhaMostrada_ = false;
+    // The workbook's file is written once, when the computation ends or stops, as the last
+    // title computed left the workbook.
+    struct GravaAoFim {
+        TF_Bordero_Detalhe& tela;
+        bool pendente = false;
+        ~GravaAoFim() {
+            if (pendente) tela.GravaPlanilha();
+        }
+    } planilha{*this};
     db::TQuery& titulos = *lista_->Q_Titulo_Receber;
     if (Q_ProdutoFinanceiro->Active() && titulos.Active()) {
         db::TQuery& p = *Q_ProdutoFinanceiro;
@@ -821,7 +830,7 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
                 PreparaPlanilhaFormula(*XLS);
                 PreencheVariaveisFormula(*XLS, titulos);
                 XLS->Recalculate();
-                GravaPlanilha();
+                planilha.pendente = true;
                 const std::string erro = XLS->NameError(kResultado);
                 if (!erro.empty() && XLS->Sheet(0).Cell('B', 1) && !falhaMostrada_) {
                     Aviso("Falha ao Calcular os Juros -> " + erro, ui::TMsgDlgType::mtError);

@@ -23,7 +23,8 @@ fi
 mkdir -p "$out/corpus"
 "$cxx" -std=c++20 -g -O1 -fno-omit-frame-pointer \
   -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=all \
-  -Iplatform platform/xls/Workbook.cpp platform/core/SysUtils.cpp tests/xls/fuzz/FormulaFuzz.cpp \
+  -Iplatform platform/xls/Workbook.cpp platform/xls/XlsxWorkbookWriter.cpp platform/core/SysUtils.cpp \
+  tests/xls/fuzz/FormulaFuzz.cpp $(pkg-config --libs xlsxwriter) \
   -o "$out/fuzz_formula" || {
   echo "fuzz-xls: the fuzz target did not build; libFuzzer comes with libclang-rt-14-dev" >&2
   exit 1

@@ -8,7 +8,7 @@ packages=(
   libgtest-dev libgmock-dev googletest libbenchmark-dev
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
   libpq-dev postgresql-15 postgresql-15-orafce locales
-  zlib1g-dev
+  zlib1g-dev libxlsxwriter-dev
   fonts-liberation2 fonts-dejavu-core fonts-wine
   poppler-utils zbar-tools xvfb xauth
 )

@@ -1,5 +1,7 @@
 #include "xls/Workbook.h"
 
+#include "xls/XlsxWorkbookWriter.h"
+
 #include <algorithm>
 #include <cctype>
 #include <charconv>
@@ -711,8 +713,8 @@ TValor TWorkbook::Evaluate(const std::string& formula) {
 }
 
 void TWorkbook::SaveToFile(const std::string& fileName, IWorkbookWriter* writer) const {
-    TTextWorkbookWriter texto;
-    (writer ? *writer : static_cast<IWorkbookWriter&>(texto)).Write(*this, fileName);
+    TXlsxWorkbookWriter planilha;
+    (writer ? *writer : static_cast<IWorkbookWriter&>(planilha)).Write(*this, fileName);
 }
 
 void TTextWorkbookWriter::Write(const TWorkbook& workbook, const std::string& fileName) {

@@ -108,7 +108,7 @@ public:
     virtual void Write(const TWorkbook& workbook, const std::string& fileName) = 0;
 };
 
-/// Our own file format: UTF-8 text, one line per cell, "<Sheet>!<Column><Row>\t<content>", where
+/// A plain text listing of the workbook: UTF-8 text, one line per cell, "<Sheet>!<Column><Row>\t<content>", where
 /// the content is the number, the text in double quotes, or "=" + formula + " -> " + value;
 /// then one line per name, "<NAME>\t=<definition>".
 class TTextWorkbookWriter final : public IWorkbookWriter {
@@ -143,7 +143,7 @@ public:
     /// Names and definitions, in upper case, in order.
     const std::map<std::string, std::string>& Names() const { return names_; }
 
-    /// Writes through `writer` (our text format when null).
+    /// Writes through `writer`; when null, as a spreadsheet file (TXlsxWorkbookWriter).
     void SaveToFile(const std::string& fileName, IWorkbookWriter* writer = nullptr) const;
 
     /// Evaluates a formula on its own, over this workbook's names (for tests and checks).

@@ -10,10 +10,12 @@
 #include <optional>
 #include <sstream>
 
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include "BorderoTeste.h"
+#include "LeitorXlsx.h"
 #include "core/DateTime.h"
 #include "ui/DBCtrls.h"
 
@@ -182,6 +184,39 @@ TEST_F(TotaisTest, FormulaVaziaDaJurosZeroEFormulaRecusadaAvisa) {
     });
 }
 
+// A tiered rate by the days in advance, seven IFs inside a ROUND (eight levels), on every open
+// title of the bordereau.
+TEST_F(TotaisTest, TaxaEmFaixasComSeteSesDentroDeUmRound) {
+    Sql("update korva_fin.rotina_calculo set formula = "
+        "'ROUND(VALOR*IF(ANTECIPACAO_DIAS_UTEIS<=5;0.01;IF(ANTECIPACAO_DIAS_UTEIS<=10;0.02;"
+        "IF(ANTECIPACAO_DIAS_UTEIS<=15;0.03;IF(ANTECIPACAO_DIAS_UTEIS<=20;0.04;IF(ANTECIPACAO_DIAS_UTEIS<=25;0.05;"
+        "IF(ANTECIPACAO_DIAS_UTEIS<=30;0.06;IF(ANTECIPACAO_DIAS_UTEIS<=45;0.07;0.08)))))));2)' "
+        "where id_rotina_calculo = 1");
+    Altera(100, [&](TF_Bordero_Detalhe&, db::TDataSet& b, db::TDataSet& t) {
+        EXPECT_TRUE(Mensagens().empty()) << Mensagens().front();
+        double soma = 0;
+        int abertos = 0;
+        for (t.First(); !t.Eof(); t.Next()) {
+            if (!t.FieldByName("DATA_BAIXA").IsNull()) continue;
+            ++abertos;
+            const double dias = Num(t, "ANTECIPACAO_DIAS_UTEIS");
+            const double faixas[][2] = {{5, 0.01}, {10, 0.02}, {15, 0.03}, {20, 0.04}, {25, 0.05}, {30, 0.06}, {45, 0.07}};
+            double taxa = 0.08;
+            for (const auto& f : faixas)
+                if (dias <= f[0]) {
+                    taxa = f[1];
+                    break;
+                }
+            const double esperado = std::round(Num(t, "VALOR") * taxa * 100) / 100;
+            EXPECT_GT(esperado, 0);
+            EXPECT_DOUBLE_EQ(Num(t, "VALOR_JUROS"), esperado) << dias << " dias";
+            soma += esperado;
+        }
+        EXPECT_EQ(abertos, 2);
+        EXPECT_NEAR(Num(b, "VALOR_JUROS"), soma, 1e-9);
+    });
+}
+
 // The interest workbook's file goes to the user's private folder; each case runs the totals of
 // bordereau 100 once with what it plants first.
 class PlanilhaTest : public TotaisTest {
@@ -230,10 +265,17 @@ protected:
 TEST_F(PlanilhaTest, GravadaNaPastaPrivadaComOsNomesEAsVariaveis) {
     const std::string arquivo = Calcula(true);
     EXPECT_EQ(std::filesystem::path(arquivo), Pasta() / "calculos_juros_dd.xls");
-    const std::string texto = Conteudo(arquivo);
-    EXPECT_NE(texto.find("Sheet1!A1\t\"RESULTADO_FORMULA:\""), std::string::npos) << texto;
-    EXPECT_NE(texto.find("VALOR_CDI\t=Sheet1!$B$12"), std::string::npos) << texto;
-    EXPECT_NE(texto.find("Sheet1!B1\t=VALOR * ((VALOR_CDI / 100)"), std::string::npos) << texto;
+    // A spreadsheet file: the labels in blue, the names, the formula with its value.
+    const testes::TPlanilhaXlsx p = testes::LeXlsx(arquivo);
+    EXPECT_EQ(p.Abas, std::vector<std::string>{"Sheet1"});
+    ASSERT_EQ(p.Celulas.count("A1"), 1u);
+    EXPECT_EQ(p.Celulas.at("A1").Valor, "RESULTADO_FORMULA:");
+    EXPECT_EQ(p.Celulas.at("A1").CorDaFonte, "FF0000FF");
+    EXPECT_EQ(p.Nomes.at("RESULTADO_FORMULA"), "Sheet1!$B$1");
+    EXPECT_EQ(p.Nomes.at("VALOR_CDI"), "Sheet1!$B$12");
+    EXPECT_EQ(p.Celulas.at("A12").Valor, "VALOR_CDI:");
+    EXPECT_EQ(p.Celulas.at("B1").Formula.rfind("VALOR * ((VALOR_CDI / 100)", 0), 0u) << p.Celulas.at("B1").Formula;
+    EXPECT_GT(std::stod(p.Celulas.at("B1").Valor), 0);
     struct stat st {};
     ASSERT_EQ(::lstat(Pasta().c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
@@ -248,7 +290,77 @@ TEST_F(PlanilhaTest, GravadaNaPastaPrivadaComOsNomesEAsVariaveis) {
     // An old file of that name is replaced whole.
     { std::ofstream(arquivo) << std::string(100000, 'x'); }
     Calcula(true);
-    EXPECT_EQ(Conteudo(arquivo).find('x'), std::string::npos);
+    EXPECT_EQ(Conteudo(arquivo).find(std::string(100, 'x')), std::string::npos);
+    EXPECT_NO_THROW(testes::LeXlsx(arquivo));
+}
+
+// Renames of the workbook's file into the private folder, as they happened. The renames away
+// from the temporary names are watched too: the kernel merges identical events that follow each
+// other, so two renames onto the same name alone would read as one.
+class Renomeacoes {
+public:
+    explicit Renomeacoes(const std::filesystem::path& pasta) : fd_(::inotify_init1(IN_NONBLOCK)) {
+        EXPECT_GE(fd_, 0);
+        EXPECT_GE(::inotify_add_watch(fd_, pasta.c_str(), IN_MOVED_FROM | IN_MOVED_TO), 0);
+    }
+    ~Renomeacoes() { ::close(fd_); }
+    /// How many renames onto the workbook's name since the last call.
+    int Lidas() {
+        int n = 0;
+        alignas(inotify_event) char buf[4096];
+        for (;;) {
+            const ssize_t lidos = ::read(fd_, buf, sizeof buf);
+            if (lidos <= 0) return n;
+            for (char* p = buf; p < buf + lidos;) {
+                const auto* e = reinterpret_cast<const inotify_event*>(p);
+                if ((e->mask & IN_MOVED_TO) && e->len && std::string(e->name) == "calculos_juros_dd.xls") ++n;
+                p += sizeof(inotify_event) + e->len;
+            }
+        }
+    }
+
+private:
+    int fd_;
+};
+
+TEST_F(PlanilhaTest, GravadaUmaVezPorCalculoComOUltimoTitulo) {
+    std::filesystem::create_directory(Pasta());
+    std::filesystem::permissions(Pasta(), std::filesystem::perms::owner_all);
+    Renomeacoes renomeacoes(Pasta());
+    ::unsetenv("KORVA_PLANILHA_JUROS");
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet&, db::TDataSet& t) {
+        EXPECT_GE(renomeacoes.Lidas(), 1);  // showing computed the titles
+        // Every open title computed anew in one call: one file, as the last of them left the workbook.
+        t.Close();
+        t.Open();
+        d.Atualiza_Total();
+        EXPECT_EQ(renomeacoes.Lidas(), 1);
+        const testes::TPlanilhaXlsx p = testes::LeXlsx(d.ArquivoPlanilha);
+        double ultimoValor = 0, ultimoJuros = 0;
+        for (t.First(); !t.Eof(); t.Next())
+            if (t.FieldByName("DATA_BAIXA").IsNull()) {
+                ultimoValor = Num(t, "VALOR");
+                ultimoJuros = Num(t, "VALOR_JUROS");
+            }
+        EXPECT_EQ(p.Nomes.at("VALOR"), "Sheet1!$B$2");
+        EXPECT_EQ(std::stod(p.Celulas.at("B2").Valor), ultimoValor);
+        EXPECT_NEAR(std::stod(p.Celulas.at("B1").Valor), ultimoJuros, 0.005);
+        // Nothing computed (every interest kept): nothing written.
+        d.Atualiza_Total();
+        EXPECT_EQ(renomeacoes.Lidas(), 0);
+        // A computation that stops on a failure writes what it had: here the first title's
+        // interest is too large for money.
+        t.First();
+        t.Edit();
+        t.FieldByName("VALOR").SetAsFloat(1e300);
+        t.FieldByName("VALOR_JUROS").SetAsFloat(0);
+        t.Post();
+        EXPECT_THROW(d.Atualiza_Total(), EConvertError);
+        t.Cancel();
+        EXPECT_EQ(renomeacoes.Lidas(), 1);
+        EXPECT_EQ(std::stod(testes::LeXlsx(d.ArquivoPlanilha).Celulas.at("B2").Valor), 1e300);
+    });
+    ::setenv("KORVA_PLANILHA_JUROS", "0", 1);
 }
 
 TEST_F(PlanilhaTest, UmLinkNoNomeDoArquivoFicaComoEsta) {

@@ -2,6 +2,9 @@
 // cells, names and file.
 #include "xls/Workbook.h"
 
+#include "LeitorXlsx.h"
+#include "xls/XlsxWorkbookWriter.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -279,5 +282,68 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"MaximoComVariavel", "MAX(TAXA;VAZIO)", "1.5"}, Caso{"MinimoSoDoVazio", "MIN(VAZIO)", "0"},
         Caso{"MinimoDeContaComVazio", "MIN(VAZIO+0;5)", "0"}),
     [](const auto& tpi) { return std::string(tpi.param.nome); });
+
+// ---- the workbook as a spreadsheet file ---------------------------------------------------------------
+
+TEST(WorkbookTest, GravaUmaPlanilhaComFormulasValoresNomesECores) {
+    TWorkbook wb;
+    TWorksheet& s = wb.Sheet(0);
+    int linha = 0;
+    for (const char* nome : {"RESULTADO_FORMULA", "VALOR", "TAXA", "VAZIO", "TEXTO", "ERRO", "CONDICAO"}) {
+        s.SetText('A', ++linha, std::string(nome) + ":", kBlue);
+        wb.AddName(nome, "Sheet1!$B$" + std::to_string(linha));
+    }
+    wb.SetNameNumber("VALOR", 1250);
+    wb.SetNameNumber("TAXA", 1.5);
+    wb.SetNameFormula("RESULTADO_FORMULA", "=ROUND(VALOR * TAXA / 100; 2)");
+    wb.SetNameFormula("TEXTO", "\"a;\"\"b\"&VALOR");
+    wb.SetNameFormula("ERRO", "VALOR/VAZIO");
+    wb.SetNameFormula("CONDICAO", "VAZIO=\"\"");
+    s.SetText('C', 1, "sem cor");
+    wb.Recalculate();
+    const auto arquivo = std::filesystem::temp_directory_path() / ("korva-xlsx-" + std::to_string(::getpid()) + ".xls");
+    wb.SaveToFile(arquivo.string());
+    const korva::testes::TPlanilhaXlsx p = korva::testes::LeXlsx(arquivo.string());
+    std::filesystem::remove(arquivo);
+
+    EXPECT_EQ(p.Abas, std::vector<std::string>{"Sheet1"});
+    const auto celula = [&](const char* ref) {
+        const auto it = p.Celulas.find(ref);
+        return it == p.Celulas.end() ? korva::testes::TCelulaXlsx{"<nenhuma>", "", "", ""} : it->second;
+    };
+    // The labels in blue, a text without colour in the default font.
+    EXPECT_EQ(celula("A1").Valor, "RESULTADO_FORMULA:");
+    EXPECT_EQ(celula("A1").CorDaFonte, "FF0000FF");
+    EXPECT_EQ(celula("A7").Valor, "CONDICAO:");
+    EXPECT_EQ(celula("A7").CorDaFonte, "FF0000FF");
+    EXPECT_EQ(celula("C1").Valor, "sem cor");
+    EXPECT_EQ(celula("C1").CorDaFonte, "");
+    // Each formula in the file's notation with the value computed here.
+    EXPECT_EQ(celula("B1").Formula, "ROUND(VALOR * TAXA / 100, 2)");
+    EXPECT_EQ(std::stod(celula("B1").Valor), 18.75);
+    EXPECT_EQ(celula("B2").Formula, "");
+    EXPECT_EQ(std::stod(celula("B2").Valor), 1250);
+    EXPECT_EQ(std::stod(celula("B3").Valor), 1.5);
+    EXPECT_EQ(p.Celulas.count("B4"), 0u) << "an empty variable stays empty";
+    EXPECT_EQ(celula("B5").Formula, "\"a;\"\"b\"&VALOR") << "a \";\" inside a text stays";
+    EXPECT_EQ(celula("B5").Valor, "a;\"b1250");
+    EXPECT_EQ(celula("B5").Tipo, "str");
+    EXPECT_EQ(celula("B6").Formula, "VALOR/VAZIO");
+    EXPECT_EQ(celula("B6").Valor, "#DIV/0!");
+    EXPECT_EQ(celula("B7").Valor, "TRUE");
+    // Every name on its cell.
+    const std::map<std::string, std::string> nomes{{"CONDICAO", "Sheet1!$B$7"}, {"ERRO", "Sheet1!$B$6"},
+                                                   {"RESULTADO_FORMULA", "Sheet1!$B$1"}, {"TAXA", "Sheet1!$B$3"},
+                                                   {"TEXTO", "Sheet1!$B$5"}, {"VALOR", "Sheet1!$B$2"},
+                                                   {"VAZIO", "Sheet1!$B$4"}};
+    EXPECT_EQ(p.Nomes, nomes);
+    EXPECT_THROW(wb.SaveToFile("/nao/existe/planilha.xls"), korva::Exception);
+}
+
+TEST(WorkbookTest, FormulaNaNotacaoDoArquivo) {
+    EXPECT_EQ(FormulaDoArquivo("=IF(A;1;2)"), "IF(A,1,2)");
+    EXPECT_EQ(FormulaDoArquivo("  =SUM(1, 2)"), "SUM(1, 2)");
+    EXPECT_EQ(FormulaDoArquivo("\"x;y\"&\";\"\";\""), "\"x;y\"&\";\"\";\"");
+}
 
 }  // namespace
