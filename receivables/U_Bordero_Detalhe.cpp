@@ -736,7 +736,8 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
                              Dinheiro(b, "OUTRAS_TAXAS_PRODUTO") + Dinheiro(b, "OUTRAS_TARIFAS");
     if (tarifas > Currency()) GravaDinheiro(b, "VALOR_TARIFA", tarifas);
 
-    Currency juros;
+    // The interest total: the sum of the values computed, rounded once, when stored.
+    long double juros = 0;
     falhaMostrada_ = false;
     // The workbook's file is written once, when the computation ends or stops, as the last
     // title computed left the workbook.
@@ -755,6 +756,7 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
         const std::string chave = b.FieldByName("DATA").AsString() + "|" + b.FieldByName("ID_PRODUTO_FINANCEIRO").AsString();
         const bool recalcula = chave != chaveJuros_;
         chaveJuros_ = chave;
+        if (recalcula) jurosCalculados_.clear();
         // The variables that follow the row: the chosen product's columns, the date and its index.
         variaveisDaLinha_.clear();
         double floatNovo = 0;
@@ -804,7 +806,13 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
                       " está com erros. Por favor, acessar o cadastro de fórmulas e corrigir o problema");
                 Abort();
             } else if (titulos.FieldByName("VALOR_JUROS").AsFloat() != 0) {
-                juros += Dinheiro(titulos, "VALOR_JUROS");
+                // What was computed for it, unless its interest was set otherwise since.
+                const auto calculado = jurosCalculados_.find(titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString());
+                const Currency mostrado = Dinheiro(titulos, "VALOR_JUROS");
+                juros += calculado != jurosCalculados_.end() &&
+                                 Currency::FromDouble(calculado->second).RoundToCents() == mostrado.RoundToCents()
+                             ? static_cast<long double>(calculado->second)
+                             : static_cast<long double>(mostrado.ToDouble());
                 define = false;
             } else if (!indice || *indice <= 0) {
                 if (!vMensagem) {
@@ -813,7 +821,7 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
                     vMensagem = true;
                 }
                 j = Currency();
-                juros = Currency();
+                juros = 0;
             } else {
                 // The working days count the float days of the chosen product.
                 const double floatAntigo = titulos.FieldByName("FLOAT").AsFloat();
@@ -837,8 +845,10 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
                     falhaMostrada_ = true;
                 }
                 const double r = XLS->NameAsNumber(kResultado);
-                j = Currency::FromCents(Currency::FromDouble(std::isfinite(r) ? r : 0).RoundToCents());
-                juros += j;
+                const double calculado = std::isfinite(r) ? r : 0;
+                jurosCalculados_[titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString()] = calculado;
+                j = Currency::FromDouble(calculado);
+                juros += calculado;
             }
             if (define) {
                 GravaDinheiro(titulos, "VALOR_JUROS", j);
@@ -849,7 +859,7 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
             titulos.CommitUpdates();
         }
     }
-    if (juros > Currency()) GravaDinheiro(b, "VALOR_JUROS", juros);
+    if (juros > 0) GravaDinheiro(b, "VALOR_JUROS", Currency::FromDouble(static_cast<double>(juros)));
 
     // The net from the rounded parts.
     const auto parte = [&b](const char* campo) { return Currency::FromCents(Dinheiro(b, campo).RoundToCents()); };

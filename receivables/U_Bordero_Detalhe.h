@@ -8,6 +8,7 @@
 // operations, the totals and the credit release are still to come (`Atualiza_Total` is the
 // hook the handlers call).
 
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -286,6 +287,9 @@ private:
     std::vector<double> ChavesNaGrade() const;
     // What the cached per-title interest was computed for (date and product of the row).
     std::string chaveJuros_;
+    // Each title's interest as computed, before the cents its row shows (by the title's key),
+    // so that the bordereau's total sums what was computed.
+    std::map<std::string, double> jurosCalculados_;
     // The row's values of the variables that follow the product and the date, for this call.
     std::vector<std::pair<std::string, double>> variaveisDaLinha_;
     bool falhaMostrada_ = false;

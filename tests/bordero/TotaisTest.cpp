@@ -184,6 +184,66 @@ TEST_F(TotaisTest, FormulaVaziaDaJurosZeroEFormulaRecusadaAvisa) {
     });
 }
 
+// The bordereau's interest is the sum of what the formula computed for its titles, rounded to
+// cents once, when stored; each title's own interest shows in cents in its row. Each row of the
+// table runs the totals of bordereau 100 with its three titles at 1.000,00 each, no fees.
+struct SomaDeJuros {
+    const char* nome;
+    const char* formula;  // the same interest for each title
+    double porTitulo;     // what each title's row shows
+    double juros;         // the bordereau's VALOR_JUROS
+    double liquido;       // and its VALOR_LIQUIDO: 3000 − juros
+};
+
+TEST_F(TotaisTest, JurosDoBorderoSomaOsValoresCalculados) {
+    const SomaDeJuros casos[] = {
+        // 3 × 0.125 = 0.375 → 0.38 (cents of each title first gave 3 × 0.13 = 0.39).
+        {"TresDeUmOitavo", "0.125", 0.13, 0.38, 2999.62},
+        // 3 × 0.005 = 0.015 → 0.02 (not 3 × 0.01).
+        {"MeiosCentavos", "0.005", 0.01, 0.02, 2999.98},
+        // 3 × 0.004 = 0.012 → 0.01, although each title shows 0.00.
+        {"AbaixoDeMeioCentavo", "0.004", 0, 0.01, 2999.99},
+        // 3 × 4/3 = 4 → 4.00 (not 3 × 1.33 = 3.99).
+        {"Tercos", "4/3", 1.33, 4, 2996},
+        // Whole cents add as they are.
+        {"CentavosInteiros", "0.25", 0.25, 0.75, 2999.25},
+    };
+    Sql("update korva_fin.titulo_receber set valor = 1000, data_baixa = null where sequencial_bordero = 100");
+    Sql("update korva_fin.produto_financeiro set tac = 0, tarifa = 0, taxa = 0, outras_tarifas = 0 "
+        "where id_produto_financeiro = 1");
+    Sql("update korva_fin.bordero set tarifa_titulo = 0, tac = 0, outras_taxas_produto = 0, valor_tarifa = 0 "
+        "where sequencial_bordero = 100");
+    for (const SomaDeJuros& c : casos) {
+        SCOPED_TRACE(c.nome);
+        Sql(std::string("update korva_fin.rotina_calculo set formula = '") + c.formula + "' where id_rotina_calculo = 1");
+        bool gravou = false;
+        Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet& t) {
+            EXPECT_TRUE(Mensagens().empty()) << Mensagens().front();
+            EXPECT_EQ(Num(b, "VALOR_TARIFA"), 0);
+            int titulos = 0;
+            for (t.First(); !t.Eof(); t.Next(), ++titulos) {
+                EXPECT_EQ(Num(t, "VALOR_JUROS"), c.porTitulo);
+                EXPECT_EQ(Num(t, "JUROS"), c.porTitulo);
+            }
+            EXPECT_EQ(titulos, 3);
+            EXPECT_EQ(Num(b, "VALOR_JUROS"), c.juros);
+            EXPECT_EQ(Num(b, "VALOR_LIQUIDO"), c.liquido);
+            // Again, now from each title's interest kept since: the same sum.
+            d.Atualiza_Total();
+            EXPECT_EQ(Num(b, "VALOR_JUROS"), c.juros);
+            EXPECT_EQ(Num(b, "VALOR_LIQUIDO"), c.liquido);
+            d.Grava();
+            gravou = true;
+        });
+        ASSERT_TRUE(gravou);
+        std::ostringstream esperado;
+        esperado << c.juros << "|" << c.liquido;
+        EXPECT_EQ(Conferido("select valor_juros || '|' || valor_liquido from korva_fin.bordero where sequencial_bordero = 100"),
+                  esperado.str());
+        ui::FreeAndNil(F_Bordero);  // the next row on a list that reads the routine again
+    }
+}
+
 // A tiered rate by the days in advance, seven IFs inside a ROUND (eight levels), on every open
 // title of the bordereau.
 TEST_F(TotaisTest, TaxaEmFaixasComSeteSesDentroDeUmRound) {
