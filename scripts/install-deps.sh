@@ -10,7 +10,7 @@ packages=(
   libpq-dev postgresql-15 postgresql-15-orafce locales
   zlib1g-dev libxlsxwriter-dev
   fonts-liberation2 fonts-dejavu-core fonts-wine
-  poppler-utils zbar-tools xvfb xauth
+  poppler-utils zbar-tools xvfb xauth openbox
 )
 
 missing=()

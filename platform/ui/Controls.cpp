@@ -702,16 +702,19 @@ TToolBar::TToolBar(TComponent* owner, std::string name)
 
 void TToolBar::Arrange() {
     if (!Widget()) return;
+    // Hiding or showing a child posts the bar a layout request, which runs this again: each
+    // divider is set once to what it ends as (setting a widget to the visibility it has posts
+    // nothing), so a layout that changes nothing posts nothing and the bar comes to rest.
     const int top = std::max(0, (Height() - ButtonHeight) / 2);
     int left = 0;
     bool buttonBefore = false;   // a shown button since the last shown divider
     TToolButton* pending = nullptr;  // a divider waiting for a button after it
+    std::vector<TToolButton*> shown;
     for (int i = 0; i < ControlCount(); ++i) {
         TControl* c = Controls(i);
         QWidget* w = c->Widget();
         if (!w) continue;
         if (auto* divider = dynamic_cast<TToolButton*>(c)) {
-            w->setVisible(false);
             if (c->Visible() && buttonBefore && !pending) pending = divider;
             continue;
         }
@@ -719,7 +722,7 @@ void TToolBar::Arrange() {
         const bool button = dynamic_cast<TSpeedButton*>(c) || dynamic_cast<TButton*>(c);
         if (button && pending) {
             pending->Widget()->setGeometry(left, top + 2, kDivider, std::max(ButtonHeight - 4, 0));
-            pending->Widget()->setVisible(true);
+            shown.push_back(pending);
             left += kDivider;
             pending = nullptr;
             buttonBefore = false;
@@ -730,6 +733,9 @@ void TToolBar::Arrange() {
         left += width;
         if (button) buttonBefore = true;
     }
+    for (int i = 0; i < ControlCount(); ++i)
+        if (auto* divider = dynamic_cast<TToolButton*>(Controls(i)); divider && divider->Widget())
+            divider->Widget()->setVisible(std::find(shown.begin(), shown.end(), divider) != shown.end());
 }
 
 TToolButton::TToolButton(TComponent* owner, std::string name)

@@ -1,0 +1,319 @@
+// The screens on a desktop as a user has it: a private X server with a window manager (openbox,
+// tests/telas/run-xvfb.sh --wm), real windows, real event loops. An open screen that nobody
+// touches uses next to no processor; every message box and search dialog, captured from the
+// screen as the X server shows it, paints its text.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QEventLoop>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPixmap>
+#include <QScreen>
+#include <QTest>
+#include <QTimer>
+
+#include <ctime>
+#include <cstdlib>
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "Biblioteca.h"
+#include "DataModule_Library.h"
+#include "Fotos.h"
+#include "HostSession.h"
+#include "JanelasModais.h"
+#include "TestDb.h"
+#include "U_Bordero.h"
+#include "U_Bordero_Detalhe.h"
+#include "U_ParametroFinanceiro.h"
+#include "U_ParametroFinanceiroDetalhe.h"
+#include "U_PesquisaGlobal.h"
+#include "U_PesquisaGlobal2.h"
+#include "U_PesquisaGlobal5.h"
+#include "U_PesquisaGlobal5Report.h"
+#include "db/Database.h"
+#include "ui/Application.h"
+#include "ui/Controls.h"
+#include "ui/DBCtrls.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
+
+using namespace korva;
+using korva::testui::Ativa;
+using korva::testui::Espera;
+using korva::testui::QuandoAbrir;
+
+namespace {
+
+std::string PastaDasTelas() {
+    const char* dir = std::getenv("KORVA_TELAS_DIR");
+    return dir && *dir ? dir : testing::TempDir() + "telas";
+}
+
+double TempoDeProcessador() {
+    timespec t{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
+    return static_cast<double>(t.tv_sec) + static_cast<double>(t.tv_nsec) / 1e9;
+}
+
+// The share of one core the process uses while the event loop runs `ms` milliseconds and
+// nobody touches anything (a real loop: a busy layout would run flat out in it).
+double UsoParado(int ms) {
+    QEventLoop acomoda;
+    QTimer::singleShot(300, &acomoda, &QEventLoop::quit);  // what opening left to paint
+    acomoda.exec();
+    QEventLoop loop;
+    QTimer::singleShot(ms, &loop, &QEventLoop::quit);
+    QElapsedTimer relogio;
+    const double antes = TempoDeProcessador();
+    relogio.start();
+    loop.exec();
+    return (TempoDeProcessador() - antes) / (static_cast<double>(relogio.elapsed()) / 1000.0);
+}
+
+// The window as the screen shows it: the X server's own pixels of its area.
+QImage DaTela(QWidget* janela) {
+    QTest::qWait(150);
+    const QRect r = janela->frameGeometry();
+    return janela->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+}
+
+// An area of a screen capture of `janela` (its top-left at the frame's) for a widget inside it.
+QRect AreaNaCaptura(QWidget* janela, QWidget* w) {
+    const QPoint topo = w->mapToGlobal(QPoint(0, 0)) - janela->frameGeometry().topLeft();
+    return QRect(topo, w->size());
+}
+
+// The share of the window's own pixels (its client area, as the window paints itself) that the
+// screen shows otherwise: 0 when the screen shows what the window painted.
+double DiferencaDaTela(QWidget* janela, const QImage& tela) {
+    const QImage propria = janela->grab().toImage().convertToFormat(QImage::Format_RGB32);
+    const QPoint topo = janela->mapToGlobal(QPoint(0, 0)) - janela->frameGeometry().topLeft();
+    int diferentes = 0, total = 0;
+    for (int y = 0; y < propria.height(); ++y)
+        for (int x = 0; x < propria.width(); ++x) {
+            const QPoint t = topo + QPoint(x, y);
+            if (!tela.rect().contains(t)) continue;
+            const QColor a = propria.pixelColor(x, y), b = tela.pixelColor(t);
+            ++total;
+            if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 60)
+                ++diferentes;
+        }
+    return total ? static_cast<double>(diferentes) / total : 1.0;
+}
+
+// Answers the message box on the screen now with the button of that text.
+void Responde(const char* texto) {
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget()))
+        for (QAbstractButton* b : box->buttons())
+            if (b->text() == QString::fromUtf8(texto)) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+}
+
+class DesktopTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        fresh = std::make_unique<testdb::TFreshDatabase>("desktoptest");
+        frame::InicializaBiblioteca();
+        host = fresh->OpenDatabase("HostDatabase");
+        host::SetSessionCompany(*host, "1");
+        frame::DBSync(host->Handle());
+    }
+    static void TearDownTestSuite() {
+        frame::LibExit();
+        host.reset();
+        fresh.reset();
+    }
+    void SetUp() override {
+        ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run on an X server: tests/telas/run-xvfb.sh --wm";
+        // The window manager frames the windows it manages: a window without a frame means none runs.
+        QWidget sonda;
+        sonda.resize(120, 60);
+        sonda.show();
+        const bool emoldurada = Espera([&] { return sonda.frameGeometry().size() != sonda.size(); }, 5000);
+        ASSERT_TRUE(emoldurada) << "no window manager on the X server: run through tests/telas/run-xvfb.sh --wm "
+                                   "(package openbox, scripts/install-deps.sh)";
+    }
+
+    static inline std::unique_ptr<testdb::TFreshDatabase> fresh;
+    static inline std::unique_ptr<db::TDatabase> host;
+};
+
+constexpr int kParado = 3000;
+constexpr double kUsoMaximo = 0.05;  // 5% of one core
+
+// ---- idle screens ------------------------------------------------------------------------------
+
+TEST_F(DesktopTest, ScreensLeftAloneUseNextToNoProcessor) {
+    struct TMedida {
+        std::string Tela;
+        double Uso;
+    };
+    std::vector<TMedida> medidas;
+
+    // The bordereau list, and the record of bordereau 100 opened from it.
+    ui::Application()->CreateForm(F_Bordero);
+    frame::ExecutaFormulario(F_Bordero, false);
+    Ativa(F_Bordero->Window());
+    medidas.push_back({"bordereau list", UsoParado(kParado)});
+    ASSERT_TRUE(F_Bordero->Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{100})}));
+    TF_Bordero_Detalhe& registro = *F_Bordero->F_Bordero_Detalhe;
+    QuandoAbrir([&] {
+        Ativa(registro.Window());
+        medidas.push_back({"bordereau record", UsoParado(kParado)});
+        // Leave without storing what opening computed.
+        QuandoAbrir([] { Responde("&Não"); });
+        QTest::mouseClick(registro.B_Sair->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseClick(F_Bordero->B_Altera->Widget(), Qt::LeftButton);
+    EXPECT_FALSE(registro.Visible());
+    ui::Free(F_Bordero);
+
+    // The financial-parameter list, and the editor of company 1 opened from it.
+    ui::Application()->CreateForm(F_ParametroFinanceiro);
+    F_ParametroFinanceiro->Show();
+    Ativa(F_ParametroFinanceiro->Window());
+    medidas.push_back({"financial-parameter list", UsoParado(kParado)});
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    bool editor = false;
+    QuandoAbrir([&] {
+        TF_ParametroFinanceiroDetalhe& d = *F_ParametroFinanceiroDetalhe;
+        editor = true;
+        Ativa(d.Window());
+        medidas.push_back({"parameter editor", UsoParado(kParado)});
+        QuandoAbrir([] { Responde("&Não"); });
+        QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseClick(F_ParametroFinanceiro->B_Altera->Widget(), Qt::LeftButton);
+    EXPECT_TRUE(editor);
+    ui::Free(F_ParametroFinanceiro);
+
+    ASSERT_EQ(medidas.size(), 4u);
+    for (const TMedida& m : medidas) {
+        std::printf("idle %s: %.1f%% of a core over %d ms\n", m.Tela.c_str(), 100 * m.Uso, kParado);
+        EXPECT_LT(m.Uso, kUsoMaximo) << m.Tela << " busy while idle: " << 100 * m.Uso << "% of a core";
+    }
+}
+
+// ---- message boxes and search dialogs, as the screen shows them ------------------------------------
+
+// What a capture must show: the window's own painting (not black, not stale) and, where the
+// text stands, dark ink.
+void ConfereCaptura(QWidget* janela, QWidget* texto, const std::string& nome) {
+    const QImage tela = DaTela(janela);
+    testfoto::Guarda(tela, nome, PastaDasTelas());
+    const QRect r(QPoint(0, 0), tela.size());
+    EXPECT_LT(testfoto::Conta(tela, r, QColor(0, 0, 0), 16), r.width() * r.height() / 4)
+        << nome << ": the screen shows the window black";
+    EXPECT_LT(DiferencaDaTela(janela, tela), 0.02) << nome << ": the screen does not show what the window paints";
+    if (texto) {
+        const QRect area = AreaNaCaptura(janela, texto);
+        EXPECT_GT(testfoto::Conta(tela, area, QColor(0, 0, 0), 110), 20) << nome << ": no text where the text stands";
+        EXPECT_GT(testfoto::FracaoDiferente(tela, area, QColor(0, 0, 0), 40), 0.5) << nome << ": its text area is black";
+    }
+}
+
+TEST_F(DesktopTest, MessageBoxesPaintTheirTextOnTheScreen) {
+    ui::Application()->CreateForm(F_Bordero);
+    frame::ExecutaFormulario(F_Bordero, false);
+    Ativa(F_Bordero->Window());
+    struct TCaixa {
+        const char* Nome;
+        std::function<void()> Mostra;
+        const char* Botao;
+    } caixas[] = {
+        {"caixa-aviso",
+         [] { ui::MessageDlg("Atenção! É Necessário Informar a Carteira!", ui::TMsgDlgType::mtWarning, ui::mbOK); },
+         "OK"},
+        {"caixa-erro",
+         [] { ui::MessageDlg("O Valor Liquído tem que ser maior que zero!", ui::TMsgDlgType::mtError, ui::mbOK); }, "OK"},
+        {"caixa-informacao",
+         [] { ui::MessageDlg("Registro gravado.", ui::TMsgDlgType::mtInformation, ui::mbOK); }, "OK"},
+        {"caixa-confirmacao",
+         [] {
+             ui::MessageDlg("Deseja efetuar a Liberação do Crédito do Borderô?", ui::TMsgDlgType::mtConfirmation,
+                            ui::mbYes | ui::mbNo);
+         },
+         "&Não"},
+        {"caixa-pergunta-tres-botoes",
+         [] {
+             ui::MessageDlg("Dados alterados. Deseja gravar o registro?", ui::TMsgDlgType::mtConfirmation,
+                            ui::mbYes | ui::mbNo | ui::mbCancel);
+         },
+         "Cancelar"},
+        // The remittance box of the list, several lines long.
+        {"caixa-remessa", [] { EXPECT_FALSE(F_Bordero->verificaRemessa(0, 100)); }, "OK"},
+    };
+    for (const TCaixa& c : caixas) {
+        SCOPED_TRACE(c.Nome);
+        bool vista = false;
+        QuandoAbrir([&] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box) return;
+            vista = true;
+            Ativa(box);
+            ConfereCaptura(box, box->findChild<QLabel*>("qt_msgbox_label"), c.Nome);
+            Responde(c.Botao);
+        });
+        c.Mostra();
+        EXPECT_TRUE(vista);
+    }
+    ui::Free(F_Bordero);
+}
+
+TEST_F(DesktopTest, SearchDialogsPaintTheirRowsOnTheScreen) {
+    ui::Application()->CreateForm(F_Bordero);
+    frame::ExecutaFormulario(F_Bordero, false);
+    Ativa(F_Bordero->Window());
+    const char* const bancos = "SELECT Nome \"Nome\", Codigo_Banco \"Código\" FROM KORVA_FIN.Banco";
+    auto olha = [](ui::TForm* f, ui::TControl* grade, ui::TControl* cancela, const std::string& nome) {
+        QuandoAbrir([=] {
+            Ativa(f->Window());
+            ConfereCaptura(f->Window(), grade->Widget(), nome);
+            QTest::mouseClick(cancela->Widget(), Qt::LeftButton);
+        });
+    };
+    {
+        SCOPED_TRACE("TF_PesquisaGlobal");
+        F_PesquisaGlobal->Query().Close();
+        F_PesquisaGlobal->Query().SQL().SetText(std::string(bancos) + " WHERE nome like :wordsearch");
+        F_PesquisaGlobal->ResultField = 2;
+        F_PesquisaGlobal->WordSearch = true;
+        olha(F_PesquisaGlobal, F_PesquisaGlobal->DBGrid1, F_PesquisaGlobal->B_Cancela,
+             "pesquisa");
+        EXPECT_TRUE(F_PesquisaGlobal->Open().IsNull());
+    }
+    {
+        SCOPED_TRACE("TF_PesquisaGlobal2");
+        olha(F_PesquisaGlobal2, F_PesquisaGlobal2->DBGrid1, F_PesquisaGlobal2->B_Cancela,
+             "pesquisa2");
+        EXPECT_TRUE(F_PesquisaGlobal2->Open(bancos, 2, 1, 1, pgWordSearch).IsNull());
+    }
+    {
+        SCOPED_TRACE("TF_PesquisaGlobal5");
+        olha(F_PesquisaGlobal5, F_PesquisaGlobal5->DBGrid1, F_PesquisaGlobal5->B_Cancela,
+             "pesquisa5");
+        EXPECT_TRUE(F_PesquisaGlobal5->Open(bancos, 2, 1, 1, pgWordSearch, "").IsNull());
+    }
+    {
+        SCOPED_TRACE("TF_PesquisaGlobal5Report");
+        auto& p = F_PesquisaGlobal5Report->parametrosPesquisa;
+        p.Sql = "SELECT 0 SEL, Codigo_Banco \"Código\", Nome \"Nome\" FROM KORVA_FIN.Banco";
+        p.utilizaMultiplasSelecao = true;
+        p.ResultField = 1;
+        olha(F_PesquisaGlobal5Report, F_PesquisaGlobal5Report->cxGrid1, F_PesquisaGlobal5Report->B_Cancela,
+             "pesquisa5report");
+        EXPECT_FALSE(F_PesquisaGlobal5Report->Open().has_value());
+    }
+    ui::Free(F_Bordero);
+}
+
+}  // namespace
