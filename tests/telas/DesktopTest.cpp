@@ -77,11 +77,17 @@ double UsoParado(int ms) {
     return (TempoDeProcessador() - antes) / (static_cast<double>(relogio.elapsed()) / 1000.0);
 }
 
-// The window as the screen shows it: the X server's own pixels of its area.
+// The window as the screen shows it: the X server's own pixels of its area, once the window
+// manager has framed and mapped it.
 QImage DaTela(QWidget* janela) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(janela, 5000)) << "the window never came on the screen";
+    Espera([&] { return janela->frameGeometry().size() != janela->size(); }, 3000);
     QTest::qWait(150);
     const QRect r = janela->frameGeometry();
-    return janela->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    QImage foto = janela->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
+    EXPECT_FALSE(foto.isNull()) << "nothing captured at " << r.x() << "," << r.y() << " " << r.width() << "x"
+                                << r.height();
+    return foto;
 }
 
 // An area of a screen capture of `janela` (its top-left at the frame's) for a widget inside it.
