@@ -77,36 +77,31 @@ double UsoParado(int ms) {
     return (TempoDeProcessador() - antes) / (static_cast<double>(relogio.elapsed()) / 1000.0);
 }
 
-// The window as the screen shows it: the X server's own pixels of its area, once the window
-// manager has framed and mapped it.
+// The window as the screen shows it: the X server's own pixels of its client area, once the
+// window is mapped and exposed. (Its frame is the window manager's: Qt's account of it lags
+// while a window shown again is reframed, so the capture stays inside the window.)
 QImage DaTela(QWidget* janela) {
     EXPECT_TRUE(QTest::qWaitForWindowExposed(janela, 5000)) << "the window never came on the screen";
-    Espera([&] { return janela->frameGeometry().size() != janela->size(); }, 3000);
     QTest::qWait(150);
-    const QRect r = janela->frameGeometry();
-    QImage foto = janela->screen()->grabWindow(0, r.x(), r.y(), r.width(), r.height()).toImage();
-    EXPECT_FALSE(foto.isNull()) << "nothing captured at " << r.x() << "," << r.y() << " " << r.width() << "x"
-                                << r.height();
+    const QPoint topo = janela->mapToGlobal(QPoint(0, 0));
+    QImage foto = janela->screen()->grabWindow(0, topo.x(), topo.y(), janela->width(), janela->height()).toImage();
+    EXPECT_EQ(foto.size(), janela->size()) << "captured " << foto.width() << "x" << foto.height() << " at " << topo.x()
+                                           << "," << topo.y();
     return foto;
 }
 
-// An area of a screen capture of `janela` (its top-left at the frame's) for a widget inside it.
-QRect AreaNaCaptura(QWidget* janela, QWidget* w) {
-    const QPoint topo = w->mapToGlobal(QPoint(0, 0)) - janela->frameGeometry().topLeft();
-    return QRect(topo, w->size());
-}
+// An area of a capture of `janela` for a widget inside it.
+QRect AreaNaCaptura(QWidget* janela, QWidget* w) { return QRect(w->mapTo(janela, QPoint(0, 0)), w->size()); }
 
-// The share of the window's own pixels (its client area, as the window paints itself) that the
-// screen shows otherwise: 0 when the screen shows what the window painted.
+// The share of the window's pixels, as the window paints itself, that the screen shows
+// otherwise: 0 when the screen shows what the window painted.
 double DiferencaDaTela(QWidget* janela, const QImage& tela) {
     const QImage propria = janela->grab().toImage().convertToFormat(QImage::Format_RGB32);
-    const QPoint topo = janela->mapToGlobal(QPoint(0, 0)) - janela->frameGeometry().topLeft();
     int diferentes = 0, total = 0;
     for (int y = 0; y < propria.height(); ++y)
         for (int x = 0; x < propria.width(); ++x) {
-            const QPoint t = topo + QPoint(x, y);
-            if (!tela.rect().contains(t)) continue;
-            const QColor a = propria.pixelColor(x, y), b = tela.pixelColor(t);
+            if (!tela.rect().contains(x, y)) continue;
+            const QColor a = propria.pixelColor(x, y), b = tela.pixelColor(x, y);
             ++total;
             if (std::abs(a.red() - b.red()) + std::abs(a.green() - b.green()) + std::abs(a.blue() - b.blue()) > 60)
                 ++diferentes;
@@ -144,7 +139,9 @@ protected:
         QWidget sonda;
         sonda.resize(120, 60);
         sonda.show();
-        const bool emoldurada = Espera([&] { return sonda.frameGeometry().size() != sonda.size(); }, 5000);
+        const bool emoldurada = Espera(
+            [&] { return sonda.frameGeometry().contains(sonda.geometry()) && sonda.frameGeometry() != sonda.geometry(); },
+            5000);
         ASSERT_TRUE(emoldurada) << "no window manager on the X server: run through tests/telas/run-xvfb.sh --wm "
                                    "(package openbox, scripts/install-deps.sh)";
     }
