@@ -324,6 +324,11 @@ void TF_DetailGrid2::FormActivate(TComponent*) {
     SaveObjectsNow = false;
 }
 
+void TF_DetailGrid2::MantemTrava() {
+    if (!Travado() || SavedObjects.empty()) return;
+    edicao::TravaFormulario(*this, SavedObjects, SavedObjectsCount, B_Sair, Sair1);
+}
+
 void TF_DetailGrid2::FormClose(TComponent*, ui::TCloseAction& Action) {
     if (!MainTable) return;
     // A new row is never dropped without asking, whatever the update right says.

@@ -114,6 +114,12 @@ public:
     void Cancela();
     /// Writes the focused data-aware edit's text into its field and runs its exit handler once.
     void ExecutaOnExit();
+    /// The form is locked for a read-only showing (from its activation until the next new
+    /// record).
+    bool Travado() const { return SavedObjectsCount > 0; }
+    /// Locks again what a descendant's own handler enabled while the form is locked (the states
+    /// recorded at the first lock are kept for the restore); nothing when it is not locked.
+    void MantemTrava();
 
     // Handlers bound by name; descendants override them and call the inherited ones.
     virtual void B_NovoClick(korva::ui::TComponent* Sender);

@@ -86,6 +86,10 @@ void TravaFormulario(ui::TForm& form, TSavedObjects& salvos, std::int32_t& conta
             auto* grid = static_cast<ui::TDBGrid*>(c);
             grava(c, grid->Enabled(), grid->ReadOnly);
             grid->ReadOnly = true;
+        } else if (auto* view = dynamic_cast<ui::TcxGridDBTableView*>(c)) {
+            // The pack's grids are data grids too: their views take no changes.
+            grava(c, true, !view->OptionsData.Editing);
+            view->OptionsData.Editing = false;
         } else if (EdicaoDeDados(c)) {
             if (auto* check = dynamic_cast<ui::TDBCheckBox*>(c)) {
                 grava(c, check->Enabled(), false);
@@ -109,6 +113,8 @@ void RestauraFormulario(ui::TForm& form, const TSavedObjects& salvos, std::int32
         if (s.SavedClass == "TSpeedButton") static_cast<ui::TControl*>(s.SavedObject)->SetEnabled(s.Enabled);
         else if (s.SavedClass == "TMenuItem") static_cast<ui::TMenuItem*>(s.SavedObject)->SetEnabled(s.Enabled);
         else if (s.SavedClass == "TDBGrid") static_cast<ui::TDBGrid*>(s.SavedObject)->ReadOnly = s.ReadOnly;
+        else if (auto* view = dynamic_cast<ui::TcxGridDBTableView*>(s.SavedObject))
+            view->OptionsData.Editing = !s.ReadOnly;
         else if (auto* check = dynamic_cast<ui::TDBCheckBox*>(s.SavedObject)) check->SetEnabled(s.Enabled);
         else DefineSomenteLeitura(s.SavedObject, s.ReadOnly);
     }

@@ -43,7 +43,8 @@ void DefineSomenteLeitura(korva::ui::TComponent* c, bool readOnly);
 /// Locks a record form for a read-only showing: records (after the entries already in
 /// `salvos`, which keep their first state) and disables every component whose class name is
 /// exactly "TSpeedButton" (but `botaoSair`) or "TMenuItem" (but `itemSair`), makes every
-/// "TDBGrid" read-only, and every other data-aware control read-only (check boxes disabled).
+/// "TDBGrid" and every view of the pack's grids read-only, and every other data-aware control
+/// read-only (check boxes disabled).
 /// Entry 0 must exist; `contagem` follows the table.
 void TravaFormulario(korva::ui::TForm& form, TSavedObjects& salvos, std::int32_t& contagem,
                      const korva::ui::TComponent* botaoSair, const korva::ui::TComponent* itemSair);

@@ -5,6 +5,8 @@
 #include <cstdlib>
 #include <optional>
 
+#include <QFontMetrics>
+#include <QLineEdit>
 #include <QWidget>
 
 #include "BorderoSql.h"
@@ -106,7 +108,10 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
         auto* l = new ui::TLabel(this, nome);
         l->SetParent(pai);
         l->SetCaption(texto);
-        l->SetBounds(x, y, largura > 0 ? largura : 8 + static_cast<int>(texto.size()) * 6, 13);
+        l->SetBounds(x, y,
+                     largura > 0 ? largura
+                                 : QFontMetrics(l->Widget()->font()).horizontalAdvance(QString::fromStdString(texto)) + 4,
+                     13);
         return l;
     };
     int rotulos = 0;
@@ -347,6 +352,8 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     txtTaxasMovimento->SetBounds(8, 71, 110, 21);
     txtTaxasMovimento->SetReadOnly(true);
     txtTaxasMovimento->SetText("0,00");
+    // An amount between amounts: right-aligned as they are.
+    static_cast<QLineEdit*>(txtTaxasMovimento->Widget())->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     valor(movimento, "edtValorLiquidoMovimento", "VALOR_LIQUIDO", "Valor Líquido", 8, 96);
 
     B_Liberacao = pesquisa::CriaBotaoBarra(this, ToolBar1, "B_Liberacao", "&Liberação Crédito");
@@ -431,7 +438,7 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     NumEditProdutoFinanceiro->OnExit = [this](TComponent* s) { NumEditProdutoFinanceiroExit(s); };
     rgpOpcao->OnClick = [this](TComponent* s) { rgpOpcaoPropertiesChange(s); };
     for (ui::TEdit* e : {edtTitulo, edtRemessa, edtInstrucao}) {
-        e->OnChange = [this, e](TComponent*) { b_adiciona->SetEnabled(!e->Text().empty()); };
+        e->OnChange = [this, e](TComponent*) { b_adiciona->SetEnabled(!e->Text().empty() && !Travado()); };
         e->OnKeyPress = [this](TComponent*, char&) { Result2 = db::TValue(); };
     }
     b_titulo->OnClick = [this](TComponent* s) { b_tituloClick(s); };
@@ -447,6 +454,12 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
         if (b_adiciona->Enabled()) b_adiciona->Click();
     };
     Exclui1->OnClick = [this](TComponent*) { b_exclui->Click(); };
+    PopupMenu3 = new ui::TPopupMenu(this, "PopupMenu3");
+    Adiciona2 = PopupMenu3->Add("Adiciona2", "&Adiciona", "Ins");
+    Adiciona2->OnClick = [this](TComponent*) {
+        if (b_adiciona->Enabled()) b_adiciona->Click();
+    };
+    for (ui::TEdit* e : {edtTitulo, edtRemessa, edtInstrucao}) PopupMenu3->AttachToControl(e->Widget());
     Modifica1->SetEnabled(false);
     // A title returned to the collection portfolio is drawn in red.
     grdTitulosDBBandedTableView1->OnCustomDrawCell = [this](ui::TGridCellDraw& c) {
@@ -542,8 +555,25 @@ void TF_Bordero_Detalhe::RadioButton3Click(TComponent*) {
 
 // ---- controls ----------------------------------------------------------------------------------------
 
+void TF_Bordero_Detalhe::FormActivate(TComponent* Sender) {
+    TF_DetailGrid2::FormActivate(Sender);
+    MantemTravaDaTela();
+}
+
+void TF_Bordero_Detalhe::MantemTravaDaTela() {
+    if (!Travado()) return;
+    MantemTrava();
+    // The titles' own buttons go with the lock too.
+    b_adiciona->SetEnabled(false);
+    b_exclui->SetEnabled(false);
+}
+
 void TF_Bordero_Detalhe::AtualizaControles() {
     Rastro.push_back("AtualizaControles");
+    struct Trava {
+        TF_Bordero_Detalhe* f;
+        ~Trava() { f->MantemTravaDaTela(); }
+    } trava{this};
     db::TQuery& titulos = *lista_->Q_Titulo_Receber;
     const bool comTitulos = titulos.Active() && !titulos.IsEmpty();
     const bool banco = ModoBanco();
@@ -1702,6 +1732,7 @@ void TF_Bordero_Detalhe::PreparaLiberacao() {
     const double taxas = std::fabs(MainTable->FieldByName("VALOR_LIQUIDO").AsFloat() -
                                    MainTable->FieldByName("VALOR_BRUTO").AsFloat());
     txtTaxasMovimento->SetText(FormatFloat("##,###,###,##0.00", taxas, db::FormatSettings()));
+    MantemTravaDaTela();
 }
 
 void TF_Bordero_Detalhe::b_banco_movimentoClick(TComponent*) {
@@ -1782,6 +1813,7 @@ void TF_Bordero_Detalhe::edtContaContabilExit(TComponent*) {
     if (b.FieldByName("DATA_LIBERACAO_USUARIO").IsNull()) {
         HabilitaCampoDB(edtObjetoCusto, objetoCusto ? 1 : 0);
         btnObjetoCusto->SetEnabled(objetoCusto);
+        MantemTravaDaTela();
     }
 }
 

@@ -32,7 +32,9 @@ class TDataSource;
 class TEdit;
 class TGroupBox;
 class TLabel;
+class TMenuItem;
 class TPageControl;
+class TPopupMenu;
 class TRadioButton;
 class TSpeedButton;
 class TTabSheet;
@@ -121,6 +123,9 @@ public:
     korva::ui::TDBText* DBText1 = nullptr;  ///< the titles' total
     korva::ui::TcxGrid* grdTitulos = nullptr;
     korva::ui::TcxGridDBBandedTableView* grdTitulosDBBandedTableView1 = nullptr;
+    /// The menu of the three title edits: "&Adiciona" (Ins) adds, when the add button is enabled.
+    korva::ui::TPopupMenu* PopupMenu3 = nullptr;
+    korva::ui::TMenuItem* Adiciona2 = nullptr;
 
     // Credit-release tab.
     korva::ui::TDBEdit* edtBancoMovimento = nullptr;
@@ -209,6 +214,8 @@ public:
 
     // Handlers bound by name.
     void FormShow(korva::ui::TComponent* Sender) override;
+    /// The base form's lock for a read-only showing, and the titles' add and detach buttons.
+    void FormActivate(korva::ui::TComponent* Sender) override;
     void B_NovoClick(korva::ui::TComponent* Sender) override;
     void PageControl1Change(korva::ui::TComponent* Sender);
     void b_empresa2Click(korva::ui::TComponent* Sender);
@@ -271,6 +278,8 @@ public:
 
 private:
     struct TConta;
+    /// A read-only showing stays read-only whatever the screen's own rules enable.
+    void MantemTravaDaTela();
     void PesquisaCodigo(korva::ui::TDBEdit* edit, const char* sql, bool palavra, const char* campo);
     void PesquisaConta(const TConta& c);
     void ResolveConta(const TConta& c);

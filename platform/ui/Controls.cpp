@@ -10,6 +10,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -59,6 +60,35 @@ void Paint(QWidget* w, TColor color) {
     w->setPalette(p);
     w->setAutoFillBackground(true);
 }
+
+// A group box as the screens draw it: the caption stands in the frame's top line, at its left,
+// the line broken behind it, and the frame's top runs through the caption's middle, so the
+// controls placed under the caption sit inside the frame.
+class GroupBoxWidget final : public QGroupBox {
+public:
+    using QGroupBox::QGroupBox;
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter p(this);
+        const QString caption = title();
+        const QFontMetrics fm(font());
+        const QRect captionRect =
+            caption.isEmpty() ? QRect() : QRect(QPoint(8, 0), fm.size(Qt::TextShowMnemonic, caption));
+        // An etched frame: a shadow line with a light line inside it.
+        const QRect frame = rect().adjusted(0, caption.isEmpty() ? 0 : fm.height() / 2, -1, -1);
+        p.save();
+        if (!captionRect.isNull()) p.setClipRegion(QRegion(rect()).subtracted(QRegion(captionRect)));
+        p.setPen(palette().color(QPalette::Mid));
+        p.drawRect(frame.adjusted(0, 0, -1, -1));
+        p.setPen(palette().color(QPalette::Light));
+        p.drawRect(frame.adjusted(1, 1, 0, 0));
+        p.restore();
+        if (!captionRect.isNull())
+            style()->drawItemText(&p, captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, palette(),
+                                  isEnabled(), caption, QPalette::WindowText);
+    }
+};
 
 }  // namespace
 
@@ -247,7 +277,7 @@ TPanel::TPanel(TComponent* owner, std::string name)
 }
 
 TGroupBox::TGroupBox(TComponent* owner, std::string name)
-    : TWinControl(owner, std::move(name), new QGroupBox) {
+    : TWinControl(owner, std::move(name), new GroupBoxWidget) {
     Widget()->installEventFilter(new RealignFilter(this));
 }
 
@@ -392,8 +422,13 @@ protected:
         }
         const QRect textRect(0, top + iconH, width(), textH);
         const QPalette::ColorRole role = QPalette::ButtonText;
-        p.drawItemText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, palette(), isEnabled(),
-                       text(), role);
+        // A disabled button's caption is grey, whatever colour the screen gave its text (a
+        // style sheet colours every state alike).
+        QPalette cores = palette();
+        if (!isEnabled())
+            cores.setColor(QPalette::Disabled, role, style()->standardPalette().color(QPalette::Disabled, role));
+        p.drawItemText(textRect, Qt::AlignHCenter | Qt::AlignTop | Qt::TextShowMnemonic, cores, isEnabled(), text(),
+                       role);
     }
 };
 
@@ -461,7 +496,7 @@ void TRadioButton::SetChecked(bool checked) {
 }
 
 TRadioGroup::TRadioGroup(TComponent* owner, std::string name)
-    : TCustomRadioGroup(owner, std::move(name), new QGroupBox) {
+    : TCustomRadioGroup(owner, std::move(name), new GroupBoxWidget) {
     SetTabStop(true);
     auto* layout = new QGridLayout(Widget());
     layout->setContentsMargins(6, 2, 6, 2);

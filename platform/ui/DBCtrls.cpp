@@ -1159,7 +1159,7 @@ TcxGrid::TcxGrid(TComponent* owner, std::string name) : TWinControl(owner, std::
             if (view_->OnDblClick) view_->OnDblClick(*view_);
         });
     });
-    LigaCaixas(this, view, model, [this] { return view_ && Enabled(); });
+    LigaCaixas(this, view, model, [this] { return view_ && view_->OptionsData.Editing && Enabled(); });
 }
 
 void TcxGrid::SetView(TcxGridDBTableView* view) {

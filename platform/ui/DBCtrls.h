@@ -410,12 +410,19 @@ struct TcxGridTableOptionsView {
     std::string NoDataToDisplayInfoText;
 };
 
+/// Data options of a table view.
+struct TcxGridTableOptionsData {
+    /// The editable cells (check-box columns) take the user's changes; off, the view is read-only.
+    bool Editing = true;
+};
+
 class TcxGridDBTableView : public TComponent, public TDataLink {
 public:
     TcxGridDBTableView(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TcxGridDBTableView"; }
     std::vector<TcxGridDBColumn> Columns;
     TcxGridTableOptionsView OptionsView;
+    TcxGridTableOptionsData OptionsData;
     void SetDataSource(TDataSource* source);  // DataController.DataSource
     /// The visible columns in order, with the widths they have on screen.
     std::vector<TcxGridDBColumn> VisibleColumns() const;

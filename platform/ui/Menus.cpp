@@ -3,6 +3,8 @@
 #include <algorithm>
 
 #include <QAction>
+#include <QEvent>
+#include <QKeyEvent>
 #include <QKeySequence>
 #include <QMenu>
 #include <QWidget>
@@ -27,6 +29,31 @@ QList<QKeySequence> ToKeySequences(const std::string& text) {
     }
     return out;
 }
+
+// The control's own menu takes the keys of its items while the control has the focus.
+class ControlMenuKeys final : public QObject {
+public:
+    ControlMenuKeys(QWidget* control, std::shared_ptr<bool> alive, const std::vector<TMenuItem*>* items)
+        : QObject(control), alive_(std::move(alive)), items_(items) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() != QEvent::ShortcutOverride && event->type() != QEvent::KeyPress) return false;
+        if (!*alive_) return false;
+        auto* ke = static_cast<QKeyEvent*>(event);
+        const QKeySequence key(QKeyCombination(ke->modifiers() & ~Qt::KeypadModifier, Qt::Key(ke->key())));
+        for (TMenuItem* item : *items_) {
+            if (item->IsLine() || !item->Enabled() || !item->Visible()) continue;
+            if (!item->Action()->shortcuts().contains(key)) continue;
+            event->accept();
+            if (event->type() == QEvent::KeyPress) RunHandler(item, [item] { item->Click(); });
+            return true;
+        }
+        return false;
+    }
+
+private:
+    std::shared_ptr<bool> alive_;
+    const std::vector<TMenuItem*>* items_;
+};
 
 }  // namespace
 
@@ -85,6 +112,12 @@ void TPopupMenu::AttachTo(QWidget* window) {
     }
     for (TMenuItem* i : items_) window->addAction(i->Action());
     window->setContextMenuPolicy(Qt::ActionsContextMenu);
+}
+
+void TPopupMenu::AttachToControl(QWidget* control) {
+    AttachTo(control);
+    for (TMenuItem* i : items_) i->Action()->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+    control->installEventFilter(new ControlMenuKeys(control, alive_, &items_));
 }
 
 }  // namespace korva::ui

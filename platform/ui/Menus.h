@@ -56,6 +56,10 @@ public:
     const std::vector<TMenuItem*>& Items() const { return items_; }
     /// Makes the items' shortcuts work in a window and shows the menu on a right click there.
     void AttachTo(QWidget* window);
+    /// Makes the menu a control's own: a right click on the control shows it, and while the
+    /// focus is in the control an enabled item's shortcut runs that item, before the window's
+    /// menus (whose item of the same key would otherwise make the key ambiguous and run neither).
+    void AttachToControl(QWidget* control);
 
 private:
     std::vector<TMenuItem*> items_;

@@ -10,6 +10,7 @@
 
 #include <functional>
 
+#include "AdicionaTitulos.h"
 #include "BorderoTeste.h"
 #include "Fotos.h"
 #include "U_PesquisaGlobal.h"
@@ -500,6 +501,54 @@ TEST_F(RegistroTest, CodigosDesconhecidosESemDireitoDeAlterar) {
     EXPECT_EQ(Mensagens(), std::vector<std::string>{"Usuário sem permissão para alterar registros nesta tela."});
     EXPECT_EQ(Conferido("select numero_bordero_banco from korva_fin.bordero where sequencial_bordero = 100"),
               "B-2025-001");
+}
+
+// The bordereau's TAXA follows the two rules that set it, and nothing else: leaving the product
+// takes the product's TAXA when the product has a calculation routine, and the controls' rule
+// clears it in bank mode while the bordereau has no titles (TAXA is the factoring fee; the bank
+// mode's net amount does not use it). A TAXA typed in factoring mode is left as typed.
+TEST_F(RegistroTest, TaxaSegueOProdutoEAsRegrasDosControles) {
+    Altera(103, [&](TF_Bordero_Detalhe& d, db::TDataSet& b) {
+        // Showing: the controls' rule runs (no titles, bank: cleared), then the product's exit
+        // (product 2, with a routine: its TAXA 4).
+        EXPECT_EQ(Texto(b, "TAXA"), "4");
+        // The save before an add stores it as it stands (the add itself is refused).
+        AdicionaTitulos(d, 0, d.edtTitulo, "NF1010-1");
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{"Título inexistente ou título já foi baixado !"});
+        EXPECT_EQ(Conferido("select taxa from korva_fin.bordero where sequencial_bordero = 103"), "4");
+        // Without titles the controls' rule clears it; leaving the product sets it again.
+        d.AtualizaControles();
+        EXPECT_EQ(Texto(b, "TAXA"), "nulo");
+        d.NumEditProdutoFinanceiroExit(d.NumEditProdutoFinanceiro);
+        EXPECT_EQ(Texto(b, "TAXA"), "4");
+        // With a title the controls' rule leaves it.
+        Sql("update korva_fin.titulo_receber set sequencial_bordero = 103 where sequencial_titulo_receber = 1010");
+        db::TQuery& titulos = *F_Bordero->Q_Titulo_Receber;
+        titulos.Close();
+        titulos.Open();
+        ASSERT_EQ(titulos.RecordCount(), 1);
+        d.AtualizaControles();
+        EXPECT_EQ(Texto(b, "TAXA"), "4");
+        Sql("update korva_fin.titulo_receber set sequencial_bordero = null where sequencial_titulo_receber = 1010");
+        titulos.Close();
+        titulos.Open();
+        d.Cancela();
+    });
+    messages.Clear();
+    Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b) {
+        d.RadioButton3->SetChecked(true);
+        b.FieldByName("DATA").SetAsDateTime(EncodeDate(2025, 3, 18));
+        b.FieldByName("CODIGO_FACTORING").SetAsInteger(1);
+        b.FieldByName("CODIGO_CARTEIRA").SetAsInteger(2);
+        b.FieldByName("TAXA").SetAsFloat(7.5);
+        d.AtualizaControles();
+        d.NumEditProdutoFinanceiroExit(d.NumEditProdutoFinanceiro);
+        EXPECT_EQ(Texto(b, "TAXA"), "7,5");
+        const std::string chave = std::to_string(b.FieldByName("SEQUENCIAL_BORDERO").AsInteger());
+        Clica(d.B_Grava);
+        EXPECT_TRUE(Mensagens().empty()) << Mensagens().front();
+        EXPECT_EQ(Conferido("select taxa from korva_fin.bordero where sequencial_bordero = " + chave), "7,5");
+    });
 }
 
 // ---- pictures ------------------------------------------------------------------------------------

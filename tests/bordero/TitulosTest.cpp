@@ -173,6 +173,47 @@ TEST_F(TitulosTest, PorInstrucaoSoDaEmpresaDoBordero) {
     });
 }
 
+// Ins in each of the three edits is their menu's "Adiciona": it clicks the add button when that is
+// enabled (the edit holds text), before the form's own Ins ("Novo").
+TEST_F(TitulosTest, InsNosTresCamposAdiciona) {
+    Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet& t) {
+        Factoring(d, b);
+        const int64_t chave = b.FieldByName("SEQUENCIAL_BORDERO").AsInteger();
+        EXPECT_EQ(d.Adiciona2->Caption(), "&Adiciona");
+        EXPECT_EQ(d.Adiciona2->ShortCut(), "Ins");
+        struct TCaso {
+            int Opcao;
+            ui::TEdit* Edit;
+            const char* Texto;
+            std::vector<int> Titulos;
+        } casos[] = {
+            {0, d.edtTitulo, "NF1007-1", {1010}},
+            {1, d.edtRemessa, "2", {1007, 1008}},
+            {2, d.edtInstrucao, "1", {1006}},
+        };
+        for (const TCaso& c : casos) {
+            SCOPED_TRACE(c.Edit->Name());
+            d.rgpOpcao->SetItemIndex(c.Opcao);
+            d.rgpOpcaoPropertiesChange(d.rgpOpcao);
+            d.FocusControl(c.Edit);
+            QTest::keyClicks(c.Edit->Widget(), c.Texto);
+            EXPECT_TRUE(d.b_adiciona->Enabled());
+            // With the add button disabled Ins adds nothing.
+            d.b_adiciona->SetEnabled(false);
+            QTest::keyClick(c.Edit->Widget(), Qt::Key_Insert);
+            for (int titulo : c.Titulos) EXPECT_EQ(Bordero(titulo), "livre") << titulo;
+            d.b_adiciona->SetEnabled(true);
+            QTest::keyClick(c.Edit->Widget(), Qt::Key_Insert);
+            EXPECT_TRUE(Mensagens().empty()) << Mensagens().front();
+            for (int titulo : c.Titulos) EXPECT_EQ(Bordero(titulo), std::to_string(chave)) << titulo;
+            EXPECT_EQ(c.Edit->Text(), "");
+        }
+        // Still the same bordereau: the form's own Ins ("Novo") did not run.
+        EXPECT_EQ(b.FieldByName("SEQUENCIAL_BORDERO").AsInteger(), chave);
+        EXPECT_EQ(t.RecordCount(), 4);
+    });
+}
+
 TEST_F(TitulosTest, AdicaoGravaOBorderoAntes) {
     Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet&) {
         Factoring(d, b);

@@ -10,12 +10,17 @@
 #include <QEventLoop>
 #include <QGuiApplication>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
 #include <QScreen>
+#include <QTabBar>
+#include <QTabWidget>
+#include <QTableView>
 #include <QTest>
 #include <QTimer>
 
+#include <algorithm>
 #include <ctime>
 #include <cstdlib>
 #include <functional>
@@ -24,6 +29,7 @@
 #include <vector>
 
 #include "Biblioteca.h"
+#include "CaptionCheck.h"
 #include "DataModule_Library.h"
 #include "Fotos.h"
 #include "HostSession.h"
@@ -43,6 +49,7 @@
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
+#include "ui/Menus.h"
 
 using namespace korva;
 using korva::testui::Ativa;
@@ -317,6 +324,159 @@ TEST_F(DesktopTest, SearchDialogsPaintTheirRowsOnTheScreen) {
         EXPECT_FALSE(F_PesquisaGlobal5Report->Open().has_value());
     }
     ui::Free(F_Bordero);
+}
+
+// ---- the bordereau record: its tabs, and its read-only showing ---------------------------------------
+
+// Clicks the tab of a page with the mouse and waits until the page shows.
+bool ClicaAba(ui::TPageControl* pc, ui::TTabSheet* aba) {
+    auto* abas = static_cast<QTabWidget*>(pc->Widget());
+    const int i = abas->indexOf(aba->Widget());
+    QTest::mouseClick(abas->tabBar(), Qt::LeftButton, {}, abas->tabBar()->tabRect(i).center());
+    return Espera([&] { return pc->ActivePage() == aba && aba->Widget()->isVisible(); }, 2000);
+}
+
+// Each tab of the open record: clicked, looked at (nothing cut or overlapping), captured from the
+// screen; `olha` then checks what the tab shows.
+void FotosDasAbas(TF_Bordero_Detalhe& d, const std::string& prefixo,
+                  const std::function<void(ui::TTabSheet*, const QImage&)>& olha) {
+    for (ui::TTabSheet* aba : {d.tbsNegociacoes, d.tbsTitulos, d.tbsLiberacaoCredito}) {
+        if (!aba->TabVisible()) continue;
+        EXPECT_TRUE(ClicaAba(d.PageControl1, aba)) << aba->Name();
+        QTest::qWait(100);
+        for (const std::string& c : testui::CutCaptions(d.Window())) ADD_FAILURE() << aba->Name() << ": " << c;
+        for (const std::string& c : testui::OverlappingControls(d.Window())) ADD_FAILURE() << aba->Name() << ": " << c;
+        const QImage tela = DaTela(d.Window());
+        testfoto::Guarda(tela, prefixo + "-" + aba->Name(), PastaDasTelas());
+        EXPECT_TRUE(testfoto::MostraAlgo(tela)) << aba->Name();
+        olha(aba, tela);
+    }
+}
+
+TEST_F(DesktopTest, BordereauRecordTabs) {
+    ui::Application()->CreateForm(F_Bordero);
+    frame::ExecutaFormulario(F_Bordero, false);
+    Ativa(F_Bordero->Window());
+    ASSERT_TRUE(F_Bordero->Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{100})}));
+    TF_Bordero_Detalhe& d = *F_Bordero->F_Bordero_Detalhe;
+    int abas = 0;
+    QuandoAbrir([&] {
+        Ativa(d.Window());
+        FotosDasAbas(d, "bordero-100", [&](ui::TTabSheet* aba, const QImage& tela) {
+            ++abas;
+            if (aba != d.tbsLiberacaoCredito) return;
+            // The group's caption stands in its frame's top line: the line runs left and right of
+            // the caption, through its middle, and the first caption inside sits under it.
+            auto* grupo = d.Find<ui::TGroupBox>("grbMovimento");
+            ASSERT_NE(grupo, nullptr);
+            const QRect g = AreaNaCaptura(d.Window(), grupo->Widget());
+            const int linha = g.top() + QFontMetrics(grupo->Widget()->font()).height() / 2;
+            const QColor fundo = tela.pixelColor(g.left() + 20, g.top() + 30);
+            int tracos = 0;
+            for (int y = linha - 1; y <= linha + 1; ++y)
+                tracos += testfoto::FracaoDiferente(tela, QRect(g.right() - 60, y, 40, 1), fundo, 12) > 0.9 ? 1 : 0;
+            EXPECT_GE(tracos, 1) << "no frame line through the caption's middle";
+            EXPECT_GT(testfoto::Conta(tela, QRect(g.left() + 8, g.top(), 100, linha - g.top() + 6), QColor(0, 0, 0), 110),
+                      10)
+                << "no caption in the frame's top line";
+            for (ui::TControl* c : {static_cast<ui::TControl*>(grupo->Controls(0))})
+                EXPECT_GT(c->Top(), QFontMetrics(grupo->Widget()->font()).height() / 2 + 2) << c->Name();
+            // The charges stand right-aligned, as the amounts around them.
+            const QRect taxas = AreaNaCaptura(d.Window(), d.txtTaxasMovimento->Widget()).adjusted(2, 3, -2, -3);
+            const QRect esquerda(taxas.left(), taxas.top(), taxas.width() / 2, taxas.height());
+            const QRect direita(taxas.center().x(), taxas.top(), taxas.width() / 2, taxas.height());
+            EXPECT_EQ(testfoto::Conta(tela, esquerda, QColor(0, 0, 0), 200), 0) << d.txtTaxasMovimento->Text();
+            EXPECT_GT(testfoto::Conta(tela, direita, QColor(0, 0, 0), 200), 10) << d.txtTaxasMovimento->Text();
+        });
+        QuandoAbrir([] { Responde("&Não"); });
+        QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseClick(F_Bordero->B_Altera->Widget(), Qt::LeftButton);
+    EXPECT_EQ(abas, 3);
+    ui::Free(F_Bordero);
+}
+
+// A user without the update right opens a record: every speed button but "Sair" and every menu
+// item but "Sair" disabled, the titles grid read-only; the screen's own rules that enable
+// controls keep the lock.
+TEST_F(DesktopTest, BordereauRecordReadOnlyShowing) {
+    host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO('CONSULTA'); KORVA.PKG_KORVA.SET_PROGRAMA('BORDERO'); END;");
+    ui::Application()->CreateForm(F_Bordero);
+    frame::ExecutaFormulario(F_Bordero, false);
+    Ativa(F_Bordero->Window());
+    EXPECT_EQ(F_Bordero->B_Altera->Caption(), "&Visualiza");
+    ASSERT_TRUE(F_Bordero->Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{100})}));
+    TF_Bordero_Detalhe& d = *F_Bordero->F_Bordero_Detalhe;
+    auto habilitados = [&] {
+        std::vector<std::string> out;
+        for (int i = 0; i < d.ComponentCount(); ++i) {
+            ui::TComponent* c = d.Components(i);
+            if (auto* b = dynamic_cast<ui::TSpeedButton*>(c); b && b->Enabled()) out.push_back(b->Name());
+            if (auto* b = dynamic_cast<ui::TButton*>(c); b && b->Enabled()) out.push_back(b->Name());
+            if (auto* m = dynamic_cast<ui::TMenuItem*>(c); m && m->Enabled() && !m->IsLine()) out.push_back(m->Name());
+        }
+        std::sort(out.begin(), out.end());
+        return out;
+    };
+    const std::vector<std::string> soSair{"B_Sair", "Sair1"};
+    std::vector<std::string> aoAbrir, depoisDasRegras, depoisDaLiberacao;
+    std::string selecao = "?";
+    bool perguntou = false;
+    QuandoAbrir([&] {
+        Ativa(d.Window());
+        QTest::qWait(200);
+        aoAbrir = habilitados();
+        FotosDasAbas(d, "bordero-100-consulta", [&](ui::TTabSheet* aba, const QImage& tela) {
+            if (aba == d.tbsLiberacaoCredito) {
+                // The disabled tool-bar buttons look disabled: their captions grey, not navy.
+                for (ui::TSpeedButton* b : {d.B_Novo, d.B_Grava, d.B_Liberacao}) {
+                    const QRect r = AreaNaCaptura(d.Window(), b->Widget());
+                    EXPECT_EQ(testfoto::Conta(tela, r, QColor(0, 0, 128), 60), 0) << b->Name() << " looks enabled";
+                }
+                const QRect sair = AreaNaCaptura(d.Window(), d.B_Sair->Widget());
+                EXPECT_GT(testfoto::Conta(tela, sair, QColor(0, 0, 128), 60), 10) << "B_Sair looks disabled";
+            }
+            if (aba == d.tbsTitulos) {
+                // A click on a selection tick changes nothing.
+                auto* view = static_cast<QTableView*>(d.grdTitulos->Widget());
+                const QRect celula = view->visualRect(view->model()->index(0, 0));
+                QTest::mouseClick(view->viewport(), Qt::LeftButton, {}, celula.center());
+                QTest::qWait(50);
+                selecao = F_Bordero->Q_Titulo_Receber->FieldByName("SELECAO").AsString();
+                // Typing into the option's edit, and Ins there, add nothing.
+                d.edtRemessa->SetFocus();
+                QTest::keyClicks(d.edtRemessa->Widget(), "1");
+                QTest::keyClick(d.edtRemessa->Widget(), Qt::Key_Insert);
+                QTest::qWait(50);
+            }
+            if (aba == d.tbsLiberacaoCredito) depoisDaLiberacao = habilitados();
+        });
+        // The screen's own rule that enables controls runs again.
+        d.AtualizaControles();
+        depoisDasRegras = habilitados();
+        // Closing asks nothing; a question, if one came, is answered No.
+        QTimer pergunta;
+        pergunta.setSingleShot(true);
+        QObject::connect(&pergunta, &QTimer::timeout, [&] {
+            if (qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+                perguntou = true;
+                Responde("&Não");
+            }
+        });
+        pergunta.start(500);
+        QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
+        QTest::qWait(600);
+    });
+    QTest::mouseClick(F_Bordero->B_Altera->Widget(), Qt::LeftButton);
+    EXPECT_EQ(aoAbrir, soSair);
+    EXPECT_EQ(depoisDaLiberacao, soSair);
+    EXPECT_EQ(depoisDasRegras, soSair);
+    EXPECT_EQ(selecao, "0");
+    EXPECT_FALSE(perguntou);
+    EXPECT_FALSE(d.Visible());
+    EXPECT_EQ(F_Bordero->Q_Titulo_Receber->Active() ? F_Bordero->Q_Titulo_Receber->RecordCount() : -1, 3);
+    ui::Free(F_Bordero);
+    host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO(''); END;");
 }
 
 }  // namespace
