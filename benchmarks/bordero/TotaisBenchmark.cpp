@@ -1,7 +1,8 @@
 // `Atualiza_Total` of the bordereau record screen over a bordereau of 1,000 open titles, each
 // title's interest computed anew (the titles reopened before each run): with the workbook's trace
-// file off (target: under one second) and on. Run by hand: <build>/benchmarks/bordero/bench_bordero
-// (the private cluster is started when it is not running).
+// file off (target: under one second) and on (the file written once per run; target: within 1.5
+// times the figure with it off). Run by hand: <build>/benchmarks/bordero/bench_bordero (the
+// private cluster is started when it is not running).
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>

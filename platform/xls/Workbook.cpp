@@ -385,6 +385,7 @@ double Arredonda(double x, double casas, TModoArredonda modo) {
     if (casas < -(expoente + 1.0)) {
         if (modo != TModoArredonda::Cima) return 0;
         if (casas < -308) return std::numeric_limits<double>::quiet_NaN();
+        return std::copysign(std::pow(10.0, -casas), x);
     }
     // Now -309 < casas < 340: the cast is defined.
     const int d = static_cast<int>(casas);

@@ -228,6 +228,9 @@ INSTANTIATE_TEST_SUITE_P(
         // Rounding up away from zero past the largest number does not fit.
         Caso{"ParaCimaComMuitasNegativas", "ROUNDUP(1.5;-400)", "#NUM!"},
         Caso{"ZeroParaCimaComMuitasNegativas", "ROUNDUP(0;-400)", "0"},
+        Caso{"PequenoParaCimaNasCentenasDeMilhar", "ROUNDUP(1E-300;-5)", "100000"},
+        Caso{"NegativoParaCimaNosMilhares", "ROUNDUP(-0.5;-3)", "-1000"},
+        Caso{"PequenoParaCimaNoMaior", "ROUNDUP(1E-300;-308)", "1e+308"},
         // Within the range nothing changes.
         Caso{"ParaCimaNasCentenasDeMilhar", "ROUNDUP(1;-5)", "100000"}, Caso{"GrandeNasCentenas", "ROUND(1E300;-299)", "1e+300"},
         Caso{"CasasFracionariasTruncadas", "ROUND(2.675;2.9)", "2.68"}),
