@@ -227,7 +227,13 @@ private:
             if (num == ".") Falha("número inválido");
             auto e = std::make_shared<TExpr>();
             e->Kind = TExpr::Number;
-            e->Num = std::strtod(num.c_str(), nullptr);
+            const auto lido = std::from_chars(num.data(), num.data() + num.size(), e->Num);
+            // Too small is 0; too large is no number.
+            if (lido.ec == std::errc::result_out_of_range) {
+                const size_t expoente = num.find_first_of("eE");
+                if (expoente == std::string::npos || num[expoente + 1] != '-') Falha("número grande demais", inicio);
+                e->Num = 0;
+            }
             if (!std::isfinite(e->Num)) Falha("número grande demais", inicio);
             return e;
         }

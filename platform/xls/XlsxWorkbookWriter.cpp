@@ -1,5 +1,6 @@
 #include "xls/XlsxWorkbookWriter.h"
 
+#include <locale.h>
 #include <xlsxwriter.h>
 
 #include <cstdint>
@@ -61,6 +62,28 @@ private:
     void* pino_ = nullptr;
 };
 
+// The library writes numbers with the C library's formatting, which follows the numeric locale: a
+// program in the Brazilian locale would write "1,5", which no spreadsheet reads. While the file is
+// written this thread formats numbers as the file format wants them ("1.5"); the process's locale
+// is left as it is.
+class TNumerosComPonto {
+public:
+    TNumerosComPonto() : c_(newlocale(LC_NUMERIC_MASK, "C", static_cast<locale_t>(nullptr))) {
+        if (c_) antes_ = uselocale(c_);
+    }
+    ~TNumerosComPonto() {
+        if (!c_) return;
+        uselocale(antes_);
+        freelocale(c_);
+    }
+    TNumerosComPonto(const TNumerosComPonto&) = delete;
+    TNumerosComPonto& operator=(const TNumerosComPonto&) = delete;
+
+private:
+    locale_t c_;
+    locale_t antes_ = static_cast<locale_t>(nullptr);
+};
+
 lxw_color_t Cor(TFontColor c) { return (lxw_color_t(c.R) << 16) | (lxw_color_t(c.G) << 8) | lxw_color_t(c.B); }
 
 }  // namespace
@@ -73,6 +96,7 @@ void TXlsxWorkbookWriter::Write(const TWorkbook& workbook, const std::string& fi
     const size_t barra = fileName.rfind('/');
     std::string pasta = barra == std::string::npos ? std::string(".") : fileName.substr(0, barra == 0 ? 1 : barra);
     const TReservaDeMemoria reserva;
+    const TNumerosComPonto numeros;
     lxw_workbook_options opcoes{};
     opcoes.tmpdir = pasta.data();
     std::unique_ptr<lxw_workbook, TFechaPasta> pastaDeTrabalho(workbook_new_opt(fileName.c_str(), &opcoes));

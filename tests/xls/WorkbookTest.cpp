@@ -7,6 +7,7 @@
 
 #include <gtest/gtest.h>
 
+#include <clocale>
 #include <cmath>
 #include <filesystem>
 #include <fstream>
@@ -285,6 +286,30 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"MaximoComVariavel", "MAX(TAXA;VAZIO)", "1.5"}, Caso{"MinimoSoDoVazio", "MIN(VAZIO)", "0"},
         Caso{"MinimoDeContaComVazio", "MIN(VAZIO+0;5)", "0"}),
     [](const auto& tpi) { return std::string(tpi.param.nome); });
+
+// The formulas' numbers are written with "." whatever the process's locale says (a program with
+// the Brazilian locale reads and writes numbers with ",").
+TEST(WorkbookTest, NumerosComPontoEmQualquerLocalidade) {
+    const std::string antiga = std::setlocale(LC_NUMERIC, nullptr);
+    ASSERT_NE(std::setlocale(LC_NUMERIC, "pt_BR.UTF-8"), nullptr) << "locale pt_BR.UTF-8 (scripts/install-deps.sh)";
+    TWorkbook wb;
+    wb.AddName("VALOR", "Sheet1!$B$1");
+    wb.SetNameNumber("VALOR", 1.5);
+    const std::string produto = ValueText(wb.Evaluate("2.675*2"));
+    const std::string arredondado = ValueText(wb.Evaluate("ROUND(2.675;2)&\"|\"&VALOR&\"|\"&(\"1.25\"+0)"));
+    wb.AddName("RESULTADO_FORMULA", "Sheet1!$B$2");
+    wb.SetNameFormula("RESULTADO_FORMULA", "VALOR*0.5");
+    wb.Recalculate();
+    const auto arquivo = std::filesystem::temp_directory_path() / ("korva-xlsx-local-" + std::to_string(::getpid()) + ".xls");
+    wb.SaveToFile(arquivo.string());
+    std::setlocale(LC_NUMERIC, antiga.c_str());
+    const korva::testes::TPlanilhaXlsx p = korva::testes::LeXlsx(arquivo.string());
+    std::filesystem::remove(arquivo);
+    EXPECT_EQ(p.Celulas.at("B1").Valor, "1.5");
+    EXPECT_EQ(p.Celulas.at("B2").Valor, "0.75");
+    EXPECT_EQ(produto, "5.35");
+    EXPECT_EQ(arredondado, "2.68|1.5|1.25");
+}
 
 // ---- the workbook as a spreadsheet file ---------------------------------------------------------------
 
