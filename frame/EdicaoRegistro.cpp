@@ -46,6 +46,32 @@ bool SomenteLeitura(ui::TComponent* c) {
     return false;
 }
 
+namespace {
+
+// An edit among the data-aware controls (a line, a memo, a combo, the pack's editors), whose
+// colour says whether it takes typing; check boxes and radio groups say it otherwise.
+bool TemCorDeEdicao(ui::TComponent* c) {
+    if (dynamic_cast<ui::TCheckBox*>(c) || dynamic_cast<ui::TCustomRadioGroup*>(c)) return false;
+    return dynamic_cast<ui::TCustomEdit*>(c) || dynamic_cast<ui::TComboBox*>(c) ||
+           dynamic_cast<ui::IcxEditControl*>(c);
+}
+
+ui::TColor CorDe(ui::TComponent* c) {
+    if (auto* cx = dynamic_cast<ui::IcxEditControl*>(c)) return cx->Style().Color;
+    return static_cast<ui::TControl*>(c)->Color();
+}
+
+void DefineCor(ui::TComponent* c, ui::TColor cor) {
+    if (auto* cx = dynamic_cast<ui::IcxEditControl*>(c)) {
+        cx->Style().Color = cor;
+        cx->ApplyProperties();
+    } else {
+        static_cast<ui::TControl*>(c)->SetColor(cor);
+    }
+}
+
+}  // namespace
+
 void DefineSomenteLeitura(ui::TComponent* c, bool readOnly) {
     if (auto* cx = dynamic_cast<ui::IcxEditControl*>(c)) {
         cx->Properties().ReadOnly = readOnly;
@@ -66,6 +92,7 @@ void TravaFormulario(ui::TForm& form, TSavedObjects& salvos, std::int32_t& conta
         s.SavedClass = c->ClassName();
         s.Enabled = enabled;
         s.ReadOnly = readOnly;
+        if (TemCorDeEdicao(c)) s.Color = CorDe(c);
         salvos.push_back(std::move(s));
         ++contagem;
     };
@@ -97,6 +124,7 @@ void TravaFormulario(ui::TForm& form, TSavedObjects& salvos, std::int32_t& conta
             } else {
                 grava(c, static_cast<ui::TControl*>(c)->Enabled(), SomenteLeitura(c));
                 DefineSomenteLeitura(c, true);
+                if (TemCorDeEdicao(c)) DefineCor(c, ui::clBtnFace);
             }
         }
     }
@@ -116,7 +144,10 @@ void RestauraFormulario(ui::TForm& form, const TSavedObjects& salvos, std::int32
         else if (auto* view = dynamic_cast<ui::TcxGridDBTableView*>(s.SavedObject))
             view->OptionsData.Editing = !s.ReadOnly;
         else if (auto* check = dynamic_cast<ui::TDBCheckBox*>(s.SavedObject)) check->SetEnabled(s.Enabled);
-        else DefineSomenteLeitura(s.SavedObject, s.ReadOnly);
+        else {
+            DefineSomenteLeitura(s.SavedObject, s.ReadOnly);
+            if (TemCorDeEdicao(s.SavedObject)) DefineCor(s.SavedObject, s.Color);
+        }
     }
 }
 

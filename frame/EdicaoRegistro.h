@@ -22,6 +22,8 @@ struct TSavedObject {
     std::string SavedClass;
     bool Enabled = false;
     bool ReadOnly = false;
+    /// The colour of a data-aware edit the lock made read-only (it takes the read-only look).
+    korva::ui::TColor Color = korva::ui::clWindow;
     korva::ui::TNotifyEvent OnShow;
     korva::ui::TNotifyEvent OnEnter;
     korva::ui::TNotifyEvent OnExit;
@@ -44,12 +46,13 @@ void DefineSomenteLeitura(korva::ui::TComponent* c, bool readOnly);
 /// `salvos`, which keep their first state) and disables every component whose class name is
 /// exactly "TSpeedButton" (but `botaoSair`) or "TMenuItem" (but `itemSair`), makes every
 /// "TDBGrid" and every view of the pack's grids read-only, and every other data-aware control
-/// read-only (check boxes disabled).
+/// read-only (check boxes disabled); the edits among them take the read-only look (the
+/// button-face colour), as read-only edits have.
 /// Entry 0 must exist; `contagem` follows the table.
 void TravaFormulario(korva::ui::TForm& form, TSavedObjects& salvos, std::int32_t& contagem,
                      const korva::ui::TComponent* botaoSair, const korva::ui::TComponent* itemSair);
 /// Gives the recorded components (entries 1 to `contagem` - 1 that the form still owns) their
-/// recorded states back.
+/// recorded states (and edits their colours) back.
 void RestauraFormulario(korva::ui::TForm& form, const TSavedObjects& salvos, std::int32_t contagem);
 
 /// Runs the pending exit handler of the form's focused data-aware edit once: the handler is

@@ -1091,6 +1091,19 @@ void TcxGridDBTableView::DataChanged(db::TDataEvent event, const db::TField*) {
 
 namespace {
 
+// Runs a step whenever the watched widget is resized.
+class TAoRedimensionar final : public QObject {
+public:
+    TAoRedimensionar(QObject* parent, std::function<void()> passo) : QObject(parent), passo_(std::move(passo)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Resize) passo_();
+        return false;
+    }
+
+private:
+    std::function<void()> passo_;
+};
+
 // The pack's table: paints the view's text for no rows over an empty data area.
 class TTabelaPacote final : public QTableView {
 public:
@@ -1113,6 +1126,8 @@ protected:
 TcxGrid::TcxGrid(TComponent* owner, std::string name) : TWinControl(owner, std::move(name), new TTabelaPacote) {
     SetTabStop(true);
     auto* view = static_cast<QTableView*>(Widget());
+    // Columns fitted to the width follow the data area's width.
+    view->viewport()->installEventFilter(new TAoRedimensionar(view, [this] { FitToWidth(); }));
     view->setHorizontalHeader(new BandedHeader(view));
     static_cast<TTabelaPacote*>(view)->TextoVazio = [this] { return EmptyTextShown(); };
     auto* model = new DataSetModel(
@@ -1191,22 +1206,10 @@ void TcxGrid::Reload() {
     SetRowHeight(table);
     static_cast<BandedHeader*>(table->horizontalHeader())->SetBands(BandRuns(view_));
     if (!view_) return;
-    table->horizontalHeader()->setSectionResizeMode(view_->OptionsView.ColumnAutoWidth ? QHeaderView::Stretch
-                                                                                       : QHeaderView::Interactive);
+    table->horizontalHeader()->setSectionResizeMode(QHeaderView::Interactive);
     fitted_ = WidthsAfterReload(table, model, fitKey_, widths);
-    if (!view_->OptionsView.ColumnAutoWidth) ApplyWidths(table, fitted_);
-    // Sharing the width, a column with a width of its own keeps it.
-    if (view_->OptionsView.ColumnAutoWidth) {
-        int k = 0;
-        for (const TcxGridDBColumn& c : view_->Columns) {
-            if (!c.Visible) continue;
-            if (c.Width > 0) {
-                table->horizontalHeader()->setSectionResizeMode(k, QHeaderView::Fixed);
-                table->setColumnWidth(k, c.Width);
-            }
-            ++k;
-        }
-    }
+    if (view_->OptionsView.ColumnAutoWidth) FitToWidth();
+    else ApplyWidths(table, fitted_);
     // The header shows the order of the sorted column.
     int shown = -1, sorted = -1;
     TcxDataSortOrder order = TcxDataSortOrder::soNone;
@@ -1223,6 +1226,43 @@ void TcxGrid::Reload() {
         table->horizontalHeader()->setSortIndicator(
             sorted, order == TcxDataSortOrder::soAscending ? Qt::AscendingOrder : Qt::DescendingOrder);
     ShowCurrent(table, model, 0, syncing_);
+}
+
+void TcxGrid::FitToWidth() {
+    auto* table = static_cast<QTableView*>(Widget());
+    auto* model = static_cast<DataSetModel*>(model_);
+    if (!view_ || !view_->OptionsView.ColumnAutoWidth) return;
+    // What each column needs (its own width, else its title and rows), then the room left by the
+    // columns with a width of their own shared among the others in proportion to their need, so
+    // the columns fill the data area and none runs past its edge.
+    const std::vector<int> need = FitWidths(table, model, false);
+    std::vector<bool> own;
+    for (const TcxGridDBColumn& c : view_->Columns)
+        if (c.Visible) own.push_back(c.Width > 0);
+    if (own.size() != need.size()) return;
+    const int room = table->viewport()->width();
+    int fixed = 0, shared = 0, last = -1;
+    for (size_t i = 0; i < need.size(); ++i) {
+        if (own[i]) {
+            fixed += need[i];
+        } else {
+            shared += need[i];
+            last = static_cast<int>(i);
+        }
+    }
+    std::vector<int> out = need;
+    if (shared > 0 && room > fixed) {
+        int left = room - fixed;
+        for (size_t i = 0; i < need.size(); ++i) {
+            if (own[i]) continue;
+            const int w = static_cast<int>(i) == last ? left
+                                                       : static_cast<int>(static_cast<long long>(need[i]) * (room - fixed) / shared);
+            out[i] = std::max(w, 16);
+            left -= out[i];
+        }
+    }
+    fitted_ = out;
+    ApplyWidths(table, fitted_);
 }
 
 std::string TcxGrid::CellText(int row, int column) const {

@@ -403,8 +403,8 @@ struct TcxGridTableController {
 
 /// Display options of a table view.
 struct TcxGridTableOptionsView {
-    /// The columns share the grid's width (a column with a width of its own keeps it); otherwise
-    /// each keeps its own (fitted) width.
+    /// The columns fill the grid's width, each in proportion to what its title and rows need (a
+    /// column with a width of its own keeps it); otherwise each keeps its own (fitted) width.
     bool ColumnAutoWidth = false;
     /// Shown in grey at the top of the data area while the view has no rows (none: nothing).
     std::string NoDataToDisplayInfoText;
@@ -503,6 +503,8 @@ public:
 
 private:
     void Reload();
+    /// With the view's columns fitted to the width: the columns share the data area's width.
+    void FitToWidth();
     TcxGridDBTableView* view_ = nullptr;
     QAbstractItemModel* model_ = nullptr;
     std::vector<int> fitted_;

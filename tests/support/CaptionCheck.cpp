@@ -7,10 +7,13 @@
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QLabel>
+#include <QLineEdit>
+#include <QScrollBar>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionFrame>
 #include <QStyleOptionGroupBox>
 #include <QTabBar>
 #include <QTableView>
@@ -62,6 +65,7 @@ std::vector<std::string> CutCaptions(const QWidget* window) {
         } else if (qobject_cast<const QCheckBox*>(w) || qobject_cast<const QRadioButton*>(w)) {
             // The text stands in the style's contents rectangle, right of the indicator.
             auto* button = static_cast<const QAbstractButton*>(w);
+            if (button->text().isEmpty()) continue;  // a box alone, named by a heading: nothing to cut
             QStyleOptionButton opt;
             opt.initFrom(button);
             opt.text = button->text();
@@ -105,6 +109,40 @@ std::vector<std::string> CutCaptions(const QWidget* window) {
                 const QString t = header->model()->headerData(i, Qt::Horizontal).toString();
                 if (t.isEmpty()) continue;
                 Check(out, w, t, fm.horizontalAdvance(t) + margin, header->sectionSize(i), "width");
+            }
+        }
+    }
+    return out;
+}
+
+std::vector<std::string> CutTexts(const QWidget* window) {
+    std::vector<std::string> out;
+    for (const QWidget* w : window->findChildren<QWidget*>()) {
+        if (!w->isVisibleTo(window) || w->width() <= 0) continue;
+        if (auto* edit = qobject_cast<const QLineEdit*>(w)) {
+            if (!edit->isReadOnly() || edit->echoMode() != QLineEdit::Normal || edit->text().isEmpty()) continue;
+            // The text's room: the style's contents rectangle less the edit's own margins.
+            QStyleOptionFrame opt;
+            opt.initFrom(edit);
+            opt.rect = edit->rect();
+            opt.lineWidth = edit->hasFrame() ? edit->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &opt, edit) : 0;
+            const QRect contents = edit->style()->subElementRect(QStyle::SE_LineEditContents, &opt, edit);
+            const QMargins m = edit->textMargins();
+            const int room = contents.width() - m.left() - m.right() - 4;
+            Check(out, w, edit->text(), QFontMetrics(edit->font()).horizontalAdvance(edit->text()), room, "width");
+        } else if (auto* table = qobject_cast<const QTableView*>(w)) {
+            if (table->horizontalScrollBar()->isVisible()) out.push_back(Name(w) + " scrolls sideways");
+            const QAbstractItemModel* model = table->model();
+            if (!model) continue;
+            const QFontMetrics fm(table->font());
+            for (int c = 0; c < model->columnCount(); ++c) {
+                if (table->isColumnHidden(c)) continue;
+                for (int r = 0; r < std::min(model->rowCount(), 50); ++r) {
+                    const QString t = model->index(r, c).data(Qt::DisplayRole).toString();
+                    if (t.isEmpty()) continue;
+                    // A cell's text stands 3 px inside each side of it.
+                    Check(out, w, t, fm.horizontalAdvance(t) + 6, table->columnWidth(c), "width");
+                }
             }
         }
     }

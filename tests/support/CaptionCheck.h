@@ -20,6 +20,12 @@ std::vector<std::string> CutCaptions(const QWidget* window);
 /// widget (a spin box's edit, a grid's viewport) are its own business.
 std::vector<std::string> OverlappingControls(const QWidget* window);
 
+/// What data shows cut: a read-only edit whose text is wider than its box, a grid cell whose
+/// text is wider than its column (the first rows), a grid that scrolls sideways:
+/// "<control>: '<text>' needs <n> px, has <m> px" or "<grid> scrolls sideways". Only what is shown
+/// with the window is looked at.
+std::vector<std::string> CutTexts(const QWidget* window);
+
 /// The text as painted: '&' accelerators removed ("&&" stays one '&').
 std::string PlainCaption(const std::string& text);
 
