@@ -58,11 +58,11 @@ void TF_ParametroFinanceiroDetalhe::CriaFactoring() {
     auto* pagina = Find<TTabSheet>("TabNegociacao");
     auto* grupo = new TGroupBox(this, "GrupoFactoring");
     grupo->SetParent(pagina);
-    grupo->SetBounds(8, 128, 752, 220);
+    grupo->SetBounds(500, 2, 482, 250);
     grupo->SetCaption("Exceções por Factoring");
     GridFactoring = new TcxGrid(this, "GridFactoring");
     GridFactoring->SetParent(grupo);
-    GridFactoring->SetBounds(8, 20, 700, 192);
+    GridFactoring->SetBounds(8, 18, 424, 224);
     GridFactoringDBTableView = new TcxGridDBTableView(this, "GridFactoringDBTableView");
     GridFactoringDBTableView->OptionsView.ColumnAutoWidth = true;
     GridFactoringDBTableView->OptionsView.NoDataToDisplayInfoText = "<Sem dados para exibição>";
@@ -75,13 +75,13 @@ void TF_ParametroFinanceiroDetalhe::CriaFactoring() {
     auto botao = [&](TSpeedButton*& b, const char* nome, const char* texto, const char* dica, int y) {
         b = new TSpeedButton(this, nome);
         b->SetParent(grupo);
-        b->SetBounds(712, y, 32, 24);
+        b->SetBounds(440, y, 32, 24);
         b->SetCaption(texto);
         b->SetHint(dica);
     };
-    botao(BTN_AdicionarFactoring, "BTN_AdicionarFactoring", "+", "Adicionar Exceção Factoring", 20);
-    botao(BTN_AlterarFactoring, "BTN_AlterarFactoring", "...", "Alterar Exceção Factoring", 48);
-    botao(BTN_ExcluirFactoring, "BTN_ExcluirFactoring", "-", "Excluir Exceção Factoring", 76);
+    botao(BTN_AdicionarFactoring, "BTN_AdicionarFactoring", "+", "Adicionar Exceção Factoring", 18);
+    botao(BTN_AlterarFactoring, "BTN_AlterarFactoring", "...", "Alterar Exceção Factoring", 46);
+    botao(BTN_ExcluirFactoring, "BTN_ExcluirFactoring", "-", "Excluir Exceção Factoring", 74);
     BTN_AdicionarFactoring->OnClick = [this](TComponent* s) { BTN_AdicionarFactoringClick(s); };
     BTN_AlterarFactoring->OnClick = [this](TComponent* s) { BTN_AlterarFactoringClick(s); };
     BTN_ExcluirFactoring->OnClick = [this](TComponent* s) { BTN_ExcluirFactoringClick(s); };

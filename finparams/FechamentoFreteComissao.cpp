@@ -220,19 +220,18 @@ TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(TF_ParametroFinanceiroDetalhe& edit
     ds_ExcecaoFechamento = new TDataSource(&editor, "ds_ExcecaoFechamento");
     ds_ExcecaoFechamento->SetDataSet(&Q_ExcecaoFechamento);
 
-    // The web-service group stands under the two flags of the tab, beside the closing periods.
-    if (auto* servico = dynamic_cast<TWinControl*>(editor.FindComponent("GrupoWebService")))
-        servico->SetBounds(4, 50, 380, 140);
+    // Beside the two flags and the web service, the closing periods; the exceptions under them
+    // across the tab.
     gbFechamento = new TGroupBox(&editor, "gbFechamento");
     gbFechamento->SetParent(&aba);
-    gbFechamento->SetBounds(388, 4, 380, 190);
+    gbFechamento->SetBounds(388, 4, 602, 190);
     gbFechamento->SetCaption("Fechamento Fretes e Comissões");
     btnAdicionaFechamento = Botao(&editor, gbFechamento, "btnAdicionaFechamento", "Adiciona", "Adiciona", 8, 18);
     btnAlteraFechamento = Botao(&editor, gbFechamento, "btnAlteraFechamento", "Altera", "Altera", 70, 18);
     btnExcluiFechamento = Botao(&editor, gbFechamento, "btnExcluiFechamento", "Exclui", "Exclui", 132, 18);
     DBGrid2 = new TDBGrid(&editor, "DBGrid2");
     DBGrid2->SetParent(gbFechamento);
-    DBGrid2->SetBounds(8, 44, 364, 138);
+    DBGrid2->SetBounds(8, 44, 586, 138);
     DBGrid2->ReadOnly = true;
     DBGrid2->Columns = {{"DESCRICAO_TIPO", "Tipo"},
                         {"PERIODO_FECHAMENTO", "Período Fechamento"},
@@ -258,7 +257,7 @@ TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(TF_ParametroFinanceiroDetalhe& edit
 
     gbExcecao = new TGroupBox(&editor, "gbExcecao");
     gbExcecao->SetParent(&aba);
-    gbExcecao->SetBounds(4, 200, 764, 300);
+    gbExcecao->SetBounds(4, 198, 986, 404);
     gbExcecao->SetCaption("Exceção por Entidade");
     btnAdicionaExcecao = Botao(&editor, gbExcecao, "btnAdicionaExcecao", "Adiciona", "Adiciona", 8, 18);
     btnAlteraExcecao = Botao(&editor, gbExcecao, "btnAlteraExcecao", "Altera", "Altera", 70, 18);
@@ -283,7 +282,7 @@ TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(TF_ParametroFinanceiroDetalhe& edit
     };
     grdExcecao = new TcxGrid(&editor, "grdExcecao");
     grdExcecao->SetParent(gbExcecao);
-    grdExcecao->SetBounds(8, 44, 748, 248);
+    grdExcecao->SetBounds(8, 44, 970, 352);
     grdExcecao->SetView(grdExcecaoDBTableView1);
     btnAdicionaExcecao->OnClick = [this](TComponent*) { AdicionaExcecao(); };
     btnAlteraExcecao->OnClick = [this](TComponent*) { AlteraExcecao(); };

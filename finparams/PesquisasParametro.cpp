@@ -7,6 +7,13 @@
 
 namespace pesquisas_parametro {
 
+const char* const kSondaDevolucaoIntegral =
+    "Select /*PRG #4087*/ 1 from korva_fin.tipo_baixa where receber = 0 and pagar = 0 and gerar_estorno_comissao = 0";
+const char* const kAvisoDevolucaoIntegral =
+    "Para parametrizar um tipo de baixa de Devolução Integral, o tipo de baixa não pode estar configurado para "
+    "operações no \"Contas a Pagar\", \"Contas a Receber\" e também a \"Gerar Estorno Comissão\"! Verifique o "
+    "cadastro de tipo de baixa!";
+
 namespace {
 
 using V = TVariante;

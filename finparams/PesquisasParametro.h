@@ -56,4 +56,10 @@ std::string PesquisaEmpenho(const std::string& titulo, bool planoUnificado, long
 /// The ledger-account search of the company (last-level accounts only).
 std::string PesquisaConta(long long empresa);
 
+/// What the search of CODIGO_BAIXA_DEV_INTEGRAL asks first: whether any settlement type is one
+/// for neither payables nor receivables and reverses no commission; and the warning shown when
+/// none is (the search opens after it all the same).
+extern const char* const kSondaDevolucaoIntegral;
+extern const char* const kAvisoDevolucaoIntegral;
+
 }  // namespace pesquisas_parametro

@@ -173,20 +173,17 @@ TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) 
     DS_UsuariosAutorizaVencimento = new ui::TDataSource(&editor_, "DS_UsuariosAutorizaVencimento");
     DS_UsuariosAutorizaVencimento->SetDataSet(&Qr_UsuariosAutorizaVencimento);
 
-    // The groups, below the tab's own controls.
-    ui::TWinControl* aba = editor_.TabVencimentos;
-    int topo = 0;
-    for (int i = 0; i < editor_.ComponentCount(); ++i)
-        if (auto* c = dynamic_cast<ui::TControl*>(editor_.Components(i)); c && c->Parent() == aba)
-            topo = std::max(topo, c->Top() + c->Height());
-    topo += 8;
+    // In the group "Pagar" of the tab: the commitments under its own controls, the users below
+    // them; the days in the group the fixed-day switch heads.
+    auto* pagar = dynamic_cast<ui::TGroupBox*>(editor_.FindComponent("GrupoVencPagar"));
+    GrupoEmpenhos = pagar;
+    GrupoDiasFixos = dynamic_cast<ui::TGroupBox*>(editor_.FindComponent("GrupoDiasFixos"));
     auto ordena = [this](ui::TDBGrid& g, const ui::TColumn& c) { editor_.CliqueTitulo(g, c); };
 
-    GrupoEmpenhos = Grupo(&editor_, aba, "GrupoEmpenhos", "Pagar", 4, topo, 470, 150);
-    DBGrid1 = Grade(&editor_, GrupoEmpenhos, "DBGrid1", DS_Parametros_Empenho,
+    DBGrid1 = Grade(&editor_, pagar, "DBGrid1", DS_Parametros_Empenho,
                     {ui::TColumn{"CODIGO_EMPENHO", "Código", 70}, ui::TColumn{"DESCRICAO_EMPENHO", "Empenho", 250},
                      ui::TColumn{"DIAS_MINIMO_VENCIMENTO", "Dias Min. Vencimento", 120}},
-                    8, 18, 454, 124);
+                    8, 88, 470, 190);
     DBGrid1->ReadOnly = true;
     DBGrid1->OnTitleClick = ordena;
     pesquisa::AnexaMenu(editor_.PopupMenu2, DBGrid1);
@@ -195,9 +192,8 @@ TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) 
     editor_.Modifica1->OnClick = [this](TComponent*) { ModificaEmpenhoClick(); };
     editor_.Exclui1->OnClick = [this](TComponent*) { ExcluiEmpenhoClick(); };
 
-    GrupoDiasFixos = Grupo(&editor_, aba, "GrupoDiasFixos", "Dias Fixos", 480, topo, 284, 150);
     gridDiasVectoFixo = Grade(&editor_, GrupoDiasFixos, "gridDiasVectoFixo", DS_DiaVectoFixo,
-                              {ui::TColumn{"DIA_VECTO", "Dias Fixos Vencimento", 150}}, 8, 18, 180, 124);
+                              {ui::TColumn{"DIA_VECTO", "Dias Fixos Vencimento", 150}}, 8, 56, 200, 186);
     gridDiasVectoFixo->Editing = true;
     gridDiasVectoFixo->ReadOnly = true;
     gridDiasVectoFixo->OnTitleClick = ordena;
@@ -208,8 +204,8 @@ TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) 
     ModificaDia1->SetVisible(false);
     pesquisa::AnexaMenu(PopupMenu4, gridDiasVectoFixo);
     InsAdicionaDaGrade(*gridDiasVectoFixo, AdicionaDia1);
-    btnAdicionaDia = Botao(&editor_, GrupoDiasFixos, "btnAdicionaDia", "Adiciona", 196, 18);
-    btnExcluiDia = Botao(&editor_, GrupoDiasFixos, "btnExcluiDia", "Exclui", 196, 44);
+    btnAdicionaDia = Botao(&editor_, GrupoDiasFixos, "btnAdicionaDia", "Adiciona", 216, 56);
+    btnExcluiDia = Botao(&editor_, GrupoDiasFixos, "btnExcluiDia", "Exclui", 216, 82);
     btnAdicionaDia->SetEnabled(false);
     btnExcluiDia->SetEnabled(false);
     AdicionaDia1->OnClick = [this](TComponent*) { AdicionaDiaClick(); };
@@ -217,11 +213,11 @@ TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) 
     btnAdicionaDia->OnClick = [this](TComponent*) { AdicionaDiaClick(); };
     btnExcluiDia->OnClick = [this](TComponent*) { ExcluiDiaClick(); };
 
-    GrupoUsuarios = Grupo(&editor_, aba, "GrupoUsuarios", "Usuários que Autorizam Vencimento menor que o permitido", 4,
-                          topo + 154, 470, 120);
+    GrupoUsuarios =
+        Grupo(&editor_, pagar, "GrupoUsuarios", "Usuários que Autorizam Vencimento menor que o permitido", 8, 284, 470, 212);
     DBGrd_UsuariosAutorizaVencimento =
         Grade(&editor_, GrupoUsuarios, "DBGrd_UsuariosAutorizaVencimento", DS_UsuariosAutorizaVencimento,
-              {ui::TColumn{"USUARIO", "Usuário", 250}}, 8, 18, 370, 94);
+              {ui::TColumn{"USUARIO", "Usuário", 250}}, 8, 18, 370, 186);
     DBGrd_UsuariosAutorizaVencimento->ReadOnly = true;
     DBGrd_UsuariosAutorizaVencimento->OnTitleClick = ordena;
     btnAdicionaUsuario = Botao(&editor_, GrupoUsuarios, "btnAdicionaUsuario", "Adiciona", 386, 18);

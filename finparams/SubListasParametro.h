@@ -33,8 +33,8 @@ void InsAdicionaDaGrade(korva::ui::TWinControl& grade, korva::ui::TMenuItem* ite
 
 class TSubListasParametro {
 public:
-    /// Makes the lists, their grids, menus and buttons on the editor's tab "Vencimentos" (the
-    /// components are owned by the editor).
+    /// Makes the lists, their grids, menus and buttons in the editor's groups of the tab
+    /// "Vencimentos" (the components are owned by the editor).
     explicit TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor);
     /// Releases the commitment dialog and detaches the data sources.
     ~TSubListasParametro();
@@ -47,6 +47,7 @@ public:
     korva::ui::TDataSource* DS_Parametros_Empenho = nullptr;
     /// Read-only; its pop-up menu is the editor's PopupMenu2.
     korva::ui::TDBGrid* DBGrid1 = nullptr;
+    /// The editor's group "Pagar" of the tab, which holds the commitments.
     korva::ui::TGroupBox* GrupoEmpenhos = nullptr;
 
     // Fixed due days of the row's company (open only while fixed days are on).
@@ -58,6 +59,7 @@ public:
     korva::ui::TPopupMenu* PopupMenu4 = nullptr;
     korva::ui::TMenuItem *AdicionaDia1 = nullptr, *ModificaDia1 = nullptr, *ExcluiDia1 = nullptr;
     korva::ui::TSpeedButton *btnAdicionaDia = nullptr, *btnExcluiDia = nullptr;
+    /// The editor's group headed by the fixed-day switch, which holds the days.
     korva::ui::TGroupBox* GrupoDiasFixos = nullptr;
 
     // Users who authorise a shorter due date, per parameter row.

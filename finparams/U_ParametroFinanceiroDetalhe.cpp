@@ -3,6 +3,10 @@
 #include <algorithm>
 #include <cctype>
 
+#include <QFontMetrics>
+#include <QDialog>
+#include <QWidget>
+
 #include "FechamentoFreteComissao.h"
 #include "PesquisaComum.h"
 #include "PesquisasParametro.h"
@@ -27,8 +31,13 @@ namespace {
 
 enum class TTipo { Edit, Lookup, Check, CxCheck, Radio, Spin, Data, Memo, Senha, Combo, Numero };
 
-// One control of the editor: where it stands, what it is, the column it edits, its caption,
-// the column of the description shown beside a code, and the most characters it takes.
+// Where a control stands in its page: under the one before it, on the line of the one before
+// it (at X), or in the page's second column.
+enum class TLugar { Abaixo, AoLado, Coluna2 };
+
+// One control of the editor: the page or group it stands in, what it is, the column it edits,
+// its caption, the column of the description shown beside a code, the most characters it
+// takes, its hint and its place.
 struct TControleDef {
     const char* Pagina;
     TTipo Tipo;
@@ -36,77 +45,141 @@ struct TControleDef {
     const char* Rotulo;
     const char* Descricao = nullptr;
     int Tamanho = 0;
+    const char* Dica = nullptr;
+    TLugar Lugar = TLugar::Abaixo;
+    int X = 0;
 };
 
-// Pages (inner tabs and groups) in the order they are made: key, parent key ("" for the main
-// page control), caption; a parent key starting with '#' makes a group box on that page.
+// A tab of the main page control, a tab of an inner page control, a group, or a group headed
+// by the check box that stands first in it.
+enum class TTipoPagina { Aba, AbaInterna, Grupo, GrupoComCaixa };
+
+// Pages in the order they are made: key, parent key ("" for the main page control), caption,
+// kind, a group's place in its parent, where the controls stand right of their captions, the
+// first line of the controls, where the captions start and where the second column starts (the
+// first one ends before it; on "Negociação Desconto Título" the factoring exceptions stand there).
 struct TPaginaDef {
     const char* Chave;
     const char* Pai;
     const char* Titulo;
+    TTipoPagina Tipo;
+    int X = 0, Y = 0, W = 0, H = 0;
+    int XControle = 0;
+    int Topo = 6;
+    int XRotulo = 8;
+    int XColuna2 = 0;
 };
 
+using P = TTipoPagina;
 const TPaginaDef kPaginas[] = {
-    {"Cobranca", "", "Cobrança"},
-    {"Liquidacao", "", "Liquidação Títulos"},
-    {"Vencimentos", "", "Vencimentos"},
-    {"Instrucoes", "", "Instruções"},
-    {"Geral", "", "Geral"},
-    {"FluxoCaixa", "", "Fluxo de Caixa"},
-    {"BoaVista", "", "Integração Boa Vista"},
-    {"Receber", "#Liquidacao", "Contas a Receber"},
-    {"Pagar", "#Liquidacao", "Contas a Pagar"},
-    {"Especies", "Liquidacao", "Espécies de Título"},
-    {"Identificacao", "Liquidacao", "Identificação Crédito"},
-    {"Acordos", "Liquidacao", "Acordos Comerciais"},
-    {"AcordoReceber", "Acordos", "Título a Receber"},
-    {"AcordoPagar", "Acordos", "Título a Pagar"},
-    {"GeralReceber", "Geral", "Títulos a Receber"},
-    {"GeralPagar", "Geral", "Títulos a Pagar"},
-    {"Bancario", "Geral", "Bancário"},
-    {"Cheques", "Geral", "Cheques"},
-    {"Negociacao", "Geral", "Negociação Desconto Título"},
-    {"Aprovacao", "Geral", "Aprovação Financeira"},
-    {"Clientes", "Geral", "Clientes"},
-    {"Outros", "Geral", "Indicadores, Sufixo, Crédito"},
-    {"WebService", "#FluxoCaixa", "Web Service"},
-    {"Remessa", "#BoaVista", "  Remessa  "},
-    {"Bloqueios", "#BoaVista", "  Ativar Bloqueios  "},
+    {"Cobranca", "", "Cobrança", P::Aba},
+    {"Liquidacao", "", "Liquidação Títulos", P::Aba, 0, 0, 0, 0, 0, 384, 12},
+    {"Vencimentos", "", "Vencimentos", P::Aba},
+    {"Instrucoes", "", "Instruções", P::Aba, 0, 0, 0, 0, 344, 276, 12},
+    {"Geral", "", "Geral", P::Aba},
+    {"FluxoCaixa", "", "Fluxo de Caixa", P::Aba},
+    {"BoaVista", "", "Integração Boa Vista", P::Aba},
+    // Cobrança (never shown)
+    {"CadastroCheques", "Cobranca", "Cadastro Cheques", P::Grupo, 4, 2, 491, 50, 110, 18},
+    {"ImpressaoCheques", "Cobranca", "Impressão Cheques", P::Grupo, 4, 56, 491, 126, 110, 18},
+    {"PedidosTroca", "ImpressaoCheques", "Pedidos Troca", P::Grupo, 8, 42, 475, 76, 100, 18},
+    {"ArquivosRemessa", "Cobranca", "Arquivos Remessa/Retorno", P::Grupo, 499, 2, 491, 172, 110, 18},
+    // Liquidação Títulos: the two groups of four rows under their column headings, the
+    // withdrawal and compensation line, the inner tabs
+    {"Receber", "Liquidacao", "Contas a Receber", P::Grupo, 4, 2, 491, 380, 156, 46},
+    {"Pagar", "Liquidacao", "Contas a Pagar", P::Grupo, 499, 2, 491, 380, 156, 46},
+    {"Especies", "Liquidacao", "Espécies de Título", P::AbaInterna, 0, 0, 0, 0, 180},
+    {"Identificacao", "Liquidacao", "Identificação Crédito", P::AbaInterna},
+    {"Acordos", "Liquidacao", "Acordos Comerciais", P::AbaInterna},
+    {"AcordoReceber", "Acordos", "Título a Receber", P::AbaInterna, 0, 0, 0, 0, 130},
+    {"AcordoPagar", "Acordos", "Título a Pagar", P::AbaInterna, 0, 0, 0, 0, 130},
+    // Vencimentos
+    {"PagarReceber", "Vencimentos", "Pagar/Receber", P::Grupo, 4, 2, 491, 92, 256, 18},
+    {"Comissao", "Vencimentos", "Comissão", P::Grupo, 499, 2, 491, 92, 200, 18},
+    {"VencPagar", "Vencimentos", "Pagar", P::Grupo, 4, 98, 986, 504, 170, 18},
+    {"DiasFixos", "VencPagar", "", P::GrupoComCaixa, 486, 18, 492, 250, 100, 4},
+    // Instruções
+    {"TipoInstrucao", "Instrucoes", "Tipo de Instrução", P::Grupo, 4, 2, 986, 266, 340, 18},
+    {"ConvenioPDV", "Instrucoes", "Convênio PDV", P::Grupo, 4, 304, 986, 94, 340, 18},
+    // Geral: the inner tabs, and under them the fixed groups
+    {"GeralReceber", "Geral", "Títulos a Receber", P::AbaInterna, 0, 0, 0, 0, 190, 6, 8, 536},
+    {"GeralPagar", "Geral", "Títulos a Pagar", P::AbaInterna, 0, 0, 0, 0, 180},
+    {"ProdutosFinanceiro", "GeralPagar", "Produtos Financeiro", P::Grupo, 4, 128, 560, 50, 60, 18},
+    {"Bancario", "Geral", "Bancário", P::AbaInterna, 0, 0, 0, 0, 110},
+    {"Cheques", "Geral", "Cheques", P::AbaInterna, 0, 0, 0, 0, 110},
+    {"Negociacao", "Geral", "Negociação Desconto Título", P::AbaInterna, 0, 0, 0, 0, 130, 6, 8, 500},
+    {"GeraMovimento", "Negociacao", "", P::GrupoComCaixa, 4, 34, 490, 80, 120, 4},
+    {"Aprovacao", "Geral", "Aprovação Financeira", P::AbaInterna, 0, 0, 0, 0, 130},
+    {"Clientes", "Geral", "Clientes", P::Grupo, 4, 288, 490, 226, 130, 18},
+    {"Periodo", "Clientes", "Período de Consulta do Histórico", P::Grupo, 8, 44, 474, 174, 0, 18},
+    {"Inicial", "Periodo", "Inicial", P::Grupo, 8, 18, 458, 72, 88, 18},
+    {"Final", "Periodo", "Final", P::Grupo, 8, 94, 458, 72, 88, 18},
+    {"Indicadores", "Geral", "Indicadores Econômicos", P::Grupo, 498, 288, 492, 44, 0, 18},
+    {"Sufixo", "Geral", " Sufixo Parcelas ", P::Grupo, 498, 336, 492, 48, 70, 18},
+    {"Credito", "Geral", "Crédito ", P::Grupo, 498, 388, 492, 90, 160, 18},
+    {"Movimentacao", "Geral", "Movimentação", P::Grupo, 4, 518, 490, 48, 200, 18},
+    {"FormatoEmail", "Geral", "Formato E-mail / Web", P::Grupo, 498, 482, 492, 48, 140, 18},
+    // Fluxo de Caixa (the closing periods are placed by their own module)
+    {"WebService", "FluxoCaixa", "Web Service", P::Grupo, 4, 50, 380, 118, 60, 18},
+    // Integração Boa Vista
+    {"Remessa", "BoaVista", "  Remessa  ", P::Grupo, 4, 2, 491, 96, 140, 18},
+    {"Retorno", "BoaVista", "  Retorno  ", P::Grupo, 499, 2, 491, 304, 110, 228},
+    {"Bloqueios", "Retorno", "  Ativar Bloqueios  ", P::Grupo, 8, 18, 475, 204, 0, 18},
 };
+
+// The inner page controls: the page they stand on and their place in it.
+struct TInternaDef {
+    const char* Pai;
+    int X, Y, W, H;
+};
+const TInternaDef kInternas[] = {
+    {"Liquidacao", 2, 410, 990, 192},
+    {"Acordos", 2, 2, 978, 160},
+    {"Geral", 2, 2, 990, 282},
+};
+
+// The pages whose surcharges and discounts stand in rows under the column headings.
+bool PaginaDeLinhas(const std::string& pagina) { return pagina == "Receber" || pagina == "Pagar"; }
+
+// The columns of those rows: caption, account code, search button, flags, and the two
+// permission flags; the account's description stands on the row's second line.
+constexpr int kXContaLinha = 70, kXInclusao = 150, kXPermiteValor = 432, kXPermiteConta = 458,
+              kLarguraDescricaoLinha = 350, kAlturaLinha = 46;
 
 const TControleDef kControles[] = {
-    // Cobrança (hidden)
-    {"Cobranca", TTipo::Lookup, "CODIGO_ESPECIE", "Espécie Cheque", "DESCRICAO_ESPECIE_CHEQUE"},
-    {"Cobranca", TTipo::Check, "IMPRIMIR_VALOR_EXTENSO", "Reimprimir Valor no Extenso"},
-    {"Cobranca", TTipo::Lookup, "CODIGO_HISTORICO_CHEQUE_TROCA", "Histórico", "DESCRICAO_HISTORICO_CHE_TROCA"},
-    {"Cobranca", TTipo::Edit, "CODIGO_ESPECIE_CHEQUE_TROCA", "Espécie"},
-    {"Cobranca", TTipo::Lookup, "BANCO_PADRAO", "Banco Padrão", "NOME_BANCO"},
-    {"Cobranca", TTipo::Lookup, "CODIGO_HISTORICO", "Histórico", "DESCRICAO_HISTORICO"},
-    {"Cobranca", TTipo::Lookup, "NUMERO_CONTA", "Conta Corrente", "NOME_CONTA_CORRENTE"},
-    {"Cobranca", TTipo::Lookup, "CODIGO_TIPO_BAIXA", "Tipo Baixa", "DESCRICAO_TIPO_BAIXA"},
-    {"Cobranca", TTipo::Edit, "DIRETORIO_REMESSA", "Diretório Remessa "},
-    {"Cobranca", TTipo::Edit, "DIRETORIO_RETORNO", "Diretório Retorno"},
-    // Liquidação Títulos: receivables
+    // Cobrança (never shown)
+    {"CadastroCheques", TTipo::Lookup, "CODIGO_ESPECIE", "Espécie Cheque", "DESCRICAO_ESPECIE_CHEQUE"},
+    {"ImpressaoCheques", TTipo::Check, "IMPRIMIR_VALOR_EXTENSO", "Reimprimir Valor no Extenso"},
+    {"PedidosTroca", TTipo::Lookup, "CODIGO_HISTORICO_CHEQUE_TROCA", "Histórico", "DESCRICAO_HISTORICO_CHE_TROCA"},
+    {"PedidosTroca", TTipo::Edit, "CODIGO_ESPECIE_CHEQUE_TROCA", "Espécie", nullptr, 6},
+    {"ArquivosRemessa", TTipo::Lookup, "BANCO_PADRAO", "Banco Padrão", "NOME_BANCO"},
+    {"ArquivosRemessa", TTipo::Lookup, "CODIGO_HISTORICO", "Histórico", "DESCRICAO_HISTORICO"},
+    {"ArquivosRemessa", TTipo::Lookup, "NUMERO_CONTA", "Conta Corrente", "NOME_CONTA_CORRENTE"},
+    {"ArquivosRemessa", TTipo::Lookup, "CODIGO_TIPO_BAIXA", "Tipo Baixa", "DESCRICAO_TIPO_BAIXA"},
+    {"ArquivosRemessa", TTipo::Edit, "DIRETORIO_REMESSA", "Diretório Remessa "},
+    {"ArquivosRemessa", TTipo::Edit, "DIRETORIO_RETORNO", "Diretório Retorno"},
+    // Liquidação Títulos: receivables (the permission flags have no caption of their own: the
+    // headings "Valor" and "Conta" under "Permite Modificar" name them)
     {"Receber", TTipo::Lookup, "CONTA_RA1", "Acréscimo 1", "DESCRICAO_RA1"},
     {"Receber", TTipo::Check, "REC_ACRESCIMO1_MULTA", "Multa"},
     {"Receber", TTipo::Check, "REC_ACRESCIMO1_MORA", "Mora Diária"},
-    {"Receber", TTipo::Check, "REC_ACRESCIMO1_PERMITE_VALOR", "Valor"},
-    {"Receber", TTipo::Check, "REC_ACRESCIMO1_PERMITE_CONTA", "Conta"},
+    {"Receber", TTipo::Check, "REC_ACRESCIMO1_PERMITE_VALOR", ""},
+    {"Receber", TTipo::Check, "REC_ACRESCIMO1_PERMITE_CONTA", ""},
     {"Receber", TTipo::Lookup, "CONTA_RA2", "Acréscimo 2", "DESCRICAO_RA2"},
     {"Receber", TTipo::Check, "REC_ACRESCIMO2_MULTA", "Multa"},
     {"Receber", TTipo::Check, "REC_ACRESCIMO2_MORA", "Mora Diária"},
-    {"Receber", TTipo::Check, "REC_ACRESCIMO2_PERMITE_VALOR", "Valor"},
-    {"Receber", TTipo::Check, "REC_ACRESCIMO2_PERMITE_CONTA", "Conta"},
+    {"Receber", TTipo::Check, "REC_ACRESCIMO2_PERMITE_VALOR", ""},
+    {"Receber", TTipo::Check, "REC_ACRESCIMO2_PERMITE_CONTA", ""},
     {"Receber", TTipo::Lookup, "CONTA_RD1", "Desconto 1", "DESCRICAO_RD1"},
     {"Receber", TTipo::Check, "REC_DESCONTO1_DESCONTO_ATE", "Desconto Até"},
     {"Receber", TTipo::Check, "REC_ABATE_COMISSAO_DESC1", "Gerar Abatimento Comissão"},
-    {"Receber", TTipo::Check, "REC_DESCONTO1_PERMITE_VALOR", "Valor"},
-    {"Receber", TTipo::Check, "REC_DESCONTO1_PERMITE_CONTA", "Conta"},
+    {"Receber", TTipo::Check, "REC_DESCONTO1_PERMITE_VALOR", ""},
+    {"Receber", TTipo::Check, "REC_DESCONTO1_PERMITE_CONTA", ""},
     {"Receber", TTipo::Lookup, "CONTA_RD2", "Desconto 2", "DESCRICAO_RD2"},
     {"Receber", TTipo::Check, "REC_DESCONTO2_DESCONTO_ATE", "Desconto Até"},
     {"Receber", TTipo::Check, "REC_ABATE_COMISSAO_DESC2", "Gerar Abatimento Comissão"},
-    {"Receber", TTipo::Check, "REC_DESCONTO2_PERMITE_VALOR", "Valor"},
-    {"Receber", TTipo::Check, "REC_DESCONTO2_PERMITE_CONTA", "Conta"},
+    {"Receber", TTipo::Check, "REC_DESCONTO2_PERMITE_VALOR", ""},
+    {"Receber", TTipo::Check, "REC_DESCONTO2_PERMITE_CONTA", ""},
     {"Receber", TTipo::Lookup, "NUMERO_CONTA_JUROS_BOLETO", "Juros Boleto", "DESC_CONTA_JUROS_BOLETO"},
     {"Receber", TTipo::CxCheck, "APROVACAO_LIQ_CANCEL_RECEBER", "Necessita aprovação workflow para liquidação por cancelamento"},
     {"Receber", TTipo::Lookup, "ID_AUTO_TEXTO_REPROVA_RECEBER", "Auto texto quando reprovado", "descricao_auto_texto_Rec"},
@@ -115,38 +188,40 @@ const TControleDef kControles[] = {
     {"Pagar", TTipo::Check, "PAG_ACRESCIMO1_MULTA", "Multa"},
     {"Pagar", TTipo::Check, "PAG_ACRESCIMO1_MORA", "Juros"},
     {"Pagar", TTipo::Check, "PAG_ACRESCIMO1_OUTROS", "Outros Acresc."},
-    {"Pagar", TTipo::Check, "PAG_ACRESCIMO1_PERMITE_VALOR", "Valor"},
-    {"Pagar", TTipo::Check, "PAG_ACRESCIMO1_PERMITE_CONTA", "Conta"},
+    {"Pagar", TTipo::Check, "PAG_ACRESCIMO1_PERMITE_VALOR", ""},
+    {"Pagar", TTipo::Check, "PAG_ACRESCIMO1_PERMITE_CONTA", ""},
     {"Pagar", TTipo::Lookup, "CONTA_PA2", "Acréscimo 2", "DESCRICAO_PA2"},
     {"Pagar", TTipo::Check, "PAG_ACRESCIMO2_MULTA", "Multa"},
     {"Pagar", TTipo::Check, "PAG_ACRESCIMO2_MORA", "Juros"},
     {"Pagar", TTipo::Check, "PAG_ACRESCIMO2_OUTROS", "Outros Acresc."},
-    {"Pagar", TTipo::Check, "PAG_ACRESCIMO2_PERMITE_VALOR", "Valor"},
-    {"Pagar", TTipo::Check, "PAG_ACRESCIMO2_PERMITE_CONTA", "Conta"},
+    {"Pagar", TTipo::Check, "PAG_ACRESCIMO2_PERMITE_VALOR", ""},
+    {"Pagar", TTipo::Check, "PAG_ACRESCIMO2_PERMITE_CONTA", ""},
     {"Pagar", TTipo::Lookup, "CONTA_PD1", "Desconto 1", "DESCRICAO_PD1"},
     {"Pagar", TTipo::Check, "PAG_DESCONTO1_DESCONTO_ATE", "Desconto Até"},
     {"Pagar", TTipo::Check, "PAG_DESCONTO1_DESCONTO_DIARIO", "Desconto Diário"},
     {"Pagar", TTipo::Check, "PAG_DESCONTO1_ABATIMENTO", "Abatimento"},
-    {"Pagar", TTipo::Check, "PAG_DESCONTO1_PERMITE_VALOR", "Valor"},
-    {"Pagar", TTipo::Check, "PAG_DESCONTO1_PERMITE_CONTA", "Conta"},
+    {"Pagar", TTipo::Check, "PAG_DESCONTO1_PERMITE_VALOR", ""},
+    {"Pagar", TTipo::Check, "PAG_DESCONTO1_PERMITE_CONTA", ""},
     {"Pagar", TTipo::Lookup, "CONTA_PD2", "Desconto 2", "DESCRICAO_PD2"},
     {"Pagar", TTipo::Check, "PAG_DESCONTO2_DESCONTO_ATE", "Desconto Até"},
     {"Pagar", TTipo::Check, "PAG_DESCONTO2_DESCONTO_DIARIO", "Desconto Diário"},
     {"Pagar", TTipo::Check, "PAG_DESCONTO2_ABATIMENTO", "Abatimento"},
-    {"Pagar", TTipo::Check, "PAG_DESCONTO2_PERMITE_VALOR", "Valor"},
-    {"Pagar", TTipo::Check, "PAG_DESCONTO2_PERMITE_CONTA", "Conta"},
+    {"Pagar", TTipo::Check, "PAG_DESCONTO2_PERMITE_VALOR", ""},
+    {"Pagar", TTipo::Check, "PAG_DESCONTO2_PERMITE_CONTA", ""},
     {"Pagar", TTipo::Numero, "VALOR_LIMITE_COBRANCA", "Valor Limite Cobrança Tarifa"},
     {"Pagar", TTipo::Check, "AGRUPAR_FORNECEDOR_LIQUIDACAO", "Agrupar Fornecedores no Mesmo Documento"},
-    {"Pagar", TTipo::Check, "LIQUIDA_VARIOS_CHEQUES", "Liquidação com Vários Cheques"},
+    {"Pagar", TTipo::Check, "LIQUIDA_VARIOS_CHEQUES", "Liquidação com Vários Cheques", nullptr, 0, nullptr, TLugar::AoLado, 272},
     {"Pagar", TTipo::Check, "UTILIZA_LIBERACAO_PAGAMENTO", "Utilizar Controle para Liberação de Pagamentos"},
+    {"Pagar", TTipo::Check, "PERMITE_PAGAMENTO_ANTECIPADO", "Permite Pagamento Antecipado", nullptr, 0, nullptr, TLugar::AoLado, 272},
     {"Pagar", TTipo::Check, "BLOQUEA_PAGAMENTO_VALOR_MAIOR", "Bloquear Pagamento c/ Valor acima do Valor Atualizado"},
-    {"Pagar", TTipo::Check, "PERMITE_PAGAMENTO_ANTECIPADO", "Permite Pagamento Antecipado"},
     {"Pagar", TTipo::Check, "UTILIZA_EMPRESA_LOCAL_CC", "Selecionar Empresa Local conforme Conta Corrente Selecionada"},
     {"Pagar", TTipo::CxCheck, "APROVACAO_LIQ_CANCEL_PAGAR", "Necessita aprovação workflow para liquidação por cancelamento"},
     {"Pagar", TTipo::Lookup, "ID_AUTO_TEXTO_REPROVA_PAGAR", "Auto texto quando reprovado", "descricao_auto_texto_Pag"},
     {"Liquidacao", TTipo::Check, "GERAR_INSTRUCAO_BAIXA_BANCO", "Gerar instrução de retirada do banco automaticamente"},
-    {"Liquidacao", TTipo::Lookup, "CODIGO_INSTRUCAO_BAIXA_BANCO", "Código Instrução", "instrucao_cobranca_descricao"},
-    {"Liquidacao", TTipo::CxCheck, "UTILIZA_COMPENSACAO_FINANCEIRA", "Utiliza Compensação Financeira (Encontro de Contas)"},
+    {"Liquidacao", TTipo::Lookup, "CODIGO_INSTRUCAO_BAIXA_BANCO", "Código Instrução", "instrucao_cobranca_descricao", 0,
+     nullptr, TLugar::AoLado, 310},
+    {"Liquidacao", TTipo::CxCheck, "UTILIZA_COMPENSACAO_FINANCEIRA", "Utiliza Compensação Financeira (Encontro de Contas)",
+     nullptr, 0, nullptr, TLugar::AoLado, 680},
     {"Especies", TTipo::Lookup, "CODIGO_ESPECIE_CONVERSAO", "Espécie Título Conversão", "DESCRICAO_ESPECIE_CONVERSAO"},
     {"Especies", TTipo::Lookup, "CODIGO_ESPECIE_PROMISSORIA", "Espécie Título Nota Promissória", "DESCRICAO_ESPECIE_PROMISSORIA"},
     {"Especies", TTipo::Lookup, "CODIGO_HISTORICO_TROCO_CHEQUE", "Histórico Troco Cheque", "DESCR_HISTORICO_TROCO_CHEQUE"},
@@ -154,64 +229,67 @@ const TControleDef kControles[] = {
     {"AcordoReceber", TTipo::Lookup, "CODIGO_TIPO_BAIXA_ACORDO", "Tipo de Baixa", "desc_tipo_baixa_acordo"},
     {"AcordoReceber", TTipo::Lookup, "HISTORICO_BANCARIO_ACORDO", "Histórico Bancário", "desc_historico_acordo"},
     {"AcordoReceber", TTipo::Lookup, "NUMERO_CONTA_ACORDO", "Conta Corrente", "nome_conta_acordo"},
-    {"AcordoReceber", TTipo::Numero, "TOLERANCIA_ACORDO", "Tolerância R$"},
+    {"AcordoReceber", TTipo::Numero, "TOLERANCIA_ACORDO", "Tolerância"},
     {"AcordoPagar", TTipo::Lookup, "CODIGO_TIPO_BAIXA_AC_PAGAR", "Tipo de Baixa", "DESC_TIPO_BAIXA_AC_PAGAR"},
     {"AcordoPagar", TTipo::Lookup, "HISTORICO_BANCARIO_AC_PAGAR", "Histórico Bancário", "desc_historico_ac_pagar"},
     {"AcordoPagar", TTipo::Lookup, "NUMERO_CONTA_AC_PAGAR", "Conta Corrente", "nome_conta_ac_pagar"},
-    {"AcordoPagar", TTipo::Numero, "TOLERANCIA_AC_PAGAR", "Tolerância R$"},
+    {"AcordoPagar", TTipo::Numero, "TOLERANCIA_AC_PAGAR", "Tolerância"},
     // Vencimentos
-    {"Vencimentos", TTipo::Numero, "DIAS_VENCIMENTO_FUTURO_PAGAR", "Vencimento Original Número Dias Futuro Pagar"},
-    {"Vencimentos", TTipo::Numero, "DIAS_VENCIMENTO_FUTURO_RECEBER", "Vencimento Original Número Dias Futuro Receber"},
-    {"Vencimentos", TTipo::Data, "VENCIMENTO_COMISSAO_A_LIBERAR", "Dia Previsto Para Comissões A Liberar"},
-    {"Vencimentos", TTipo::Data, "VENCIMENTO_COMISSAO_LIBERADA", "Dia Previsto Para Comissões Liberadas"},
-    {"Vencimentos", TTipo::Check, "CONSIDERA_DESCONTO_TITULO", "Considera Desconto do Título"},
-    {"Vencimentos", TTipo::Numero, "DIAS_MINIMO_VENCIMENTO", "Dias Mínimos para Vencimento"},
-    {"Vencimentos", TTipo::Check, "PRORROGACAO_VENCIMENTO_PAGAR", "Permite prorrogação de vencimento na conversão de título a pagar   "},
-    {"Vencimentos", TTipo::Check, "CONCATENA_DESC_ITENS_OBS_TIT", "Incluir Descrição do Item nas Observações do Título Pagar"},
-    {"Vencimentos", TTipo::CxCheck, "UTILIZA_CTRL_VECTO_DIAS_FIXOS", "Utiliza controle de Vencimento em dias Fixos"},
-    {"Vencimentos", TTipo::Lookup, "OCORRENCIA_PAGAR_DIAS_FIXOS", "Ocorrência Pagar", "desc_ocorrencia_dias_fixos"},
+    {"PagarReceber", TTipo::Numero, "DIAS_VENCIMENTO_FUTURO_PAGAR", "Vencimento Original Número Dias Futuro Pagar"},
+    {"PagarReceber", TTipo::Numero, "DIAS_VENCIMENTO_FUTURO_RECEBER", "Vencimento Original Número Dias Futuro Receber"},
+    {"Comissao", TTipo::Data, "VENCIMENTO_COMISSAO_A_LIBERAR", "Dia Previsto Para Comissões A Liberar"},
+    {"Comissao", TTipo::Data, "VENCIMENTO_COMISSAO_LIBERADA", "Dia Previsto Para Comissões Liberadas"},
+    {"Comissao", TTipo::Check, "CONSIDERA_DESCONTO_TITULO", "Considera Desconto do Título"},
+    {"VencPagar", TTipo::Numero, "DIAS_MINIMO_VENCIMENTO", "Dias Mínimos para Vencimento"},
+    {"VencPagar", TTipo::Check, "PRORROGACAO_VENCIMENTO_PAGAR", "Permite prorrogação de vencimento na conversão de título a pagar   "},
+    {"VencPagar", TTipo::Check, "CONCATENA_DESC_ITENS_OBS_TIT", "Incluir Descrição do Item nas Observações do Título Pagar"},
+    {"DiasFixos", TTipo::CxCheck, "UTILIZA_CTRL_VECTO_DIAS_FIXOS", "Utiliza controle de Vencimento em dias Fixos"},
+    {"DiasFixos", TTipo::Lookup, "OCORRENCIA_PAGAR_DIAS_FIXOS", "Ocorrência Pagar", "desc_ocorrencia_dias_fixos", 0,
+     "Ocorrência que será utilizada para prorrogação do vencimento"},
     // Instruções
-    {"Instrucoes", TTipo::Lookup, "CODIGO_INSTRUCAO_COBRANCA", "Instrução Cobrança", "INSTRUCAO_COBRANCA"},
-    {"Instrucoes", TTipo::Lookup, "CODIGO_INSTRUCAO_PARCIAL", "Instrução parcial s/envio para o Banco", "INSTRUCAO_PARCIAL"},
-    {"Instrucoes", TTipo::Lookup, "CODIGO_INSTRUCAO_INTEGRAL", "Instrução integral s/envio para o Banco", "INSTRUCAO_INTEGRAL"},
-    {"Instrucoes", TTipo::Lookup, "INSTRUCAO_PARCIAL_DEPOSITO", "Instrução parcial c/envio para o Banco", "DESCRICAO_PARCIAL_DEPOSITO"},
-    {"Instrucoes", TTipo::Lookup, "INSTRUCAO_INTEGRAL_DEPOSITO", "Instrução integral c/envio para o banco", "DESCRICAO_INTEGRAL_DEPOSITO"},
-    {"Instrucoes", TTipo::Lookup, "BONIFICACAO", "Instrução de Bonificação", "DESCRICAO_BONIFICACAO"},
-    {"Instrucoes", TTipo::Lookup, "CLASSIFICACAO_SEM_ENVIO", "Instrução de Quebra de Peso e Classificação s/ envio para o Banco", "DESCRICAO_CLASSIF_SEM_ENVIO"},
-    {"Instrucoes", TTipo::Lookup, "CLASSIFICACAO_COM_ENVIO", "Instrução de Quebra de Peso e Classificação c/ envio para o Banco", "DESCRICAO_CLASSIF_COM_ENVIO"},
-    {"Instrucoes", TTipo::Lookup, "DEVOLUCAO_OUTRA_VENDA_S_ENVIO", "Instrução com Abatimento Outra Venda s/ Envio ao Banco", "DESC_DEV_OUTRA_VENDA_SEM_ENVIO"},
-    {"Instrucoes", TTipo::Lookup, "DEVOLUCAO_OUTRA_VENDA_C_ENVIO", "Instrução com Abatimento Outra Venda c/ Envio ao Banco", "DESC_DEV_OUTRA_VENDA_COM_ENVIO"},
+    {"TipoInstrucao", TTipo::Lookup, "CODIGO_INSTRUCAO_COBRANCA", "Instrução Cobrança", "INSTRUCAO_COBRANCA"},
+    {"TipoInstrucao", TTipo::Lookup, "CODIGO_INSTRUCAO_PARCIAL", "Instrução parcial s/envio para o Banco", "INSTRUCAO_PARCIAL"},
+    {"TipoInstrucao", TTipo::Lookup, "CODIGO_INSTRUCAO_INTEGRAL", "Instrução integral s/envio para o Banco", "INSTRUCAO_INTEGRAL"},
+    {"TipoInstrucao", TTipo::Lookup, "INSTRUCAO_PARCIAL_DEPOSITO", "Instrução parcial c/envio para o Banco", "DESCRICAO_PARCIAL_DEPOSITO"},
+    {"TipoInstrucao", TTipo::Lookup, "INSTRUCAO_INTEGRAL_DEPOSITO", "Instrução integral c/envio para o banco", "DESCRICAO_INTEGRAL_DEPOSITO"},
+    {"TipoInstrucao", TTipo::Lookup, "BONIFICACAO", "Instrução de Bonificação", "DESCRICAO_BONIFICACAO"},
+    {"TipoInstrucao", TTipo::Lookup, "CLASSIFICACAO_SEM_ENVIO", "Instrução de Quebra de Peso e Classificação s/ envio para o Banco", "DESCRICAO_CLASSIF_SEM_ENVIO"},
+    {"TipoInstrucao", TTipo::Lookup, "CLASSIFICACAO_COM_ENVIO", "Instrução de Quebra de Peso e Classificação c/ envio para o Banco", "DESCRICAO_CLASSIF_COM_ENVIO"},
+    {"TipoInstrucao", TTipo::Lookup, "DEVOLUCAO_OUTRA_VENDA_S_ENVIO", "Instrução com Abatimento Outra Venda s/ Envio ao Banco", "DESC_DEV_OUTRA_VENDA_SEM_ENVIO"},
+    {"TipoInstrucao", TTipo::Lookup, "DEVOLUCAO_OUTRA_VENDA_C_ENVIO", "Instrução com Abatimento Outra Venda c/ Envio ao Banco", "DESC_DEV_OUTRA_VENDA_COM_ENVIO"},
     {"Instrucoes", TTipo::Lookup, "CODIGO_BAIXA_DEV_INTEGRAL", "Código Baixa Devolução Integral", "DESCRICAO_BAIXA_DEV_INTEGRAL"},
-    {"Instrucoes", TTipo::Check, "CONV_ALTERA_VENCIMENTODESATIVA", "Alterar o Vencimento do Título ao Desativar o conveniado"},
-    {"Instrucoes", TTipo::Lookup, "CONV_COD_INSTRUCAO_VENCIMENTO", "Instrução de Alteração do Vencimento", "DESC_INST_PDV_VENCIMENTO"},
-    {"Instrucoes", TTipo::Lookup, "CONV_COD_INSTRUCAO_VCTORIGINAL", "Instrução de Alteração do Vencimento Original", "DESC_INST_PDV_VCTO_ORIGINAL"},
+    {"ConvenioPDV", TTipo::Check, "CONV_ALTERA_VENCIMENTODESATIVA", "Alterar o Vencimento do Título ao Desativar o conveniado"},
+    {"ConvenioPDV", TTipo::Lookup, "CONV_COD_INSTRUCAO_VENCIMENTO", "Instrução de Alteração do Vencimento", "DESC_INST_PDV_VENCIMENTO"},
+    {"ConvenioPDV", TTipo::Lookup, "CONV_COD_INSTRUCAO_VCTORIGINAL", "Instrução de Alteração do Vencimento Original", "DESC_INST_PDV_VCTO_ORIGINAL"},
     // Geral
     {"GeralReceber", TTipo::Memo, "FILTRO_ESPECIE_TITULO", "Espécie Registro Duplicata"},
     {"GeralReceber", TTipo::Lookup, "TIPO_BAIXA_PERDA_MERCANTIL", "Perda Mercantil", "DESCRICAO_TIPO_BAIXA_MERCANTIL"},
     {"GeralReceber", TTipo::Lookup, "TIPO_BAIXA_JURIDICO", "Jurídico", "DESCRICAO_TIPO_BAIXA_JURIDICO"},
     {"GeralReceber", TTipo::Lookup, "OBJETO_CUSTO_ORCAMENTO", "Objeto Custo Orçamento", "DESC_OBJETO_CUSTO_ORCAMENTO"},
     {"GeralReceber", TTipo::Lookup, "CODIGO_ESPECIE_TITULO_DIF", "Espécie Título Diferença Pagamento", "DESC_ESP_TITULO_DIF"},
-    {"GeralReceber", TTipo::Lookup, "TIPO_BAIXA_COMPLEMENTO_BOLETO", "Tipo Baixa Conversão", "DESC_TIPO_BAIXA_COMPLEMENTO"},
+    {"GeralReceber", TTipo::Lookup, "TIPO_BAIXA_COMPLEMENTO_BOLETO", "Tipo Baixa Conversão", "DESC_TIPO_BAIXA_COMPLEMENTO", 0,
+     "Tipo de Baixa  utilizado para Boleto Complementar e Substituto."},
     {"GeralReceber", TTipo::Lookup, "ID_AUTO_TEXTO_REPROVA", "Auto Texto Quando Reprovado", "NOME_AUTO_TEXTO_REPROVA"},
-    {"GeralReceber", TTipo::Check, "NECESSITA_AGENTE", "Obrigar preenchimento do campo Agente"},
-    {"GeralReceber", TTipo::Check, "CODIGO_ESPECIE_COBRANCA", "Espécie Cobrança"},
-    {"GeralReceber", TTipo::Check, "JUROS_MORA", "Juros Mora"},
-    {"GeralReceber", TTipo::Check, "OBRIGATORIO_OBJETO_CUSTO", "Obrigatório Objeto de Custo"},
-    {"GeralReceber", TTipo::Check, "OBRIG_APROV_RECEBER_MANUAIS", "Obrigatório Aprovação dos Títulos a Receber Manuais"},
+    {"GeralReceber", TTipo::Check, "NECESSITA_AGENTE", "Obrigar preenchimento do campo Agente", nullptr, 0, nullptr, TLugar::Coluna2},
+    {"GeralReceber", TTipo::Check, "CODIGO_ESPECIE_COBRANCA", "Espécie Cobrança", nullptr, 0, nullptr, TLugar::Coluna2},
+    {"GeralReceber", TTipo::Check, "JUROS_MORA", "Juros Mora", nullptr, 0, nullptr, TLugar::Coluna2},
+    {"GeralReceber", TTipo::Check, "OBRIGATORIO_OBJETO_CUSTO", "Obrigatório Objeto de Custo", nullptr, 0, nullptr, TLugar::Coluna2},
+    {"GeralReceber", TTipo::Check, "OBRIG_APROV_RECEBER_MANUAIS", "Obrigatório Aprovação dos Títulos a Receber Manuais",
+     nullptr, 0, nullptr, TLugar::Coluna2},
     {"GeralPagar", TTipo::Lookup, "EMPENHO_CONVERSAO_PAGAR", "Empenho para Conversão", "DESCRICAO_EMPENHO"},
     {"GeralPagar", TTipo::Data, "DATA_INICIO_OCORRENCIA_PAGAR", "Data Inicio Ocorrências"},
     {"GeralPagar", TTipo::Lookup, "OCORRENCIA_ADIANTAMENTO", "Ocorrência para Adiantamento", "DESC_OCORRENCIA_ADIANTAMENTO"},
     {"GeralPagar", TTipo::Check, "EMITE_AVISO_SALDO_ADIANTAMENTO", "Emitir Mensagem de Saldo Adiantamento na Liquidação de Título"},
     {"GeralPagar", TTipo::Lookup, "CODIGO_EMPRESA_LOCAL_TIT_PAGAR", "Empresa Local Padrão", "RAZAO_EMPRESA_LOCAL"},
-    {"GeralPagar", TTipo::Lookup, "PRODUTO_FINANCEIRO_COD_INDICE", "Índice", "desc_indice_produto"},
+    {"ProdutosFinanceiro", TTipo::Lookup, "PRODUTO_FINANCEIRO_COD_INDICE", "Índice", "desc_indice_produto"},
     {"Bancario", TTipo::Radio, "FORMA_SALDO_SEM_CHEQUE_PRE", "Forma Composição Saldo Sem Cheque Pré"},
     {"Bancario", TTipo::Check, "BLOQUEAR_ALTERACAO_EXTRATO_IMP", "Bloquear alteração nos Extratos Bancários importados"},
     {"Cheques", TTipo::Lookup, "CODIGO_ESPECIE#2", "Espécie Cheque", "DESCRICAO_ESPECIE_CHEQUE"},
     {"Cheques", TTipo::Check, "IMPRIMIR_VALOR_EXTENSO#2", "Reimprimir Valor no Extenso"},
     {"Negociacao", TTipo::Lookup, "TIPO_BAIXA_DESCONTO_DUPLICATA", "Tipo Baixa Padrão", "DESC_TIPO_BAIXA_DUPLICATA"},
-    {"Negociacao", TTipo::Check, "GERA_MOVIMENTOBANC_LIB_CREDITO", " Gera Movimento Bancário na Liberação do Crédito"},
-    {"Negociacao", TTipo::Lookup, "CONTA_TAXA", "Conta Contábil Taxa", "DESCRICAO_CONTA_TAXA"},
-    {"Negociacao", TTipo::Data, "DATA_INCIO_MOVI_LIB_CREDITO", "Data Inicio Processo"},
+    {"GeraMovimento", TTipo::Check, "GERA_MOVIMENTOBANC_LIB_CREDITO", " Gera Movimento Bancário na Liberação do Crédito"},
+    {"GeraMovimento", TTipo::Lookup, "CONTA_TAXA", "Conta Contábil Taxa", "DESCRICAO_CONTA_TAXA"},
+    {"GeraMovimento", TTipo::Data, "DATA_INCIO_MOVI_LIB_CREDITO", "Data Inicio Processo"},
     {"Aprovacao", TTipo::Spin, "QTDE_APROVACAO_FINANCEIRA", "Quantidade Aprovação"},
     {"Aprovacao", TTipo::Check, "HABILITA_NAO_APROVAR", "Habilitar botão de não aprovação de títulos "},
     {"Aprovacao", TTipo::Check, "APROVA_TITULO_FECHAMENTO_NOTA", "Utiliza Aprovação de Títulos a Pagar no Fechamento das Notas de Entrada"},
@@ -219,18 +297,18 @@ const TControleDef kControles[] = {
     {"Aprovacao", TTipo::Check, "APROVA_TITULO_VENCIDO", "Permite Aprovação de Títulos Vencidos"},
     {"Aprovacao", TTipo::Check, "ALTERA_TITULO_PAGAR", "Alterar Títulos já vistados ou aprovados"},
     {"Clientes", TTipo::Numero, "PERCENTUAL_MORA_DIARIA", "Percentual Mora Diária"},
-    {"Clientes", TTipo::Data, "DATA_INICIO_HISTORICO_CLIENTE", "Desde"},
-    {"Clientes", TTipo::Numero, "DIA_INICIO_HISTORICO_CLIENTE", "Anterior à", nullptr, 4},
-    {"Clientes", TTipo::Data, "DATA_FIM_HISTORICO_CLIENTE", "Até"},
-    {"Clientes", TTipo::Numero, "DIA_FIM_HISTORICO_CLIENTE", "Após", nullptr, 4},
-    {"Outros", TTipo::Check, "UTILIZA_INDICE_FUTURO", "Utiliza Índice Futuro"},
-    {"Outros", TTipo::Edit, "SEPARADOR_SUFIXO_PARCELA", "Separador", nullptr, 2},
-    {"Outros", TTipo::Edit, "FORMATO_SUFIXO_PARCELA", "Formato", nullptr, 3},
-    {"Outros", TTipo::Check, "UTILIZA_CISP", "Utiliza CISP"},
-    {"Outros", TTipo::Check, "SOLICITA_MOTIVO_ALT_LIMITE_CRE", "Solicitar motivo de alteração do Limite de Crédito"},
-    {"Outros", TTipo::Numero, "PRAZO_AVALIACAO_CREDITO", "Prazo de avaliação do crédito", nullptr, 4},
-    {"Outros", TTipo::Numero, "DIAS_FUTURO_MOVIMENTACAO", "Limite dias futuro para Movimentações"},
-    {"Outros", TTipo::Lookup, "ID_AUTO_TEXTO_INADIMPLENCIA", "Auto Texto Inadimplencia", "DESCRICAO_AUTO_TEXTO_INAD"},
+    {"Inicial", TTipo::Data, "DATA_INICIO_HISTORICO_CLIENTE", "Desde"},
+    {"Inicial", TTipo::Numero, "DIA_INICIO_HISTORICO_CLIENTE", "Anterior à", nullptr, 4},
+    {"Final", TTipo::Data, "DATA_FIM_HISTORICO_CLIENTE", "Até"},
+    {"Final", TTipo::Numero, "DIA_FIM_HISTORICO_CLIENTE", "Após", nullptr, 4},
+    {"Indicadores", TTipo::Check, "UTILIZA_INDICE_FUTURO", "Utiliza Índice Futuro"},
+    {"Sufixo", TTipo::Edit, "SEPARADOR_SUFIXO_PARCELA", "Separador", nullptr, 2},
+    {"Sufixo", TTipo::Edit, "FORMATO_SUFIXO_PARCELA", "Formato", nullptr, 3, nullptr, TLugar::AoLado, 130},
+    {"Credito", TTipo::Check, "UTILIZA_CISP", "Utiliza CISP"},
+    {"Credito", TTipo::Check, "SOLICITA_MOTIVO_ALT_LIMITE_CRE", "Solicitar motivo de alteração do Limite de Crédito"},
+    {"Credito", TTipo::Numero, "PRAZO_AVALIACAO_CREDITO", "Prazo de avaliação do crédito", nullptr, 4},
+    {"Movimentacao", TTipo::Numero, "DIAS_FUTURO_MOVIMENTACAO", "Limite dias futuro para Movimentações"},
+    {"FormatoEmail", TTipo::Lookup, "ID_AUTO_TEXTO_INADIMPLENCIA", "Auto Texto Inadimplencia", "DESCRICAO_AUTO_TEXTO_INAD"},
     // Fluxo de Caixa
     {"FluxoCaixa", TTipo::Check, "SALDO_MANUAL_FLUXO", "Saldo Manual"},
     {"FluxoCaixa", TTipo::Check, "INCLUIR_TITULO_PENDENTE_FLUXO", "Incluir Titulos a Pagar Pendentes de Visto/Aprovação"},
@@ -251,9 +329,9 @@ const TControleDef kControles[] = {
     {"Bloqueios", TTipo::Check, "BV_BLOQUEIO_CONSULTAS", "Consultas"},
     {"Bloqueios", TTipo::Check, "BV_BLOQUEIO_ACOES_JUDICIAIS", "Ações Judiciais"},
     {"Bloqueios", TTipo::Check, "BV_BLOQUEIO_PARTIC_EMPRESAS", "Participação em Outras Empresas"},
-    {"Bloqueios", TTipo::Combo, "BV_CODIGO_MOTIVO_BLOQUEIO", "Motivo Bloqueio"},
-    {"Bloqueios", TTipo::Check, "BV_ALTERAR_SITUACAO_BLOQUEIO", "Situação do Cliente"},
-    {"Bloqueios", TTipo::Lookup, "CODIGO_SITUACAO", "Alterar para", "DESCRICAO_SITUACAO_CLIENTE"},
+    {"Retorno", TTipo::Combo, "BV_CODIGO_MOTIVO_BLOQUEIO", "Motivo Bloqueio"},
+    {"Retorno", TTipo::Check, "BV_ALTERAR_SITUACAO_BLOQUEIO", "Situação do Cliente"},
+    {"Retorno", TTipo::Lookup, "CODIGO_SITUACAO", "Alterar para", "DESCRICAO_SITUACAO_CLIENTE"},
 };
 
 // The codes of the radio groups, item by item.
@@ -271,11 +349,19 @@ std::string SemSufixo(const std::string& coluna) {
     return i == std::string::npos ? coluna : coluna.substr(0, i);
 }
 
-// The window fits a 1024x768 screen with its frame; the settlement tab's groups leave the room
-// below them to the inner page control, whose agreement tabs hold four rows.
-constexpr int kLarguraJanela = 1000, kAlturaJanela = 720;
-constexpr int kTopoAbas = 86, kAlturaGruposLiquidacao = 388, kTopoLinhasLiquidacao = kAlturaGruposLiquidacao + 8,
-              kTopoAbasLiquidacao = kTopoLinhasLiquidacao + 46;
+// The window fits a 1024x768 screen with its frame; a main tab gives its controls the page
+// control's room less its frame and tab bar.
+constexpr int kLarguraJanela = 1000, kAlturaJanela = 720, kTopoAbas = 86, kLarguraAba = kLarguraJanela - 6;
+
+bool StartsWith(const std::string& s, const char* p) { return s.rfind(p, 0) == 0; }
+bool EndsWith(const std::string& s, const std::string& p) {
+    return s.size() >= p.size() && s.compare(s.size() - p.size(), p.size(), p) == 0;
+}
+
+// The width a text takes in a control's font.
+int LarguraTexto(const TControl* c, const std::string& texto) {
+    return QFontMetrics(c->Widget()->font()).horizontalAdvance(QString::fromStdString(texto));
+}
 
 const char* const kBlocos[] = {"BV_BLOQUEIO_PENDENCIAS",  "BV_BLOQUEIO_CHQ_SEM_FUNDO",   "BV_BLOQUEIO_PROTESTOS",
                                "BV_BLOQUEIO_SOCIOS_ADM",  "BV_BLOQUEIO_ENDERECO",        "BV_BLOQUEIO_REC_FALENCIA",
@@ -359,45 +445,49 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
     PageControl1 = new TPageControl(this, "PageControl1");
     PageControl1->SetParent(this);
     PageControl1->SetBounds(0, kTopoAbas, kLarguraJanela, kAlturaJanela - kTopoAbas);
-    // The room a tab sheet gives its controls (the page control's frame and tab bar taken off).
-    const int larguraAba = kLarguraJanela - 6, alturaAba = kAlturaJanela - kTopoAbas - 30;
 
-    // Pages: the main tabs, their inner page controls and groups.
+    // Pages: the main tabs, their inner page controls and tabs, and the groups, each with the
+    // room it gives its controls.
     std::map<std::string, TWinControl*> paginas;
+    std::map<std::string, const TPaginaDef*> defs;
     std::map<std::string, TPageControl*> internas;
-    std::map<std::string, int> proximaLinha, coluna;
+    std::map<std::string, int> larguras;
     for (const TPaginaDef& p : kPaginas) {
         const std::string pai = p.Pai;
         TWinControl* pagina = nullptr;
-        if (pai.empty()) {
-            pagina = new TTabSheet(this, std::string("Tab") + p.Chave, PageControl1);
-        } else if (pai[0] == '#') {
-            auto* grupo = new TGroupBox(this, std::string("Grupo") + p.Chave);
-            TWinControl* dono = paginas.at(pai.substr(1));
-            grupo->SetParent(dono);
-            const int n = coluna[pai.substr(1) + "#grupos"]++;
-            const int largura = (larguraAba - 12) / 2;
-            grupo->SetBounds(4 + n * (largura + 4), 4, largura, pai == "#Liquidacao" ? kAlturaGruposLiquidacao : 400);
-            grupo->SetCaption(p.Titulo);
-            pagina = grupo;
-        } else {
-            TPageControl*& interna = internas[pai];
-            if (!interna) {
-                interna = new TPageControl(this, std::string("Page") + pai);
-                interna->SetParent(paginas.at(pai));
-                const int topo = pai == "Liquidacao" ? kTopoAbasLiquidacao : 2;
-                const int largura = pai == "Acordos" ? larguraAba - 12 : larguraAba - 4;
-                const int altura = pai == "Liquidacao" ? alturaAba - topo - 2
-                                   : pai == "Acordos"  ? alturaAba - kTopoAbasLiquidacao - 34
-                                                       : alturaAba - 4;
-                interna->SetBounds(2, topo, largura, altura);
+        int largura = kLarguraAba;
+        switch (p.Tipo) {
+            case TTipoPagina::Aba:
+                pagina = new TTabSheet(this, std::string("Tab") + p.Chave, PageControl1);
+                break;
+            case TTipoPagina::AbaInterna: {
+                TPageControl*& interna = internas[pai];
+                if (!interna) {
+                    interna = new TPageControl(this, std::string("Page") + pai);
+                    interna->SetParent(paginas.at(pai));
+                    for (const TInternaDef& i : kInternas)
+                        if (pai == i.Pai) interna->SetBounds(i.X, i.Y, i.W, i.H);
+                }
+                pagina = new TTabSheet(this, std::string("Tab") + p.Chave, interna);
+                // The inner tab's room: its page control's, less the frame.
+                largura = interna->Width() - 8;
+                break;
             }
-            pagina = new TTabSheet(this, std::string("Tab") + p.Chave, interna);
+            case TTipoPagina::Grupo:
+            case TTipoPagina::GrupoComCaixa: {
+                auto* grupo = new TGroupBox(this, std::string("Grupo") + p.Chave);
+                grupo->SetParent(paginas.at(pai));
+                grupo->SetBounds(p.X, p.Y, p.W, p.H);
+                pagina = grupo;
+                largura = p.W;
+                break;
+            }
         }
+        if (!pagina) continue;
         pagina->SetCaption(p.Titulo);
         paginas[p.Chave] = pagina;
-        proximaLinha[p.Chave] = pai == "#Liquidacao" || (!pai.empty() && pai[0] == '#') ? 18 : 6;
-        if (p.Chave == std::string("Liquidacao")) proximaLinha[p.Chave] = kTopoLinhasLiquidacao;
+        defs[p.Chave] = &p;
+        larguras[p.Chave] = largura;
     }
     TabCobranca = static_cast<TTabSheet*>(paginas["Cobranca"]);
     TabLiquidacao = static_cast<TTabSheet*>(paginas["Liquidacao"]);
@@ -413,31 +503,56 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
     TabAcordoReceber = static_cast<TTabSheet*>(paginas["AcordoReceber"]);
     TabGeralReceber = static_cast<TTabSheet*>(paginas["GeralReceber"]);
 
-    // In the settlement groups the flags of a surcharge or discount stand in one row under it.
-    std::map<std::string, int> xLinha;
+    // The controls, flowing down their page (or its second column); on the settlement groups a
+    // surcharge or discount is one row: its account, its flags and the two permission flags
+    // under their headings, the account's description on the row's second line.
+    struct TFluxo {
+        int Y = -1, Y2 = -1, UltimoY = 0, XLinha = 0;
+        bool EmLinha = false;
+    };
+    std::map<std::string, TFluxo> fluxos;
     for (const TControleDef& d : kControles) {
-        TWinControl* pagina = paginas.at(d.Pagina);
+        const std::string chave = d.Pagina;
+        TWinControl* pagina = paginas.at(chave);
+        const TPaginaDef& def = *defs.at(chave);
+        const int largura = larguras.at(chave);
+        TFluxo& f = fluxos[chave];
+        if (f.Y < 0) f.Y = f.Y2 = def.Topo;
         const std::string nome = d.Coluna;
         const std::string campo = SemSufixo(nome);
-        int& y = proximaLinha[d.Pagina];
-        const bool emLinha = (std::string(d.Pagina) == "Receber" || std::string(d.Pagina) == "Pagar") &&
-                             d.Tipo == TTipo::Check && d.Rotulo && std::string(d.Rotulo).size() < 28;
-        int& x = xLinha[d.Pagina];
-        if (!emLinha && x > 0) {
-            x = 0;
-            y += 20;
+        const std::string texto = d.Rotulo;
+        const bool linhas = PaginaDeLinhas(chave);
+        const bool caixa = d.Tipo == TTipo::Check || d.Tipo == TTipo::CxCheck;
+        // A row of the settlement groups ends at the first control that is not one of its flags.
+        if (f.EmLinha && !caixa) {
+            f.EmLinha = false;
+            f.Y = f.UltimoY + kAlturaLinha;
         }
-        const int largura = pagina->Width() > 0 ? pagina->Width() : larguraAba;
-        const bool estreito = largura < 520;
-        const int xRotulo = 8, xControle = estreito ? 172 : 372;
-        auto rotulo = [&](const std::string& texto) {
+        // Where this control's line is, and where it starts.
+        int y = 0, x = def.XRotulo;
+        if (f.EmLinha) {
+            y = f.UltimoY;
+        } else if (d.Lugar == TLugar::AoLado) {
+            y = f.UltimoY;
+            x = d.X;
+        } else if (d.Lugar == TLugar::Coluna2) {
+            y = f.Y2;
+            x = def.XColuna2;
+        } else {
+            y = f.Y;
+        }
+        auto rotulo = [&](int xr) {
             auto* l = new TLabel(this, "Label_" + nome);
             l->SetParent(pagina);
-            l->SetBounds(xRotulo, y + 3, xControle - xRotulo - 4, 13);
             l->SetCaption(texto);
+            l->SetBounds(xr, y + 3, LarguraTexto(l, texto) + 2, 13);
             rotulos_[nome] = l;
+            return l;
         };
+        // The x of a control that has a caption before it.
+        int xControle = def.XControle;
         TControl* controle = nullptr;
+        int altura = 24;
         switch (d.Tipo) {
             case TTipo::Check:
             case TTipo::CxCheck: {
@@ -454,26 +569,28 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
                     c = b;
                 }
                 c->SetParent(pagina);
-                c->SetCaption(d.Rotulo);
+                c->SetCaption(texto);
                 c->OnClick = [this, campo](TComponent*) { RegraCaixa(campo); };
                 controle = c;
-                // The box and its caption's room (the byte count is a little generous on accents),
-                // so a box leaves free what stands beside it on the page.
-                const int w = 28 + 6 * static_cast<int>(std::string(d.Rotulo).size());
-                if (emLinha) {
-                    c->SetBounds(xRotulo + x, y, w, 18);
-                    x += w;
+                // As wide as the box and its caption, so it leaves free what stands beside it.
+                const int w = c->Widget()->sizeHint().width();
+                if (f.EmLinha) {
+                    if (EndsWith(campo, "_PERMITE_VALOR")) x = kXPermiteValor;
+                    else if (EndsWith(campo, "_PERMITE_CONTA")) x = kXPermiteConta;
+                    else x = f.XLinha;
+                    c->SetBounds(x, y, texto.empty() ? 18 : w, 18);
+                    if (!texto.empty()) f.XLinha = x + w + 2;
                 } else {
-                    c->SetBounds(xRotulo, y, std::min(w, largura - 16), 18);
-                    y += 20;
+                    c->SetBounds(x, y, std::min(w, largura - x - 8), 18);
                 }
+                altura = 20;
                 break;
             }
             case TTipo::Radio: {
                 auto* r = new TDBRadioGroup(this, "DBRadioGroup_" + nome);
                 r->SetParent(pagina);
-                r->SetBounds(xRotulo, y, 300, 64);
-                r->SetCaption(d.Rotulo);
+                r->SetBounds(x, y, 300, 64);
+                r->SetCaption(texto);
                 for (const TRadioDef& rd : kRadios)
                     if (campo == rd.Coluna) {
                         r->SetItems(rd.Itens);
@@ -482,22 +599,22 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
                 r->SetDataSource(fonte);
                 r->SetDataField(campo);
                 controle = r;
-                y += 68;
+                altura = 68;
                 break;
             }
             case TTipo::Memo: {
-                rotulo(d.Rotulo);
+                rotulo(x);
                 auto* m = new TDBMemo(this, "DBMemo_" + nome);
                 m->SetParent(pagina);
                 m->SetBounds(xControle, y, 140, 60);
                 m->SetDataSource(fonte);
                 m->SetDataField(campo);
                 controle = m;
-                y += 64;
+                altura = 64;
                 break;
             }
             case TTipo::Combo: {
-                rotulo(d.Rotulo);
+                rotulo(x);
                 auto* c = new TDBLookupComboBox(this, "DBLookupComboBox_" + nome);
                 c->SetParent(pagina);
                 c->SetBounds(xControle, y, 300, 21);
@@ -507,11 +624,13 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
                 c->SetDataSource(fonte);
                 c->SetDataField(campo);
                 controle = c;
-                y += 24;
                 break;
             }
             default: {
-                rotulo(d.Rotulo);
+                const bool linha = linhas && d.Tipo == TTipo::Lookup && StartsWith(campo, "CONTA_");
+                TLabel* l = rotulo(x);
+                if (linha) xControle = kXContaLinha;
+                else if (d.Lugar == TLugar::AoLado) xControle = l->Left() + l->Width() + 4;
                 TDBEdit* e = nullptr;
                 if (d.Tipo == TTipo::Spin) {
                     auto* s = new TDBSpinEdit(this, "DBSpinEdit_" + nome);
@@ -524,7 +643,13 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
                     e = new TDBEdit(this, "DBEdit_" + nome);
                 }
                 e->SetParent(pagina);
-                e->SetBounds(xControle, y, d.Tipo == TTipo::Lookup ? 70 : d.Tipo == TTipo::Data ? 90 : 120, 21);
+                // Short columns get short edits; a lookup's code, a date and a directory their own.
+                int w = 120;
+                if (d.Tipo == TTipo::Lookup) w = linha ? 48 : 56;
+                else if (d.Tipo == TTipo::Data) w = 90;
+                else if (d.Tamanho > 0 && d.Tamanho <= 6) w = 20 + 8 * d.Tamanho;
+                else if (StartsWith(campo, "DIRETORIO_")) w = largura - xControle - 8;
+                e->SetBounds(xControle, y, w, 21);
                 if (d.Tamanho > 0) e->MaxLength = d.Tamanho;
                 e->SetDataSource(fonte);
                 e->SetDataField(campo);
@@ -533,13 +658,19 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
                 if (d.Tipo == TTipo::Lookup) {
                     auto* b = new TSpeedButton(this, "SpeedButton_" + nome);
                     b->SetParent(pagina);
-                    b->SetBounds(xControle + 72, y, 21, 21);
+                    b->SetBounds(xControle + w + 2, y, 21, 21);
                     b->SetCaption("...");
                     botoes_[nome] = b;
                     if (d.Descricao) {
                         auto* desc = new TDBEdit(this, "DBEditDescricao_" + nome);
                         desc->SetParent(pagina);
-                        desc->SetBounds(xControle + 96, y, largura - xControle - 104, 21);
+                        const int xd = xControle + w + 26;
+                        if (linha)
+                            desc->SetBounds(kXContaLinha, y + 23, kLarguraDescricaoLinha, 21);
+                        else if (d.Lugar == TLugar::AoLado)
+                            desc->SetBounds(xd, y, 190, 21);
+                        else
+                            desc->SetBounds(xd, y, std::min((def.XColuna2 > 0 ? def.XColuna2 : largura) - xd - 8, 320), 21);
                         desc->SetDataSource(fonte);
                         desc->SetDataField(d.Descricao);
                         desc->SetReadOnly(true);
@@ -548,65 +679,91 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
                         descricoes_[nome] = desc;
                     }
                 }
-                y += 24;
+                if (linha) {
+                    f.EmLinha = true;
+                    f.XLinha = kXInclusao;
+                }
                 break;
             }
         }
+        if (d.Dica) controle->SetHint(d.Dica);
         controles_[nome] = controle;
+        if (f.EmLinha) {
+            f.UltimoY = y;
+        } else if (d.Lugar == TLugar::Coluna2) {
+            f.Y2 = y + altura;
+        } else if (d.Lugar == TLugar::Abaixo) {
+            f.UltimoY = y;
+            f.Y = y + altura;
+        }
     }
 
-    // On the settlement tab the compensation flag stands beside the withdrawal flag, under the
-    // payables group, so the inner page control below keeps the room of its four-row tabs.
-    {
-        TControl* gera = controles_.at("GERAR_INSTRUCAO_BAIXA_BANCO");
-        TControl* compensa = controles_.at("UTILIZA_COMPENSACAO_FINANCEIRA");
-        const int x = paginas.at("Pagar")->Left() + 8;
-        gera->SetBounds(gera->Left(), gera->Top(), x - gera->Left() - 8, gera->Height());
-        compensa->SetBounds(x, gera->Top(), larguraAba - x - 8, compensa->Height());
+    // The column headings of the settlement groups: the account, the flags it includes, and
+    // the two permissions, the value and the account, under "Permite Modificar".
+    for (const char* chave : {"Receber", "Pagar"}) {
+        TWinControl* grupo = paginas.at(chave);
+        struct TCabecalho {
+            const char* Texto;
+            int X, Y;
+        };
+        const TCabecalho cabecalhos[] = {{"Permite Modificar", kXPermiteValor - 32, 16},
+                                         {"Conta Contábil", kXContaLinha, 30},
+                                         {"Inclusão", kXInclusao, 30},
+                                         {"Valor", kXPermiteValor - 4, 30},
+                                         {"Conta", kXPermiteConta - 4, 30}};
+        int n = 0;
+        for (const TCabecalho& c : cabecalhos) {
+            auto* l = new TLabel(this, std::string("LabelCabecalho") + chave + std::to_string(++n));
+            l->SetParent(grupo);
+            l->SetCaption(c.Texto);
+            l->SetBounds(c.X, c.Y, LarguraTexto(l, c.Texto) + 2, 13);
+        }
+    }
+    // The agreements' tolerance is an amount in reais: the currency stands before its edit.
+    for (const char* c : {"TOLERANCIA_ACORDO", "TOLERANCIA_AC_PAGAR"}) {
+        TControl* e = controles_.at(c);
+        auto* l = new TLabel(this, std::string("LabelMoeda_") + c);
+        l->SetParent(e->Parent());
+        l->SetCaption("R$");
+        const int w = LarguraTexto(l, "R$") + 2;
+        l->SetBounds(e->Left() - w - 4, e->Top() + 3, w, 13);
     }
 
-    // The history period: the radio buttons beside the dates and days of the group "Clientes".
-    TWinControl* clientes = paginas.at("Clientes");
-    // "Desde"/"Anterior à" and "Até"/"Após" are two pairs: the second one on a panel of its own.
-    auto* fim = new TPanel(this, "PanelFimHistorico");
-    fim->SetParent(clientes);
-    fim->BevelOuter = false;
-    fim->SetBounds(196, controles_.at("DATA_FIM_HISTORICO_CLIENTE")->Top(), 128, 46);
-    auto radio = [&](const char* nome, const char* texto, TWinControl* pai, int top) {
+    // The history period: in "Inicial" and "Final" a radio button before each date and days edit
+    // (the two groups keep each pair apart), and the days' "dias da data atual." after them.
+    auto radio = [&](const char* nome, const char* texto, const char* coluna) {
+        TControl* e = controles_.at(coluna);
         auto* r = new TRadioButton(this, nome);
-        r->SetParent(pai);
-        r->SetBounds(pai == fim ? 4 : 200, top, 120, 18);
+        r->SetParent(e->Parent());
+        r->SetBounds(8, e->Top() + 1, e->Left() - 12, 18);
         r->SetCaption(texto);
         r->OnClick = [this, r](TComponent*) { RegraHistorico(r); };
         r->OnDblClick = r->OnClick;
+        if (TLabel* l = rotulos_[coluna]) l->SetVisible(false);  // the button is the caption
         return r;
     };
-    rbDesde = radio("rbDesde", "Desde", clientes, controles_.at("DATA_INICIO_HISTORICO_CLIENTE")->Top());
-    rbAnterior = radio("rbAnterior", "Anterior à", clientes, controles_.at("DIA_INICIO_HISTORICO_CLIENTE")->Top());
-    rbAte = radio("rbAte", "Até", fim, 0);
-    rbApos = radio("rbApos", "Após", fim, 24);
-    lbDiasInicio = new TLabel(this, "lbDiasInicio");
-    lbDiasInicio->SetParent(clientes);
-    {
-        TControl* dias = controles_.at("DIA_INICIO_HISTORICO_CLIENTE");
-        lbDiasInicio->SetBounds(dias->Left() + dias->Width() + 8, dias->Top() + 3, 120, 13);
-    }
-    lbDiasInicio->SetCaption("dias da data atual.");
-    lbDiasFim = new TLabel(this, "lbDiasFim");
-    lbDiasFim->SetParent(clientes);
-    {
-        TControl* dias = controles_.at("DIA_FIM_HISTORICO_CLIENTE");
-        lbDiasFim->SetBounds(dias->Left() + dias->Width() + 8, dias->Top() + 3, 120, 13);
-    }
-    lbDiasFim->SetCaption("dias da data atual.");
-    for (const char* c : {"DATA_INICIO_HISTORICO_CLIENTE", "DIA_INICIO_HISTORICO_CLIENTE", "DATA_FIM_HISTORICO_CLIENTE",
-                          "DIA_FIM_HISTORICO_CLIENTE"})
-        if (TLabel* l = rotulos_[c]) l->SetVisible(false);
+    rbDesde = radio("rbDesde", "Desde", "DATA_INICIO_HISTORICO_CLIENTE");
+    rbAnterior = radio("rbAnterior", "Anterior à", "DIA_INICIO_HISTORICO_CLIENTE");
+    rbAte = radio("rbAte", "Até", "DATA_FIM_HISTORICO_CLIENTE");
+    rbApos = radio("rbApos", "Após", "DIA_FIM_HISTORICO_CLIENTE");
+    auto diasDaData = [&](const char* nome, const char* coluna) {
+        TControl* dias = controles_.at(coluna);
+        auto* l = new TLabel(this, nome);
+        l->SetParent(dias->Parent());
+        l->SetCaption("dias da data atual.");
+        l->SetBounds(dias->Left() + dias->Width() + 6, dias->Top() + 3, LarguraTexto(l, "dias da data atual.") + 2, 13);
+        return l;
+    };
+    lbDiasInicio = diasDaData("lbDiasInicio", "DIA_INICIO_HISTORICO_CLIENTE");
+    lbDiasFim = diasDaData("lbDiasFim", "DIA_FIM_HISTORICO_CLIENTE");
     controles_.at("DIA_INICIO_HISTORICO_CLIENTE")->SetEnabled(false);
     controles_.at("DIA_FIM_HISTORICO_CLIENTE")->SetEnabled(false);
     lbDiasInicio->SetEnabled(false);
     lbDiasFim->SetEnabled(false);
     lbEmpenho = rotulos_["EMPENHO_CONVERSAO_PAGAR"];
+    // The caption's room for its longer text, under the unified chart.
+    lbEmpenho->SetBounds(lbEmpenho->Left(), lbEmpenho->Top(), LarguraTexto(lbEmpenho, "Conta Contábil para Conversão") + 2,
+                         lbEmpenho->Height());
     rbDesde->SetChecked(true);
     rbAte->SetChecked(true);
 
@@ -697,6 +854,15 @@ void TF_ParametroFinanceiroDetalhe::PesquisaClick(const std::string& coluna) {
     if (!m || !botao || !edit || !MainTable || !MainTable->Active()) return;
     if (SavedObjectsCount > 0) return;  // locked: nothing is searched or written
     if (m->BotaoHabilitado && !botao->Enabled()) return;
+    // An integral return needs a settlement type of its own kind: when the company has none, the
+    // user is told why the search comes back empty.
+    if (coluna == "CODIGO_BAIXA_DEV_INTEGRAL") {
+        db::TQuery sonda;
+        sonda.SetDatabaseName("Data_Base");
+        sonda.SQL().Add(pesquisas_parametro::kSondaDevolucaoIntegral);
+        sonda.Open();
+        if (sonda.IsEmpty()) MessageDlg(pesquisas_parametro::kAvisoDevolucaoIntegral, TMsgDlgType::mtWarning, mbOK);
+    }
     if (m->Foco == 1 || (m->Foco == 2 && edit->CanFocus())) FocusControl(edit);
     const long long empresa = static_cast<long long>(MainTable->FieldByName("CODIGO_EMPRESA").AsFloat());
     if (std::string(m->Pesquisa) == "<conta corrente>") {
@@ -1089,6 +1255,21 @@ TCheckBox* TF_ParametroFinanceiroDetalhe::Caixa(const std::string& coluna) const
     return dynamic_cast<TCheckBox*>(Controle(coluna));
 }
 
+TLabel* TF_ParametroFinanceiroDetalhe::Rotulo(const std::string& coluna) const {
+    auto it = rotulos_.find(coluna);
+    return it == rotulos_.end() ? nullptr : it->second;
+}
+
+TControl* TF_ParametroFinanceiroDetalhe::PrimeiroEditavel() const {
+    for (TControl* c : TabList()) {
+        if (!c->CanFocus() || !c->Widget() || !c->Widget()->isVisibleTo(Window())) continue;
+        if (auto* ro = dynamic_cast<IReadOnlyControl*>(c); ro && ro->ReadOnly()) continue;
+        if (auto* cx = dynamic_cast<IcxEditControl*>(c); cx && cx->Properties().ReadOnly) continue;
+        return c;
+    }
+    return nullptr;
+}
+
 bool TF_ParametroFinanceiroDetalhe::Editando() const {
     return MainTable && (MainTable->State() == db::dsEdit || MainTable->State() == db::dsInsert);
 }
@@ -1278,6 +1459,7 @@ void TF_ParametroFinanceiroDetalhe::RegraCaixa(const std::string& coluna) {
 
 void TF_ParametroFinanceiroDetalhe::FormShow(TComponent* Sender) {
     TF_DetailGrid5::FormShow(Sender);
+    for (TRadioButton* r : {rbDesde, rbAnterior, rbAte, rbApos}) r->SetEnabled(true);  // a lock comes at activation
     PageLiquidacao->SetActivePage(TabEspecies);
     if (Editando()) RegraCaixa("GERAR_INSTRUCAO_BAIXA_BANCO");
     PageControl1->SetActivePage(TabGeral);
@@ -1323,12 +1505,26 @@ void TF_ParametroFinanceiroDetalhe::FormShow(TComponent* Sender) {
     Controle("REC_DESCONTO2_DESCONTO_ATE")->SetEnabled(!novo);
     Controle("QTDE_APROVACAO_FINANCEIRA")->SetEnabled(!novo);
     TabGeralShow();
+    // The first focus is the company on a new row, else the first control that takes typing
+    // (never the company's name, which is only shown).
+    if (!novo)
+        if (TControl* c = PrimeiroEditavel()) FocusControl(c);
 }
 
 void TF_ParametroFinanceiroDetalhe::FormActivate(TComponent* Sender) {
     TF_DetailGrid5::FormActivate(Sender);
-    if (SavedObjectsCount > 0)
+    if (SavedObjectsCount > 0) {
         for (auto& [coluna, botao] : botoes_) botao->SetEnabled(false);  // the lock takes the searches too
+        // and the history period's buttons, which clear the column of the other choice
+        for (TRadioButton* r : {rbDesde, rbAnterior, rbAte, rbApos}) r->SetEnabled(false);
+        // Nothing takes typing now: the keyboard goes to the tabs, through which the user reads.
+        TControl* ativo = ActiveControl();
+        auto* ro = dynamic_cast<IReadOnlyControl*>(ativo);
+        if (!ativo || (ro && ro->ReadOnly()) || !ativo->Enabled()) {
+            if (TControl* c = PrimeiroEditavel()) FocusControl(c);
+            else FocusControl(PageControl1);
+        }
+    }
     TabCobranca->SetTabVisible(false);
 }
 

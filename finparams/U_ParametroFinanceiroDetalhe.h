@@ -72,6 +72,11 @@ public:
     korva::ui::TSpeedButton* Botao(const std::string& coluna) const;
     /// The check box of a flag column, or null.
     korva::ui::TCheckBox* Caixa(const std::string& coluna) const;
+    /// The caption standing before a column's control, or null (check boxes carry their own).
+    korva::ui::TLabel* Rotulo(const std::string& coluna) const;
+    /// The first control a user can type into, in tab order, on the tabs shown now; null when
+    /// there is none (the read-only showing).
+    korva::ui::TControl* PrimeiroEditavel() const;
 
     void habilitaInstrucaoPDV(bool habilita);
     void habilitaControleVencimentoDiasFixos(bool status);

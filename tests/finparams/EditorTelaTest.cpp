@@ -6,6 +6,9 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QLineEdit>
+#include <QCheckBox>
+#include <QRadioButton>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QTabBar>
@@ -124,6 +127,74 @@ void VisitaAbas(QTabWidget* principal, const std::function<void(QTabWidget*, int
     }
 }
 
+// A picture of the editor's window on a tab, with what the tab must not show: a caption cut, a
+// control over another or cut by its group, a description or grid cell cut, a grid that scrolls
+// sideways. Each picture is kept under a running number.
+struct TFotografo {
+    TFotografo(QWidget* janela, QTabWidget* principal, std::string pasta)
+        : Janela(janela), Principal(principal), Pasta(std::move(pasta)) {}
+    QWidget* Janela;
+    QTabWidget* Principal;
+    std::string Pasta;
+    int N = 0;
+    struct TFoto {
+        std::string Nome;
+        bool MostraAlgo;
+        double Conteudo;  // share of the page's pixels that are not its background
+        QImage Imagem;
+    };
+    std::vector<TFoto> Fotos;
+
+    const TFoto& Tira(QTabWidget* abas, int i, const std::string& prefixo) {
+        QTest::qWait(50);
+        const std::string aba = NomeDaAba(Principal->tabText(Principal->currentIndex())) + "/" + NomeDaAba(abas->tabText(i));
+        for (const std::string& c : testui::CutCaptions(Janela)) ADD_FAILURE() << aba << ": " << c;
+        for (const std::string& c : testui::OverlappingControls(Janela)) ADD_FAILURE() << aba << ": " << c;
+        for (const std::string& c : testui::CutTexts(Janela)) ADD_FAILURE() << aba << ": " << c;
+        const QImage img = Janela->grab().toImage();
+        ++N;
+        const std::string nome = (N < 10 ? "0" : "") + std::to_string(N) + "-" + prefixo + NomeDaAba(abas->tabText(i));
+        testfoto::Guarda(img, nome, Pasta);
+        const QWidget* pagina = abas->currentWidget();
+        const QRect area(pagina->mapTo(Janela, QPoint(0, 0)), pagina->size());
+        Fotos.push_back({nome, testfoto::MostraAlgo(img),
+                         testfoto::FracaoDiferente(img, area, img.pixelColor(area.topLeft() + QPoint(2, 2))), img});
+        return Fotos.back();
+    }
+    // Every tab and inner tab the user can reach, each pictured.
+    void TodasAsAbas(const std::function<void(QTabWidget*, int, const TFoto&)>& tambem = {}) {
+        VisitaAbas(Principal, [&](QTabWidget* abas, int i, int deCima) {
+            const TFoto& f = Tira(abas, i, abas == Principal ? std::string() : NomeDaAba(Principal->tabText(deCima)) + "_");
+            if (tambem) tambem(abas, i, f);
+        });
+    }
+    void ConfereFotos() const {
+        for (const TFoto& f : Fotos) {
+            EXPECT_TRUE(f.MostraAlgo) << f.Nome;
+            EXPECT_GT(f.Conteudo, 0.002) << f.Nome << ": the page shows nothing";
+        }
+    }
+};
+
+// Closes the editor with its exit button, answering "Não" when it asks to save.
+bool FechaEditor(TF_ParametroFinanceiroDetalhe& d) {
+    QuandoAbrir([&] {
+        auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        if (!caixa) return;
+        for (QAbstractButton* b : caixa->buttons())
+            if (b->text() == QStringLiteral("&Não")) {
+                QTest::mouseClick(b, Qt::LeftButton);
+                return;
+            }
+        ADD_FAILURE() << "no button &Não";
+        caixa->reject();
+    });
+    QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
+    const bool fechou = Espera([&] { return !d.Window()->isVisible(); }, 10000);
+    if (!fechou) d.Window()->hide();
+    return fechou;
+}
+
 // The fixed-day grid after every tab was visited, as a user meets it: "Adiciona" clicked with the
 // mouse, a day typed, the row left; the days already there stay in sight while the new one is
 // typed, and the day is stored. Run a few times over, since the fault came and went.
@@ -199,6 +270,7 @@ TEST_F(EditorTelaTest, AFixedDayAddedAfterEveryTabWasVisited) {
         for (const TMessageRequest& m : caixas.Shown()) ADD_FAILURE() << "box: " << m.Text;
         FreeAndNil(F_ParametroFinanceiro);
     }
+    admin->Execute("delete from korva_fin.parametros_dias_fixos_vecto where codigo_empresa = 1 and dia_vecto = 31");
     SetMessageService(nullptr);
     Application()->OnException = anterior;
     for (const std::string& e : erros) ADD_FAILURE() << "error window: " << e;
@@ -211,76 +283,108 @@ TEST_F(EditorTelaTest, EveryTabInARealWindow) {
     Ativa(lista);
     ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
 
-    struct TFoto {
-        std::string Nome;
-        bool MostraAlgo;
-        double Conteudo;  // share of the page's pixels that are not its background
-    };
-    std::vector<TFoto> fotos;
     std::vector<std::string> abasDeCima;
-    bool ativa = false, pergunta = false, fechou = false;
+    bool ativa = false, fechou = false;
+    std::string primeiroFoco;
+    std::unique_ptr<TFotografo> fotografo;
     QuandoAbrir([&] {
         TF_ParametroFinanceiroDetalhe& d = *F_ParametroFinanceiroDetalhe;
         QWidget* janela = d.Window();
         Ativa(janela);
         ativa = janela->isActiveWindow();
+        // The first focus: the first control that takes typing, never the company's name.
+        if (TControl* c = TControl::FromWidget(QApplication::focusWidget())) primeiroFoco = c->Name();
         auto* principal = static_cast<QTabWidget*>(d.PageControl1->Widget());
-        int n = 0;
-        auto foto = [&](QTabWidget* abas, int i, const std::string& prefixo) {
-            QTest::qWait(50);
-            // What this tab shows: no caption cut, no control over another or cut by its group.
-            const std::string aba = NomeDaAba(principal->tabText(principal->currentIndex())) + "/" +
-                                    NomeDaAba(abas->tabText(i));
-            for (const std::string& c : testui::CutCaptions(janela)) ADD_FAILURE() << aba << ": " << c;
-            for (const std::string& c : testui::OverlappingControls(janela)) ADD_FAILURE() << aba << ": " << c;
-            const QImage img = janela->grab().toImage();
-            ++n;
-            const std::string nome = (n < 10 ? "0" : "") + std::to_string(n) + "-" + prefixo + NomeDaAba(abas->tabText(i));
-            testfoto::Guarda(img, nome, PastaDasTelas());
-            const QWidget* pagina = abas->currentWidget();
-            const QRect area(pagina->mapTo(janela, QPoint(0, 0)), pagina->size());
-            fotos.push_back({nome, testfoto::MostraAlgo(img),
-                             testfoto::FracaoDiferente(img, area, img.pixelColor(area.topLeft() + QPoint(2, 2)))});
-        };
-        VisitaAbas(principal, [&](QTabWidget* abas, int i, int deCima) {
-            if (abas != principal) {
-                foto(abas, i, NomeDaAba(principal->tabText(deCima)) + "_");
-                return;
-            }
+        fotografo = std::make_unique<TFotografo>(janela, principal, PastaDasTelas());
+        fotografo->TodasAsAbas([&](QTabWidget* abas, int i, const TFotografo::TFoto&) {
+            if (abas != principal) return;
             abasDeCima.push_back(principal->tabText(i).toStdString());
             EXPECT_EQ(d.PageControl1->ActivePageIndex(), i);
-            foto(principal, i, "");
         });
+        // The tab the user never sees, shown for its look alone.
+        d.TabCobranca->SetTabVisible(true);
+        const int cobranca = principal->indexOf(d.TabCobranca->Widget());
+        if (ClicaAba(principal, cobranca)) fotografo->Tira(principal, cobranca, "nunca-mostrada_");
+        else ADD_FAILURE() << "tab Cobrança did not come up";
+        d.TabCobranca->SetTabVisible(false);
         // Closing: showing an existing row can change it, so the editor may ask to save.
-        QuandoAbrir([&] {
-            auto* caixa = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
-            if (!caixa) return;
-            pergunta = true;
-            for (QAbstractButton* b : caixa->buttons())
-                if (b->text() == QStringLiteral("&Não")) {
-                    QTest::mouseClick(b, Qt::LeftButton);
-                    return;
-                }
-            ADD_FAILURE() << "no button &Não";
-            caixa->reject();
-        });
-        QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
-        fechou = Espera([&] { return !janela->isVisible(); }, 10000);
-        if (!fechou) janela->hide();
+        fechou = FechaEditor(d);
     });
     QTest::mouseClick(F_ParametroFinanceiro->B_Altera->Widget(), Qt::LeftButton);
 
     EXPECT_TRUE(ativa);
     EXPECT_TRUE(fechou);
-    (void)pergunta;  // asked or not, as the show rules left the row
+    EXPECT_EQ(primeiroFoco, "DBMemo_FILTRO_ESPECIE_TITULO");
     // The tabs a user sees: every tab but "Cobrança", which activation hides.
     EXPECT_EQ(abasDeCima.size(), 6u);
     for (const std::string& a : abasDeCima) EXPECT_EQ(a.find("Cobran"), std::string::npos) << a;
-    EXPECT_GT(fotos.size(), abasDeCima.size()) << "the inner tabs too";
-    for (const TFoto& f : fotos) {
-        EXPECT_TRUE(f.MostraAlgo) << f.Nome;
-        EXPECT_GT(f.Conteudo, 0.002) << f.Nome << ": the page shows nothing";
-    }
+    ASSERT_TRUE(fotografo);
+    EXPECT_GT(fotografo->Fotos.size(), abasDeCima.size() + 1) << "the inner tabs too";
+    fotografo->ConfereFotos();
+    FreeAndNil(F_ParametroFinanceiro);
+}
+
+// The editor of a user without the update right: every tab pictured, every edit it shows read-only
+// and painted as read-only (the button-face colour, not the white of a field that takes typing),
+// the boxes disabled, and the keyboard on the tabs (nothing takes typing, the company's name least).
+TEST_F(EditorTelaTest, TheReadOnlyShowingLooksReadOnlyOnEveryTab) {
+    admin->Execute("update korva.usuario_permissao set no_update = 1 where usuario = 'TESTE' and programa = 'FP'");
+    Application()->CreateForm(F_ParametroFinanceiro);
+    F_ParametroFinanceiro->Show();
+    Ativa(F_ParametroFinanceiro->Window());
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    bool travada = false, fechou = false, tecladoNasAbas = false;
+    std::string primeiroFoco = "-";
+    std::unique_ptr<TFotografo> fotografo;
+    std::vector<std::string> brancas, editaveis, caixasLigadas;
+    int vazias = 0;
+    QuandoAbrir([&] {
+        TF_ParametroFinanceiroDetalhe& d = *F_ParametroFinanceiroDetalhe;
+        QWidget* janela = d.Window();
+        Ativa(janela);
+        Espera([&] { return d.SavedObjectsCount > 0; }, 2000);
+        travada = d.SavedObjectsCount > 0 && !d.B_Grava->Enabled();
+        auto* principal = static_cast<QTabWidget*>(d.PageControl1->Widget());
+        QWidget* foco = QApplication::focusWidget();
+        tecladoNasAbas = foco && principal->isAncestorOf(foco) && qobject_cast<QTabBar*>(foco);
+        if (TControl* c = TControl::FromWidget(foco)) primeiroFoco = c->Name();
+        fotografo = std::make_unique<TFotografo>(janela, principal, PastaDasTelas());
+        fotografo->TodasAsAbas([&](QTabWidget*, int, const TFotografo::TFoto& f) {
+            for (QLineEdit* e : janela->findChildren<QLineEdit*>()) {
+                if (!e->isVisibleTo(janela)) continue;
+                TControl* c = TControl::FromWidget(e);
+                const std::string nome = c ? c->Name() : e->objectName().toStdString();
+                if (!e->isReadOnly() && e->isEnabled()) editaveis.push_back(f.Nome + ": " + nome);
+                // An empty edit shows its background alone: its middle is the read-only colour.
+                const QRect r(e->mapTo(janela, QPoint(0, 0)), e->size());
+                if (e->text().isEmpty()) {
+                    ++vazias;
+                    const QColor meio = f.Imagem.pixelColor(r.center());
+                    if (meio.red() > 248 && meio.green() > 248 && meio.blue() > 248) brancas.push_back(f.Nome + ": " + nome);
+                }
+                if (e->palette().color(QPalette::Base) == QColor(Qt::white)) brancas.push_back(f.Nome + ": " + nome + " (palette)");
+            }
+            for (QAbstractButton* b : janela->findChildren<QAbstractButton*>())
+                if ((qobject_cast<QCheckBox*>(b) || qobject_cast<QRadioButton*>(b)) && b->isVisibleTo(janela) && b->isEnabled())
+                    caixasLigadas.push_back(f.Nome + ": " + b->objectName().toStdString());
+        });
+        fechou = FechaEditor(d);
+    });
+    QTest::mouseClick(F_ParametroFinanceiro->B_Altera->Widget(), Qt::LeftButton);
+    admin->Execute("update korva.usuario_permissao set no_update = 0 where usuario = 'TESTE' and programa = 'FP'");
+
+    EXPECT_TRUE(travada);
+    EXPECT_TRUE(fechou);
+    EXPECT_NE(primeiroFoco, "DBEdit2");
+    EXPECT_TRUE(tecladoNasAbas) << primeiroFoco;
+    EXPECT_GT(vazias, 5);
+    std::sort(brancas.begin(), brancas.end());
+    brancas.erase(std::unique(brancas.begin(), brancas.end()), brancas.end());
+    for (const std::string& b : brancas) ADD_FAILURE() << "white: " << b;
+    for (const std::string& e : editaveis) ADD_FAILURE() << "takes typing: " << e;
+    for (const std::string& c : caixasLigadas) ADD_FAILURE() << "box enabled: " << c;
+    ASSERT_TRUE(fotografo);
+    fotografo->ConfereFotos();
     FreeAndNil(F_ParametroFinanceiro);
 }
 
