@@ -7,6 +7,8 @@
 #include <QDialog>
 #include <QEvent>
 #include <QObject>
+#include <QPalette>
+#include <QWidget>
 
 #include "core/SysUtils.h"
 #include "ui/DBCtrls.h"
@@ -56,9 +58,13 @@ bool TemCorDeEdicao(ui::TComponent* c) {
            dynamic_cast<ui::IcxEditControl*>(c);
 }
 
+// The colour an edit shows now (one never painted by the screen shows the window colour).
 ui::TColor CorDe(ui::TComponent* c) {
     if (auto* cx = dynamic_cast<ui::IcxEditControl*>(c)) return cx->Style().Color;
-    return static_cast<ui::TControl*>(c)->Color();
+    const QWidget* w = static_cast<ui::TControl*>(c)->Widget();
+    if (!w) return ui::clWindow;
+    const QColor base = w->palette().color(QPalette::Base);
+    return ui::TColor::FromRgb(base.red(), base.green(), base.blue());
 }
 
 void DefineCor(ui::TComponent* c, ui::TColor cor) {

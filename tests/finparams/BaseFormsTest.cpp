@@ -764,6 +764,8 @@ TEST_F(DetailGrid5Test, ReadOnlyShowingLocksAndANewRowRestores) {
         EXPECT_TRUE(d.Sair1->Enabled());
         EXPECT_TRUE(d.Grade->ReadOnly);
         EXPECT_TRUE(d.E_Nome->ReadOnly());
+        // It looks read-only too: the button face, not the white of a field that takes typing.
+        EXPECT_EQ(d.E_Nome->Widget()->palette().color(QPalette::Base), QColor(240, 240, 240));
         EXPECT_FALSE(d.OnShow);
         EXPECT_THROW(d.Grava(), EAbort);  // a changed row needs the update right
         f.Close();
@@ -779,6 +781,7 @@ TEST_F(DetailGrid5Test, ReadOnlyShowingLocksAndANewRowRestores) {
         EXPECT_TRUE(d.Grava1->Enabled());
         EXPECT_FALSE(d.Grade->ReadOnly);
         EXPECT_FALSE(d.E_Nome->ReadOnly());
+        EXPECT_EQ(d.E_Nome->Widget()->palette().color(QPalette::Base), QColor(Qt::white));
         EXPECT_TRUE(d.OnShow);
         d.MainTable->Cancel();
         f.Close();
