@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cctype>
+#include <set>
 
 #include <QFontMetrics>
 #include <QDialog>
@@ -97,7 +98,7 @@ const TPaginaDef kPaginas[] = {
     {"PagarReceber", "Vencimentos", "Pagar/Receber", P::Grupo, 4, 2, 491, 92, 256, 18},
     {"Comissao", "Vencimentos", "Comissão", P::Grupo, 499, 2, 491, 92, 200, 18},
     {"VencPagar", "Vencimentos", "Pagar", P::Grupo, 4, 98, 986, 504, 170, 18},
-    {"DiasFixos", "VencPagar", "", P::GrupoComCaixa, 486, 18, 492, 250, 100, 4},
+    {"DiasFixos", "VencPagar", "", P::GrupoComCaixa, 486, 14, 492, 250, 100, 22},
     // Instruções
     {"TipoInstrucao", "Instrucoes", "Tipo de Instrução", P::Grupo, 4, 2, 986, 266, 340, 18},
     {"ConvenioPDV", "Instrucoes", "Convênio PDV", P::Grupo, 4, 304, 986, 94, 340, 18},
@@ -108,7 +109,7 @@ const TPaginaDef kPaginas[] = {
     {"Bancario", "Geral", "Bancário", P::AbaInterna, 0, 0, 0, 0, 110},
     {"Cheques", "Geral", "Cheques", P::AbaInterna, 0, 0, 0, 0, 110},
     {"Negociacao", "Geral", "Negociação Desconto Título", P::AbaInterna, 0, 0, 0, 0, 130, 6, 8, 500},
-    {"GeraMovimento", "Negociacao", "", P::GrupoComCaixa, 4, 34, 490, 80, 120, 4},
+    {"GeraMovimento", "Negociacao", "", P::GrupoComCaixa, 4, 32, 490, 80, 120, 22},
     {"Aprovacao", "Geral", "Aprovação Financeira", P::AbaInterna, 0, 0, 0, 0, 130},
     {"Clientes", "Geral", "Clientes", P::Grupo, 4, 288, 490, 226, 130, 18},
     {"Periodo", "Clientes", "Período de Consulta do Histórico", P::Grupo, 8, 44, 474, 174, 0, 18},
@@ -511,6 +512,7 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
         bool EmLinha = false;
     };
     std::map<std::string, TFluxo> fluxos;
+    std::set<std::string> encabecados;  // the groups already headed by their box
     for (const TControleDef& d : kControles) {
         const std::string chave = d.Pagina;
         TWinControl* pagina = paginas.at(chave);
@@ -574,7 +576,13 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
                 controle = c;
                 // As wide as the box and its caption, so it leaves free what stands beside it.
                 const int w = c->Widget()->sizeHint().width();
-                if (f.EmLinha) {
+                if (def.Tipo == TTipoPagina::GrupoComCaixa && !encabecados.count(chave)) {
+                    // The box that heads its group stands in the group's top line.
+                    encabecados.insert(chave);
+                    c->SetBounds(x, 0, w, 16);
+                    static_cast<TGroupBox*>(pagina)->SetHeading(c);
+                    f.Y = y = 2;
+                } else if (f.EmLinha) {
                     if (EndsWith(campo, "_PERMITE_VALOR")) x = kXPermiteValor;
                     else if (EndsWith(campo, "_PERMITE_CONTA")) x = kXPermiteConta;
                     else x = f.XLinha;

@@ -67,16 +67,24 @@ void Paint(QWidget* w, TColor color) {
 class GroupBoxWidget final : public QGroupBox {
 public:
     using QGroupBox::QGroupBox;
+    /// A control that stands in the frame's top line in place of the caption (a check box that
+    /// heads the group); null when none.
+    QPointer<QWidget> Heading;
 
 protected:
     void paintEvent(QPaintEvent*) override {
         QPainter p(this);
         const QString caption = title();
         const QFontMetrics fm(font());
-        const QRect captionRect =
+        QRect captionRect =
             caption.isEmpty() ? QRect() : QRect(QPoint(8, 0), fm.size(Qt::TextShowMnemonic, caption));
+        int top = caption.isEmpty() ? 0 : fm.height() / 2;
+        if (const QWidget* heading = Heading.data(); caption.isEmpty() && heading && heading->isVisibleTo(this)) {
+            captionRect = QRect(heading->pos(), heading->size());
+            top = captionRect.center().y();
+        }
         // An etched frame: a shadow line with a light line inside it.
-        const QRect frame = rect().adjusted(0, caption.isEmpty() ? 0 : fm.height() / 2, -1, -1);
+        const QRect frame = rect().adjusted(0, top, -1, -1);
         p.save();
         if (!captionRect.isNull()) p.setClipRegion(QRegion(rect()).subtracted(QRegion(captionRect)));
         p.setPen(palette().color(QPalette::Mid));
@@ -84,7 +92,7 @@ protected:
         p.setPen(palette().color(QPalette::Light));
         p.drawRect(frame.adjusted(1, 1, 0, 0));
         p.restore();
-        if (!captionRect.isNull())
+        if (!captionRect.isNull() && !caption.isEmpty())
             style()->drawItemText(&p, captionRect, Qt::AlignLeft | Qt::AlignTop | Qt::TextShowMnemonic, palette(),
                                   isEnabled(), caption, QPalette::WindowText);
     }
@@ -284,6 +292,12 @@ TGroupBox::TGroupBox(TComponent* owner, std::string name)
 void TGroupBox::SetCaption(const std::string& caption) {
     TControl::SetCaption(caption);
     static_cast<QGroupBox*>(Widget())->setTitle(Q(caption));
+}
+
+void TGroupBox::SetHeading(TControl* heading) {
+    auto* w = static_cast<GroupBoxWidget*>(Widget());
+    w->Heading = heading ? heading->Widget() : nullptr;
+    w->update();
 }
 
 TBevel::TBevel(TComponent* owner, std::string name) : TControl(owner, std::move(name), new QFrame) {

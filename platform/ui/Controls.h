@@ -179,6 +179,9 @@ public:
     TGroupBox(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TGroupBox"; }
     void SetCaption(const std::string& caption) override;
+    /// A group without a caption headed by one of its controls (a check box at its top left):
+    /// the control stands in the frame's top line, where a caption would (borrowed; null: none).
+    void SetHeading(TControl* heading);
 };
 
 class TBevel : public TControl {
