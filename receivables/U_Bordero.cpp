@@ -252,6 +252,9 @@ void TF_Bordero::Q_BorderoAfterOpen(db::TDataSet& d) {
             {"CUSTO_REGISTRO", "TAXA", "VALOR_BRUTO", "VALOR_JUROS", "VALOR_TARIFA", "RECOMPRA", "OUTRAS_TAXAS",
              "VALOR_LIQUIDO", "TARIFA_TITULO", "TAC", "VALOR_TAXA_BANCO", "VALOR_BRUTO_ZERO", "VALOR_LIQUIDO_ZERO"},
             kMoeda);
+    // The dates typed on the record screen, named as the screen names them when one is refused.
+    for (const auto& [campo, rotulo] : {std::pair{"DATA", "Data"}, std::pair{"DATA_LIBERACAO_MOVIMENTO", "Data Liberação"}})
+        if (db::TField* f = d.FindField(campo)) f->DisplayLabel = rotulo;
 }
 
 void TF_Bordero::Q_BorderoAfterInsert(db::TDataSet& d) {

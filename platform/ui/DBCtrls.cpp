@@ -18,8 +18,11 @@
 #include <QTableView>
 #include <QVBoxLayout>
 
+#include "core/DateTime.h"
+#include "core/SysUtils.h"
 #include "db/Value.h"
 #include "ui/Application.h"
+#include "ui/Dialogs.h"
 
 namespace korva::ui {
 
@@ -127,11 +130,11 @@ void TDBEdit::Refresh() {
     refreshing_ = true;
     db::TField* f = Field();
     // The display format while the edit is left alone, the plain value while the user types.
-    TEdit::SetCaption(f ? (Focused() ? f->EditText() : f->DisplayText()) : std::string());
+    SetCaption(f ? FieldText(*f, Focused()) : std::string());
     auto* e = static_cast<QLineEdit*>(Widget());
     // A text field takes no more characters than it holds; what is already there is shown whole.
     const int limite = f && f->DataType() == db::ftString && f->Size() > 0 ? f->Size() : MaxLength;
-    e->setMaxLength(limite > 0 ? std::max(limite, static_cast<int>(e->text().size())) : 32767);
+    if (e->inputMask().isEmpty()) e->setMaxLength(limite > 0 ? std::max(limite, static_cast<int>(e->text().size())) : 32767);
     const db::TAlignment a = f ? f->EffectiveAlignment() : db::TAlignment::taLeftJustify;
     e->setAlignment((a == db::TAlignment::taRightJustify ? Qt::AlignRight
                      : a == db::TAlignment::taCenter     ? Qt::AlignHCenter
@@ -149,18 +152,30 @@ void TDBEdit::FocusLeft() {
     if (!typing_) Refresh();
 }
 
+std::string TDBEdit::FieldText(const db::TField& field, bool editing) const {
+    return editing ? field.EditText() : field.DisplayText();
+}
+
+void TDBEdit::WriteText(db::TField& field, const std::string& text) {
+    if (field.DataType() == db::ftDateTime || field.DataType() == db::ftDate) {
+        if (Trim(text).empty()) field.Clear();
+        else field.SetAsDateTime(StrToDate(text, db::FormatSettings()));
+    } else {
+        field.SetAsString(text);
+    }
+}
+
 void TDBEdit::UpdateRecord() {
     if (!typing_) return;
     typing_ = false;
     db::TField* f = Field();
     if (!f) return;
     if (!Edit()) return;
-    const std::string text = TEdit::Caption();
-    if (f->DataType() == db::ftDateTime || f->DataType() == db::ftDate) {
-        if (Trim(text).empty()) f->Clear();
-        else f->SetAsDateTime(StrToDate(text, db::FormatSettings()));
-    } else {
-        f->SetAsString(text);
+    try {
+        WriteText(*f, Caption());
+    } catch (...) {
+        typing_ = true;  // refused: the text stays as typed, to be mended
+        throw;
     }
 }
 
@@ -339,7 +354,94 @@ void TDBLookupComboBox::DataChanged(db::TDataEvent event, const db::TField* fiel
     Refresh();
 }
 
+// ---- Masked date input ---------------------------------------------------------------------------
+
+namespace {
+
+// The mask of a date: two digits, two digits, four digits; '_' marks a place not typed yet.
+const char* const kMascaraData = "00/00/0000;_";
+
+// A click in an empty mask starts typing at its first place, wherever it fell.
+class InicioDaMascara final : public QObject {
+public:
+    using QObject::QObject;
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::MouseButtonRelease)
+            if (auto* e = qobject_cast<QLineEdit*>(watched); e && !TemDigito(e->text())) e->setCursorPosition(0);
+        return false;
+    }
+    static bool TemDigito(const QString& t) {
+        return std::any_of(t.begin(), t.end(), [](QChar c) { return c.isDigit(); });
+    }
+};
+
+void Mascara(QLineEdit* e) {
+    e->setInputMask(kMascaraData);
+    e->installEventFilter(new InicioDaMascara(e));
+}
+
+// The mask as it stands ("14/03/20__"), or "" while no digit is in it.
+std::string TextoDaMascara(const QLineEdit* e) {
+    return InicioDaMascara::TemDigito(e->text()) ? e->displayText().toStdString() : std::string();
+}
+
+void MostraNaMascara(TEdit& edit, QLineEdit* e, const std::string& text) {
+    if (TextoDaMascara(e) == text) return;
+    e->setText(QString::fromStdString(text));
+    if (edit.OnChange) edit.OnChange(&edit);
+}
+
+}  // namespace
+
+TDBDateEdit::TDBDateEdit(TComponent* owner, std::string name) : TDBEdit(owner, std::move(name)) {
+    Mascara(static_cast<QLineEdit*>(Widget()));
+}
+
+std::string TDBDateEdit::Caption() const { return TextoDaMascara(static_cast<QLineEdit*>(Widget())); }
+
+void TDBDateEdit::SetCaption(const std::string& text) {
+    MostraNaMascara(*this, static_cast<QLineEdit*>(Widget()), text);
+}
+
+void TDBDateEdit::FocusEntered() {
+    TDBEdit::FocusEntered();
+    // Typing starts at the mask's first place, or over the whole date.
+    auto* e = static_cast<QLineEdit*>(Widget());
+    if (Caption().empty()) e->setCursorPosition(0);
+    else e->selectAll();
+}
+
+std::string TDBDateEdit::FieldText(const db::TField& field, bool) const {
+    return field.IsNull() ? std::string() : DateToStr(DateOf(field.AsDateTime()), db::FormatSettings());
+}
+
+void TDBDateEdit::WriteText(db::TField& field, const std::string& text) {
+    std::string digitos;
+    for (char c : text)
+        if (c >= '0' && c <= '9') digitos += c;
+    if (digitos.empty()) {
+        field.Clear();
+        return;
+    }
+    std::optional<TDateTime> data;
+    if (digitos.size() == 8)
+        data = TryEncodeDate(std::stoi(digitos.substr(4, 4)), std::stoi(digitos.substr(2, 2)), std::stoi(digitos.substr(0, 2)));
+    if (!data) {
+        const std::string campo = field.DisplayLabel.empty() ? field.FieldName() : field.DisplayLabel;
+        MessageDlg("A data \"" + text + "\" do campo \"" + campo +
+                       "\" não é válida. Informe dia, mês e ano (dd/mm/aaaa).",
+                   TMsgDlgType::mtError, mbOK);
+        Abort();
+    }
+    field.SetAsDateTime(*data);
+}
+
 void TcxDBDateEdit::ApplyProperties() {
+    SetReadOnly(properties_.ReadOnly);
+    SetColor(style_.Color);
+}
+
+void TcxDBCalcEdit::ApplyProperties() {
     SetReadOnly(properties_.ReadOnly);
     SetColor(style_.Color);
 }
@@ -352,6 +454,10 @@ void TcxDBMemo::ApplyProperties() {
 void TcxDateEdit::ApplyProperties() {
     SetReadOnly(properties_.ReadOnly);
     SetColor(style_.Color);
+}
+
+TcxDateEdit::TcxDateEdit(TComponent* owner, std::string name) : TEdit(owner, std::move(name)) {
+    Mascara(static_cast<QLineEdit*>(Widget()));
 }
 
 std::optional<TDateTime> TcxDateEdit::Date() const {

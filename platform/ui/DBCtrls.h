@@ -101,6 +101,13 @@ public:
     void FocusEntered() override;
     void FocusLeft() override;
 
+protected:
+    /// The text shown for the field: its edit text while the edit has the focus, else its
+    /// display text.
+    virtual std::string FieldText(const db::TField& field, bool editing) const;
+    /// Writes the typed text into the field; raising keeps the text as typed.
+    virtual void WriteText(db::TField& field, const std::string& text);
+
 private:
     bool typing_ = false;
     bool refreshing_ = false;
@@ -198,18 +205,30 @@ private:
     bool refreshing_ = false;
 };
 
-/// Date edit bound to a field; the text is typed in the short date format.
+/// Masked date input bound to a field: the field's date shows as "dd/mm/yyyy" and, while the
+/// field is empty, the mask "__/__/____"; typed digits fill the mask (its separators are
+/// skipped). Leaving the edit with a partial or impossible date is refused with a message that
+/// names the field (its display label, else its name), and the focus stays in the edit; an edit
+/// left empty clears the field.
 class TDBDateEdit : public TDBEdit {
 public:
-    using TDBEdit::TDBEdit;
+    TDBDateEdit(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TDBDateEdit"; }
+    /// The date as it stands in the mask ("14/03/20__"); "" while no digit is in it.
+    std::string Caption() const override;
+    void SetCaption(const std::string& text) override;
+    void FocusEntered() override;
+
+protected:
+    std::string FieldText(const db::TField& field, bool editing) const override;
+    void WriteText(db::TField& field, const std::string& text) override;
 };
 
 /// Editors of the grid and editor pack: read-only through their properties, colour through
-/// their style.
-class TcxDBDateEdit : public TDBEdit, public IcxEditControl {
+/// their style. The pack's date edit is masked as `TDBDateEdit` is.
+class TcxDBDateEdit : public TDBDateEdit, public IcxEditControl {
 public:
-    using TDBEdit::TDBEdit;
+    using TDBDateEdit::TDBDateEdit;
     std::string ClassName() const override { return "TcxDBDateEdit"; }
     TcxEditProperties& Properties() override { return properties_; }
     TcxEditStyle& Style() override { return style_; }
@@ -220,10 +239,17 @@ private:
     TcxEditStyle style_;
 };
 
-class TcxDBCalcEdit : public TcxDBDateEdit {
+class TcxDBCalcEdit : public TDBEdit, public IcxEditControl {
 public:
-    using TcxDBDateEdit::TcxDBDateEdit;
+    using TDBEdit::TDBEdit;
     std::string ClassName() const override { return "TcxDBCalcEdit"; }
+    TcxEditProperties& Properties() override { return properties_; }
+    TcxEditStyle& Style() override { return style_; }
+    void ApplyProperties() override;
+
+private:
+    TcxEditProperties properties_;
+    TcxEditStyle style_;
 };
 
 class TcxDBMemo : public TDBMemo, public IcxEditControl {
@@ -239,10 +265,10 @@ private:
     TcxEditStyle style_;
 };
 
-/// A date editor not bound to a field.
+/// A date editor not bound to a field, masked as `TDBDateEdit` is.
 class TcxDateEdit : public TEdit, public IcxEditControl {
 public:
-    using TEdit::TEdit;
+    TcxDateEdit(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TcxDateEdit"; }
     TcxEditProperties& Properties() override { return properties_; }
     TcxEditStyle& Style() override { return style_; }

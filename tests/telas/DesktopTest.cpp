@@ -43,6 +43,7 @@
 #include "U_PesquisaGlobal2.h"
 #include "U_PesquisaGlobal5.h"
 #include "U_PesquisaGlobal5Report.h"
+#include "core/DateTime.h"
 #include "db/Database.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
@@ -477,6 +478,121 @@ TEST_F(DesktopTest, BordereauRecordReadOnlyShowing) {
     EXPECT_EQ(F_Bordero->Q_Titulo_Receber->Active() ? F_Bordero->Q_Titulo_Receber->RecordCount() : -1, 3);
     ui::Free(F_Bordero);
     host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO(''); END;");
+}
+
+// ---- masked date input, typed as digits ---------------------------------------------------------------
+
+// Answers every message box that comes up while it lives, keeping their texts: "Não" where it is
+// offered (nothing typed here is stored), else the box's first button.
+class TCaixasRespondidas {
+public:
+    TCaixasRespondidas() {
+        QObject::connect(&timer_, &QTimer::timeout, [this] {
+            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            if (!box || !box->isVisible() || box->buttons().isEmpty()) return;
+            textos_.push_back(box->text().toStdString());
+            QAbstractButton* resposta = box->buttons().front();
+            for (QAbstractButton* b : box->buttons())
+                if (b->text() == QString::fromUtf8("&Não")) resposta = b;
+            QTest::mouseClick(resposta, Qt::LeftButton);
+        });
+        timer_.start(100);
+    }
+    const std::vector<std::string>& Textos() const { return textos_; }
+    void Limpa() { textos_.clear(); }
+
+private:
+    QTimer timer_;
+    std::vector<std::string> textos_;
+};
+
+// Shows the pages a control stands on, outermost first, by clicking their tabs; false when one of
+// them is a hidden tab.
+bool MostraPaginas(ui::TControl* c) {
+    std::vector<ui::TTabSheet*> paginas;
+    for (ui::TWinControl* p = c->Parent(); p; p = p->Parent())
+        if (auto* aba = dynamic_cast<ui::TTabSheet*>(p)) paginas.insert(paginas.begin(), aba);
+    for (ui::TTabSheet* aba : paginas)
+        if (!aba->TabVisible() || !ClicaAba(aba->PageControl(), aba)) return false;
+    return true;
+}
+
+// Types a date as digits into a masked edit: a click into it, Home (the digits then take the
+// mask's places from the first on, over a date already there), the digits, Tab.
+void DigitaData(ui::TControl* edit, const char* digitos) {
+    QWidget* w = edit->Widget();
+    QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 6, w->height() / 2));
+    Espera([&] { return w->hasFocus(); }, 1000);
+    QTest::keyClick(w, Qt::Key_Home);
+    QTest::keyClicks(w, digitos);
+    QTest::keyClick(w, Qt::Key_Tab);
+    QTest::qWait(50);
+}
+
+TEST_F(DesktopTest, DatesTypedAsDigitsIntoEveryMaskedEdit) {
+    // The bordereau record: its date and its release date.
+    ui::Application()->CreateForm(F_Bordero);
+    frame::ExecutaFormulario(F_Bordero, false);
+    Ativa(F_Bordero->Window());
+    ASSERT_TRUE(F_Bordero->Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{100})}));
+    TF_Bordero_Detalhe& d = *F_Bordero->F_Bordero_Detalhe;
+    std::string data, liberacao, mascaraVazia, recusa, depoisDaRecusa;
+    TCaixasRespondidas caixas;  // for the whole test: no box is left unanswered
+    QuandoAbrir([&] {
+        Ativa(d.Window());
+        DigitaData(d.DBDateEdit1, "18032025");
+        data = d.MainTable->FieldByName("DATA").AsString();
+        ClicaAba(d.PageControl1, d.tbsLiberacaoCredito);
+        mascaraVazia = static_cast<QLineEdit*>(d.edtDataLiberacao->Widget())->displayText().toStdString();
+        testfoto::Guarda(DaTela(d.Window()), "liberacao-data-vazia", PastaDasTelas());
+        caixas.Limpa();
+        DigitaData(d.edtDataLiberacao, "1903");  // partial: refused, the focus stays
+        Espera([&] { return !caixas.Textos().empty(); }, 2000);
+        recusa = caixas.Textos().empty() ? "" : caixas.Textos().front();
+        depoisDaRecusa = d.ActiveControl() ? d.ActiveControl()->Name() : "";
+        QTest::keyClick(d.edtDataLiberacao->Widget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(d.edtDataLiberacao->Widget(), "19032025");
+        QTest::keyClick(d.edtDataLiberacao->Widget(), Qt::Key_Tab);
+        QTest::qWait(50);
+        liberacao = d.MainTable->FieldByName("DATA_LIBERACAO_MOVIMENTO").AsString();
+        testfoto::Guarda(DaTela(d.Window()), "liberacao-data-digitada", PastaDasTelas());
+        // Leave without storing: the question is answered No.
+        QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseClick(F_Bordero->B_Altera->Widget(), Qt::LeftButton);
+    EXPECT_EQ(data, "18/03/2025");
+    EXPECT_EQ(mascaraVazia, "__/__/____");
+    EXPECT_EQ(recusa,
+              "A data \"19/03/____\" do campo \"Data Liberação\" não é válida. Informe dia, mês e ano (dd/mm/aaaa).");
+    EXPECT_EQ(depoisDaRecusa, "edtDataLiberacao");
+    EXPECT_EQ(liberacao, "19/03/2025");
+    ui::Free(F_Bordero);
+
+    // The parameter editor: every date edit it shows.
+    ui::Application()->CreateForm(F_ParametroFinanceiro);
+    F_ParametroFinanceiro->Show();
+    Ativa(F_ParametroFinanceiro->Window());
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    std::vector<std::string> digitadas, erradas;
+    QuandoAbrir([&] {
+        TF_ParametroFinanceiroDetalhe& e = *F_ParametroFinanceiroDetalhe;
+        Ativa(e.Window());
+        for (int i = 0; i < e.ComponentCount(); ++i) {
+            auto* edit = dynamic_cast<ui::TDBDateEdit*>(e.Components(i));
+            if (!edit || !MostraPaginas(edit) || !edit->CanFocus() || edit->ReadOnly() || !edit->Field()) continue;
+            EXPECT_EQ(static_cast<QLineEdit*>(edit->Widget())->inputMask().toStdString(), "00/00/0000;_")
+                << edit->Name();
+            DigitaData(edit, "01022025");
+            const std::string valor = edit->Field()->IsNull() ? "" : DateToStr(edit->Field()->AsDateTime(), db::FormatSettings());
+            (valor == "01/02/2025" ? digitadas : erradas).push_back(edit->Name() + "=" + valor);
+        }
+        QTest::mouseClick(e.B_Sair->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseClick(F_ParametroFinanceiro->B_Altera->Widget(), Qt::LeftButton);
+    EXPECT_FALSE(digitadas.empty()) << "no date edit in the parameter editor";
+    EXPECT_TRUE(erradas.empty()) << erradas.front();
+    for (const std::string& s : digitadas) std::printf("typed %s\n", s.c_str());
+    ui::Free(F_ParametroFinanceiro);
 }
 
 }  // namespace

@@ -14,9 +14,11 @@
 
 #include "Fotos.h"
 #include "TestDb.h"
+#include "core/DateTime.h"
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
 #include "ui/Application.h"
+#include "ui/Dialogs.h"
 #include "ui/Forms.h"
 
 using namespace korva;
@@ -71,6 +73,96 @@ TEST_F(DBCtrlsTest, EditFollowsTheRecordAndWritesWhenTheFocusLeaves) {
     q.Cancel();
     EXPECT_EQ(edit->Text(), "São João");
     form->Hide();
+}
+
+// Masked date input: the mask shows while the field is empty, typed digits fill it, a partial or
+// impossible date is refused with a message naming the field and the focus stays; an emptied
+// edit clears the field. Every date edit of the platform behaves alike.
+TEST_F(DBCtrlsTest, DateEditsAreMaskedAndRefuseWhatIsNoDate) {
+    TScriptedMessageService mensagens;
+    SetMessageService(&mensagens);
+    db::TQuery datas;
+    datas.SetDatabaseName("Data_Base");
+    datas.SQL().Add("select sequencial_bordero, data, data_liberacao_movimento from korva_fin.bordero "
+                    "where sequencial_bordero = 100");
+    datas.SetCachedUpdates(true);
+    datas.Open();
+    datas.FieldByName("DATA_LIBERACAO_MOVIMENTO").DisplayLabel = "Data Liberação";
+    auto* fonte = new TDataSource(form, "DS_Datas");
+    fonte->SetDataSet(&datas);
+    auto* outro = new TEdit(form, "Outro");
+    outro->SetParent(form);
+    form->Show();
+    struct TCaso {
+        const char* Nome;
+        const char* Digitado;
+        std::string Campo;   // the field afterwards ("nulo": empty)
+        std::string Mensagem;  // "" when accepted
+    } casos[] = {
+        {"whole date", "14032025", "14/03/2025", ""},
+        {"partial date", "1403", "nulo",
+         "A data \"14/03/____\" do campo \"Data Liberação\" não é válida. Informe dia, mês e ano (dd/mm/aaaa)."},
+        {"impossible date", "31022025", "nulo",
+         "A data \"31/02/2025\" do campo \"Data Liberação\" não é válida. Informe dia, mês e ano (dd/mm/aaaa)."},
+        {"letters are not taken", "ab01012024", "01/01/2024", ""},
+    };
+    for (const char* classe : {"TDBDateEdit", "TcxDBDateEdit"}) {
+        TDBEdit* edit = std::string(classe) == "TDBDateEdit" ? static_cast<TDBEdit*>(new TDBDateEdit(form, "D1"))
+                                                              : new TcxDBDateEdit(form, "D2");
+        edit->SetParent(form);
+        edit->SetDataSource(fonte);
+        edit->SetDataField("DATA_LIBERACAO_MOVIMENTO");
+        auto* e = static_cast<QLineEdit*>(edit->Widget());
+        for (const TCaso& c : casos) {
+            SCOPED_TRACE(std::string(classe) + ": " + c.Nome);
+            if (datas.State() != db::dsBrowse) datas.Cancel();
+            datas.CancelUpdates();
+            mensagens.Clear();
+            EXPECT_EQ(e->displayText().toStdString(), "__/__/____");  // empty: the mask shows
+            EXPECT_EQ(edit->Text(), "");
+            form->FocusControl(edit);
+            QTest::keyClicks(e, c.Digitado);
+            const bool saiu = form->FocusControl(outro);
+            const db::TField& f = datas.FieldByName("DATA_LIBERACAO_MOVIMENTO");
+            EXPECT_EQ(f.IsNull() ? "nulo" : DateToStr(f.AsDateTime(), db::FormatSettings()), c.Campo);
+            if (c.Mensagem.empty()) {
+                EXPECT_TRUE(saiu);
+                EXPECT_TRUE(mensagens.Shown().empty());
+                EXPECT_EQ(e->displayText().toStdString(), c.Campo);
+                // Emptied again, the edit clears the field.
+                form->FocusControl(edit);
+                e->selectAll();
+                QTest::keyClick(e, Qt::Key_Delete);
+                EXPECT_TRUE(form->FocusControl(outro));
+                EXPECT_TRUE(f.IsNull());
+            } else {
+                EXPECT_FALSE(saiu);
+                EXPECT_EQ(form->ActiveControl(), edit);
+                ASSERT_EQ(mensagens.Shown().size(), 1u);
+                EXPECT_EQ(mensagens.Shown()[0].Text, c.Mensagem);
+                EXPECT_EQ(mensagens.Shown()[0].Type, TMsgDlgType::mtError);
+                // The typed text stays to be mended: completed, it is taken.
+                QTest::keyClick(e, Qt::Key_End);
+                e->selectAll();
+                QTest::keyClicks(e, "01042025");
+                EXPECT_TRUE(form->FocusControl(outro));
+                EXPECT_EQ(DateToStr(f.AsDateTime(), db::FormatSettings()), "01/04/2025");
+            }
+        }
+        Free(edit);
+    }
+    // A date with a time shows its date only.
+    auto* data = new TcxDBDateEdit(form, "D3");
+    data->SetParent(form);
+    data->SetDataSource(fonte);
+    data->SetDataField("DATA");
+    EXPECT_EQ(data->Text(), "10/03/2025");
+    // The pack's amount edit is no date edit: no mask.
+    auto* valor = new TcxDBCalcEdit(form, "C1");
+    valor->SetParent(form);
+    EXPECT_TRUE(static_cast<QLineEdit*>(valor->Widget())->inputMask().isEmpty());
+    form->Hide();
+    SetMessageService(nullptr);
 }
 
 TEST_F(DBCtrlsTest, GridShowsTheRowsWithoutMovingTheRecordAndFollowsIt) {
