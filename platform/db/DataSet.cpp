@@ -747,39 +747,23 @@ void TDataSet::ApplyUpdates() {
 
 void TDataSet::CommitUpdates() {
     CheckActive();
-    const TBookmark keep = GetBookmark();
-    std::vector<TRecord> kept;
-    kept.reserve(all_.size());
-    for (TRecord& r : all_) {
-        if (r.Data) {
-            if (r.Data->Status == usDeleted) continue;
-            if (!r.Data->Cur.empty()) {
-                r.Data->Old = std::move(r.Data->Cur);
-                r.Data->Cur.clear();
-            }
-            r.Data->Status = usUnmodified;
-            r.Data->Seq = 0;
-        }
-        kept.push_back(std::move(r));
-    }
-    all_ = std::move(kept);
-    RebuildVisible();
-    cur_ = visible_.empty() ? -1 : 0;
-    for (size_t k = 0; k < visible_.size(); ++k)
-        if (all_[static_cast<size_t>(visible_[k])].Id == keep) cur_ = static_cast<int>(k);
-    eof_ = bof_ = visible_.empty();
-    Notify(deDataSetChange);
+    SettleCache(usDeleted, true);
 }
 
 void TDataSet::CancelUpdates() {
     CheckActive();
     Cancel();
+    SettleCache(usInserted, false);
+}
+
+void TDataSet::SettleCache(TUpdateStatus dropped, bool keepEdits) {
     const TBookmark keep = GetBookmark();
     std::vector<TRecord> kept;
     kept.reserve(all_.size());
     for (TRecord& r : all_) {
         if (r.Data) {
-            if (r.Data->Status == usInserted) continue;
+            if (r.Data->Status == dropped) continue;
+            if (keepEdits && !r.Data->Cur.empty()) r.Data->Old = std::move(r.Data->Cur);
             r.Data->Cur.clear();
             r.Data->Status = usUnmodified;
             r.Data->Seq = 0;

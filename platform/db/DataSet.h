@@ -259,6 +259,10 @@ private:
     void DoClose();
     void Scrolled(int oldRec);
     void RebuildVisible();
+    /// After the cache was committed or cancelled: drops the records of status `dropped`, makes
+    /// the kept ones unmodified (their edited values become the old ones when `keepEdits`, else
+    /// they are forgotten) and shows the rows again on the record that was current.
+    void SettleCache(TUpdateStatus dropped, bool keepEdits);
     TRecord* CurrentRecord();
     const TRecord* CurrentRecord() const;
     TValue RecordValue(const TRecord& rec, int field) const;
