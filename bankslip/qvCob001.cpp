@@ -13,14 +13,7 @@ constexpr std::string_view kBanco = "001";
 // An agreement number of exactly seven characters selects the 17-digit nosso número.
 bool Convenio7(const TqvTitulo& t) { return Caracteres(t.Cedente.CodigoConvenio) == 7; }
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco001::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco001::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco001::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco001::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco001::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco001::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco001>();
 
 }  // namespace
 

@@ -12,14 +12,7 @@ constexpr std::string_view kBanco = "004";
 
 std::string Digito(const TqvTitulo& t) { return TqvBanco004().CalcularDigitoNossoNumero(t); }
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco004::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco004::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco004::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco004::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco004::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco004::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco004>();
 
 }  // namespace
 

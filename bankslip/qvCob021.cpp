@@ -10,14 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "021";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco021::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco021::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco021::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco021::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco021::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco021::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco021>();
 
 }  // namespace
 

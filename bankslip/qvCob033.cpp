@@ -15,14 +15,7 @@ bool Longo(const TqvTitulo& t) { return Caracteres(t.NossoNumero) > 7; }
 
 std::string Digito(const TqvTitulo& t) { return TqvBanco033().CalcularDigitoNossoNumero(t); }
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco033::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco033::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco033::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco033::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco033::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco033::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco033>();
 
 }  // namespace
 

@@ -10,14 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "094";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco094::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco094::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco094::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco094::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco094::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco094::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco094>();
 
 }  // namespace
 

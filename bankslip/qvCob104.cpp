@@ -11,14 +11,7 @@ namespace {
 
 constexpr std::string_view kBanco = "104";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco104::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco104::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco104::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco104::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco104::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco104::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco104>();
 
 }  // namespace
 

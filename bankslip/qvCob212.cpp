@@ -10,14 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "212";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco212::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco212::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco212::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco212::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco212::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco212::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco212>();
 
 }  // namespace
 

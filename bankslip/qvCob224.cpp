@@ -10,14 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "224";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco224::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco224::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco224::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco224::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco224::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco224::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco224>();
 
 }  // namespace
 

@@ -24,14 +24,7 @@ std::string EntradaDigito(const TqvTitulo& t) {
     return Carteira(t, 2) + ParteNossoNumero(t, 11);
 }
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco237::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco237::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco237::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco237::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco237::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco237::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco237>();
 
 }  // namespace
 

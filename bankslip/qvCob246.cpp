@@ -10,14 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "246";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco246::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco246::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco246::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco246::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco246::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco246::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco246>();
 
 }  // namespace
 

@@ -10,14 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "275";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco275::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco275::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco275::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco275::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco275::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco275::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco275>();
 
 }  // namespace
 

@@ -10,14 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "329";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco329::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco329::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco329::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco329::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco329::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco329::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco329>();
 
 }  // namespace
 

@@ -13,14 +13,7 @@ constexpr std::string_view kBanco = "341";
 
 std::string Digito(const TqvTitulo& t) { return TqvBanco341().CalcularDigitoNossoNumero(t); }
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco341::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco341::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco341::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco341::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco341::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco341::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco341>();
 
 }  // namespace
 

@@ -10,14 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "347";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco347::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco347::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco347::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco347::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco347::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco347::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco347>();
 
 }  // namespace
 

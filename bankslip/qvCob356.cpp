@@ -10,14 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "356";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco356::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco356::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco356::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco356::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco356::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco356::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco356>();
 
 }  // namespace
 

@@ -10,15 +10,9 @@ namespace {
 
 constexpr std::string_view kBanco = "399";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco399::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco399::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco399::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco399::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco399::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco399::GerarRemessa>("GerarRemessa"),
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco399>(std::array{
     Publish<&TqvBanco399::DataJuliano>("DataJuliano"),
-};
+});
 
 }  // namespace
 

@@ -10,14 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "409";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco409::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco409::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco409::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco409::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco409::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco409::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco409>();
 
 }  // namespace
 

@@ -12,14 +12,7 @@ constexpr std::string_view kBanco = "422";
 
 std::string Digito(const TqvTitulo& t) { return TqvBanco422().CalcularDigitoNossoNumero(t); }
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco422::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco422::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco422::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco422::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco422::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco422::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco422>();
 
 }  // namespace
 

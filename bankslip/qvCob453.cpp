@@ -12,14 +12,7 @@ constexpr std::string_view kBanco = "453";
 
 std::string Digito(const TqvTitulo& t) { return TqvBanco453().CalcularDigitoNossoNumero(t); }
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco453::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco453::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco453::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco453::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco453::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco453::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco453>();
 
 }  // namespace
 

@@ -10,14 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "457";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco457::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco457::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco457::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco457::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco457::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco457::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco457>();
 
 }  // namespace
 

@@ -12,14 +12,7 @@ constexpr std::string_view kBanco = "479";
 
 std::string Digito(const TqvTitulo& t) { return TqvBanco479().CalcularDigitoNossoNumero(t); }
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco479::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco479::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco479::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco479::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco479::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco479::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco479>();
 
 }  // namespace
 

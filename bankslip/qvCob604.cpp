@@ -10,14 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "604";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco604::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco604::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco604::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco604::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco604::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco604::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco604>();
 
 }  // namespace
 

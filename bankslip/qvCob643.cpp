@@ -10,14 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "643";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco643::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco643::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco643::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco643::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco643::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco643::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco643>();
 
 }  // namespace
 

@@ -11,14 +11,7 @@ namespace {
 
 constexpr std::string_view kBanco = "653";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco653::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco653::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco653::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco653::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco653::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco653::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco653>();
 
 }  // namespace
 

@@ -10,14 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "707";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco707::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco707::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco707::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco707::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco707::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco707::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco707>();
 
 }  // namespace
 

@@ -10,14 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "745";
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco745::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco745::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco745::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco745::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco745::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco745::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco745>();
 
 }  // namespace
 

@@ -23,14 +23,7 @@ std::string ParteCodigoBeneficiario(const TqvTitulo& t) {
 
 std::string Digito(const TqvTitulo& t) { return TqvBanco748().CalcularDigitoNossoNumero(t); }
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco748::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco748::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco748::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco748::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco748::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco748::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco748>();
 
 }  // namespace
 

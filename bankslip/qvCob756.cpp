@@ -12,14 +12,7 @@ constexpr std::string_view kBanco = "756";
 
 std::string Digito(const TqvTitulo& t) { return TqvBanco756().CalcularDigitoNossoNumero(t); }
 
-constexpr TMethodInfo kMetodos[] = {
-    Publish<&TqvBanco756::GetNomeBanco>("GetNomeBanco"),
-    Publish<&TqvBanco756::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
-    Publish<&TqvBanco756::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
-    Publish<&TqvBanco756::FormatarBoleto>("FormatarBoleto"),
-    Publish<&TqvBanco756::LerRetorno>("LerRetorno"),
-    Publish<&TqvBanco756::GerarRemessa>("GerarRemessa"),
-};
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco756>();
 
 }  // namespace
 

@@ -13,12 +13,15 @@
 // the part their tables give (ParteNossoNumero(t, n), ...): a narrower width there takes the
 // rightmost n characters, as the bank's rule says, and never raises.
 
+#include <array>
+#include <cstddef>
 #include <string>
 #include <string_view>
 
 #include "qvCobranca.h"
 #include "qvCobrancaBancos.h"
 #include "qvCobrancaCampos.h"
+#include "rtti/Rtti.h"
 
 namespace korva::bankslip::regras {
 
@@ -73,5 +76,22 @@ std::string AnoHoje2();
 /// Banks 212, 224, 246, 604, 643 and 707 share their digit and free field.
 std::string DigitoAgenciaCarteiraNossoNumero(const TqvTitulo& t);
 std::string CampoLivreAgenciaCarteiraConvenio(const TqvTitulo& t, std::string_view banco);
+
+/// The operations every bank's rule class publishes, by the names the bank dispatch calls them
+/// by, followed by the bank's own `mais`:
+///     constexpr auto kMetodos = MetodosDoBanco<TqvBanco341>();
+template <class TBanco, size_t N = 0>
+constexpr std::array<TMethodInfo, 6 + N> MetodosDoBanco(const std::array<TMethodInfo, N>& mais = {}) {
+    std::array<TMethodInfo, 6 + N> metodos{{
+        Publish<&TBanco::GetNomeBanco>("GetNomeBanco"),
+        Publish<&TBanco::GetCampoLivreCodigoBarra>("GetCampoLivreCodigoBarra"),
+        Publish<&TBanco::CalcularDigitoNossoNumero>("CalcularDigitoNossoNumero"),
+        Publish<&TBanco::FormatarBoleto>("FormatarBoleto"),
+        Publish<&TBanco::LerRetorno>("LerRetorno"),
+        Publish<&TBanco::GerarRemessa>("GerarRemessa"),
+    }};
+    for (size_t i = 0; i < N; ++i) metodos[6 + i] = mais[i];
+    return metodos;
+}
 
 }  // namespace korva::bankslip::regras
