@@ -647,6 +647,7 @@ void TF_ParametroFinanceiroDetalhe::CriaControles() {
                     e = s;
                 } else if (d.Tipo == TTipo::Data) {
                     e = new TDBDateEdit(this, "DBDateEdit_" + nome);
+                    rotulosDasDatas_.emplace_back(campo, texto);
                 } else {
                     e = new TDBEdit(this, "DBEdit_" + nome);
                 }
@@ -1476,6 +1477,8 @@ void TF_ParametroFinanceiroDetalhe::FormShow(TComponent* Sender) {
     SpeedButton1->SetEnabled(novo);
     if (novo && DBEdit1->CanFocus()) FocusControl(DBEdit1);
     if (MainTable && MainTable->Active()) {
+        for (const auto& [campo, rotulo] : rotulosDasDatas_)
+            if (db::TField* f = MainTable->FindField(campo)) f->DisplayLabel = rotulo;
         if (!MainTable->FieldByName("DATA_INICIO_HISTORICO_CLIENTE").IsNull()) Marca(rbDesde, rbAnterior);
         else if (!MainTable->FieldByName("DIA_INICIO_HISTORICO_CLIENTE").IsNull()) Marca(rbAnterior, rbDesde);
         if (!MainTable->FieldByName("DATA_FIM_HISTORICO_CLIENTE").IsNull()) Marca(rbAte, rbApos);

@@ -6,6 +6,8 @@
 #include <map>
 #include <memory>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "C_ParametroFinanceiro.h"
 #include "db/Query.h"
@@ -145,6 +147,9 @@ private:
     std::map<std::string, korva::ui::TSpeedButton*> botoes_;
     std::map<std::string, korva::ui::TControl*> descricoes_;
     std::map<std::string, korva::ui::TLabel*> rotulos_;
+    /// The date columns and the captions they are shown under: a date the edit refuses is named
+    /// by its caption.
+    std::vector<std::pair<std::string, std::string>> rotulosDasDatas_;
 };
 
 /// The editor while the list runs an operation (owned by the list).

@@ -1364,6 +1364,38 @@ TEST_F(EditorTest, WorkflowAutoTextsAreCheckedBeforeEverySave) {
                        "id_parametro = 1"));
 }
 
+// A date the editor refuses is named by the caption it is shown under, never by its column.
+TEST_F(EditorTest, ARefusedDateNamesItsCaption) {
+    const std::pair<const char*, const char*> datas[] = {
+        {"VENCIMENTO_COMISSAO_A_LIBERAR", "Dia Previsto Para Comissões A Liberar"},
+        {"VENCIMENTO_COMISSAO_LIBERADA", "Dia Previsto Para Comissões Liberadas"},
+        {"DATA_INICIO_OCORRENCIA_PAGAR", "Data Inicio Ocorrências"},
+        {"DATA_INCIO_MOVI_LIB_CREDITO", "Data Inicio Processo"},
+        {"DATA_INICIO_HISTORICO_CLIENTE", "Desde"},
+        {"DATA_FIM_HISTORICO_CLIENTE", "Até"},
+    };
+    Altera([&](TF_ParametroFinanceiroDetalhe& d) {
+        for (const auto& [coluna, rotulo] : datas) {
+            SCOPED_TRACE(coluna);
+            messages.Clear();
+            auto* edit = dynamic_cast<TDBDateEdit*>(d.Controle(coluna));
+            ASSERT_NE(edit, nullptr);
+            edit->SetEnabled(true);  // some are enabled only by their switch
+            auto* linha = static_cast<QLineEdit*>(edit->Widget());
+            linha->selectAll();
+            QTest::keyClicks(linha, "31022025");
+            EXPECT_THROW(edit->BeforeExit(), EAbort);
+            ASSERT_EQ(messages.Shown().size(), 1u);
+            EXPECT_EQ(messages.Shown()[0].Text, "A data \"31/02/2025\" do campo \"" + std::string(rotulo) +
+                                                    "\" não é válida. Informe dia, mês e ano (dd/mm/aaaa).");
+            linha->selectAll();
+            QTest::keyClick(linha, Qt::Key_Delete);
+            edit->BeforeExit();
+        }
+        d.MainTable->Cancel();
+    });
+}
+
 TEST_F(EditorTest, ThePasswordIsStoredAsTypedAndShownMasked) {
     Altera([](TF_ParametroFinanceiroDetalhe& d) {
         auto* e = dynamic_cast<TDBEdit*>(d.Controle("SENHA_WEBSERVICE_FLUXO_CAIXA"));
