@@ -8,12 +8,12 @@
 namespace korva::ui {
 
 namespace {
-std::vector<std::string> g_packCalls;
+bool g_packInitialized = false;
 }
 
-void dxInitialize() { g_packCalls.emplace_back("initialize"); }
-void dxFinalize() { g_packCalls.emplace_back("finalize"); }
-const std::vector<std::string>& PackCalls() { return g_packCalls; }
+void dxInitialize() { g_packInitialized = true; }
+void dxFinalize() { g_packInitialized = false; }
+bool dxInitialized() { return g_packInitialized; }
 
 void TcxLocalizer::LoadFromFile(const std::string& fileName) {
     std::ifstream in(fileName, std::ios::binary);

@@ -9,11 +9,13 @@
 
 namespace korva::ui {
 
-/// The pack's initialize and finalize calls. Each is recorded ("initialize", "finalize") in the
-/// library's pack log, in order.
+/// The pack's initialize and finalize calls: the library initializes the pack when it loads and
+/// finalizes it last when the host lets it go (the pack must be finalized before the library is
+/// freed).
 void dxInitialize();
 void dxFinalize();
-const std::vector<std::string>& PackCalls();
+/// The pack is initialized: between its initialize call and its finalize call.
+bool dxInitialized();
 
 /// The pack's localizer: replaces the built-in texts of the grids and editors with those of a
 /// translation file.

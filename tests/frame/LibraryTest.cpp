@@ -90,7 +90,7 @@ TEST_F(LibraryTest, LoadCreatesTheGlobalObjectsOwnedByTheApplication) {
     EXPECT_FALSE(Library().Connected());
     EXPECT_EQ(db::FormatSettings().ShortDateFormat, "dd/mm/yyyy");
     EXPECT_EQ(Language(), 1);
-    EXPECT_EQ(ui::PackCalls().back(), "initialize");
+    EXPECT_TRUE(ui::dxInitialized());
 }
 
 TEST_F(LibraryTest, AttachTakesTheSessionRowsInOrderAndConsumesThem) {
@@ -171,9 +171,11 @@ TEST_F(LibraryTest, OpeningByItselfRunsAfterConnectAndSetsTheDefaultCompany) {
 
 TEST_F(LibraryTest, LibExitFreesInOrderClearingEachReferenceFirst) {
     std::vector<std::string> freed;
+    bool packWhileFreeing = true;
     auto watch = [&](ui::TComponent* c, void* const* reference, const char* name) {
-        c->FreeNotification([&freed, reference, name](ui::TComponent*) {
+        c->FreeNotification([&freed, &packWhileFreeing, reference, name](ui::TComponent*) {
             freed.push_back(std::string(name) + (*reference == nullptr ? " cleared" : " still set"));
+            packWhileFreeing = packWhileFreeing && ui::dxInitialized();
         });
     };
     watch(F_PesquisaGlobal, reinterpret_cast<void* const*>(&F_PesquisaGlobal), "F_PesquisaGlobal");
@@ -188,7 +190,8 @@ TEST_F(LibraryTest, LibExitFreesInOrderClearingEachReferenceFirst) {
     EXPECT_EQ(freed, (std::vector<std::string>{"F_PesquisaGlobal cleared", "F_PesquisaGlobal2 cleared",
                                                "F_PesquisaGlobal5 cleared", "F_Erro cleared",
                                                "DataModule_Library cleared"}));
-    EXPECT_EQ(ui::PackCalls().back(), "finalize");
+    EXPECT_TRUE(packWhileFreeing);   // the pack is finalized last
+    EXPECT_FALSE(ui::dxInitialized());
     EXPECT_FALSE(reportFreed);       // it goes with the application object
     frame::FinalizaBiblioteca();
     EXPECT_TRUE(reportFreed);

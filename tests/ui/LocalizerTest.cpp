@@ -49,13 +49,13 @@ TEST(Localizer, MalformedOrMissingFileRaises) {
     EXPECT_EQ(loc.LanguageCount(), 0);
 }
 
-TEST(Pack, InitializeAndFinalizeAreRecordedInOrder) {
-    const size_t before = PackCalls().size();
-    dxInitialize();
+TEST(Pack, InitializedFromItsInitializeToItsFinalize) {
     dxFinalize();
-    ASSERT_EQ(PackCalls().size(), before + 2);
-    EXPECT_EQ(PackCalls()[before], "initialize");
-    EXPECT_EQ(PackCalls()[before + 1], "finalize");
+    EXPECT_FALSE(dxInitialized());
+    dxInitialize();
+    EXPECT_TRUE(dxInitialized());
+    dxFinalize();
+    EXPECT_FALSE(dxInitialized());
 }
 
 }  // namespace
