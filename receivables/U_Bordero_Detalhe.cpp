@@ -533,7 +533,6 @@ void TF_Bordero_Detalhe::LigaModo(bool banco) {
 }
 
 void TF_Bordero_Detalhe::RadioButton2Click(TComponent*) {
-    Rastro.push_back("RadioButton2Click");
     LigaModo(true);
     if (EmEdicao()) {
         const bool copia = MainTable->FieldByName("CODIGO_BANCO").AsFloat() > 0 && LiberacaoAplicavel();
@@ -546,7 +545,6 @@ void TF_Bordero_Detalhe::RadioButton2Click(TComponent*) {
 }
 
 void TF_Bordero_Detalhe::RadioButton3Click(TComponent*) {
-    Rastro.push_back("RadioButton3Click");
     LigaModo(false);
     if (EmEdicao())
         for (const char* c : kContaMovimento) MainTable->FieldByName(c).Clear();
@@ -569,7 +567,6 @@ void TF_Bordero_Detalhe::MantemTravaDaTela() {
 }
 
 void TF_Bordero_Detalhe::AtualizaControles() {
-    Rastro.push_back("AtualizaControles");
     struct Trava {
         TF_Bordero_Detalhe* f;
         ~Trava() { f->MantemTravaDaTela(); }
@@ -751,7 +748,6 @@ void TF_Bordero_Detalhe::GravaPlanilha() {
 }
 
 void TF_Bordero_Detalhe::Atualiza_Total() {
-    Rastro.push_back("Atualiza_Total");
     if (!MainTable || !MainTable->Active()) return;
     db::TDataSet& b = *MainTable;
     Q_Total->Close();
@@ -903,7 +899,6 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
 }
 
 void TF_Bordero_Detalhe::rgpOpcaoPropertiesChange(TComponent*) {
-    Rastro.push_back("rgpOpcaoPropertiesChange");
     if (MainTable && MainTable->Active() && !MainTable->FieldByName("DATA_LIBERACAO_USUARIO").IsNull()) return;
     const int opcao = rgpOpcao->ItemIndex();
     const std::pair<ui::TLabel*, ui::TEdit*> campos[] = {{lblTitulo, edtTitulo}, {lblRemessa, edtRemessa},
@@ -923,7 +918,6 @@ void TF_Bordero_Detalhe::rgpOpcaoPropertiesChange(TComponent*) {
 // ---- show sequence and page changes ---------------------------------------------------------------------
 
 void TF_Bordero_Detalhe::FormShow(TComponent* Sender) {
-    Rastro.push_back("FormShow");
     FirstTabField = edtEmpresa;
     TF_DetailGrid2::FormShow(Sender);
     ArquivoPlanilha = ArquivoPlanilhaDoUsuario();
@@ -932,7 +926,6 @@ void TF_Bordero_Detalhe::FormShow(TComponent* Sender) {
     titulos.Close();
     titulos.ParamByName("BORDERO").SetValue(MainTable->FieldByName("SEQUENCIAL_BORDERO").Value());
     titulos.Open();
-    Rastro.push_back("Q_Titulo_Receber");
     edtCarteiraFacExit(edtCarteiraFac);
     edtBancoExit(edtBanco);
     DBEdit7Exit(DBEdit7);
@@ -1005,25 +998,21 @@ void TF_Bordero_Detalhe::b_factoringClick(TComponent*) {
 }
 
 void TF_Bordero_Detalhe::edtEmpresaExit(TComponent*) {
-    Rastro.push_back("edtEmpresaExit");
     Label42->SetCaption(
         BuscaValor("KORVA_FIS.Empresa", "Razao_Social", "codigo_empresa", "", ChaveOuZero(MainTable->FieldByName("CODIGO_EMPRESA")))
             .AsString());
     Q_ParametroFinanceiro->Close();
     Q_ParametroFinanceiro->Open();
-    Rastro.push_back("Q_ParametroFinanceiro");
     VisibilidadeLiberacao();
 }
 
 void TF_Bordero_Detalhe::edtCarteiraFacExit(TComponent*) {
-    Rastro.push_back("edtCarteiraFacExit");
     Label6->SetCaption(BuscaValor("KORVA_FIN.Carteira", "Descricao", "Codigo_Carteira", "",
                                   ChaveOuZero(MainTable->FieldByName("CODIGO_CARTEIRA")))
                            .AsString());
 }
 
 void TF_Bordero_Detalhe::edtBancoExit(TComponent*) {
-    Rastro.push_back("edtBancoExit");
     Label8->SetCaption(
         BuscaValor("KORVA_FIN.Banco", "Nome", "Codigo_Banco", "", ChaveOuZero(MainTable->FieldByName("CODIGO_BANCO")))
             .AsString());
@@ -1033,14 +1022,12 @@ void TF_Bordero_Detalhe::edtBancoExit(TComponent*) {
 }
 
 void TF_Bordero_Detalhe::DBEdit7Exit(TComponent*) {
-    Rastro.push_back("DBEdit7Exit");
     Label10->SetCaption(BuscaValor("KORVA_FIN.Factoring", "Razao_Social", "Codigo_Factoring", "",
                                    ChaveOuZero(MainTable->FieldByName("CODIGO_FACTORING")))
                             .AsString());
 }
 
 void TF_Bordero_Detalhe::DBDateEdit1Exit(TComponent*) {
-    Rastro.push_back("DBDateEdit1Exit");
     CarregaProdutoPadrao();
     vMensagem = false;
     Atualiza_Total();
@@ -1250,10 +1237,8 @@ void AbreProduto(db::TQuery& q, db::TDataSet& b, const db::TValue& produto) {
 }  // namespace
 
 void TF_Bordero_Detalhe::CarregaProdutoPadrao() {
-    Rastro.push_back("CarregaProdutoPadrao");
     if (MainTable->FieldByName("ID_PRODUTO_FINANCEIRO").AsFloat() <= 0) {
         AbreProduto(*Q_ProdutoFinanceiro, *MainTable, db::TValue(0.0));
-        Rastro.push_back("Q_ProdutoFinanceiro");
         if (!EmEdicao()) MainTable->Edit();
         const char* const campos[][2] = {{"ID_PRODUTO_FINANCEIRO", "ID_PRODUTO_FINANCEIRO"},
                                          {"TAC", "TAC"},
@@ -1318,7 +1303,6 @@ void TF_Bordero_Detalhe::BtnBuscaProdutoFinanceiroClick(TComponent*) {
 }
 
 void TF_Bordero_Detalhe::NumEditProdutoFinanceiroExit(TComponent*) {
-    Rastro.push_back("NumEditProdutoFinanceiroExit");
     if (MainTable->FieldByName("ID_PRODUTO_FINANCEIRO").AsFloat() <= 0) {
         LimpaProdutoFinanceiro();
         return;
@@ -1326,7 +1310,6 @@ void TF_Bordero_Detalhe::NumEditProdutoFinanceiroExit(TComponent*) {
     vMensagem = true;
     if (!PodePesquisarProduto()) return;
     AbreProduto(*Q_ProdutoFinanceiro, *MainTable, MainTable->FieldByName("ID_PRODUTO_FINANCEIRO").Value());
-    Rastro.push_back("Q_ProdutoFinanceiro");
     if (Q_ProdutoFinanceiro->IsEmpty()) {
         Aviso("Produto Financeiro não encontrado para esse Banco, Conta Corrente e Data Validade. Por favor Verifique!");
         LimpaProdutoFinanceiro();

@@ -186,9 +186,6 @@ public:
     /// The interest workbook's file in the user's private folder (the path only).
     static std::string ArquivoPlanilhaDoUsuario();
 
-    /// The handlers and queries the screen ran, in order (for tests; emptied by them).
-    std::vector<std::string> Rastro;
-
     /// True in bank mode.
     bool ModoBanco() const;
     /// The credit release applies to the bordereau: parameter 1 and a start date not later

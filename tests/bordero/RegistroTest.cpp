@@ -67,6 +67,38 @@ void ContaDoBanco(db::TDataSet& b) {
     b.FieldByName("NOME_CONTA").SetAsString("Agência: 123 Conta movimento");
 }
 
+// The queries the record screen opens, in order, as their after-open events tell: the titles,
+// the totals (every recomputation of them opens `Q_Total`), the company's parameter and the
+// product. With `estado`, each entry also says what the form showed at that moment.
+class Aberturas {
+public:
+    Aberturas(TF_Bordero_Detalhe& d, db::TQuery& titulos, std::function<std::string()> estado = {})
+        : estado_(std::move(estado)) {
+        Observa(*d.Q_Total, "Q_Total");
+        Observa(*d.Q_ParametroFinanceiro, "Q_ParametroFinanceiro");
+        Observa(*d.Q_ProdutoFinanceiro, "Q_ProdutoFinanceiro");
+        Observa(titulos, "Q_Titulo_Receber");
+    }
+    ~Aberturas() {
+        for (auto& [query, original] : originais_) query->AfterOpen = original;
+    }
+    Aberturas(const Aberturas&) = delete;
+    Aberturas& operator=(const Aberturas&) = delete;
+
+    std::vector<std::string> Vistas;
+
+private:
+    void Observa(db::TQuery& q, std::string nome) {
+        originais_.emplace_back(&q, q.AfterOpen);
+        q.AfterOpen = [this, original = q.AfterOpen, nome = std::move(nome)](db::TDataSet& d) {
+            if (original) original(d);
+            Vistas.push_back(estado_ ? nome + " " + estado_() : nome);
+        };
+    }
+    std::function<std::string()> estado_;
+    std::vector<std::pair<db::TQuery*, db::TDataSetNotifyEvent>> originais_;
+};
+
 std::vector<std::string> Ligacoes(TF_Bordero_Detalhe& d) {
     return {d.edtValorBruto->DataField, d.txtValorLiquido->DataField, d.edtValorBrutoFactoring->DataField,
             d.txtValorLiquidoFactoring->DataField, d.edtJuros->DataField, d.edtTarifa->DataField};
@@ -221,11 +253,15 @@ TEST_F(RegistroTest, PesquisasDeCodigoEF3) {
 
 TEST_F(RegistroTest, SequenciaDeAberturaEmOrdem) {
     TF_Bordero& f = Lista();
-    f.F_Bordero_Detalhe->Rastro.clear();
-    std::vector<std::string> rastro;
+    TF_Bordero_Detalhe& detalhe = *f.F_Bordero_Detalhe;
+    // What the header shows when each query opens: portfolio, bank, company, product (its label
+    // shows "<Todos>" until a product is read).
+    Aberturas aberturas(detalhe, *f.Q_Titulo_Receber, [&detalhe] {
+        return "[" + detalhe.Label6->Caption() + "|" + detalhe.Label8->Caption() + "|" + detalhe.Label42->Caption() +
+               "|" + detalhe.LabelProdutoFinanceiro->Caption() + "]";
+    });
     std::string coluna;
     Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet&) {
-        rastro = d.Rastro;
         for (const auto& c : d.grdTitulosDBBandedTableView1->Columns)
             if (c.FieldName == "CODIGO_EMPENHO") coluna = c.Caption;
         EXPECT_EQ(d.ActiveControl(), d.edtEmpresa);
@@ -237,12 +273,16 @@ TEST_F(RegistroTest, SequenciaDeAberturaEmOrdem) {
         EXPECT_EQ(d.rgpOpcao->ItemIndex(), 0);
         EXPECT_EQ(d.PageControl1->ActivePage(), d.tbsNegociacoes);
     });
-    EXPECT_EQ(rastro, (std::vector<std::string>{"RadioButton2Click", "AtualizaControles", "FormShow", "Q_Titulo_Receber",
-                                                "edtCarteiraFacExit", "edtBancoExit", "CarregaProdutoPadrao",
-                                                "Atualiza_Total", "DBEdit7Exit", "edtEmpresaExit",
-                                                "Q_ParametroFinanceiro", "Atualiza_Total", "AtualizaControles",
-                                                "rgpOpcaoPropertiesChange", "NumEditProdutoFinanceiroExit",
-                                                "Q_ProdutoFinanceiro", "Atualiza_Total"}));
+    // The titles first; then the portfolio and the bank named and the totals computed; the
+    // company named and its parameter read, the totals again; last the product read, the totals
+    // computed with its routine, and the product named.
+    EXPECT_EQ(aberturas.Vistas,
+              (std::vector<std::string>{"Q_Titulo_Receber [|||<Todos>]", "Q_Total [Carteira simples|Banco 237||<Todos>]",
+                                        "Q_ParametroFinanceiro [Carteira simples|Banco 237|Korva Demonstração Ltda|<Todos>]",
+                                        "Q_Total [Carteira simples|Banco 237|Korva Demonstração Ltda|<Todos>]",
+                                        "Q_ProdutoFinanceiro [Carteira simples|Banco 237|Korva Demonstração Ltda|<Todos>]",
+                                        "Q_Total [Carteira simples|Banco 237|Korva Demonstração Ltda|<Todos>]"}));
+    EXPECT_EQ(detalhe.LabelProdutoFinanceiro->Caption(), "Desconto 237 CDI");
     EXPECT_EQ(coluna, "Empenho");
     Sql("update korva.config_korva set plano_contas_unificado = 1");
     Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet&) {
@@ -257,16 +297,21 @@ TEST_F(RegistroTest, SaidasDosCamposDeValor) {
         d.RadioButton2->SetChecked(true);
         EXPECT_FALSE(d.edtJustificativa->Enabled());
         b.FieldByName("OUTRAS_TAXAS").SetAsFloat(10);
-        d.Rastro.clear();
-        d.edtOutrasTaxasExit(d.edtOutrasTaxas);
-        EXPECT_TRUE(d.edtJustificativa->Enabled());
-        EXPECT_EQ(d.ActiveControl(), d.edtJustificativa);
-        EXPECT_EQ(d.Rastro.back(), "Atualiza_Total");
+        {
+            Aberturas aberturas(d, *Lista().Q_Titulo_Receber);
+            d.edtOutrasTaxasExit(d.edtOutrasTaxas);
+            EXPECT_TRUE(d.edtJustificativa->Enabled());
+            EXPECT_EQ(d.ActiveControl(), d.edtJustificativa);
+            // The controls follow the company's credit release (its parameter read), then the
+            // totals are computed again.
+            EXPECT_EQ(aberturas.Vistas, (std::vector<std::string>{"Q_ParametroFinanceiro", "Q_Total"}));
+            EXPECT_EQ(Texto(b, "VALOR_LIQUIDO"), "-10");
+        }
         b.FieldByName("VALOR_JUROS").SetAsFloat(3);
         d.edtJuros->SetText("");
-        d.Rastro.clear();
+        Aberturas aberturas(d, *Lista().Q_Titulo_Receber);
         d.edtJurosExit(d.edtJuros);
-        EXPECT_EQ(d.Rastro, std::vector<std::string>{"Atualiza_Total"});
+        EXPECT_EQ(aberturas.Vistas, std::vector<std::string>{"Q_Total"});
         EXPECT_EQ(Texto(b, "VALOR_JUROS"), "0");
     });
 }
@@ -357,13 +402,16 @@ TEST_F(RegistroTest, ContaSemBancoEContaDeLiberacao) {
         b.FieldByName("CODIGO_BANCO_MOVIMENTO").SetAsInteger(341);
         d.edtContaMovimentoEnter(d.edtContaMovimento);
         b.FieldByName("NUMERO_CONTA_MOVIMENTO").SetAsInteger(55555);
-        d.Rastro.clear();
+        d.vMensagem = false;  // a search for the default product would set it
+        Aberturas aberturas(d, *Lista().Q_Titulo_Receber);
         d.edtContaMovimentoExit(d.edtContaMovimento);
         EXPECT_EQ(Texto(b, "CONTA_CORRENTE_MOVIMENTO"), "9105");
         EXPECT_EQ(Texto(b, "NOME_CONTA_MOVIMENTO"), "Agênca:789 Conta desconto Itaú");
         EXPECT_EQ(d.vOldContaMovimento, 55555);
         EXPECT_EQ(Texto(b, "ID_PRODUTO_FINANCEIRO"), "1");
-        EXPECT_TRUE(d.Rastro.empty());  // neither the default product nor the totals
+        // Neither the default product nor the totals.
+        EXPECT_FALSE(d.vMensagem);
+        EXPECT_TRUE(aberturas.Vistas.empty());
     });
 }
 
@@ -403,7 +451,7 @@ TEST_F(RegistroTest, ProdutoPadraoEDigitado) {
         b.FieldByName("DATA").SetAsDateTime(EncodeDate(2025, 3, 18));
         b.FieldByName("ID_PRODUTO_FINANCEIRO").SetAsInteger(1);
         b.FieldByName("TAXA").SetAsFloat(0);
-        d.Rastro.clear();
+        Aberturas aberturas(d, *Lista().Q_Titulo_Receber);
         d.NumEditProdutoFinanceiroExit(d.NumEditProdutoFinanceiro);
         EXPECT_EQ(Texto(b, "TAC"), "10");
         EXPECT_EQ(Texto(b, "OUTRAS_TAXAS_PRODUTO"), "5");
@@ -411,7 +459,8 @@ TEST_F(RegistroTest, ProdutoPadraoEDigitado) {
         EXPECT_EQ(Texto(b, "TAXA"), "5");
         EXPECT_EQ(Texto(b, "PERCENTUAL_CDI"), "120");
         EXPECT_EQ(d.LabelProdutoFinanceiro->Caption(), "Desconto 237 CDI");
-        EXPECT_EQ(d.Rastro.back(), "Atualiza_Total");
+        // The product read, then the totals computed with it.
+        EXPECT_EQ(aberturas.Vistas, (std::vector<std::string>{"Q_ProdutoFinanceiro", "Q_Total"}));
     });
 }
 
