@@ -1,117 +1,13 @@
 #include "ArquivoCustodia.h"
 
 #include <fcntl.h>
-#include <iconv.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
-#include <array>
 #include <cerrno>
-#include <cstdio>
-#include <cstring>
+
+#include "core/GravaArquivo.h"
 
 namespace korva::receivables {
-
-namespace {
-
-// The UTF-8 form of every byte 0x80-0xFF of the code page, as iconv reads it; the bytes it
-// leaves undefined stand for the control characters of the same value.
-struct TTabela1252 {
-    std::array<std::string, 128> Utf8;
-    std::array<char32_t, 128> CodePoint{};
-};
-
-const TTabela1252& Tabela1252() {
-    static const TTabela1252 tabela = [] {
-        TTabela1252 t;
-        iconv_t cd = iconv_open("UTF-8", "WINDOWS-1252");
-        for (int b = 0x80; b <= 0xFF; ++b) {
-            const size_t k = static_cast<size_t>(b - 0x80);
-            char in[1] = {static_cast<char>(b)};
-            char out[8] = {};
-            char* pin = in;
-            char* pout = out;
-            size_t nin = 1, nout = sizeof out;
-            std::string utf8;
-            if (cd != reinterpret_cast<iconv_t>(-1) && iconv(cd, &pin, &nin, &pout, &nout) != static_cast<size_t>(-1))
-                utf8.assign(out, static_cast<size_t>(pout - out));
-            if (cd != reinterpret_cast<iconv_t>(-1)) iconv(cd, nullptr, nullptr, nullptr, nullptr);
-            char32_t c = static_cast<char32_t>(b);
-            size_t i = 0;
-            if (utf8.empty() || !NextUtf8(utf8, i, c)) {
-                utf8.clear();
-                AppendUtf8(utf8, c);
-            }
-            t.Utf8[k] = utf8;
-            t.CodePoint[k] = c;
-        }
-        if (cd != reinterpret_cast<iconv_t>(-1)) iconv_close(cd);
-        return t;
-    }();
-    return tabela;
-}
-
-std::string Motivo(int error) {
-    switch (error) {
-    case ENOENT: return "o arquivo ou a pasta não existe";
-    case EACCES:
-    case EPERM: return "acesso negado";
-    case ENOSPC: return "não há espaço no disco";
-    case EISDIR: return "o caminho é uma pasta";
-    case ENOTDIR: return "uma parte do caminho não é uma pasta";
-    case EROFS: return "o disco é somente leitura";
-    case ENAMETOOLONG: return "o nome é longo demais";
-    default: return "erro " + std::to_string(error) + " (" + std::strerror(error) + ")";
-    }
-}
-
-[[noreturn]] void FalhaGravacao(const std::string& caminho, int error) {
-    throw EArquivoCustodia("Erro de entrada/saída ao gravar o arquivo " + caminho + ": " + Motivo(error), caminho,
-                           error);
-}
-
-}  // namespace
-
-std::string Utf8ParaWindows1252(std::string_view texto) {
-    const TTabela1252& t = Tabela1252();
-    std::string out;
-    out.reserve(texto.size());
-    size_t i = 0;
-    while (i < texto.size()) {
-        const size_t inicio = i;
-        char32_t c = 0;
-        if (!NextUtf8(texto, i, c))
-            throw Exception("Texto com bytes que não formam UTF-8 válido na posição " + std::to_string(inicio + 1));
-        if (c < 0x80) {
-            out += static_cast<char>(c);
-            continue;
-        }
-        bool achou = false;
-        for (size_t k = 0; k < t.CodePoint.size(); ++k) {
-            if (t.CodePoint[k] == c) {
-                out += static_cast<char>(0x80 + k);
-                achou = true;
-                break;
-            }
-        }
-        if (!achou)
-            throw Exception("O caractere \"" + std::string(texto.substr(inicio, i - inicio)) +
-                            "\" não existe na página de código Windows-1252");
-    }
-    return out;
-}
-
-std::string Windows1252ParaUtf8(std::string_view texto) {
-    const TTabela1252& t = Tabela1252();
-    std::string out;
-    out.reserve(texto.size());
-    for (const char ch : texto) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) out += ch;
-        else out += t.Utf8[b - 0x80];
-    }
-    return out;
-}
 
 void GravaArquivoCustodia(const std::string& caminho, const std::vector<std::string>& linhas) {
     std::string conteudo;
@@ -119,38 +15,11 @@ void GravaArquivoCustodia(const std::string& caminho, const std::vector<std::str
         conteudo += l;
         conteudo += "\r\n";
     }
-    std::string modelo = caminho + ".XXXXXX";
-    const int fd = mkstemp(modelo.data());
-    if (fd < 0) FalhaGravacao(caminho, errno);
-    const std::string temporario = modelo;
-    auto desiste = [&](int error) {
-        ::close(fd);
-        ::unlink(temporario.c_str());
-        FalhaGravacao(caminho, error);
-    };
-    // The permissions a newly created file would get (mkstemp makes it private to the user).
-    const mode_t mascara = ::umask(0);
-    ::umask(mascara);
-    if (::fchmod(fd, 0666 & ~mascara) != 0) desiste(errno);
-    size_t feito = 0;
-    while (feito < conteudo.size()) {
-        const ssize_t n = ::write(fd, conteudo.data() + feito, conteudo.size() - feito);
-        if (n < 0) {
-            if (errno == EINTR) continue;
-            desiste(errno);
-        }
-        feito += static_cast<size_t>(n);
-    }
-    if (::fsync(fd) != 0) desiste(errno);
-    if (::close(fd) != 0) {
-        const int error = errno;
-        ::unlink(temporario.c_str());
-        FalhaGravacao(caminho, error);
-    }
-    if (std::rename(temporario.c_str(), caminho.c_str()) != 0) {
-        const int error = errno;
-        ::unlink(temporario.c_str());
-        FalhaGravacao(caminho, error);
+    try {
+        GravaArquivo(caminho, conteudo, TAcessoArquivo::Comum);
+    } catch (const EGravacaoArquivo& e) {
+        throw EArquivoCustodia("Erro de entrada/saída ao gravar o arquivo " + caminho + ": " + e.Motivo(), caminho,
+                               e.ErrorCode());
     }
 }
 
@@ -158,8 +27,8 @@ std::vector<std::string> LeArquivoCustodia(const std::string& caminho) {
     const int fd = ::open(caminho.c_str(), O_RDONLY | O_CLOEXEC);
     if (fd < 0) {
         const int error = errno;
-        throw EArquivoCustodia("Erro de entrada/saída ao abrir o arquivo " + caminho + ": " + Motivo(error), caminho,
-                               error);
+        throw EArquivoCustodia("Erro de entrada/saída ao abrir o arquivo " + caminho + ": " + MotivoErroSistema(error),
+                               caminho, error);
     }
     std::string conteudo;
     char buffer[65536];
@@ -169,8 +38,8 @@ std::vector<std::string> LeArquivoCustodia(const std::string& caminho) {
             if (errno == EINTR) continue;
             const int error = errno;
             ::close(fd);
-            throw EArquivoCustodia("Erro de entrada/saída ao ler o arquivo " + caminho + ": " + Motivo(error),
-                                   caminho, error);
+            throw EArquivoCustodia(
+                "Erro de entrada/saída ao ler o arquivo " + caminho + ": " + MotivoErroSistema(error), caminho, error);
         }
         if (n == 0) break;
         conteudo.append(buffer, static_cast<size_t>(n));

@@ -1,6 +1,6 @@
 #pragma once
 // The text files exchanged with the bank's cheque-custody service: Windows-1252 lines ending with
-// CR LF on disk, UTF-8 inside the system.
+// CR LF on disk (core/Windows1252.h converts them), UTF-8 inside the system.
 
 #include <string>
 #include <string_view>
@@ -25,16 +25,9 @@ private:
     int error_;
 };
 
-/// UTF-8 to Windows-1252. Raises korva::Exception naming the character when the code page has
-/// no such character, or when the text is not valid UTF-8.
-std::string Utf8ParaWindows1252(std::string_view texto);
-/// Windows-1252 to UTF-8. The five bytes the code page leaves undefined become the control
-/// characters of the same value.
-std::string Windows1252ParaUtf8(std::string_view texto);
-
-/// Writes the lines (already in Windows-1252), each followed by CR LF. The text goes to a new
-/// file beside the target and replaces it only once complete and on disk, so a failure leaves
-/// no partial file and an existing target as it was. Raises EArquivoCustodia on failure.
+/// Writes the lines (already in Windows-1252), each followed by CR LF, through the file writer
+/// (core/GravaArquivo.h): a failure leaves no partial file and an existing target as it was, and
+/// a link at the target is refused. Raises EArquivoCustodia on failure.
 void GravaArquivoCustodia(const std::string& caminho, const std::vector<std::string>& linhas);
 
 /// Reads a text file as its lines, bytes as stored (no conversion). CR LF, LF or a lone CR end

@@ -18,6 +18,7 @@
 #include "U_PesquisaGlobal5.h"
 #include "core/Currency.h"
 #include "core/DateTime.h"
+#include "core/GravaArquivo.h"
 #include "core/NumberFormat.h"
 #include "core/PastaPrivada.h"
 #include "core/SysUtils.h"

@@ -8,6 +8,7 @@
 #include "HostForms.h"
 #include "core/DateTime.h"
 #include "core/SysUtils.h"
+#include "core/Windows1252.h"
 #include "db/Query.h"
 #include "ui/Dialogs.h"
 
@@ -74,7 +75,7 @@ public:
     std::string Texto() const {
         std::string linha;
         try {
-            linha = receivables::Utf8ParaWindows1252(texto_);
+            linha = Utf8ParaWindows1252(texto_);
         } catch (const Exception& e) {
             throw ERemessaRecusada("Cheque " + DescricaoCheque(cheques_) + ": " + e.Message() + ".");
         }

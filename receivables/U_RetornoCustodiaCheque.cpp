@@ -9,6 +9,7 @@
 #include "ArquivoCustodia.h"
 #include "HostForms.h"
 #include "RotinasGlobais.h"
+#include "core/Windows1252.h"
 #include "db/Query.h"
 #include "ui/Dialogs.h"
 
@@ -27,7 +28,7 @@ std::string Copia(const std::string& linha, size_t inicio, size_t quantos) {
 
 /// Trimmed columns of a line, as UTF-8.
 std::string Colunas(const std::string& linha, size_t inicio, size_t quantos) {
-    return receivables::Windows1252ParaUtf8(Trim(Copia(linha, inicio, quantos)));
+    return Windows1252ParaUtf8(Trim(Copia(linha, inicio, quantos)));
 }
 
 /// The number rounded to an integer (halves away from zero) with zeros in front up to `digitos`,

@@ -1,13 +1,8 @@
 #include "bankslip/slip/qvBoletoSaida.h"
 
-#include <cerrno>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
-
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 #include <QFile>
 #include <QPageLayout>
@@ -23,16 +18,13 @@
 #include "bankslip/slip/qvBoletoPreenchimento.h"
 #include "bankslip/qvCobrancaBancos.h"
 #include "core/DateTime.h"
+#include "core/GravaArquivo.h"
 #include "core/PastaPrivada.h"
 #include "report/ReportPainter.h"
 
 namespace korva::bankslip {
 
 namespace {
-
-std::string ErroSistema(const std::string& acao, const std::string& caminho, int erro) {
-    return acao + " '" + caminho + "': " + std::strerror(erro);
-}
 
 /// A name part without the characters that a file name cannot hold.
 std::string ParteNomeArquivo(std::string_view texto) {
@@ -44,18 +36,6 @@ std::string ParteNomeArquivo(std::string_view texto) {
         out += c;
     }
     return out;
-}
-
-/// Opens the PDF file for writing: created 0600 or truncated, never through a link.
-int AbrirArquivoPDF(const std::string& arquivo) {
-    const int fd = ::open(arquivo.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW | O_CLOEXEC, 0600);
-    if (fd < 0) throw Exception(ErroSistema("Não foi possível criar o arquivo PDF", arquivo, errno));
-    struct stat st {};
-    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
-        ::close(fd);
-        throw Exception("Não foi possível criar o arquivo PDF '" + arquivo + "': não é um arquivo comum");
-    }
-    return fd;
 }
 
 /// The top of the clearing form in a prepared slip: page index and y in millimetres.
@@ -186,27 +166,31 @@ void ExportarRelatorioPDF(report::TQuickRep& relatorio, const std::string& arqui
     if (origemGeracao != "A") SelecionarImpressoraPDF(relatorio);
     const report::TPageModel& pages = relatorio.Prepare();
     if (pages.Pages.empty()) throw report::EReportError("The report has no page to write");
-    QFile file;
-    if (!file.open(AbrirArquivoPDF(arquivo), QIODevice::WriteOnly, QFileDevice::AutoCloseHandle))
-        throw Exception("Não foi possível gravar o arquivo PDF '" + arquivo + "'");
-    constexpr int kDpi = 1200;
-    const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-    {
-        QPdfWriter writer(&file);
-        writer.setResolution(kDpi);
-        writer.setTitle(QString::fromStdString(pages.Title));
-        writer.setCreator(QStringLiteral("KORVA"));
-        writer.setPageLayout(a4);
-        QPainter painter;
-        if (!painter.begin(&writer)) throw Exception("Não foi possível gravar o arquivo PDF '" + arquivo + "'");
-        for (size_t i = 0; i < pages.Pages.size(); ++i) {
-            if (i > 0) writer.newPage();
-            report::PaintPage(painter, pages.Pages[i], kDpi / 25.4);
+    const auto falha = [&arquivo](const std::string& motivo) {
+        return Exception("Não foi possível gravar o arquivo PDF '" + arquivo + "'" +
+                         (motivo.empty() ? "" : ": " + motivo));
+    };
+    GravaPorSubstituicao(arquivo, [&](const std::string& temporario) {
+        QFile file(QString::fromStdString(temporario));
+        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw falha(file.errorString().toStdString());
+        constexpr int kDpi = 1200;
+        const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
+        {
+            QPdfWriter writer(&file);
+            writer.setResolution(kDpi);
+            writer.setTitle(QString::fromStdString(pages.Title));
+            writer.setCreator(QStringLiteral("KORVA"));
+            writer.setPageLayout(a4);
+            QPainter painter;
+            if (!painter.begin(&writer)) throw falha("");
+            for (size_t i = 0; i < pages.Pages.size(); ++i) {
+                if (i > 0) writer.newPage();
+                report::PaintPage(painter, pages.Pages[i], kDpi / 25.4);
+            }
+            if (!painter.end()) throw falha("");
         }
-        if (!painter.end()) throw Exception("Não foi possível gravar o arquivo PDF '" + arquivo + "'");
-    }
-    if (!file.flush() || file.error() != QFileDevice::NoError)
-        throw Exception("Não foi possível gravar o arquivo PDF '" + arquivo + "': " + file.errorString().toStdString());
+        if (!file.flush() || file.error() != QFileDevice::NoError) throw falha(file.errorString().toStdString());
+    });
 }
 
 }  // namespace korva::bankslip

@@ -39,7 +39,7 @@ void Imprimir(TqvTitulo& titulo);
 /// the report had before the export (never to a PDF printer that the export chose).
 /// `origemGeracao` other than exactly "A" makes the export choose a PDF printer for the report
 /// (`SelecionarImpressoraPDF`). An existing file of that name is replaced; a link in its place
-/// is not followed (the write fails).
+/// is refused and left as it is (the write fails).
 std::string GerarPDF(TqvTitulo& titulo, std::string_view operacao, std::string_view origemGeracao,
                      TStringList& mensagemInstrucao);
 
@@ -68,8 +68,9 @@ std::string PastaArquivosPDF();
 /// (its index in report::SystemPrinterNames()); without one the report keeps its printer.
 void SelecionarImpressoraPDF(report::TQuickRep& relatorio);
 
-/// Prepares `relatorio` and writes its pages, A4 portrait each, to the PDF file `arquivo`
-/// (created with mode 0600, replaced when it exists, never through a link). With
+/// Prepares `relatorio` and writes its pages, A4 portrait each, to the PDF file `arquivo`, mode
+/// 0600, through the file writer (core/GravaArquivo.h: an existing file is replaced only by a
+/// complete one, a link at the name is refused). With
 /// `origemGeracao` other than exactly "A" the report's printer is first switched by
 /// `SelecionarImpressoraPDF`. Raises Exception when the file cannot be written.
 void ExportarRelatorioPDF(report::TQuickRep& relatorio, const std::string& arquivo, std::string_view origemGeracao);

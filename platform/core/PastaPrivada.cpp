@@ -57,26 +57,4 @@ std::string PastaPrivada(std::string_view nome, std::string_view descricao) {
     return pasta;
 }
 
-void GravaPorSubstituicao(const std::string& arquivo, const std::function<void(const std::string& temporario)>& grava) {
-    const std::string::size_type barra = arquivo.rfind('/');
-    const std::string pasta = barra == std::string::npos ? std::string(".") : arquivo.substr(0, barra == 0 ? 1 : barra);
-    std::string modelo = pasta + "/." + arquivo.substr(barra == std::string::npos ? 0 : barra + 1) + ".XXXXXX";
-    // mkstemp creates a new file (O_EXCL, mode 0600): never an existing name, never a link.
-    const int fd = ::mkstemp(modelo.data());
-    if (fd < 0) throw Exception(ErroSistema("Não foi possível criar o arquivo", arquivo, errno));
-    ::close(fd);
-    const std::string temporario = modelo;
-    try {
-        grava(temporario);
-        struct stat st {};
-        if (::lstat(arquivo.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
-            throw Exception("Não foi possível gravar o arquivo '" + arquivo + "': o nome não é de um arquivo comum");
-        if (::rename(temporario.c_str(), arquivo.c_str()) != 0)
-            throw Exception(ErroSistema("Não foi possível gravar o arquivo", arquivo, errno));
-    } catch (...) {
-        ::unlink(temporario.c_str());
-        throw;
-    }
-}
-
 }  // namespace korva

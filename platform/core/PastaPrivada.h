@@ -1,8 +1,7 @@
 #pragma once
 // Folders private to the user, for files the system writes for him alone (slip PDFs, the
-// interest workbook's trace), and writing a file there by replacement.
+// interest workbook's trace); the files themselves are written through core/GravaArquivo.h.
 
-#include <functional>
 #include <string>
 #include <string_view>
 
@@ -18,12 +17,5 @@ std::string CaminhoPastaPrivada(std::string_view nome);
 /// something that is not a directory of this user (a link, a file, another owner's folder),
 /// the messages naming it "a pasta <descricao>". A looser mode is set to 0700.
 std::string PastaPrivada(std::string_view nome, std::string_view descricao);
-
-/// Writes the file `arquivo` by replacement: `grava` writes a new temporary file in the same
-/// folder (created empty with mode 0600, its name passed to `grava`), which then takes the
-/// name `arquivo` by rename, so a reader never sees half a file. When the name holds something
-/// other than a regular file (a link, a folder) it is left as it is and Exception is raised;
-/// the temporary file never stays behind, whatever fails.
-void GravaPorSubstituicao(const std::string& arquivo, const std::function<void(const std::string& temporario)>& grava);
 
 }  // namespace korva

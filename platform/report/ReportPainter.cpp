@@ -10,6 +10,7 @@
 #include <QPrinter>
 #include <QPrinterInfo>
 
+#include "core/GravaArquivo.h"
 #include "report/QuickRep.h"
 #include "report/RowSource.h"
 #include "report/TextLayout_p.h"
@@ -182,18 +183,50 @@ QImage RenderPageImage(const TReportPage& page, double dpi, bool monochrome) {
     return image;
 }
 
+namespace {
+
+// Every file of a report goes through the file writer; its failures are the report's.
+void WriteReportFile(const std::string& fileName, const std::function<void(const std::string& temporary)>& write) {
+    try {
+        GravaPorSubstituicao(fileName, write, TAcessoArquivo::Comum);
+    } catch (const EGravacaoArquivo& e) {
+        throw EReportError("Cannot write the PDF file '" + fileName + "': " + e.Motivo());
+    }
+}
+
+}  // namespace
+
 void WritePdf(const TPageModel& pages, const std::string& fileName) {
     if (pages.Pages.empty()) throw EReportError("The report has no page to write");
     constexpr int kDpi = 1200;
-    QPdfWriter writer(QString::fromStdString(fileName));
-    writer.setResolution(kDpi);
-    writer.setTitle(QString::fromStdString(pages.Title));
-    writer.setCreator(QStringLiteral("KORVA"));
-    writer.setPageLayout(LayoutOf(pages.Pages.front()));
-    QPainter painter;
-    if (!painter.begin(&writer)) throw EReportError("Cannot write the PDF file '" + fileName + "'");
-    PaintPages(painter, writer, pages, kDpi);
-    if (!painter.end()) throw EReportError("Cannot write the PDF file '" + fileName + "'");
+    WriteReportFile(
+        fileName,
+        [&](const std::string& temporary) {
+            QPdfWriter writer(QString::fromStdString(temporary));
+            writer.setResolution(kDpi);
+            writer.setTitle(QString::fromStdString(pages.Title));
+            writer.setCreator(QStringLiteral("KORVA"));
+            writer.setPageLayout(LayoutOf(pages.Pages.front()));
+            QPainter painter;
+            if (!painter.begin(&writer)) throw EReportError("Cannot write the PDF file '" + fileName + "'");
+            PaintPages(painter, writer, pages, kDpi);
+            if (!painter.end()) throw EReportError("Cannot write the PDF file '" + fileName + "'");
+        });
+}
+
+void PrintTo(QPrinter& printer, const std::function<void()>& print) {
+    const std::string fileName = printer.outputFileName().toStdString();
+    if (fileName.empty()) return print();
+    WriteReportFile(fileName, [&](const std::string& temporary) {
+        printer.setOutputFileName(QString::fromStdString(temporary));
+        try {
+            print();
+        } catch (...) {
+            printer.setOutputFileName(QString::fromStdString(fileName));
+            throw;
+        }
+        printer.setOutputFileName(QString::fromStdString(fileName));
+    });
 }
 
 void PrintPages(const TPageModel& pages, const TQRPrinterSettings& settings) {
@@ -219,10 +252,13 @@ void PrintPages(const TPageModel& pages, const TQRPrinterSettings& settings) {
     printer.setDuplex(settings.Duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
     printer.setDocName(QString::fromStdString(pages.Title));
     printer.setPageLayout(LayoutOf(pages.Pages.front()));
-    QPainter painter;
-    if (!painter.begin(&printer)) throw EReportError("Cannot start printing");
-    PaintPages(painter, printer, pages, printer.resolution());
-    painter.end();
+    PrintTo(printer, [&] {
+        QPainter painter;
+        if (!painter.begin(&printer)) throw EReportError("Cannot start printing");
+        PaintPages(painter, printer, pages, printer.resolution());
+        if (!painter.end() && !printer.outputFileName().isEmpty())
+            throw EReportError("Cannot write the PDF file '" + settings.OutputFileName + "'");
+    });
 }
 
 namespace {

@@ -11,6 +11,7 @@
 #include "report/PageModel.h"
 
 class QPainter;
+class QPrinter;
 
 namespace korva::report {
 
@@ -25,14 +26,20 @@ void PaintPage(QPainter& painter, const TReportPage& page, double pxPerMM, doubl
 /// 794 x 1123 pixels.
 QImage RenderPageImage(const TReportPage& page, double dpi = 96.0, bool monochrome = false);
 
-/// Writes every page to a PDF file, each page in its own size. Raises EReportError when the
-/// model has no page or the file cannot be written.
+/// Writes every page to a PDF file, each page in its own size, through the file writer
+/// (core/GravaArquivo.h: the old file is replaced only by a complete one, a link at the name is
+/// refused). Raises EReportError when the model has no page or the file cannot be written.
 void WritePdf(const TPageModel& pages, const std::string& fileName);
 
 /// Prints without a dialog: to `settings.OutputFileName` as PDF when given, else to the named
 /// or default printer. Nothing happens for a model without pages. Raises EReportError when no
 /// printer is available.
 void PrintPages(const TPageModel& pages, const TQRPrinterSettings& settings);
+
+/// Runs `print`, which paints on `printer`. When the printer prints to a file (its output file
+/// name), that file is written through the file writer: `print` paints to a temporary file that
+/// then replaces it (EReportError when it cannot be written).
+void PrintTo(QPrinter& printer, const std::function<void()>& print);
 
 /// The installed printers' names, in the system's order (empty when there is none).
 std::vector<std::string> SystemPrinterNames();

@@ -19,6 +19,7 @@
 #include <QWidget>
 
 #include "report/ReportPainter.h"
+#include "report/RowSource.h"
 
 namespace korva::report {
 
@@ -109,19 +110,23 @@ void PrintWithDialog(QWidget* parent, const TPageModel& pages) {
     printer.setDocName(QString::fromStdString(pages.Title));
     QPrintDialog dialog(&printer, parent);
     if (dialog.exec() != QDialog::Accepted) return;
-    QPainter painter;
-    if (!painter.begin(&printer)) {
-        QMessageBox::critical(parent, QStringLiteral("Imprimir"), QStringLiteral("Não foi possível imprimir."));
-        return;
+    try {
+        PrintTo(printer, [&] {
+            QPainter painter;
+            if (!painter.begin(&printer)) throw EReportError("Não foi possível imprimir.");
+            const double k = printer.resolution() / 25.4;
+            for (size_t i = 0; i < pages.Pages.size(); ++i) {
+                if (i > 0) printer.newPage();
+                const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
+                const QRectF page = printer.pageRect(QPrinter::DevicePixel);
+                PaintPage(painter, pages.Pages[i], k, paper.left() - page.left(), paper.top() - page.top());
+            }
+            if (!painter.end() && !printer.outputFileName().isEmpty())
+                throw EReportError("Não foi possível imprimir.");
+        });
+    } catch (const std::exception& e) {
+        QMessageBox::critical(parent, QStringLiteral("Imprimir"), QString::fromStdString(e.what()));
     }
-    const double k = printer.resolution() / 25.4;
-    for (size_t i = 0; i < pages.Pages.size(); ++i) {
-        if (i > 0) printer.newPage();
-        const QRectF paper = printer.paperRect(QPrinter::DevicePixel);
-        const QRectF page = printer.pageRect(QPrinter::DevicePixel);
-        PaintPage(painter, pages.Pages[i], k, paper.left() - page.left(), paper.top() - page.top());
-    }
-    painter.end();
 }
 
 void SaveAsPdf(QWidget* parent, const TPageModel& pages) {

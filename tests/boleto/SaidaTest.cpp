@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "BoletoTeste.h"
+#include "GravacaoSegura.h"
 #include "bankslip/slip/qvBoleto.h"
 #include "bankslip/slip/qvBoletoSaida.h"
 
@@ -79,6 +80,13 @@ TEST_F(Saida, PdfIsNeverWrittenThroughALink) {
     std::string conteudo;
     std::getline(in, conteudo);
     EXPECT_EQ(conteudo, "intacto");
+}
+
+TEST_F(Saida, PdfGoesThroughTheFileWriter) {
+    auto t = Titulo(SementeDe("237"));
+    const fs::path arquivo = fs::path(PastaArquivosPDF()) / NomeArquivoPDF(*t, Hoje());
+    TStringList m;
+    testes::VerificaGravacaoSegura(arquivo, [&] { EXPECT_EQ(GerarPDF(*t, "", "A", m), arquivo.string()); });
 }
 
 TEST_F(Saida, PdfFolderThatIsALinkOrLooseIsRefusedOrTightened) {

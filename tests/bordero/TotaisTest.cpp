@@ -15,6 +15,7 @@
 #include <unistd.h>
 
 #include "BorderoTeste.h"
+#include "GravacaoSegura.h"
 #include "LeitorXlsx.h"
 #include "core/DateTime.h"
 #include "ui/DBCtrls.h"
@@ -437,6 +438,11 @@ TEST_F(PlanilhaTest, UmLinkNoNomeDoArquivoFicaComoEsta) {
     int nomes = 0;
     for ([[maybe_unused]] const auto& e : std::filesystem::directory_iterator(Pasta())) ++nomes;
     EXPECT_EQ(nomes, 1) << "no temporary file left behind";
+}
+
+TEST_F(PlanilhaTest, PassaPeloGravadorDeArquivos) {
+    // A failure to write is only ignored: the trace is no part of the computation.
+    testes::VerificaGravacaoSegura(Pasta() / "calculos_juros_dd.xls", [&] { Calcula(true); }, false);
 }
 
 TEST_F(PlanilhaTest, PastaQueEUmLinkERecusada) {

@@ -3,7 +3,9 @@
 #include <filesystem>
 
 #include "CnabTeste.h"
+#include "GravacaoSegura.h"
 #include "bankslip/qvCobCodePage.h"
+#include "core/Windows1252.h"
 
 namespace korva::bankslip::teste {
 namespace {
@@ -17,14 +19,43 @@ TEST(CodePage, Utf8EWindows1252NosDoisSentidos) {
     EXPECT_EQ(Windows1252ParaUtf8("A\x81" "B\x9D"), "A\xC2\x81" "B\xC2\x9D");
 }
 
-TEST(CodePage, CaractereForaDaPaginaDeCodigoEhRecusado) {
+TEST(CodePage, CaractereForaDaPaginaDeCodigoEhRecusadoPeloCodigo) {
+    PastaTemporaria pasta;
+    const std::string nome = (pasta / "recusado.txt").string();
     try {
-        Utf8ParaWindows1252("seta → aqui");
+        SalvarArquivoTexto(nome, {"ok", "seta → aqui"});
         FAIL();
     } catch (const Exception& e) {
-        EXPECT_EQ(e.Message(),
-                  "O texto \"seta → aqui\" contém o caractere \"→\", que não existe na página de código Windows-1252");
+        EXPECT_EQ(e.Message(), "O arquivo " + nome +
+                                   " não pôde ser gravado: linha 2: O caractere U+2192 (posição 6 do texto) não existe "
+                                   "na página de código Windows-1252");
     }
+    EXPECT_FALSE(std::filesystem::exists(nome));
+}
+
+// What a bank sends is written back byte for byte: every byte but the line ends, the five that
+// the code page leaves undefined among them, in the lines of a return file.
+TEST(CodePage, ArquivoLidoDoBancoEhGravadoDeVoltaComOsMesmosBytes) {
+    PastaTemporaria pasta;
+    std::string todos;
+    for (int b = 0; b < 256; ++b)
+        if (b != '\r' && b != '\n') todos += static_cast<char>(b);
+    const std::string banco = LerBytes(Fixture("retorno_341.ret")) + todos + "\r\n\x81\x8D\x8F\x90\x9D\r\n";
+    GravarBytes(pasta / "do_banco.ret", banco);
+    const TStringList linhas = CarregarArquivoTexto((pasta / "do_banco.ret").string());
+    EXPECT_EQ(linhas.back(), "\xC2\x81\xC2\x8D\xC2\x8F\xC2\x90\xC2\x9D");
+    SalvarArquivoTexto((pasta / "de_volta.ret").string(), linhas);
+    EXPECT_EQ(LerBytes(pasta / "de_volta.ret"), banco);
+}
+
+TEST(CodePage, ArquivoDeCobrancaPassaPeloGravadorDeArquivos) {
+    PastaTemporaria pasta;
+    const std::filesystem::path alvo = pasta / "cobranca" / "CB010100.REM";
+    testes::VerificaGravacaoSegura(alvo, [&] { SalvarArquivoTexto(alvo.string(), {"01REMESSA", "SEGUNDA ÇÃO"}); });
+    // A text the code page cannot hold fails the write too, before anything replaces the old file.
+    GravarBytes(alvo, "antigo\r\n");
+    EXPECT_THROW(SalvarArquivoTexto(alvo.string(), {"中"}), Exception);
+    EXPECT_EQ(LerBytes(alvo), "antigo\r\n");
 }
 
 TEST(CodePage, ArquivoGravadoTemCrLfEmCadaLinhaEEhLidoDeVolta) {

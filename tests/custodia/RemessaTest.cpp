@@ -8,8 +8,10 @@
 #include "ArquivoCustodia.h"
 #include "CustodiaTestUtil.h"
 #include "HostForms.h"
+#include "GravacaoSegura.h"
 #include "TestDb.h"
 #include "core/DateTime.h"
+#include "core/Windows1252.h"
 #include "db/Query.h"
 #include "ui/Dialogs.h"
 
@@ -180,14 +182,17 @@ TEST_F(RemessaTest, ACharacterOutsideTheCodePageIsRefused) {
     EXPECT_THROW(GeraRemessaCustodia(*form), EAbort);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_NE(messages.Shown()[0].Text.find("Cheque do item 6 da custódia 4"), std::string::npos);
-    EXPECT_NE(messages.Shown()[0].Text.find("\"Ж\" não existe na página de código Windows-1252"), std::string::npos);
+    // Named by its code, at its column of the line.
+    EXPECT_NE(messages.Shown()[0].Text.find(
+                  ": O caractere U+0416 (posição 56 do texto) não existe na página de código Windows-1252."),
+              std::string::npos)
+        << messages.Shown()[0].Text;
     EXPECT_TRUE(dir.Files().empty());
     Sql("update korva_fin.conta_corrente set digito = 'Ç' where sequencial_conta_corrente = 9002");
 }
 
 TEST_F(RemessaTest, AFileThatCannotBeWrittenLeavesNothingBehind) {
-    // A folder that doesn't exist, and a target that is a folder (the rename fails after the
-    // whole text was written to the temporary file).
+    // A folder that doesn't exist, and a target that is a folder (refused as no regular file).
     std::filesystem::create_directory(dir / "REM.TXT");
     for (const std::string& path : std::vector<std::string>{dir / "nao_existe/REM.TXT", dir / "REM.TXT"}) {
         SCOPED_TRACE(path);
@@ -229,9 +234,18 @@ TEST(FormataCampoTest, KindsWidthsAndCut) {
         EXPECT_EQ(FormataCampo(c.text, c.kind, c.width, c.cut), c.expected) << '"' << c.text << "\" " << c.kind;
 }
 
+TEST_F(RemessaTest, TheRemittanceGoesThroughTheFileWriter) {
+    const std::filesystem::path file = std::filesystem::path(dir.Path()) / "REMESSAS" / "REM0001.TXT";
+    korva::testes::VerificaGravacaoSegura(file, [&] {
+        auto form = FormOfBatch(1, file.string());
+        GeraRemessaCustodia(*form);
+    });
+    auto form = FormOfBatch(1, file.string());
+    GeraRemessaCustodia(*form);
+    EXPECT_EQ(ReadBytes(file.string()), ReadBytes(Fixture("remessa_lote1.txt")));
+}
+
 TEST(CodePageTest, Windows1252BothWays) {
-    using receivables::Utf8ParaWindows1252;
-    using receivables::Windows1252ParaUtf8;
     struct Case {
         const char* utf8;
         const char* cp1252;
@@ -243,13 +257,12 @@ TEST(CodePageTest, Windows1252BothWays) {
         {"€", "\x80"},   // the code page's own characters in 0x80-0x9F
         {"Š", "\x8A"},
         {"ÿ", "\xFF"},
+        {"\xC2\x81", "\x81"},  // the five bytes the code page leaves undefined: their control characters
     };
     for (const Case& c : cases) {
         EXPECT_EQ(Utf8ParaWindows1252(c.utf8), c.cp1252) << c.utf8;
         EXPECT_EQ(Windows1252ParaUtf8(c.cp1252), c.utf8) << c.utf8;
     }
-    // The five bytes the code page leaves undefined read as the control characters of their value.
-    EXPECT_EQ(Windows1252ParaUtf8("\x81"), "\xC2\x81");
     EXPECT_THROW(Utf8ParaWindows1252("Ж"), Exception);
     EXPECT_THROW(Utf8ParaWindows1252("\xC3"), Exception);  // cut UTF-8 sequence
 }

@@ -18,6 +18,7 @@
 #include "report/ReportPainter.h"
 #include "report/ReportPreview.h"
 #include "Fotos.h"
+#include "GravacaoSegura.h"
 #include "ReportTestUtil.h"
 
 namespace korva::report {
@@ -144,6 +145,19 @@ TEST_F(TListingOutput, PrintsWithoutDialogToTheReportsPrinterFile) {
     EXPECT_NE(text.find("Página: 3"), std::string::npos);
 }
 
+TEST_F(TListingOutput, ListingFilesGoThroughTheFileWriter) {
+    const auto pdf = OutputDir() / "gravador" / "listagem.pdf";
+    {
+        SCOPED_TRACE("exported");
+        testes::VerificaGravacaoSegura(pdf, [&] { Listing.Report.ExportToPdf(pdf.string()); });
+    }
+    {
+        SCOPED_TRACE("printed to a file");
+        Listing.Report.PrinterSettings.OutputFileName = pdf.string();
+        testes::VerificaGravacaoSegura(pdf, [&] { Listing.Report.Print(); });
+    }
+}
+
 /// Rightmost dark column of a rectangle given in millimetres, in pixels from its left edge (-1 when blank).
 int RightmostInk(const QImage& image, const TRectMM& r, double dpi) {
     const double k = dpi / 25.4;
@@ -267,10 +281,10 @@ TEST(ReportOutput, PrintGoesThroughTheHook) {
 }
 
 TEST(ReportOutput, PrinterListCanBeReplaced) {
-    auto previous = SetSystemPrinterNamesSource([] { return std::vector<std::string>{"Laser", "Microsoft Print to PDF"}; });
-    EXPECT_EQ(SystemPrinterNames(), (std::vector<std::string>{"Laser", "Microsoft Print to PDF"}));
+    auto previous = SetSystemPrinterNamesSource([] { return std::vector<std::string>{"Laser", "Gerador de PDF"}; });
+    EXPECT_EQ(SystemPrinterNames(), (std::vector<std::string>{"Laser", "Gerador de PDF"}));
     SetSystemPrinterNamesSource(std::move(previous));
-    EXPECT_NE(SystemPrinterNames(), (std::vector<std::string>{"Laser", "Microsoft Print to PDF"}));
+    EXPECT_NE(SystemPrinterNames(), (std::vector<std::string>{"Laser", "Gerador de PDF"}));
 }
 
 TEST(ReportOutput, PrintingWithoutAnyPrinterRaises) {
