@@ -4,6 +4,7 @@
 
 #include <QDialog>
 
+#include "BarraFerramentas.h"
 #include "DataModule_Library.h"
 #include "Direitos.h"
 #include "PesquisaComum.h"
@@ -64,20 +65,20 @@ TF_DetailGrid5::TF_DetailGrid5(TComponent* owner, std::string name) : TForm(owne
     Exclui1 = PopupMenu2->Add("Exclui1", "&Exclui", "Ctrl+Del");
     SetPopupMenu(PopupMenu1);
 
-    ToolBar1 = pesquisa::CriaBarraFerramentas(this, "ToolBar1");
+    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1");
     Panel_ToolBar = Find<ui::TPanel>("Panel_ToolBar");
     Panel_TopToolBar = Find<ui::TPanel>("Panel_TopToolBar");
     Bevel_Panel = Find<ui::TBevel>("Bevel_Panel");
     ToolBar1->ButtonWidth = 67;
-    B_Novo = pesquisa::CriaBotaoBarra(this, ToolBar1, "B_Novo", "&Novo");
+    B_Novo = barra::CriaBotaoBarra(this, ToolBar1, "B_Novo", "&Novo");
     B_Novo->SetHint("Gravar e inserir um registro");
-    pesquisa::CriaDivisorBarra(this, ToolBar1, "Template_Separator1");
+    barra::CriaDivisorBarra(this, ToolBar1, "Template_Separator1");
     Template_Separator1 = Find<ui::TToolButton>("Template_Separator1");
-    B_Grava = pesquisa::CriaBotaoBarra(this, ToolBar1, "B_Grava", "&Grava");
+    B_Grava = barra::CriaBotaoBarra(this, ToolBar1, "B_Grava", "&Grava");
     B_Grava->SetHint("Gravar e fechar a tela");
-    pesquisa::CriaDivisorBarra(this, ToolBar1, "Template_Separator2");
+    barra::CriaDivisorBarra(this, ToolBar1, "Template_Separator2");
     Template_Separator2 = Find<ui::TToolButton>("Template_Separator2");
-    B_Sair = pesquisa::CriaBotaoBarra(this, ToolBar1, "B_Sair", "&Sair");
+    B_Sair = barra::CriaBotaoBarra(this, ToolBar1, "B_Sair", "&Sair");
     B_Sair->SetHint("Fechar a janela");
     edicao::RealinhaAoRedimensionar(*this);
 

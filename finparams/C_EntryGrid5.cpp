@@ -1,5 +1,6 @@
 #include "C_EntryGrid5.h"
 
+#include "BarraFerramentas.h"
 #include "C_FiltroGlobal2.h"
 #include "C_Listagem5.h"
 #include "DataModule_Library.h"
@@ -108,7 +109,7 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner, std::string name) : TForm(owner,
     Template_Panel1->SetBounds(0, 0, 560, 37);
     Template_Panel1->SetAlign(TAlign::alTop);
     Template_Panel1->BevelOuter = false;
-    ToolBar1 = pesquisa::CriaBarraFerramentas(this, "ToolBar1");
+    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1");
     Panel_ToolBar = Find<TPanel>("Panel_ToolBar");
     Panel_ToolBar->SetParent(Template_Panel1);
     Panel_ToolBar->SetAlign(TAlign::alClient);
@@ -116,12 +117,12 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner, std::string name) : TForm(owner,
     Bevel_Panel = Find<TBevel>("Bevel_Panel");
     ToolBar1->ButtonWidth = 67;
     auto botao = [this](const char* nome, const char* caption, const char* hint) {
-        TSpeedButton* b = pesquisa::CriaBotaoBarra(this, ToolBar1, nome, caption);
+        TSpeedButton* b = barra::CriaBotaoBarra(this, ToolBar1, nome, caption);
         b->SetHint(hint);
         return b;
     };
     auto divisor = [this](const char* nome) {
-        pesquisa::CriaDivisorBarra(this, ToolBar1, nome);
+        barra::CriaDivisorBarra(this, ToolBar1, nome);
         return Find<TToolButton>(nome);
     };
     B_Novo = botao("B_Novo", "&Novo", "Cria um novo registro");

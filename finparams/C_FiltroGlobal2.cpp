@@ -7,6 +7,7 @@
 #include <QDialog>
 #include <QWidget>
 
+#include "BarraFerramentas.h"
 #include "PesquisaComum.h"
 #include "RotinasGlobais.h"
 #include "core/DateTime.h"
@@ -149,12 +150,12 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner, "F_FiltroGl
     QryTeste.Name = "QryTeste";
     QryTeste.SetDatabaseName("Data_Base");
 
-    ToolBar1 = pesquisa::CriaBarraFerramentas(this, "ToolBar1");
+    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1");
     Panel_ToolBar = Find<TPanel>("Panel_ToolBar");
     Panel_TopToolBar = Find<TPanel>("Panel_TopToolBar");
     Bevel_Panel = Find<TBevel>("Bevel_Panel");
-    B_OK = pesquisa::CriaBotaoBarra(this, ToolBar1, "B_OK", "&OK");
-    B_Cancela = pesquisa::CriaBotaoBarra(this, ToolBar1, "B_Cancela", "&Cancela");
+    B_OK = barra::CriaBotaoBarra(this, ToolBar1, "B_OK", "&OK");
+    B_Cancela = barra::CriaBotaoBarra(this, ToolBar1, "B_Cancela", "&Cancela");
 
     Panel1 = new TPanel(this, "Panel1");
     Panel1->SetParent(this);

@@ -1,5 +1,6 @@
 #include "C_EntryGrid2.h"
 
+#include "BarraFerramentas.h"
 #include "C_Listagem.h"
 #include "C_Listagem5.h"
 #include "Direitos.h"
@@ -42,26 +43,26 @@ TF_EntryGrid2::TF_EntryGrid2(TComponent* owner, std::string name) : TForm(owner,
     Permisses1 = PopupMenu1->Add("Permisses1", "Permissões");
     SetPopupMenu(PopupMenu1);
 
-    ToolBar1 = pesquisa::CriaBarraFerramentas(this, "ToolBar1");
+    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1");
     Panel_ToolBar = Find<TPanel>("Panel_ToolBar");
     Panel_TopToolBar = Find<TPanel>("Panel_TopToolBar");
     Bevel_Panel = Find<TBevel>("Bevel_Panel");
     ToolBar1->ButtonWidth = 67;
     ToolBar1->ButtonHeight = 26;
     auto botao = [this](const char* nome, const char* caption, const char* hint) {
-        TSpeedButton* b = pesquisa::CriaBotaoBarra(this, ToolBar1, nome, caption);
+        TSpeedButton* b = barra::CriaBotaoBarra(this, ToolBar1, nome, caption);
         b->SetHint(hint);
         return b;
     };
     B_Novo = botao("B_Novo", "&Novo", "Cria um novo registro");
     B_Altera = botao("B_Altera", "&Altera", "Altera o registro corrente");
     B_Exclui = botao("B_Exclui", "&Exclui", "Exclui o registro corrente");
-    pesquisa::CriaDivisorBarra(this, ToolBar1, "ToolButton5");
+    barra::CriaDivisorBarra(this, ToolBar1, "ToolButton5");
     ToolButton5 = Find<TToolButton>("ToolButton5");
     B_Filtro = botao("B_Filtro", "&Filtro", "Filtra os dados");
     B_Print = botao("B_Print", "&Imprime", "Imprime relatório de conferência");
     B_Print->SetEnabled(false);  // a descendant enables it
-    pesquisa::CriaDivisorBarra(this, ToolBar1, "ToolButton6");
+    barra::CriaDivisorBarra(this, ToolBar1, "ToolButton6");
     ToolButton6 = Find<TToolButton>("ToolButton6");
     B_Sair = botao("B_Sair", "&Sair", "Fechar a tela");
 

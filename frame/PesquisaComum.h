@@ -1,7 +1,7 @@
 #pragma once
 // What the search dialogs share: the search style, the statement pieces they write around the
 // caller's query (quoted names and values, the comparison, the condition and order lines), the
-// steps of their searches and title orderings, and the white tool-bar strip of their windows.
+// steps of their searches and title orderings.
 
 #include <functional>
 #include <optional>
@@ -130,15 +130,6 @@ void LocalizaEFocaGrade(korva::ui::TForm* form, korva::ui::TControl* localiza, k
 /// A title click of the field searches: the ORDER BY line replaced by the clicked column (always
 /// ascending), the query opened again under the hourglass.
 void OrdenaPorTitulo(korva::db::TQuery& query, const std::string& coluna);
-
-/// The white tool-bar strip at the top of a form (Panel_ToolBar, Panel_TopToolBar, the tool
-/// bar named `nomeBarra`, Bevel_Panel). Returns the tool bar, owned by the form.
-korva::ui::TToolBar* CriaBarraFerramentas(korva::ui::TForm* form, const std::string& nomeBarra);
-/// A flat button of the tool bar, placed after the ones already there.
-korva::ui::TSpeedButton* CriaBotaoBarra(korva::ui::TForm* form, korva::ui::TToolBar* barra, const std::string& nome,
-                                        const std::string& caption);
-/// A divider of the tool bar.
-void CriaDivisorBarra(korva::ui::TForm* form, korva::ui::TToolBar* barra, const std::string& nome);
 
 /// Makes a control's pop-up menu work on it: its shortcuts act while the control has the focus,
 /// and a right click there shows it.

@@ -1,5 +1,6 @@
 #include "U_FiltroGlobal.h"
 
+#include "BarraFerramentas.h"
 #include "PesquisaComum.h"
 #include "core/SysUtils.h"
 #include "db/DataSet.h"
@@ -44,12 +45,12 @@ std::string SemDesc(const std::string& s) { return EndsWithDesc(s) ? s.substr(0,
 TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner, "F_FiltroGlobal") {
     SetCaption("Filtro");
     SetClientSize(477, 348);
-    ToolBar1 = pesquisa::CriaBarraFerramentas(this, "ToolBar1");
+    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1");
     Panel_ToolBar = Find<TPanel>("Panel_ToolBar");
     Panel_TopToolBar = Find<TPanel>("Panel_TopToolBar");
     Bevel_Panel = Find<TBevel>("Bevel_Panel");
-    B_OK = pesquisa::CriaBotaoBarra(this, ToolBar1, "B_OK", "&OK");
-    B_Cancela = pesquisa::CriaBotaoBarra(this, ToolBar1, "B_Cancela", "&Cancela");
+    B_OK = barra::CriaBotaoBarra(this, ToolBar1, "B_OK", "&OK");
+    B_Cancela = barra::CriaBotaoBarra(this, ToolBar1, "B_Cancela", "&Cancela");
 
     PageControl1 = new TPageControl(this, "PageControl1");
     PageControl1->SetParent(this);

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "BarraFerramentas.h"
 #include "PesquisaComum.h"
 #include "core/SysUtils.h"
 #include "db/Query.h"
@@ -18,11 +19,11 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(ui::TComponent* owner)
     SetCaption("Pesquisa ");
     SetClientSize(426, 336);
 
-    ui::TToolBar* bar = pesquisa::CriaBarraFerramentas(this, "ToolBar1");
-    B_OK = pesquisa::CriaBotaoBarra(this, bar, "B_OK", "&OK");
-    B_Cancela = pesquisa::CriaBotaoBarra(this, bar, "B_Cancela", "&Cancela");
-    pesquisa::CriaDivisorBarra(this, bar, "ToolButton1");
-    B_Tabela = pesquisa::CriaBotaoBarra(this, bar, "B_Tabela", "&Tabela");
+    ui::TToolBar* bar = barra::CriaBarraFerramentas(this, "ToolBar1");
+    B_OK = barra::CriaBotaoBarra(this, bar, "B_OK", "&OK");
+    B_Cancela = barra::CriaBotaoBarra(this, bar, "B_Cancela", "&Cancela");
+    barra::CriaDivisorBarra(this, bar, "ToolButton1");
+    B_Tabela = barra::CriaBotaoBarra(this, bar, "B_Tabela", "&Tabela");
     B_Tabela->SetVisible(false);
 
     Panel1 = new ui::TPanel(this, "Panel1");

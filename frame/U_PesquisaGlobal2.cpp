@@ -4,6 +4,7 @@
 
 #include <QLineEdit>
 
+#include "BarraFerramentas.h"
 #include "core/SysUtils.h"
 #include "db/Query.h"
 #include "ui/Application.h"
@@ -20,11 +21,11 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(ui::TComponent* owner)
     SetClientSize(705, 440);
     KeyPreview = true;
 
-    ui::TToolBar* bar = pesquisa::CriaBarraFerramentas(this, "ToolBar2");
-    B_OK = pesquisa::CriaBotaoBarra(this, bar, "B_OK", "&OK");
-    B_Cancela = pesquisa::CriaBotaoBarra(this, bar, "B_Cancela", "&Cancela");
-    pesquisa::CriaDivisorBarra(this, bar, "ToolButton1");
-    B_Tabela = pesquisa::CriaBotaoBarra(this, bar, "B_Tabela", "&Tabela");
+    ui::TToolBar* bar = barra::CriaBarraFerramentas(this, "ToolBar2");
+    B_OK = barra::CriaBotaoBarra(this, bar, "B_OK", "&OK");
+    B_Cancela = barra::CriaBotaoBarra(this, bar, "B_Cancela", "&Cancela");
+    barra::CriaDivisorBarra(this, bar, "ToolButton1");
+    B_Tabela = barra::CriaBotaoBarra(this, bar, "B_Tabela", "&Tabela");
     B_Tabela->SetVisible(false);
 
     Panel1 = new ui::TPanel(this, "Panel1");

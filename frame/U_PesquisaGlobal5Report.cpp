@@ -5,6 +5,7 @@
 #include <QLineEdit>
 #include <QTableView>
 
+#include "BarraFerramentas.h"
 #include "core/SysUtils.h"
 #include "db/Query.h"
 #include "db/Strings.h"
@@ -33,14 +34,14 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::TComponent* owner)
     SetCaption("Pesquisa ");
     SetClientSize(526, 380);
 
-    ui::TToolBar* bar = pesquisa::CriaBarraFerramentas(this, "ToolBar2");
-    B_OK = pesquisa::CriaBotaoBarra(this, bar, "B_OK", "&OK");
-    B_Cancela = pesquisa::CriaBotaoBarra(this, bar, "B_Cancela", "&Cancela");
-    pesquisa::CriaDivisorBarra(this, bar, "ToolButton1");
-    B_Localiza = pesquisa::CriaBotaoBarra(this, bar, "B_Localiza", "&Localizar");
+    ui::TToolBar* bar = barra::CriaBarraFerramentas(this, "ToolBar2");
+    B_OK = barra::CriaBotaoBarra(this, bar, "B_OK", "&OK");
+    B_Cancela = barra::CriaBotaoBarra(this, bar, "B_Cancela", "&Cancela");
+    barra::CriaDivisorBarra(this, bar, "ToolButton1");
+    B_Localiza = barra::CriaBotaoBarra(this, bar, "B_Localiza", "&Localizar");
     B_Localiza->SetHint("Localiza um registro");
     B_Localiza->SetEnabled(false);
-    B_Tabela = pesquisa::CriaBotaoBarra(this, bar, "B_Tabela", "&Tabela");
+    B_Tabela = barra::CriaBotaoBarra(this, bar, "B_Tabela", "&Tabela");
     B_Tabela->SetVisible(false);
 
     Panel1 = new ui::TPanel(this, "Panel1");

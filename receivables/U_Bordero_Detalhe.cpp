@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QWidget>
 
+#include "BarraFerramentas.h"
 #include "BorderoSql.h"
 #include "PesquisaComum.h"
 #include "RotinasGlobais.h"
@@ -357,7 +358,7 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     static_cast<QLineEdit*>(txtTaxasMovimento->Widget())->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
     valor(movimento, "edtValorLiquidoMovimento", "VALOR_LIQUIDO", "Valor Líquido", 8, 96);
 
-    B_Liberacao = pesquisa::CriaBotaoBarra(this, ToolBar1, "B_Liberacao", "&Liberação Crédito");
+    B_Liberacao = barra::CriaBotaoBarra(this, ToolBar1, "B_Liberacao", "&Liberação Crédito");
     B_Liberacao->Widget()->setStyleSheet("color: navy; font-weight: bold;");
     B_Liberacao->KeepWidth = true;
     B_Liberacao->SetBounds(3 * ToolBar1->ButtonWidth, 2, 120, ToolBar1->ButtonHeight);
