@@ -5,7 +5,7 @@
 
 #include "ArquivoCustodia.h"
 #include "Espacos.h"
-#include "HostForms.h"
+#include "TF_RemessaCustodiaCheque.h"
 #include "core/DateTime.h"
 #include "core/SysUtils.h"
 #include "core/Windows1252.h"

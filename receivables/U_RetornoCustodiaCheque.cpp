@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "ArquivoCustodia.h"
-#include "HostForms.h"
+#include "TF_RetornoCustodiaChequeDetalhe.h"
 #include "RotinasGlobais.h"
 #include "core/Windows1252.h"
 #include "db/Query.h"

@@ -1,4 +1,5 @@
-#include "HostForms.h"
+#include "TF_RemessaCustodiaCheque.h"
+#include "TF_RetornoCustodiaCheque.h"
 
 #include "db/Query.h"
 #include "db/UpdateSQL.h"

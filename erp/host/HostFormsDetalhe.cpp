@@ -1,5 +1,5 @@
 // The host's record form of one custody return, on the record base form.
-#include "HostForms.h"
+#include "TF_RetornoCustodiaChequeDetalhe.h"
 
 #include "db/Query.h"
 #include "db/UpdateSQL.h"

@@ -15,7 +15,9 @@
 #include <QGuiApplication>
 #include <QString>
 
-#include "HostForms.h"
+#include "TF_RemessaCustodiaCheque.h"
+#include "TF_RetornoCustodiaCheque.h"
+#include "TF_RetornoCustodiaChequeDetalhe.h"
 #include "HostSession.h"
 #include "PluginLibrary.h"
 #include "RetornoBanco.h"

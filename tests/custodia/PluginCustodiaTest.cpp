@@ -6,7 +6,9 @@
 #include <string>
 
 #include "CustodiaTestUtil.h"
-#include "HostForms.h"
+#include "TF_RemessaCustodiaCheque.h"
+#include "TF_RetornoCustodiaCheque.h"
+#include "TF_RetornoCustodiaChequeDetalhe.h"
 #include "HostSession.h"
 #include "PluginLibrary.h"
 #include "Processo.h"

@@ -7,8 +7,8 @@
 
 #include "ArquivoCustodia.h"
 #include "CustodiaTestUtil.h"
-#include "HostForms.h"
 #include "GravacaoSegura.h"
+#include "TF_RemessaCustodiaCheque.h"
 #include "TestDb.h"
 #include "core/DateTime.h"
 #include "core/Windows1252.h"

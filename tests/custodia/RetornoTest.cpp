@@ -5,7 +5,8 @@
 
 #include "ArquivoCustodia.h"
 #include "CustodiaTestUtil.h"
-#include "HostForms.h"
+#include "TF_RetornoCustodiaCheque.h"
+#include "TF_RetornoCustodiaChequeDetalhe.h"
 #include "TestDb.h"
 #include "db/Database.h"
 #include "db/Query.h"
