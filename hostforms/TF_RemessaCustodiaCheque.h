@@ -13,15 +13,10 @@
 #include <string>
 
 #include "TSaveDialog.h"
+#include "db/Query.h"
+#include "db/UpdateSQL.h"
+#include "ui/DBCtrls.h"
 #include "ui/Forms.h"
-
-namespace korva::db {
-class TQuery;
-class TUpdateSQL;
-}  // namespace korva::db
-namespace korva::ui {
-class TDataSource;
-}
 
 /// The remittance screen of the custody batches (form resource `F_RemessaCustodiaCheque`).
 class TF_RemessaCustodiaCheque : public korva::ui::TForm {

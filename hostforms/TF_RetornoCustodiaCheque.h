@@ -11,15 +11,10 @@
 #include <memory>
 #include <string>
 
+#include "db/Query.h"
+#include "db/UpdateSQL.h"
+#include "ui/DBCtrls.h"
 #include "ui/Forms.h"
-
-namespace korva::db {
-class TQuery;
-class TUpdateSQL;
-}  // namespace korva::db
-namespace korva::ui {
-class TDataSource;
-}
 
 /// The list of custody returns (form resource `F_RetornoCustodiaCheque`).
 class TF_RetornoCustodiaCheque : public korva::ui::TForm {

@@ -13,14 +13,9 @@
 #include <string>
 
 #include "C_DetailGrid2.h"
-
-namespace korva::db {
-class TQuery;
-class TUpdateSQL;
-}  // namespace korva::db
-namespace korva::ui {
-class TDataSource;
-}
+#include "db/Query.h"
+#include "db/UpdateSQL.h"
+#include "ui/DBCtrls.h"
 
 /// The record of one custody return (form resource `F_RetornoCustodiaChequeDetalhe`), on the
 /// record base form: `MainTable` is the list's query, positioned on the return to process.
