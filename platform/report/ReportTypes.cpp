@@ -35,18 +35,6 @@ constexpr std::array<std::pair<const char*, uint32_t>, 18> kColors{{
     {"clBlue", 0x0000FF}, {"clFuchsia", 0xFF00FF}, {"clAqua", 0x00FFFF}, {"clWhite", 0xFFFFFF},
     {"clLtGray", 0xC0C0C0}, {"clDkGray", 0x808080},
 }};
-
-constexpr std::array<std::pair<const char*, const char*>, 9> kFamilies{{
-    {"Arial", "Liberation Sans"},
-    {"Helvetica", "Liberation Sans"},
-    {"Arial Narrow", "Liberation Sans"},
-    {"Times New Roman", "Liberation Serif"},
-    {"Courier New", "Liberation Mono"},
-    {"Tahoma", "DejaVu Sans"},
-    {"Verdana", "DejaVu Sans"},
-    {"MS Sans Serif", "DejaVu Sans"},
-    {"Microsoft Sans Serif", "DejaVu Sans"},
-}};
 }  // namespace
 
 bool ParseColor(std::string_view text, TColor& color) {
@@ -69,12 +57,6 @@ bool ParseColor(std::string_view text, TColor& color) {
         return true;
     }
     return false;
-}
-
-std::string ReportFontFamily(std::string_view designName) {
-    for (const auto& [design, installed] : kFamilies)
-        if (SameTextAscii(designName, design)) return installed;
-    return std::string(designName);
 }
 
 }  // namespace korva::report

@@ -72,11 +72,6 @@ struct TQRFont {
     bool operator==(const TQRFont&) const = default;
 };
 
-/// The installed family that stands in for a designed one: Arial and Helvetica map to
-/// Liberation Sans, Tahoma, Verdana and MS Sans Serif to DejaVu Sans, Times New Roman to
-/// Liberation Serif, Courier New to Liberation Mono; any other name is used as it is.
-std::string ReportFontFamily(std::string_view designName);
-
 enum class TPenStyle { psSolid, psDash, psDot, psDashDot, psClear };
 
 /// Line width in form pixels (1/96 inch), as forms give it.

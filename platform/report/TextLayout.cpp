@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include "ui/Fonts.h"
+
 namespace korva::report {
 
 namespace {
@@ -11,7 +13,7 @@ constexpr double kMMPerMeasurePixel = 25.4 / kMeasureDpi;
 }  // namespace
 
 QFont MakeQFont(const TQRFont& font) {
-    QFont f(QString::fromStdString(ReportFontFamily(font.Name)));
+    QFont f(ui::FontFamily(font.Name));
     f.setPointSizeF(font.Size > 0 ? font.Size : 1.0);
     f.setBold(font.Style.Bold);
     f.setItalic(font.Style.Italic);

@@ -40,13 +40,26 @@ const TInstalled& Installed() {
 
 QString FontFamily(const std::string& family) {
     const TInstalled& have = Installed();
+    // The designed family, and the installed one that draws it.
+    struct TFamily {
+        const char* Design;
+        const char* Drawn;
+        bool TheSame;  // its metric-compatible family is there under its own name
+    };
+    const TFamily families[] = {
+        {"Tahoma", "DejaVu Sans", have.Tahoma},
+        {"MS Sans Serif", "DejaVu Sans", have.MsSansSerif},
+        {"Verdana", "DejaVu Sans", false},
+        {"Arial", "Liberation Sans", false},
+        {"Arial Narrow", "Liberation Sans", false},
+        {"Helvetica", "Liberation Sans", false},
+        {"Times New Roman", "Liberation Serif", false},
+        {"Courier New", "Liberation Mono", false},
+    };
     const QString f = QString::fromStdString(family);
-    if (f.compare("Tahoma", Qt::CaseInsensitive) == 0) return have.Tahoma ? QString("Tahoma") : QString("DejaVu Sans");
-    if (f.compare("MS Sans Serif", Qt::CaseInsensitive) == 0)
-        return have.MsSansSerif ? QString("MS Sans Serif") : QString("DejaVu Sans");
-    if (f.compare("Verdana", Qt::CaseInsensitive) == 0) return "DejaVu Sans";
-    if (f.compare("Arial", Qt::CaseInsensitive) == 0 || f.compare("Helvetica", Qt::CaseInsensitive) == 0)
-        return "Liberation Sans";
+    for (const TFamily& k : families)
+        if (f.compare(QLatin1String(k.Design), Qt::CaseInsensitive) == 0)
+            return QString::fromLatin1(k.TheSame ? k.Design : k.Drawn);
     return f;
 }
 

@@ -15,6 +15,7 @@
 #include <string>
 #include <vector>
 
+#include <QFontMetricsF>
 #include <QImage>
 
 #include "Fotos.h"
@@ -25,8 +26,10 @@
 #include "report/PageModel.h"
 #include "report/QuickRep.h"
 #include "report/ReportPainter.h"
+#include "report/TextLayout_p.h"
 #include "ui/Application.h"
 #include "ui/DBCtrls.h"
+#include "ui/Fonts.h"
 
 using namespace korva;
 using report::TAlignment;
@@ -396,6 +399,46 @@ TEST_F(ListagemTest, FramesOfTheTwoBasesWithTheirRules) {
     EXPECT_EQ(Items(logoPage, "QRShape2", TItemKind::Line).size(), 1u);
     EXPECT_EQ(Items(logoPage, "ShapeRodape", TItemKind::Line).size(), 1u);
     EXPECT_EQ(withLogo->QuickRep().ReportTitle, "Visualização");
+}
+
+// The plain base's title is Tahoma 14 in a 418-pixel label: measured in the screens' family (as
+// the reports now measure it) the longest title of the bordereau listings fits, drawn whole.
+TEST_F(ListagemTest, TheBasesTitleFitsItsLabelMeasuredAsOnTheScreens) {
+    ASSERT_TRUE(ui::MetricCompatibleTahoma()) << "the metric-compatible Tahoma (Debian package fonts-wine) is missing";
+    Open("select 1 codigo from dual");
+    const std::string titulo = "Relação de Borderôs por Período de Emissão";
+    auto* f = new TF_Relatorio_Default(ui::Application());
+    f->QRLabel1->Caption = titulo;
+    const double largura = f->QRLabel1->Width;
+    EXPECT_EQ(largura, 418);
+    report::TTextMeasurer medida;
+    const double noRelatorio = medida.WidthMM(QString::fromStdString(titulo), f->QRLabel1->Font()) / kPx;
+    const double naTela = QFontMetricsF(ui::ScreenFont("Tahoma", 14)).horizontalAdvance(QString::fromStdString(titulo));
+    EXPECT_NEAR(naTela, 374, 2);
+    EXPECT_LE(noRelatorio, largura);
+    // The same family: the screens draw 14 points as 19 pixels, a report as 14 * 96 / 72.
+    EXPECT_NEAR(noRelatorio, naTela * (14.0 * 96 / 72) / 19, 2) << "the report measures as the screens do";
+
+    // Drawn whole: right of the logo, every dark pixel of the title's line lies inside its label
+    // and they span the measured width.
+    const TReportPage page = Prepare(f->QuickRep()).Pages.at(0);
+    const TPageItem& item = *Items(page, "QRLabel1").at(0);
+    const QImage foto = report::RenderPageImage(page, 96);
+    testfoto::Guarda(foto, "titulo");
+    const int topo = static_cast<int>(item.Rect.Top / kPx), base = static_cast<int>(item.Rect.Bottom() / kPx);
+    const double inicio = item.Rect.Left / kPx, fim = item.Rect.Right() / kPx;
+    const double logo = kMargin / kPx + f->QRImage1->Left + f->QRImage1->Width;
+    ASSERT_LT(logo, inicio - 30);
+    int esquerda = foto.width(), direita = -1;
+    for (int y = topo; y <= base; ++y)
+        for (int x = static_cast<int>(logo) + 1; x < foto.width(); ++x)
+            if (qGray(foto.pixel(x, y)) < 128) {
+                esquerda = std::min(esquerda, x);
+                direita = std::max(direita, x);
+            }
+    EXPECT_GE(esquerda, inicio - 1);
+    EXPECT_LE(direita, fim + 1);
+    EXPECT_NEAR(direita - esquerda, noRelatorio, 6);
 }
 
 TEST_F(ListagemTest, LogoFromTheCompanyTableReadOncePerReport) {

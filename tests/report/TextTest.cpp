@@ -7,6 +7,7 @@
 
 #include "report/QuickRep.h"
 #include "report/TextLayout_p.h"
+#include "ui/Fonts.h"
 #include "ReportTestUtil.h"
 
 namespace korva::report {
@@ -159,15 +160,19 @@ TEST(TextLayout, FontsFollowTheReportUntilOwned) {
     EXPECT_TRUE(own.Style.Bold);
 }
 
-TEST(TextLayout, DesignFontsMapToInstalledFamilies) {
-    EXPECT_EQ(ReportFontFamily("Arial"), "Liberation Sans");
-    EXPECT_EQ(ReportFontFamily("arial"), "Liberation Sans");
-    EXPECT_EQ(ReportFontFamily("Tahoma"), "DejaVu Sans");
-    EXPECT_EQ(ReportFontFamily("Courier New"), "Liberation Mono");
-    // The mapped families are installed: Qt resolves them to themselves, not to a fallback.
-    for (const char* design : {"Arial", "Tahoma"}) {
+TEST(TextLayout, ReportsDrawTheScreensFamilies) {
+    ASSERT_TRUE(ui::MetricCompatibleTahoma()) << "the metric-compatible Tahoma (Debian package fonts-wine) is missing";
+    EXPECT_EQ(ui::FontFamily("Arial").toStdString(), "Liberation Sans");
+    EXPECT_EQ(ui::FontFamily("arial").toStdString(), "Liberation Sans");
+    EXPECT_EQ(ui::FontFamily("Tahoma").toStdString(), "Tahoma");
+    EXPECT_EQ(ui::FontFamily("Courier New").toStdString(), "Liberation Mono");
+    EXPECT_EQ(ui::FontFamily("Times New Roman").toStdString(), "Liberation Serif");
+    // The mapped families are installed: Qt resolves them to themselves, not to a fallback, and a
+    // report's text measures as the screens' does.
+    for (const char* design : {"Arial", "Tahoma", "Courier New"}) {
         const QFont f = MakeQFont({design, 10, {}, clBlack});
-        EXPECT_EQ(QFontInfo(f).family().toStdString(), ReportFontFamily(design)) << design;
+        EXPECT_EQ(QFontInfo(f).family(), ui::FontFamily(design)) << design;
+        EXPECT_EQ(QFontInfo(f).family(), QFontInfo(ui::ScreenFont(design, 10)).family()) << design;
     }
 }
 
