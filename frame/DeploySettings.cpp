@@ -24,7 +24,8 @@ std::optional<std::string> FromFile(const std::string& name) {
     if (stat(file.c_str(), &st) != 0) return std::nullopt;
     if (st.st_uid != geteuid() || (st.st_mode & (S_IRWXG | S_IRWXO)) != 0)
         throw Exception("O arquivo de implantação " + file +
-                        " deve pertencer ao usuário e ser legível apenas por ele (modo 600)");
+                        " deve pertencer ao usuário e não dar acesso a mais ninguém (nenhum direito para o grupo e "
+                        "os outros, como no modo 600)");
     std::ifstream in(file);
     std::string line;
     std::optional<std::string> found;

@@ -9,8 +9,9 @@
 //   KORVA_ROLE_PASSWORD the password of the role KORVA_USER
 //
 // The deployment file is named by KORVA_DEPLOY_FILE (default ~/.config/korva/plugins.conf):
-// NAME=VALUE lines, '#' comments. It must belong to the user running the host and be readable
-// by its owner only (mode 0600 or stricter); otherwise it is refused.
+// NAME=VALUE lines, '#' comments. It must belong to the user running the host and give no right
+// at all to the group or the others (0600, 0400 or 0700: the mode's last two digits 0);
+// otherwise it is refused.
 
 #include <optional>
 #include <string>
@@ -18,7 +19,8 @@
 namespace korva::frame {
 
 /// The setting's value, or nothing when it is set nowhere (an empty value counts as unset).
-/// Raises korva::Exception when the deployment file exists but is readable by others.
+/// Raises korva::Exception when the deployment file exists but is another user's or gives the
+/// group or the others a right.
 std::optional<std::string> DeploySetting(const std::string& name);
 
 /// The setting's value; raises korva::Exception naming the setting when it is missing:

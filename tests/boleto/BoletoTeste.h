@@ -163,7 +163,7 @@ protected:
             Impressoes.push_back({r.Name, r.ReportTitle, r.PrinterSettings, p});
         });
         impressorasAnterior_ = report::SetSystemPrinterNamesSource([] {
-            return std::vector<std::string>{"Laser do Financeiro", "Microsoft Print to PDF", "Outra PDF"};
+            return std::vector<std::string>{"Laser do Financeiro", "Gerador de PDF", "Outra PDF"};
         });
     }
     ~SlipTest() override {
