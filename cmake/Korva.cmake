@@ -1,22 +1,39 @@
 # Shared build helpers.
 
+option(KORVA_WERROR "Treat every warning of the project's own code as an error (CI's builds)" OFF)
+option(KORVA_DEBUG_INFO "Compile with debug information" ON)
+
 # Warnings for the project's own code; third-party headers come in as system includes.
 function(korva_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wcast-align
-    -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough)
+    -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
+    $<$<BOOL:${KORVA_WERROR}>:-Werror>)
 endfunction()
 
-# Sanitized builds stop at the first report: no recovery, so a report fails the test.
+# The test scripts build without debug information: the catalogue's and the tests' units compile
+# in about half the time without it. A developer's own build keeps it.
+if(NOT KORVA_DEBUG_INFO)
+  add_compile_options(-g0)
+endif()
+
+# Sanitized builds stop at the first report: no recovery, so a report fails the test. They are
+# compiled without optimisation and with line tables only (-O0 -g1): every access stays in the
+# code for the sanitizers, the reports keep their file and line, and the instrumented units
+# compile in about a third of the time they take at -O2 with full debug information.
 if(KORVA_SANITIZE)
-  add_compile_options(-fsanitize=${KORVA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer)
+  add_compile_options(-fsanitize=${KORVA_SANITIZE} -fno-sanitize-recover=all -fno-omit-frame-pointer
+    -O0 -g1)
   add_link_options(-fsanitize=${KORVA_SANITIZE} -fno-sanitize-recover=all)
 endif()
 
-# korva_add_gtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [FIXTURES <fixtures...>])
+# korva_add_gtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [FIXTURES <fixtures...>]
+#                 [COST <seconds>])
 # One GoogleTest executable per area, run by CTest as one test each (gtest prints its own cases).
+# COST, about how long the program runs, lets CTest start the long ones first on a fresh build
+# folder (afterwards it keeps its own record of the times).
 function(korva_add_gtest name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   korva_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
@@ -29,6 +46,9 @@ function(korva_add_gtest name)
   endif()
   if(ARG_FIXTURES)
     set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURES}")
+  endif()
+  if(ARG_COST)
+    set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
   endif()
 endfunction()
 

@@ -1,6 +1,13 @@
 #!/usr/bin/env bash
 # Builds everything and runs every test. On a fresh Debian machine run it as root: it installs
 # what the build and the tests need first.
+#
+# KORVA_BUILD_DIR: the build folder (default build/). KORVA_JOBS: how many compile jobs run at
+# once (all cores by default); KORVA_TEST_JOBS: how many test programs run at once (twice the
+# compile jobs by default: most of a test program's time is spent waiting on the database
+# server, the X server and the programs it starts). KORVA_WERROR=ON makes every warning of the
+# project's code an error (CI sets it). The build carries no debug information unless
+# KORVA_DEBUG_INFO=ON.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -9,8 +16,9 @@ source scripts/phase.sh
 phase deps bash scripts/install-deps.sh
 
 build=${KORVA_BUILD_DIR:-$top/build}
-phase configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
-# KORVA_JOBS: how many compile and test jobs run at once (all cores by default).
 jobs=${KORVA_JOBS:-$(nproc)}
+test_jobs=${KORVA_TEST_JOBS:-$((2 * jobs))}
+phase configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DKORVA_DEBUG_INFO="${KORVA_DEBUG_INFO:-OFF}" -DKORVA_WERROR="${KORVA_WERROR:-OFF}" >/dev/null
 phase build cmake --build "$build" -j"$jobs"
-phase tests ctest --test-dir "$build" --no-tests=error --output-on-failure -j"$jobs"
+phase tests ctest --test-dir "$build" --no-tests=error --output-on-failure -j"$test_jobs"

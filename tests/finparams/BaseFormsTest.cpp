@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <set>
-#include <iterator>
+#include <sstream>
 
 #include <QDialog>
 #include <QLineEdit>
@@ -998,7 +998,9 @@ TEST_F(ParametroFinanceiroTest, ANewRowStartsWithTheTablesValues) {
         SCOPED_TRACE(c.Nome);
         const db::TField& f = Lista().FieldByName(c.Nome);
         if (!c.NovaLinha) {
-            if (std::string(c.Nome) != "ID_PARAMETRO") EXPECT_TRUE(f.IsNull());
+            if (std::string(c.Nome) != "ID_PARAMETRO") {
+                EXPECT_TRUE(f.IsNull());
+            }
         } else if (std::string(c.NovaLinha) == parametros::kHoje) {
             EXPECT_EQ(FormatDateTime("yyyy-mm-dd hh:nn", f.AsDateTime(), db::FormatSettings()), "2025-03-21 00:00");
         } else {
@@ -1205,9 +1207,11 @@ TEST_F(EditorTest, ShowingSetsTheHeaderAndTheTabs) {
         EXPECT_EQ(d.PageControl1->ActivePage(), d.TabGeral);
         EXPECT_FALSE(d.TabCobranca->TabVisible());
         // Every control of the table is bound to a column of the list's row.
-        for (int i = 0; i < d.ComponentCount(); ++i)
-            if (auto* link = dynamic_cast<TFieldDataLink*>(d.Components(i)))
+        for (int i = 0; i < d.ComponentCount(); ++i) {
+            if (auto* link = dynamic_cast<TFieldDataLink*>(d.Components(i))) {
                 EXPECT_NE(link->Field(), nullptr) << d.Components(i)->Name() << " " << link->DataField;
+            }
+        }
         d.MainTable->Cancel();
     });
 }
@@ -1751,7 +1755,9 @@ TEST_F(EditorTest, TheShowRulesCanChangeAnOpenedRowSoClosingAsks) {
 TEST(FrameSplit, ParamiraCarriesNoneOfTheBordereauBaseForms) {
     auto conteudo = [](const char* arquivo) {
         std::ifstream in(arquivo, std::ios::binary);
-        return std::string(std::istreambuf_iterator<char>(in), {});
+        std::ostringstream texto;
+        texto << in.rdbuf();
+        return texto.str();
     };
     const std::string paramira = conteudo(KORVA_PARAMIRA);
     const std::string bordalis = conteudo(KORVA_BORDALIS);

@@ -306,7 +306,9 @@ TEST_F(RegrasTest, RulesThatPassOrOnlyWarn) {
         if (c.Aviso.empty()) EXPECT_TRUE(messages.Shown().empty());
         else UmaCaixa(c.Aviso, kAviso);
         EXPECT_EQ(visao.Pedidos, c.Pedidos);
-        if (std::string(c.Nome) == "18 sem tipo de acordo") EXPECT_EQ(F("desc_tipo_baixa_acordo").AsString(), "guardada");
+        if (std::string(c.Nome) == "18 sem tipo de acordo") {
+            EXPECT_EQ(F("desc_tipo_baixa_acordo").AsString(), "guardada");
+        }
         Volta();
     }
 }

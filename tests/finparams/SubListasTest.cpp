@@ -403,7 +403,9 @@ TEST_F(SubListasTest, CommitmentsThroughTheirDialog) {
             s.AdicionaEmpenhoClick();
             EXPECT_EQ(oferecidos.count("3101"), 1u);
             EXPECT_EQ(oferecidos.count("7777"), plano == 1 ? 0u : 1u);  // no ledger account
-            if (plano == 1) EXPECT_NE(sql.find("codigo_empresa = 1 or"), std::string::npos) << sql;
+            if (plano == 1) {
+                EXPECT_NE(sql.find("codigo_empresa = 1 or"), std::string::npos) << sql;
+            }
             const std::string esperado = plano == 1 ? "3101" : "7777";
             EXPECT_EQ(SqlValue("select codigo_empenho || '/' || dias_minimo_vencimento from korva_fin.parametros_empenho "
                                "where id_parametro = 1 and id_parametros_empenho >= 100"),

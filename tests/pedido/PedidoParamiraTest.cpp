@@ -172,8 +172,8 @@ TEST_F(PedidoParamiraTest, UmParametroDoComecoAoFim) {
             s.btnExcluiUsuario->Click();
             EXPECT_EQ(Usuarios(id), "OPERADOR");
             // A commitment through its dialog, then removed.
-            runner.Then([](ui::TForm& f) {
-                auto& e = dynamic_cast<TF_ParametroFinanceiroDetalheEmpenho&>(f);
+            runner.Then([](ui::TForm& dialogo) {
+                auto& e = dynamic_cast<TF_ParametroFinanceiroDetalheEmpenho&>(dialogo);
                 e.DoShow();
                 e.MainTable->FieldByName("CODIGO_EMPENHO").SetAsInteger(3101);
                 e.DBEdit3Exit(e.DBEdit3);
@@ -188,8 +188,8 @@ TEST_F(PedidoParamiraTest, UmParametroDoComecoAoFim) {
             s.ExcluiEmpenhoClick();
             EXPECT_EQ(Conferido("select count(*) from korva_fin.parametros_empenho where id_parametro = " + id), "0");
             // A factoring exception through its dialog, then removed.
-            runner.Then([](ui::TForm& f) {
-                auto& e = dynamic_cast<TF_ParametroDuplicataFactoring&>(f);
+            runner.Then([](ui::TForm& dialogo) {
+                auto& e = dynamic_cast<TF_ParametroDuplicataFactoring&>(dialogo);
                 e.DoShow();
                 e.FormActivate(&e);
                 e.MainTable->FieldByName("CODIGO_FACTORING").SetAsInteger(2);
@@ -206,8 +206,8 @@ TEST_F(PedidoParamiraTest, UmParametroDoComecoAoFim) {
             d.PageControl1->SetActivePage(d.TabFluxoCaixa);
             TFechamentoFluxoCaixa& l = *d.FechamentoFluxo;
             auto periodo = [this](int entidade, const char* tipo, int inicial, int final) {
-                runner.Then([=](ui::TForm& f) {
-                    auto& c = dynamic_cast<TF_ParametroFechamentoFreteComissao&>(f);
+                runner.Then([=](ui::TForm& dialogo) {
+                    auto& c = dynamic_cast<TF_ParametroFechamentoFreteComissao&>(dialogo);
                     c.DoShow();
                     db::TDataSet& q = *c.MainTable;
                     if (entidade) {

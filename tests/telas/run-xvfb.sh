@@ -30,7 +30,10 @@ if [ "$wm" = 1 ] && ! command -v openbox >/dev/null 2>&1; then
   exit 1
 fi
 export QT_QPA_PLATFORM=xcb
+# Test programs start their X servers side by side: each looks for a free display from a number
+# of its own, so two seldom try the same one at once.
+from=$((100 + $$ % 800))
 if [ "$wm" = 1 ]; then
-  exec xvfb-run -a -s "-screen 0 1366x768x24 -nolisten tcp" bash "$0" --inside-wm "$@"
+  exec xvfb-run -a -n "$from" -s "-screen 0 1366x768x24 -nolisten tcp" bash "$0" --inside-wm "$@"
 fi
-exec xvfb-run -a -s "-screen 0 1366x768x24 -nolisten tcp" "$@"
+exec xvfb-run -a -n "$from" -s "-screen 0 1366x768x24 -nolisten tcp" "$@"
