@@ -509,11 +509,11 @@ private:
 // Shows the pages a control stands on, outermost first, by clicking their tabs; false when one of
 // them is a hidden tab.
 bool MostraPaginas(ui::TControl* c) {
-    std::vector<ui::TTabSheet*> paginas;
+    std::vector<ui::TTabSheet*> paginas;  // innermost first
     for (ui::TWinControl* p = c->Parent(); p; p = p->Parent())
-        if (auto* aba = dynamic_cast<ui::TTabSheet*>(p)) paginas.insert(paginas.begin(), aba);
-    for (ui::TTabSheet* aba : paginas)
-        if (!aba->TabVisible() || !ClicaAba(aba->PageControl(), aba)) return false;
+        if (auto* aba = dynamic_cast<ui::TTabSheet*>(p)) paginas.push_back(aba);
+    for (auto aba = paginas.rbegin(); aba != paginas.rend(); ++aba)
+        if (!(*aba)->TabVisible() || !ClicaAba((*aba)->PageControl(), *aba)) return false;
     return true;
 }
 
