@@ -2,14 +2,16 @@
 # Fuzzes the workbook's formula evaluator (tests/xls/fuzz/FormulaFuzz.cpp) with libFuzzer under
 # the address and undefined-behaviour sanitizers; any report stops the run and fails it.
 # Usage: bash scripts/fuzz-xls.sh [RUNS] [more libFuzzer options]   (RUNS default 1000000)
-# Needs clang and libFuzzer with the sanitizers' run-time: the Debian packages clang and
-# libclang-rt-14-dev. The build and the corpus it grows go to build-fuzz/ (KORVA_FUZZ_DIR moves
-# it); the seeds in tests/xls/fuzz/seeds are only read. Inputs are cut at 1024 bytes, which keeps a
-# million runs within minutes (the seeds of 8 kB chains run whole in test_xls); -max_len=N after
-# RUNS changes it.
+# Needs clang and libFuzzer with the sanitizers' run-time: it installs the Debian packages clang
+# and libclang-rt-14-dev with the project's others first. The build and the corpus it grows go to
+# build-fuzz/ (KORVA_FUZZ_DIR moves it); the seeds in tests/xls/fuzz/seeds are only read. Inputs
+# are cut at 1024 bytes, which keeps a million runs within minutes (the seeds of 8 kB chains run
+# whole in test_xls); -max_len=N after RUNS changes it.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
+
+bash scripts/install-deps.sh clang libclang-rt-14-dev
 
 out=${KORVA_FUZZ_DIR:-$top/build-fuzz}
 runs=${1:-1000000}

@@ -1,5 +1,6 @@
 #!/usr/bin/env bash
-# Installs every Debian package the build, the tests and the demo need.
+# Installs every Debian package the build, the tests and the demo need, and the packages named
+# as arguments (a script that needs more, e.g. the fuzzer's compiler, names them).
 # Safe to run again: apt skips what is already there.
 set -euo pipefail
 
@@ -12,6 +13,8 @@ packages=(
   fonts-liberation2 fonts-dejavu-core fonts-wine
   poppler-utils zbar-tools xvfb xauth openbox
 )
+
+packages+=("$@")
 
 missing=()
 for p in "${packages[@]}"; do
