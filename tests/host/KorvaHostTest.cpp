@@ -167,11 +167,14 @@ TEST_F(KorvaHostTest, TheParameterListInARealWindowWithItsRows) {
 
 TEST_F(KorvaHostTest, AScreenRunEndsOnSigtermWithLibExitAndADeniedUsersRights) {
     const auto picture = testfoto::PastaDoTeste() / "consulta.png";
-    // No bound of its own: timeout's SIGTERM ends it, the windows closed as a user would.
-    auto [rc, out] = HostOnX("--user consulta --picture " + Quote(picture.string()) + " screen " +
-                                 Quote(KORVA_BORDALIS) + " ex_bordero",
-                             4);
-    EXPECT_EQ(rc, 124) << out;  // timeout's status: it sent the signal
+    // No bound of its own: a SIGTERM once the screen is up ends it, the windows closed as a user
+    // would; the host then ends as after any screen run.
+    auto [rc, out] = TProcesso("KORVA_PGDATABASE=" + Quote(fresh->Name()) + " " + Quote(KORVA_RUN_XVFB) + " " +
+                               Quote(KORVA_TERM_WHEN_SHOWN) + " timeout 120 " + Quote(KORVA_HOST) +
+                               " --user consulta --picture " + Quote(picture.string()) + " screen " +
+                               Quote(KORVA_BORDALIS) + " ex_bordero")
+                         .Espera();
+    EXPECT_EQ(rc, 0) << out;
     EXPECT_NE(out.find("korva-host: session user consulta"), std::string::npos) << out;
     EXPECT_NE(out.find("korva-host: SIGTERM: closing the windows"), std::string::npos) << out;
     EXPECT_NE(out.find("korva-host: LibExit done"), std::string::npos) << out;
