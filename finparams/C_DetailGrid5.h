@@ -3,27 +3,18 @@
 // changes, shows or deletes one row of its caller's query and saves it, with the query's
 // cached updates, inside one database transaction. Without the update right it opens locked.
 // Its operations are plain methods; descendants extend it through their handlers and the
-// dataset events of the caller's query.
+// dataset events of the caller's query. Its body is the one both libraries' record base forms
+// share (EdicaoRegistro.h).
 
 #include <cstdint>
 #include <functional>
 #include <string>
 
 #include "EdicaoRegistro.h"
-#include "ui/Controls.h"
-#include "ui/Dialogs.h"
-#include "ui/Forms.h"
 
-namespace korva::db {
-class TQuery;
-}
-namespace korva::lang {
-class TsiLang;
-}
 namespace korva::ui {
 class TDBGrid;
-class TMenuItem;
-class TPopupMenu;
+class TToolButton;
 struct TColumn;
 }  // namespace korva::ui
 
@@ -31,39 +22,21 @@ struct TColumn;
 /// delete, inside the transaction.
 using TProcedimentoCommit = void (*)(std::uint8_t);
 
-class TF_DetailGrid5 : public korva::ui::TForm {
+class TF_DetailGrid5 : public TRegistroBase {
 public:
     explicit TF_DetailGrid5(korva::ui::TComponent* owner, std::string name = "F_DetailGrid5");
     ~TF_DetailGrid5() override;
     std::string ClassName() const override { return "TF_DetailGrid5"; }
 
-    // Components of the form resource, in order (owned by the form).
-    korva::ui::TPopupMenu* PopupMenu1 = nullptr;
-    korva::ui::TMenuItem *Novo1 = nullptr, *Grava1 = nullptr, *N1 = nullptr, *Sair1 = nullptr;
-    /// For descendants' detail grids; no handlers in the base.
-    korva::ui::TPopupMenu* PopupMenu2 = nullptr;
-    korva::ui::TMenuItem *Adiciona1 = nullptr, *Modifica1 = nullptr, *Exclui1 = nullptr;
-    korva::ui::TPanel *Panel_ToolBar = nullptr, *Panel_TopToolBar = nullptr;
-    korva::ui::TToolBar* ToolBar1 = nullptr;
-    korva::ui::TBevel* Bevel_Panel = nullptr;
+    // Components of the form resource besides those of the record body (owned by the form).
     korva::ui::TToolButton *Template_Separator1 = nullptr, *Template_Separator2 = nullptr;
-    korva::ui::TSpeedButton *B_Novo = nullptr, *B_Grava = nullptr, *B_Sair = nullptr;
+    /// Its texts `IDS_0` (the delete question) and `IDS_1` (the close question) too.
     korva::lang::TsiLang* siLang_F_DetailGrid5 = nullptr;
 
-    // Fields, in order.
-    std::string LogKorva;
-    TSavedObjects SavedObjects;
-    std::int32_t SavedObjectsCount = 0;
-    bool SaveObjectsNow = false;
-    /// The caller's query (borrowed; set by every operation).
-    korva::db::TQuery* MainTable = nullptr;
-    korva::ui::TModalResult ButtonResult = korva::ui::mrNone;
-    /// Focused when the form is shown (borrowed).
-    korva::ui::TWinControl* FirstTabField = nullptr;
+    // Fields, in order (after those of the record body).
     TProcedimentoCommit OnCommit = nullptr;
     /// Set at creation; nothing calls it.
     TProcedimentoCommit OnCancel = nullptr;
-    bool NO_Insert = false, NO_Update = false, NO_Delete = false;
     /// A descendant's checks, run first in every save (save and close, save and new, the close
     /// question's save, a save a sub-list asks for); raising stops the save, nothing written.
     std::function<void()> AntesDeGravar;
@@ -76,13 +49,10 @@ public:
     void ConsultaRegistro(korva::db::TQuery& MTable);
 
     void Novo();
-    void Altera();
     /// Posts and applies in one transaction; a new row needs the insert right, a changed one the
     /// update right (a refusal shows a warning and changes nothing). On failure rolls back, puts
     /// the row back into edit as typed and lets the failure go on.
     void Grava();
-    void Cancela();
-    void ExecutaOnExit();
     /// Title-click ordering of a descendant's detail grid.
     void CliqueTitulo(korva::ui::TDBGrid& Grid, const korva::ui::TColumn& Column);
 
@@ -99,8 +69,6 @@ public:
     void FormActivate(korva::ui::TComponent* Sender);
 
 private:
-    void LeDireitos();
-    void Restaura();
-    bool RegistroNovo() const;
-    void TrocaIdioma();
+    /// Without the insert right, New and its menu item are disabled.
+    void TravaNovoSemDireito();
 };

@@ -26,14 +26,8 @@ const char* const kSqlCriterios =
     "CAST(RPAD(' ', 15) AS VARCHAR(15)) OPERADOR, CAST(RPAD(' ', 40) AS VARCHAR(40)) VALOR1, "
     "CAST(RPAD(' ', 40) AS VARCHAR(40)) VALOR2 FROM DUAL where 1 = 0";
 
-// Texts of the form in the three interface languages: component, property, Portuguese,
-// Spanish, English.
-struct TTexto {
-    const char* Componente;
-    const char* Propriedade;
-    const char* Textos[3];
-};
-const TTexto kTextos[] = {
+// Texts of the form in the three interface languages.
+const lang::TsiLang::TEntry kTextos[] = {
     {"B_Novo", "Caption", {"&Novo", "&Nuevo", "&New"}},
     {"B_Novo", "Hint", {"Cria um novo registro", "Crea un nuevo registro", "Creates a new record"}},
     {"B_Altera", "Caption", {"&Altera", "&Modifica", "&Change"}},
@@ -139,9 +133,8 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner, std::string name) : TForm(owner,
     B_Sair = botao("B_Sair", "&Sair", "Fechar a janela");
 
     siLang_F_EntryGrid5 = new lang::TsiLang(this, "siLang_F_EntryGrid5", {"Portuguese", "Spanish", "English"});
-    for (const TTexto& t : kTextos)
-        siLang_F_EntryGrid5->AddText(t.Componente, t.Propriedade, {t.Textos[0], t.Textos[1], t.Textos[2]});
-    siLang_F_EntryGrid5->OnChangeLanguage = [this](lang::TsiLang&) { TrocaIdioma(); };
+    siLang_F_EntryGrid5->AddTexts(kTextos);
+    siLang_F_EntryGrid5->OnChangeLanguage = [this](lang::TsiLang& t) { t.Apply(*this); };
     if (DataModule_Library) siLang_F_EntryGrid5->SetDispatcher(DataModule_Library->siLangDispatcher_Main);
 
     // A failing show (the rights query, the open) reaches the code that showed the form.
@@ -170,19 +163,6 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner, std::string name) : TForm(owner,
 }
 
 TF_EntryGrid5::~TF_EntryGrid5() { DS_MainTable->SetDataSet(nullptr); }
-
-void TF_EntryGrid5::TrocaIdioma() {
-    for (const TTexto& t : kTextos) {
-        const std::string texto = siLang_F_EntryGrid5->Text(t.Componente, t.Propriedade);
-        TComponent* c = FindComponent(t.Componente);
-        if (auto* item = dynamic_cast<TMenuItem*>(c)) {
-            item->SetCaption(texto);
-        } else if (auto* control = dynamic_cast<TControl*>(c)) {
-            if (std::string(t.Propriedade) == "Hint") control->SetHint(texto);
-            else control->SetCaption(texto);
-        }
-    }
-}
 
 void TF_EntryGrid5::FormShow(TComponent*) {
     Q_Criterio_Filtro2.Close();

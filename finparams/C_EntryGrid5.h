@@ -103,5 +103,4 @@ public:
 
 private:
     void OrdenaPor(korva::db::TQuery& query, const std::string& campo, const std::string& direcao);
-    void TrocaIdioma();
 };

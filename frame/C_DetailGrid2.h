@@ -3,33 +3,20 @@
 // it, with the query's cached updates, inside one database transaction.
 //
 // The declaration is shared with the host, whose own record forms derive from it, so it depends
-// only on the platform layers (ui, db, lang) and keeps its fields in this order.
+// only on the platform layers (ui, db, lang) and the record body it shares with the other
+// library's record base form (EdicaoRegistro.h); its own fields follow that body's, in this
+// order.
 
 #include <cstdint>
 #include <functional>
 #include <string>
-#include <vector>
 
 #include "EdicaoRegistro.h"
-#include "ui/Controls.h"
-#include "ui/Dialogs.h"
-#include "ui/Forms.h"
-
-namespace korva::db {
-class TQuery;
-}
-namespace korva::lang {
-class TsiLang;
-}
-namespace korva::ui {
-class TMenuItem;
-class TPopupMenu;
-}
 
 /// Called inside the save (0) and delete (1) transactions.
 using TCommitEvent = std::function<void(std::uint8_t)>;
 
-class TF_DetailGrid2 : public korva::ui::TForm {
+class TF_DetailGrid2 : public TRegistroBase {
 public:
     /// Builds the form's components (names of the form resource `F_DetailGrid2`) and binds its
     /// handlers. Create it through its owner or the application object, which then runs
@@ -38,48 +25,11 @@ public:
     ~TF_DetailGrid2() override;
     std::string ClassName() const override { return "TF_DetailGrid2"; }
 
-    // Components, in the order of the form resource. All owned by the form.
-    korva::ui::TPopupMenu* PopupMenu1 = nullptr;
-    korva::ui::TMenuItem* Novo1 = nullptr;
-    korva::ui::TMenuItem* Grava1 = nullptr;
-    korva::ui::TMenuItem* Sair1 = nullptr;
-    korva::ui::TMenuItem* N1 = nullptr;
-    /// For a descendant's detail grid; the base form binds no handler to its items.
-    korva::ui::TPopupMenu* PopupMenu2 = nullptr;
-    korva::ui::TMenuItem* Adiciona1 = nullptr;
-    korva::ui::TMenuItem* Modifica1 = nullptr;
-    korva::ui::TMenuItem* Exclui1 = nullptr;
     /// The form's translated texts; follows the data module's language dispatcher.
     korva::lang::TsiLang* siLang_F_DetailGrid2 = nullptr;
-    korva::ui::TPanel* Panel_ToolBar = nullptr;
-    korva::ui::TBevel* Bevel_Panel = nullptr;
-    korva::ui::TPanel* Panel_TopToolBar = nullptr;
-    korva::ui::TToolBar* ToolBar1 = nullptr;
-    korva::ui::TSpeedButton* B_Novo = nullptr;
-    korva::ui::TSpeedButton* B_Grava = nullptr;
-    korva::ui::TSpeedButton* B_Sair = nullptr;
 
-    // Public fields, in order.
-    std::string LogKorva;
+    // Public fields, in order (after those of the record body).
     korva::ui::TWinControl* CurrentComponent = nullptr;
-    /// The saved states of the locked controls (see `FormActivate`).
-    TSavedObjects SavedObjects;
-    /// Entries of `SavedObjects` in use (0 when the form is not locked).
-    std::int32_t SavedObjectsCount = 0;
-    /// Lock the form at its next activation.
-    bool SaveObjectsNow = false;
-    /// The caller's query being edited. Borrowed: the caller keeps it alive while the form
-    /// may use it (set again by every operation below).
-    korva::db::TQuery* MainTable = nullptr;
-    korva::ui::TModalResult ButtonResult = korva::ui::mrNone;
-    /// Gets the focus when the form is shown; set by the descendant before its inherited
-    /// `FormShow`. Borrowed.
-    korva::ui::TWinControl* FirstTabField = nullptr;
-    /// The user's rights on this screen, denied when true (read by `NovoRegistro`,
-    /// `AlteraRegistro` and `ExcluiRegistro`).
-    bool NO_Insert = false;
-    bool NO_Update = false;
-    bool NO_Delete = false;
     TCommitEvent OnCommit;
     /// Set at creation; nothing calls it.
     TCommitEvent OnCancel;
@@ -108,19 +58,6 @@ public:
     /// Shows the current record with saving and New disabled; enables them again afterwards.
     void ConsultaRegistro(korva::db::TQuery& MTable);
 
-    /// Puts `MainTable` into edit mode.
-    void Altera();
-    /// Drops every cached update of `MainTable`.
-    void Cancela();
-    /// Writes the focused data-aware edit's text into its field and runs its exit handler once.
-    void ExecutaOnExit();
-    /// The form is locked for a read-only showing (from its activation until the next new
-    /// record).
-    bool Travado() const { return SavedObjectsCount > 0; }
-    /// Locks again what a descendant's own handler enabled while the form is locked (the states
-    /// recorded at the first lock are kept for the restore); nothing when it is not locked.
-    void MantemTrava();
-
     // Handlers bound by name; descendants override them and call the inherited ones.
     virtual void B_NovoClick(korva::ui::TComponent* Sender);
     virtual void B_GravaClick(korva::ui::TComponent* Sender);
@@ -133,11 +70,4 @@ public:
     virtual void FormActivate(korva::ui::TComponent* Sender);
     virtual void FormClose(korva::ui::TComponent* Sender, korva::ui::TCloseAction& Action);
     virtual void FormKeyPress(korva::ui::TComponent* Sender, char& Key);
-
-private:
-    void LeDireitos();
-    void RestauraObjetos();
-    void TrocaIdioma();
-    bool RegistroNovo() const;
 };
-

@@ -10,7 +10,13 @@
 #include <QPalette>
 #include <QWidget>
 
+#include "BarraFerramentas.h"
+#include "DataModule_Library.h"
+#include "Direitos.h"
+#include "RotinasGlobais.h"
 #include "core/SysUtils.h"
+#include "db/Query.h"
+#include "db/Transaction.h"
 #include "ui/DBCtrls.h"
 #include "ui/Forms.h"
 #include "ui/Menus.h"
@@ -184,3 +190,221 @@ void ExecutaSaidaPendente(ui::TForm& form) {
 void RealinhaAoRedimensionar(ui::TForm& form) { form.Window()->installEventFilter(new TRealinha(form.Window(), &form)); }
 
 }  // namespace edicao
+
+// ---- the record base forms' shared body -----------------------------------------------------------------
+
+namespace {
+
+// The captions both record base forms give their buttons and menu items, in the three interface
+// languages.
+const lang::TsiLang::TEntry kTextosComuns[] = {
+    {"B_Novo", "Caption", {"&Novo", "&Nuevo", "&New"}},
+    {"B_Grava", "Caption", {"&Grava", "&Graba", "&Save"}},
+    {"B_Sair", "Caption", {"&Sair", "&Salir", "&Exit"}},
+    {"Novo1", "Caption", {"&Novo", "&Nuevo", "&New"}},
+    {"Grava1", "Caption", {"&Grava", "&Graba", "&Save"}},
+    {"Sair1", "Caption", {"&Sair", "&Salir", "&Exit"}},
+    {"Adiciona1", "Caption", {"&Adiciona", "&Agrega", "&Add"}},
+    {"Modifica1", "Caption", {"&Modifica", "&Modifica", "&Modify"}},
+    {"Exclui1", "Caption", {"&Exclui", "&Elimina", "&Delete"}},
+};
+
+}  // namespace
+
+TRegistroBase::TRegistroBase(ui::TComponent* owner, std::string name, const TFeitio& feitio)
+    : TForm(owner, std::move(name)) {
+    SetCaption(feitio.Recurso);
+    SetClientSize(420, 260);
+    KeyPreview = true;
+    Window()->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+
+    PopupMenu1 = new ui::TPopupMenu(this, "PopupMenu1");
+    Novo1 = PopupMenu1->Add("Novo1", "&Novo", "Ins");
+    Grava1 = PopupMenu1->Add("Grava1", "&Grava", "Ctrl+S");
+    N1 = PopupMenu1->Add("N1", "-");
+    Sair1 = PopupMenu1->Add("Sair1", "&Sair", "Esc");
+    PopupMenu2 = new ui::TPopupMenu(this, "PopupMenu2");
+    Adiciona1 = PopupMenu2->Add("Adiciona1", "&Adiciona", "Ins");
+    Modifica1 = PopupMenu2->Add("Modifica1", "&Modifica", feitio.AtalhoModifica);
+    Exclui1 = PopupMenu2->Add("Exclui1", "&Exclui", "Ctrl+Del");
+    SetPopupMenu(PopupMenu1);
+
+    traducao_ = new lang::TsiLang(this, std::string("siLang_") + feitio.Recurso, {"Portuguese", "Spanish", "English"});
+    traducao_->AddTexts(kTextosComuns);
+    traducao_->AddTexts(feitio.Textos);
+
+    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1");
+    Panel_ToolBar = Find<ui::TPanel>("Panel_ToolBar");
+    Panel_TopToolBar = Find<ui::TPanel>("Panel_TopToolBar");
+    Bevel_Panel = Find<ui::TBevel>("Bevel_Panel");
+    ToolBar1->ButtonWidth = 67;
+    B_Novo = barra::CriaBotaoBarra(this, ToolBar1, "B_Novo", "&Novo");
+    if (feitio.Divisores) barra::CriaDivisorBarra(this, ToolBar1, "Template_Separator1");
+    B_Grava = barra::CriaBotaoBarra(this, ToolBar1, "B_Grava", "&Grava");
+    if (feitio.Divisores) barra::CriaDivisorBarra(this, ToolBar1, "Template_Separator2");
+    B_Sair = barra::CriaBotaoBarra(this, ToolBar1, "B_Sair", "&Sair");
+    if (feitio.Destaque)
+        for (ui::TSpeedButton* b : {B_Novo, B_Grava, B_Sair}) b->Widget()->setStyleSheet("color: navy; font-weight: bold;");
+    edicao::RealinhaAoRedimensionar(*this);
+
+    // The texts in the active language: Portuguese until the dispatcher says otherwise.
+    traducao_->Apply(*this);
+    traducao_->OnChangeLanguage = [this](lang::TsiLang& t) { t.Apply(*this); };
+    if (DataModule_Library) traducao_->SetDispatcher(DataModule_Library->siLangDispatcher_Main);
+}
+
+TRegistroBase::~TRegistroBase() = default;
+
+void TRegistroBase::LeDireitos() {
+    const direitos::TDireitos d = direitos::LeDireitos();
+    NO_Insert = d.NO_Insert;
+    NO_Update = d.NO_Update;
+    NO_Delete = d.NO_Delete;
+}
+
+bool TRegistroBase::RegistroNovo() const {
+    return MainTable && MainTable->Active() &&
+           (MainTable->State() == db::dsInsert || MainTable->UpdateStatus() == db::usInserted);
+}
+
+void TRegistroBase::RestauraObjetos() {
+    if (SavedObjectsCount <= 0 || SavedObjects.empty()) return;
+    OnShow = SavedObjects[0].OnShow;
+    edicao::RestauraFormulario(*this, SavedObjects, SavedObjectsCount);
+}
+
+void TRegistroBase::PreparaNovo(db::TQuery& MTable) {
+    RestauraObjetos();
+    SavedObjectsCount = 0;
+    SavedObjects.clear();
+    MainTable = &MTable;
+    SaveObjectsNow = false;
+}
+
+void TRegistroBase::PreparaAlteracao(db::TQuery& MTable) {
+    MainTable = &MTable;
+    LeDireitos();
+    if (!OnShow && SavedObjectsCount > 0 && !SavedObjects.empty()) OnShow = SavedObjects[0].OnShow;
+    SaveObjectsNow = NO_Update;
+}
+
+void TRegistroBase::MostraECancelaPendente() {
+    ShowModal();
+    if (MainTable->State() == db::dsInsert || MainTable->State() == db::dsEdit) MainTable->Cancel();
+}
+
+void TRegistroBase::MostraSemGravar(bool grava, bool novo) {
+    B_Grava->SetEnabled(false);
+    B_Novo->SetEnabled(false);
+    Grava1->SetEnabled(false);
+    Novo1->SetEnabled(false);
+    struct Devolve {
+        TRegistroBase* f;
+        bool grava, novo;
+        ~Devolve() {
+            f->B_Grava->SetEnabled(grava);
+            f->Grava1->SetEnabled(grava);
+            f->B_Novo->SetEnabled(novo);
+            f->Novo1->SetEnabled(novo);
+        }
+    } devolve{this, grava, novo};
+    ShowModal();
+}
+
+void TRegistroBase::Altera() { MainTable->Edit(); }
+
+void TRegistroBase::Cancela() {
+    if (MainTable) MainTable->CancelUpdates();
+}
+
+void TRegistroBase::ExecutaOnExit() { edicao::ExecutaSaidaPendente(*this); }
+
+void TRegistroBase::ExigeGravacao() const {
+    if (!MainTable) throw Exception("Nenhum registro em edição para gravar.");
+    if (RegistroNovo()) {
+        if (NO_Insert) direitos::Recusa(direitos::kSemInclusao);
+    } else if (NO_Update) {
+        direitos::Recusa(direitos::kSemAlteracao);
+    }
+}
+
+void TRegistroBase::GravaNaTransacao(const std::function<void()>& aoGravar) {
+    // The record stays as typed, in edit mode, when the save fails.
+    NaTransacao([this] { MainTable->Post(); }, aoGravar, [this] {
+        if (MainTable->Active()) Altera();
+    });
+}
+
+void TRegistroBase::ExcluiNaTransacao(const std::function<void()>& aoExcluir) {
+    NaTransacao([this] { MainTable->Delete(); }, aoExcluir, [this] { Cancela(); });
+}
+
+void TRegistroBase::NaTransacao(const std::function<void()>& muda, const std::function<void()>& aoAplicar,
+                                const std::function<void()>& aoFalhar) {
+    try {
+        // One unit: a transaction, or a savepoint inside the host's.
+        db::TTransaction transacao(MainTable->GetDatabase());
+        muda();
+        MainTable->ApplyUpdates();
+        aoAplicar();
+        transacao.Commit();
+    } catch (...) {
+        // The failure goes on as raised; a failing clean-up must not hide it.
+        try {
+            aoFalhar();
+        } catch (...) {
+        }
+        throw;
+    }
+    MainTable->CommitUpdates();
+}
+
+void TRegistroBase::TravaParaLeitura() {
+    // A second lock before the next new record keeps the states recorded by the first one, so
+    // that the restore gives back the states from before any lock.
+    if (SavedObjectsCount <= 0) {
+        SavedObjects.assign(1, TSavedObject{});
+        SavedObjectsCount = 1;
+    }
+    SavedObjects.resize(static_cast<size_t>(SavedObjectsCount));
+    SavedObjects[0].OnShow = OnShow;
+    OnShow = nullptr;
+    edicao::TravaFormulario(*this, SavedObjects, SavedObjectsCount, B_Sair, Sair1);
+    SaveObjectsNow = false;
+}
+
+void TRegistroBase::MantemTrava() {
+    if (!Travado() || SavedObjects.empty()) return;
+    edicao::TravaFormulario(*this, SavedObjects, SavedObjectsCount, B_Sair, Sair1);
+}
+
+void TRegistroBase::PerguntaAoFechar(ui::TCloseAction& Action, const std::string& pergunta,
+                                     const std::function<void()>& grava) {
+    if (!MainTable->UpdatesPending() && !DadosAlterados(MainTable)) return;
+    const ui::TModalResult resposta =
+        ui::MessageDlg(pergunta, ui::TMsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo | ui::mbCancel);
+    if (resposta == ui::mrYes) {
+        const ui::TCloseAction pedida = Action;
+        Action = ui::TCloseAction::caNone;  // a failed save keeps the form open
+        grava();
+        Action = pedida;
+    } else if (resposta == ui::mrNo) {
+        Cancela();
+    } else {
+        Action = ui::TCloseAction::caNone;
+    }
+}
+
+void TRegistroBase::AvancaComEnter(char& Key) {
+    if (Key != 13) return;
+    ui::TControl* ativo = ActiveControl();
+    if (auto* grid = dynamic_cast<ui::TDBGrid*>(ativo)) {
+        const int colunas = static_cast<int>(grid->ShownColumns().size());
+        grid->SetSelectedIndex(grid->SelectedIndex() >= colunas - 1 ? 0 : grid->SelectedIndex() + 1);
+        return;  // the grid still gets the key
+    }
+    if (dynamic_cast<ui::TCustomMemo*>(ativo)) return;
+    Key = 0;
+    SelectNext(ativo, true);
+}

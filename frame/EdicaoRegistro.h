@@ -1,17 +1,27 @@
 #pragma once
 // What the record base forms of both libraries share: the saved state of a control that a
 // read-only showing locks, the data-aware controls such a lock makes read-only, the pending
-// exit handler of the focused edit run once before a save, and the layout kept on resize.
+// exit handler of the focused edit run once before a save, the layout kept on resize, and the
+// body of the two record base forms (`TRegistroBase`).
 
 #include <cstdint>
+#include <functional>
+#include <span>
 #include <string>
 #include <vector>
 
+#include "lang/SiLang.h"
 #include "ui/Controls.h"
+#include "ui/Dialogs.h"
+#include "ui/Forms.h"
 
-namespace korva::ui {
-class TForm;
+namespace korva::db {
+class TQuery;
 }
+namespace korva::ui {
+class TMenuItem;
+class TPopupMenu;
+}  // namespace korva::ui
 
 /// The saved state of one control locked by a record form (or, in entry 0, the form's show
 /// handler).
@@ -66,3 +76,158 @@ void ExecutaSaidaPendente(korva::ui::TForm& form);
 void RealinhaAoRedimensionar(korva::ui::TForm& form);
 
 }  // namespace edicao
+
+/// The body the record base forms of both libraries share, written once below them
+/// (`TF_DetailGrid2`, `TF_DetailGrid5`): the dialog with its two pop-up menus and the tool bar of
+/// New, Save and Exit, its translated texts, the record being edited and the user's rights on it,
+/// the lock of a read-only showing and its restore, the save and the delete each in one
+/// transaction, the close question and Enter moving on. Each base form keeps its own operations
+/// over these steps (virtual or plain ones, its own commit procedure, its own delete).
+class TRegistroBase : public korva::ui::TForm {
+public:
+    ~TRegistroBase() override;
+
+    // Components, in the order of the form resource. All owned by the form.
+    korva::ui::TPopupMenu* PopupMenu1 = nullptr;
+    korva::ui::TMenuItem* Novo1 = nullptr;
+    korva::ui::TMenuItem* Grava1 = nullptr;
+    korva::ui::TMenuItem* Sair1 = nullptr;
+    korva::ui::TMenuItem* N1 = nullptr;
+    /// For a descendant's detail grid; the base form binds no handler to its items.
+    korva::ui::TPopupMenu* PopupMenu2 = nullptr;
+    korva::ui::TMenuItem* Adiciona1 = nullptr;
+    korva::ui::TMenuItem* Modifica1 = nullptr;
+    korva::ui::TMenuItem* Exclui1 = nullptr;
+    /// The white tool-bar strip, buttons 26 x 67 pixels.
+    korva::ui::TPanel* Panel_ToolBar = nullptr;
+    korva::ui::TBevel* Bevel_Panel = nullptr;
+    korva::ui::TPanel* Panel_TopToolBar = nullptr;
+    korva::ui::TToolBar* ToolBar1 = nullptr;
+    korva::ui::TSpeedButton* B_Novo = nullptr;
+    korva::ui::TSpeedButton* B_Grava = nullptr;
+    korva::ui::TSpeedButton* B_Sair = nullptr;
+
+    // Fields, in order.
+    /// Not used.
+    std::string LogKorva;
+    /// The saved states of the locked controls (see `TravaParaLeitura`).
+    TSavedObjects SavedObjects;
+    /// Entries of `SavedObjects` in use (0 when the form is not locked).
+    std::int32_t SavedObjectsCount = 0;
+    /// Lock the form at its next activation.
+    bool SaveObjectsNow = false;
+    /// The caller's query being edited. Borrowed: the caller keeps it alive while the form may
+    /// use it (set again by every operation).
+    korva::db::TQuery* MainTable = nullptr;
+    /// Not used.
+    korva::ui::TModalResult ButtonResult = korva::ui::mrNone;
+    /// Gets the focus when the form is shown. Borrowed.
+    korva::ui::TWinControl* FirstTabField = nullptr;
+    /// The user's rights on this screen, denied when true (read by the operations).
+    bool NO_Insert = false;
+    bool NO_Update = false;
+    bool NO_Delete = false;
+
+    /// Puts `MainTable` into edit mode.
+    void Altera();
+    /// Drops every cached update of `MainTable`.
+    void Cancela();
+    /// Writes the focused data-aware edit's text into its field and runs its exit handler once.
+    void ExecutaOnExit();
+    /// The form is locked for a read-only showing (from its activation until the next new
+    /// record).
+    bool Travado() const { return SavedObjectsCount > 0; }
+    /// Locks again what a descendant's own handler enabled while the form is locked (the states
+    /// recorded at the first lock are kept for the restore); nothing when it is not locked.
+    void MantemTrava();
+
+protected:
+    /// What tells one record base form from the other.
+    struct TFeitio {
+        /// The form resource: the caption, and "siLang_" + it names the translation component.
+        const char* Recurso;
+        /// The shortcut of `Modifica1`.
+        const char* AtalhoModifica;
+        /// Dividers between the tool bar's buttons (`Template_Separator1` and 2).
+        bool Divisores;
+        /// The buttons' captions in navy bold.
+        bool Destaque;
+        /// The form's own texts, besides the captions both base forms share: the buttons' hints
+        /// and its messages.
+        std::span<const korva::lang::TsiLang::TEntry> Textos;
+    };
+    TRegistroBase(korva::ui::TComponent* owner, std::string name, const TFeitio& feitio);
+
+    /// The form's translated texts (owned by the form); follow the data module's dispatcher.
+    korva::lang::TsiLang* Traducao() const { return traducao_; }
+
+    /// Binds the handlers of the form resource to the form's own (`F` is the base form, whose
+    /// handlers are virtual or plain as its Part has them).
+    template <class F>
+    static void LigaEventos(F& f) {
+        using korva::ui::TComponent;
+        f.B_Novo->OnClick = [&f](TComponent* s) { f.B_NovoClick(s); };
+        f.B_Grava->OnClick = [&f](TComponent* s) { f.B_GravaClick(s); };
+        f.B_Sair->OnClick = [&f](TComponent* s) { f.B_SairClick(s); };
+        f.Novo1->OnClick = [&f](TComponent* s) { f.Novo1Click(s); };
+        f.Grava1->OnClick = [&f](TComponent* s) { f.Grava1Click(s); };
+        f.Sair1->OnClick = [&f](TComponent* s) { f.Sair1Click(s); };
+        f.OnCreate = [&f](TComponent* s) { f.FormCreate(s); };
+        f.OnShow = [&f](TComponent* s) { f.FormShow(s); };
+        f.OnActivate = [&f](TComponent* s) { f.FormActivate(s); };
+        f.OnClose = [&f](TComponent* s, korva::ui::TCloseAction& a) { f.FormClose(s, a); };
+        f.OnKeyPress = [&f](TComponent* s, char& k) { f.FormKeyPress(s, k); };
+    }
+
+    /// Reads the user's rights on the screen into `NO_Insert`, `NO_Update` and `NO_Delete`.
+    void LeDireitos();
+    /// A row that the database does not have yet: being inserted, or inserted in the cache and
+    /// put back into edit mode after a failed save.
+    bool RegistroNovo() const;
+    /// Before a new record: a locked form restored, `MainTable` the caller's query, no lock to
+    /// come.
+    void PreparaNovo(korva::db::TQuery& MTable);
+    /// Before a change: `MainTable` the caller's query, the rights read, the show handler a lock
+    /// took given back, and a lock to come when the user may not change records.
+    void PreparaAlteracao(korva::db::TQuery& MTable);
+    /// Shows the dialog modally; a record left in insert or edit state afterwards is cancelled.
+    void MostraECancelaPendente();
+    /// Shows the current record with saving and New disabled, then gives them `grava` and
+    /// `novo` back.
+    void MostraSemGravar(bool grava, bool novo);
+    /// Before a save: a record to save, and the right to save it (a new row needs the insert
+    /// right, any other the update right; without it a warning and the silent abort).
+    void ExigeGravacao() const;
+    /// Posts `MainTable`, applies its cached updates, runs `aoGravar` and commits, in one
+    /// transaction (a savepoint inside the session's own); on failure rolls back, puts the
+    /// record back into edit mode as typed and lets the failure continue. Then the cache forgets
+    /// the updates.
+    void GravaNaTransacao(const std::function<void()>& aoGravar);
+    /// Deletes the current record of `MainTable`, applies, runs `aoExcluir` and commits, in one
+    /// transaction; on failure rolls back, cancels the cached updates and lets the failure
+    /// continue. Then the cache forgets the updates.
+    void ExcluiNaTransacao(const std::function<void()>& aoExcluir);
+    /// A read-only showing's lock (at the activation after `SaveObjectsNow`): the show handler
+    /// kept in entry 0 and taken away, every speed button but `B_Sair`, every menu item but
+    /// `Sair1` disabled, the grids and data-aware controls read-only; a second lock before the
+    /// next new record keeps the states recorded by the first one.
+    void TravaParaLeitura();
+    /// The close question of a record with pending updates or changes: `pergunta` (Yes, No,
+    /// Cancel); Yes runs `grava` (a failure keeps the form open), No cancels the cached updates,
+    /// Cancel keeps the form open.
+    void PerguntaAoFechar(korva::ui::TCloseAction& Action, const std::string& pergunta,
+                          const std::function<void()>& grava);
+    /// Enter moves to the next control, or in a data grid to the next column (from the last back
+    /// to the first); a memo keeps it.
+    void AvancaComEnter(char& Key);
+
+private:
+    void RestauraObjetos();
+    /// `muda`, the apply of the cached updates and `aoAplicar` in one transaction, committed;
+    /// on failure rolled back, `aoFalhar` run and the failure let through. Then the cache
+    /// forgets the updates.
+    void NaTransacao(const std::function<void()>& muda, const std::function<void()>& aoAplicar,
+                     const std::function<void()>& aoFalhar);
+
+    korva::lang::TsiLang* traducao_ = nullptr;
+};

@@ -3,7 +3,9 @@
 #include <algorithm>
 
 #include "core/SysUtils.h"
+#include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/Menus.h"
 
 namespace korva::lang {
 
@@ -57,7 +59,27 @@ void TsiLang::SetActiveLanguage(int language) {
 
 void TsiLang::AddText(const std::string& component, const std::string& property,
                       std::vector<std::string> texts) {
-    texts_[{AsciiUpper(component), AsciiUpper(property)}] = std::move(texts);
+    auto& slot = texts_[{AsciiUpper(component), AsciiUpper(property)}];
+    if (slot.empty()) order_.emplace_back(component, property);
+    slot = std::move(texts);
+}
+
+void TsiLang::AddTexts(std::span<const TEntry> table) {
+    for (const TEntry& e : table) AddText(e.Component, e.Property, {e.Texts[0], e.Texts[1], e.Texts[2]});
+}
+
+void TsiLang::Apply(ui::TComponent& form) const {
+    for (const auto& [component, property] : order_) {
+        const std::string text = Text(component, property);
+        ui::TComponent* c = form.FindComponent(component);
+        const std::string p = AsciiUpper(property);
+        if (auto* item = dynamic_cast<ui::TMenuItem*>(c)) {
+            if (p == "CAPTION") item->SetCaption(text);
+        } else if (auto* control = dynamic_cast<ui::TControl*>(c)) {
+            if (p == "HINT") control->SetHint(text);
+            else if (p == "CAPTION") control->SetCaption(text);
+        }
+    }
 }
 
 std::string TsiLang::Text(const std::string& component, const std::string& property) const {

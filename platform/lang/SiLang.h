@@ -4,6 +4,7 @@
 
 #include <functional>
 #include <map>
+#include <span>
 #include <string>
 #include <utility>
 #include <vector>
@@ -53,10 +54,26 @@ public:
     int ActiveLanguage() const { return active_; }
     void SetActiveLanguage(int language);
 
+    /// One line of a form's table of texts: the component, its property and the text in the
+    /// three interface languages (Portuguese, Spanish, English).
+    struct TEntry {
+        const char* Component;
+        const char* Property;
+        const char* Texts[3];
+    };
+
     /// Texts in language order (1 first). A missing text falls back to language 1.
     void AddText(const std::string& component, const std::string& property,
                  std::vector<std::string> texts);
+    /// Every line of a table, in order.
+    void AddTexts(std::span<const TEntry> table);
     std::string Text(const std::string& component, const std::string& property) const;
+
+    /// Puts the texts of the active language into the form's components, in the order they were
+    /// added: a menu item takes its caption, a control its caption or hint. Texts of other
+    /// properties ("String": a message) are the form's to read; a component the form does not
+    /// have is passed over.
+    void Apply(ui::TComponent& form) const;
 
     /// Called after every change of the active language (and when linking), so the form puts
     /// the texts into its controls.
@@ -66,6 +83,8 @@ private:
     friend class TsiLangDispatcher;
     std::vector<std::string> languages_;
     std::map<std::pair<std::string, std::string>, std::vector<std::string>> texts_;
+    /// The (component, property) pairs as they were added, in order.
+    std::vector<std::pair<std::string, std::string>> order_;
     TsiLangDispatcher* dispatcher_ = nullptr;
     int active_ = 1;
 };

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include "ui/Application.h"
+#include "ui/Controls.h"
+#include "ui/Forms.h"
+#include "ui/Menus.h"
+
 using namespace korva;
 using namespace korva::lang;
 
@@ -45,6 +50,43 @@ TEST(SiLang, EitherSideMayBeFreedFirst) {
     ui::Free(dispatcher);
     EXPECT_EQ(b->Dispatcher(), nullptr);
     ui::Free(b);
+}
+
+TEST(SiLang, ATableOfTextsPutsTheActiveLanguageIntoTheFormsComponents) {
+    ui::CreateApplication();
+    ui::TForm* form = nullptr;
+    ui::Application()->CreateForm(form);
+    auto* botao = new ui::TSpeedButton(form, "B_Sair");
+    botao->SetParent(form);
+    auto* rotulo = new ui::TLabel(form, "Label1");
+    rotulo->SetParent(form);
+    auto* menu = new ui::TPopupMenu(form, "PopupMenu1");
+    ui::TMenuItem* item = menu->Add("Sair1", "&Sair");
+    const TsiLang::TEntry tabela[] = {
+        {"B_Sair", "Caption", {"&Sair", "&Salir", "&Exit"}},
+        {"B_Sair", "Hint", {"Fechar a tela", "Cerrar la pantalla", "Closes the screen"}},
+        {"Sair1", "Caption", {"&Sair", "&Salir", "&Exit"}},
+        {"Label1", "Caption", {"Empresa", "", "Company"}},
+        {"IDS_0", "String", {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"}},
+        {"SemComponente", "Caption", {"a", "b", "c"}},
+    };
+    auto* lang = new TsiLang(form, "siLang_Form", kLanguages);
+    lang->AddTexts(tabela);
+    lang->OnChangeLanguage = [form](TsiLang& l) { l.Apply(*form); };
+    auto* dispatcher = new TsiLangDispatcher(form, "siLangDispatcher_Main", kLanguages);
+    lang->SetDispatcher(dispatcher);
+
+    dispatcher->SetActiveLanguage(3);
+    EXPECT_EQ(botao->Caption(), "&Exit");
+    EXPECT_EQ(botao->Hint(), "Closes the screen");
+    EXPECT_EQ(item->Caption(), "&Exit");
+    EXPECT_EQ(rotulo->Caption(), "Company");
+    EXPECT_EQ(lang->Text("IDS_0", "String"), "Do you delete record?");  // a message: the form reads it
+    dispatcher->SetActiveLanguage(2);
+    EXPECT_EQ(botao->Caption(), "&Salir");
+    EXPECT_EQ(botao->Hint(), "Cerrar la pantalla");
+    EXPECT_EQ(rotulo->Caption(), "Empresa");  // no Spanish text: language 1
+    ui::DestroyApplication();
 }
 
 }  // namespace
