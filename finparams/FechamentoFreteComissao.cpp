@@ -3,11 +3,11 @@
 #include <cmath>
 #include <exception>
 
+#include "C_DetailGrid5.h"
 #include "Direitos.h"
+#include "EditorParametro.h"
 #include "RegrasParametro.h"
 #include "RotinasGlobais.h"
-#include "U_ParametroFechamentoFreteComissao.h"
-#include "U_ParametroFinanceiroDetalhe.h"
 #include "U_PesquisaGlobal5.h"
 #include "core/SysUtils.h"
 #include "db/DBError.h"
@@ -177,7 +177,9 @@ void Prepara(db::TQuery& q, const char* nome, const std::string& sql) {
 
 }  // namespace
 
-TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(TF_ParametroFinanceiroDetalhe& editor, TWinControl& aba) : editor_(editor) {
+TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(IEditorParametro& editor, TWinControl& aba)
+    : formulario_(editor.Formulario()) {
+    TComponent* dono = &formulario_;
     Prepara(Q_FechamentoFreteComissao, "Q_FechamentoFreteComissao", fechamento::InstrucaoFechamentos());
     Prepara(Q_ExcecaoFechamento, "Q_ExcecaoFechamento", fechamento::InstrucaoExcecoes());
     Prepara(Q_ValidaFechamento, "Q_ValidaFechamento", fechamento::InstrucaoValidaFechamento());
@@ -209,27 +211,27 @@ TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(TF_ParametroFinanceiroDetalhe& edit
         q->AfterInsert = [this, excecao](db::TDataSet& d) { AposInserir(d, excecao); };
         q->BeforePost = [this, q, excecao](db::TDataSet&) { AntesDeGravar(*q, excecao); };
         q->BeforeDelete = [this](db::TDataSet& d) {
-            regras_parametro::ExigeEmpresaDaLinha(editor_.MainTable);
+            regras_parametro::ExigeEmpresaDaLinha(formulario_.MainTable);
             regras_parametro::ExigeEmpresaDaLinha(&d);
         };
     }
     Q_ExcecaoFechamento.AfterPost = [this](db::TDataSet& d) { AposGravar(d); };
 
-    DS_FechamentoFreteComissao = new TDataSource(&editor, "DS_FechamentoFreteComissao");
+    DS_FechamentoFreteComissao = new TDataSource(dono, "DS_FechamentoFreteComissao");
     DS_FechamentoFreteComissao->SetDataSet(&Q_FechamentoFreteComissao);
-    ds_ExcecaoFechamento = new TDataSource(&editor, "ds_ExcecaoFechamento");
+    ds_ExcecaoFechamento = new TDataSource(dono, "ds_ExcecaoFechamento");
     ds_ExcecaoFechamento->SetDataSet(&Q_ExcecaoFechamento);
 
     // Beside the two flags and the web service, the closing periods; the exceptions under them
     // across the tab.
-    gbFechamento = new TGroupBox(&editor, "gbFechamento");
+    gbFechamento = new TGroupBox(dono, "gbFechamento");
     gbFechamento->SetParent(&aba);
     gbFechamento->SetBounds(388, 4, 602, 190);
     gbFechamento->SetCaption("Fechamento Fretes e Comissões");
-    btnAdicionaFechamento = Botao(&editor, gbFechamento, "btnAdicionaFechamento", "Adiciona", "Adiciona", 8, 18);
-    btnAlteraFechamento = Botao(&editor, gbFechamento, "btnAlteraFechamento", "Altera", "Altera", 70, 18);
-    btnExcluiFechamento = Botao(&editor, gbFechamento, "btnExcluiFechamento", "Exclui", "Exclui", 132, 18);
-    DBGrid2 = new TDBGrid(&editor, "DBGrid2");
+    btnAdicionaFechamento = Botao(dono, gbFechamento, "btnAdicionaFechamento", "Adiciona", "Adiciona", 8, 18);
+    btnAlteraFechamento = Botao(dono, gbFechamento, "btnAlteraFechamento", "Altera", "Altera", 70, 18);
+    btnExcluiFechamento = Botao(dono, gbFechamento, "btnExcluiFechamento", "Exclui", "Exclui", 132, 18);
+    DBGrid2 = new TDBGrid(dono, "DBGrid2");
     DBGrid2->SetParent(gbFechamento);
     DBGrid2->SetBounds(8, 44, 586, 138);
     DBGrid2->ReadOnly = true;
@@ -237,7 +239,7 @@ TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(TF_ParametroFinanceiroDetalhe& edit
                         {"PERIODO_FECHAMENTO", "Período Fechamento"},
                         {"DATA_EXIBIR_FLUXO", "Dia Exibição Fluxo Caixa"}};
     DBGrid2->SetDataSource(DS_FechamentoFreteComissao);
-    PopupMenu3 = new TPopupMenu(&editor, "PopupMenu3");
+    PopupMenu3 = new TPopupMenu(dono, "PopupMenu3");
     Adiciona3 = PopupMenu3->Add("Adiciona3", "Adiciona", "Ins");
     Modifica3 = PopupMenu3->Add("Modifica3", "Modifica", "Enter");
     Exclui3 = PopupMenu3->Add("Exclui3", "Exclui", "Ctrl+Del");
@@ -255,16 +257,16 @@ TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(TF_ParametroFinanceiroDetalhe& edit
     btnAlteraFechamento->OnClick = [this](TComponent*) { AlteraFechamento(); };
     btnExcluiFechamento->OnClick = [this](TComponent*) { ExcluiFechamento(); };
 
-    gbExcecao = new TGroupBox(&editor, "gbExcecao");
+    gbExcecao = new TGroupBox(dono, "gbExcecao");
     gbExcecao->SetParent(&aba);
     gbExcecao->SetBounds(4, 198, 986, 404);
     gbExcecao->SetCaption("Exceção por Entidade");
-    btnAdicionaExcecao = Botao(&editor, gbExcecao, "btnAdicionaExcecao", "Adiciona", "Adiciona", 8, 18);
-    btnAlteraExcecao = Botao(&editor, gbExcecao, "btnAlteraExcecao", "Altera", "Altera", 70, 18);
-    btnExcluiExcecao = Botao(&editor, gbExcecao, "btnExcluiExcecao", "Exclui", "Exclui", 132, 18);
+    btnAdicionaExcecao = Botao(dono, gbExcecao, "btnAdicionaExcecao", "Adiciona", "Adiciona", 8, 18);
+    btnAlteraExcecao = Botao(dono, gbExcecao, "btnAlteraExcecao", "Altera", "Altera", 70, 18);
+    btnExcluiExcecao = Botao(dono, gbExcecao, "btnExcluiExcecao", "Exclui", "Exclui", 132, 18);
     btnCopiarExcecao =
-        Botao(&editor, gbExcecao, "btnCopiarExcecao", "Copiar Exceção", "Copiar Exceção", 194, 18, 100);
-    grdExcecaoDBTableView1 = new TcxGridDBTableView(&editor, "grdExcecaoDBTableView1");
+        Botao(dono, gbExcecao, "btnCopiarExcecao", "Copiar Exceção", "Copiar Exceção", 194, 18, 100);
+    grdExcecaoDBTableView1 = new TcxGridDBTableView(dono, "grdExcecaoDBTableView1");
     TcxGridDBColumn selecionado{"...", "SELECIONADO"};
     selecionado.CheckBox.Active = true;
     selecionado.CheckBox.Editable = true;  // the tick is posted to the row at once
@@ -280,7 +282,7 @@ TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(TF_ParametroFinanceiroDetalhe& edit
     grdExcecaoDBTableView1->OnDblClick = [this](TcxGridDBTableView&) {
         if (btnAlteraExcecao->Enabled()) btnAlteraExcecao->Click();
     };
-    grdExcecao = new TcxGrid(&editor, "grdExcecao");
+    grdExcecao = new TcxGrid(dono, "grdExcecao");
     grdExcecao->SetParent(gbExcecao);
     grdExcecao->SetBounds(8, 44, 970, 352);
     grdExcecao->SetView(grdExcecaoDBTableView1);
@@ -297,7 +299,7 @@ TFechamentoFluxoCaixa::~TFechamentoFluxoCaixa() {
 }
 
 double TFechamentoFluxoCaixa::Empresa() const {
-    db::TQuery* linha = editor_.MainTable;
+    db::TQuery* linha = formulario_.MainTable;
     return linha && linha->Active() ? linha->FieldByName("CODIGO_EMPRESA").AsFloat() : 0;
 }
 
@@ -311,8 +313,8 @@ void TFechamentoFluxoCaixa::Reabre() {
 
 void TFechamentoFluxoCaixa::Permite(TOperacao operacao) const {
     // The editor's read-only mode changes neither list.
-    if (editor_.SavedObjectsCount > 0) direitos::Recusa(direitos::kSemAlteracao);
-    regras_parametro::ExigeEmpresaDaLinha(editor_.MainTable);
+    if (formulario_.SavedObjectsCount > 0) direitos::Recusa(direitos::kSemAlteracao);
+    regras_parametro::ExigeEmpresaDaLinha(formulario_.MainTable);
     const direitos::TDireitos d = direitos::LeDireitos();
     if (operacao == TOperacao::Inclusao && d.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
     if (operacao == TOperacao::Alteracao && d.NO_Update) direitos::Recusa(direitos::kSemAlteracao);
@@ -332,7 +334,7 @@ void TFechamentoFluxoCaixa::AntesDeGravar(db::TQuery& query, bool excecao) {
         Abort();
     };
     // The periods belong to the row's company: both must be one the user may enter.
-    regras_parametro::ExigeEmpresaDaLinha(editor_.MainTable);
+    regras_parametro::ExigeEmpresaDaLinha(formulario_.MainTable);
     regras_parametro::ExigeEmpresaDaLinha(&query);
     if (excecao) {
         if (query.FieldByName("ID_ENTIDADE").IsNull()) aviso("É Necessário Informar a Entidade!");
@@ -380,12 +382,13 @@ bool TFechamentoFluxoCaixa::validarExcecao(db::TQuery& query) {
 void TFechamentoFluxoCaixa::Opera(TOperacao operacao, db::TQuery& lista, bool excecao) {
     if (operacao != TOperacao::Inclusao && lista.IsEmpty()) return;
     Permite(operacao);
-    TF_ParametroFechamentoFreteComissao& dialogo = *F_ParametroFechamentoFreteComissao;
+    if (!dialogo_) return;
+    TF_DetailGrid5& dialogo = dialogo_->Formulario();
     if (operacao == TOperacao::Exclusao) {
         dialogo.ExcluiRegistro(lista, true, 0);
         return;
     }
-    dialogo.habilitaExcecao(excecao);
+    dialogo_->habilitaExcecao(excecao);
     if (operacao == TOperacao::Inclusao) dialogo.NovoRegistro(lista);
     else dialogo.AlteraRegistro(lista);
 }

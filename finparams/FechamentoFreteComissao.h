@@ -24,7 +24,8 @@ class TSpeedButton;
 class TWinControl;
 }  // namespace korva::ui
 
-class TF_ParametroFinanceiroDetalhe;
+class IEditorParametro;
+class TF_DetailGrid5;
 
 namespace fechamento {
 
@@ -60,12 +61,28 @@ std::string InstrucaoMeses();
 
 }  // namespace fechamento
 
+/// The row dialog of the two lists as the tab uses it. The dialog implements it; the editor makes
+/// the dialog after the tab (the dialog binds to the tab's data sources) and hands it over.
+class IDialogoFechamento {
+public:
+    virtual ~IDialogoFechamento() = default;
+    /// True: the dialog edits an exception row (the entity shows); false: a company-wide rule.
+    virtual void habilitaExcecao(bool Habilita) = 0;
+    /// The dialog's record form, whose NovoRegistro, AlteraRegistro and ExcluiRegistro run a row.
+    virtual TF_DetailGrid5& Formulario() = 0;
+};
+
 /// The two lists of the tab, their buttons and menus, and the handlers; made by the editor on
 /// its tab "Fluxo de Caixa" (the data sources and grids are the editor's components).
 class TFechamentoFluxoCaixa {
 public:
-    TFechamentoFluxoCaixa(TF_ParametroFinanceiroDetalhe& editor, korva::ui::TWinControl& aba);
+    /// `editor` is borrowed: it owns the tab's components and outlives the tab.
+    TFechamentoFluxoCaixa(IEditorParametro& editor, korva::ui::TWinControl& aba);
     ~TFechamentoFluxoCaixa();
+
+    /// The row dialog the lists' rows are added, changed and deleted in (borrowed; null until the
+    /// editor has made it, and again once the editor releases it).
+    void UsaDialogo(IDialogoFechamento* dialogo) { dialogo_ = dialogo; }
 
     korva::db::TQuery Q_FechamentoFreteComissao, Q_ExcecaoFechamento, Q_ValidaFechamento, Q_CopiarExcecao;
     korva::db::TUpdateSQL Upd_FechamentoFreteComissao, udt_ExcecaoFechamento;
@@ -106,5 +123,7 @@ private:
     void AntesDeGravar(korva::db::TQuery& query, bool excecao);
     void AposGravar(korva::db::TDataSet& linha);
     double Empresa() const;
-    TF_ParametroFinanceiroDetalhe& editor_;
+    /// The editor's record form: the parameter row and its read-only showing.
+    TF_DetailGrid5& formulario_;
+    IDialogoFechamento* dialogo_ = nullptr;
 };

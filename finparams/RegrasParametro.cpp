@@ -5,11 +5,9 @@
 
 #include "RotinasGlobais.h"
 #include "RotinasParamira.h"
-#include "U_ParametroFinanceiroDetalhe.h"
 #include "core/SysUtils.h"
 #include "db/DataSet.h"
 #include "db/Query.h"
-#include "ui/Controls.h"
 #include "ui/Dialogs.h"
 
 using namespace korva;
@@ -460,53 +458,7 @@ private:
     }
 };
 
-// ---- the views ----------------------------------------------------------------------------------
-
-class TVisaoEditor final : public IVisaoEditor {
-public:
-    explicit TVisaoEditor(TF_ParametroFinanceiroDetalhe& editor) : e(editor) {}
-
-    void MostraPagina(const std::string& pagina, const std::string& subPagina) override {
-        ui::TTabSheet* tab = Aba(pagina, nullptr);
-        if (!tab) return;
-        tab->PageControl()->SetActivePage(tab);
-        if (subPagina.empty()) return;
-        if (ui::TTabSheet* sub = Aba(subPagina, tab)) sub->PageControl()->SetActivePage(sub);
-    }
-    void Foca(const std::string& coluna) override {
-        ui::TControl* c = e.Controle(coluna);
-        if (!c) return;
-        // The inner tabs the control stands on come forward too, so that it can take the focus.
-        for (ui::TControl* p = c->Parent(); p; p = p->Parent())
-            if (auto* tab = dynamic_cast<ui::TTabSheet*>(p)) tab->PageControl()->SetActivePage(tab);
-        if (c->CanFocus()) e.FocusControl(c);
-    }
-    bool TemFoco(const std::string& coluna) const override {
-        ui::TControl* c = e.Controle(coluna);
-        return c && e.ActiveControl() == c;
-    }
-    bool DesdeMarcado() const override { return e.rbDesde->Checked(); }
-    bool AteMarcado() const override { return e.rbAte->Checked(); }
-    int PlanoContasUnificado() const override { return e.plano_contas_unificado; }
-
-private:
-    TF_ParametroFinanceiroDetalhe& e;
-
-    // The editor's tab of this caption (inside `dentro` when given).
-    ui::TTabSheet* Aba(const std::string& titulo, ui::TTabSheet* dentro) const {
-        for (int i = 0; i < e.ComponentCount(); ++i) {
-            auto* tab = dynamic_cast<ui::TTabSheet*>(e.Components(i));
-            if (!tab || tab->Caption() != titulo) continue;
-            if (!dentro) {
-                if (tab->PageControl() == e.PageControl1) return tab;
-                continue;
-            }
-            for (ui::TControl* p = tab->Parent(); p; p = p->Parent())
-                if (p == dentro) return tab;
-        }
-        return nullptr;
-    }
-};
+// ---- the view without the editor ---------------------------------------------------------------
 
 class TVisaoSemEditor final : public IVisaoEditor {
 public:
@@ -522,10 +474,6 @@ public:
 };
 
 }  // namespace
-
-std::unique_ptr<IVisaoEditor> VisaoDoEditor(TF_ParametroFinanceiroDetalhe& editor) {
-    return std::make_unique<TVisaoEditor>(editor);
-}
 
 std::unique_ptr<IVisaoEditor> VisaoSemEditor() { return std::make_unique<TVisaoSemEditor>(); }
 

@@ -14,11 +14,9 @@ class TQuery;
 class TValue;
 }  // namespace korva::db
 
-class TF_ParametroFinanceiroDetalhe;
-
 namespace regras_parametro {
 
-/// What the rules need of the editor.
+/// What the rules need of the editor (the editor implements it and the list hands it over).
 class IVisaoEditor {
 public:
     virtual ~IVisaoEditor() = default;
@@ -35,8 +33,6 @@ public:
     virtual int PlanoContasUnificado() const = 0;
 };
 
-/// The live editor seen through the view (borrowed; it must outlive the view).
-std::unique_ptr<IVisaoEditor> VisaoDoEditor(TF_ParametroFinanceiroDetalhe& editor);
 /// For a post made without the editor open: no page, no focus, the radio buttons as the editor
 /// starts them ("Desde" and "Até"), the unified chart from the configuration.
 std::unique_ptr<IVisaoEditor> VisaoSemEditor();

@@ -6,13 +6,14 @@
 #include <QKeyEvent>
 #include <QWidget>
 
-#include "RotinasGlobais.h"
-#include "U_ParametroFinanceiroDetalhe.h"
-#include "U_ParametroFinanceiroDetalheEmpenho.h"
-#include "U_PesquisaGlobal5.h"
+#include "C_DetailGrid5.h"
 #include "Direitos.h"
+#include "EditorParametro.h"
 #include "PesquisaComum.h"
 #include "RegrasParametro.h"
+#include "RotinasGlobais.h"
+#include "U_ParametroFinanceiroDetalheEmpenho.h"
+#include "U_PesquisaGlobal5.h"
 #include "core/SysUtils.h"
 #include "db/DataSet.h"
 #include "db/Transaction.h"
@@ -85,7 +86,8 @@ void InsAdicionaDaGrade(ui::TWinControl& grade, ui::TMenuItem* item) {
     grade.Widget()->installEventFilter(new InsDaGrade(grade.Widget(), item));
 }
 
-TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) : editor_(editor) {
+TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
+    : editor_(editor), formulario_(editor.Formulario()) {
     // Commitments.
     Q_Parametros_Empenho.SetDatabaseName("Data_Base");
     Q_Parametros_Empenho.SQL().Add(
@@ -112,7 +114,7 @@ TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) 
     Q_Parametros_Empenho.AfterInsert = [this](db::TDataSet& d) { Q_Parametros_EmpenhoAfterInsert(d); };
     Q_Parametros_Empenho.BeforePost = [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforePost(d); };
     Q_Parametros_Empenho.BeforeDelete = [this](db::TDataSet&) { ExigeEmpresa(); };
-    DS_Parametros_Empenho = new ui::TDataSource(&editor_, "DS_Parametros_Empenho");
+    DS_Parametros_Empenho = new ui::TDataSource(&formulario_, "DS_Parametros_Empenho");
     DS_Parametros_Empenho->SetDataSet(&Q_Parametros_Empenho);
 
     // Fixed due days.
@@ -144,7 +146,7 @@ TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) 
         ExigeEmpresa();
         regras_parametro::ExigeEmpresaDaLinha(&d);
     };
-    DS_DiaVectoFixo = new ui::TDataSource(&editor_, "DS_DiaVectoFixo");
+    DS_DiaVectoFixo = new ui::TDataSource(&formulario_, "DS_DiaVectoFixo");
     DS_DiaVectoFixo->SetDataSet(&Q_DiaVectoFixo);
 
     // Users.
@@ -170,42 +172,42 @@ TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) 
     Qr_UsuariosAutorizaVencimento.AfterPost = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterPost(d); };
     Qr_UsuariosAutorizaVencimento.BeforePost = [this](db::TDataSet&) { ExigeEmpresa(); };
     Qr_UsuariosAutorizaVencimento.BeforeDelete = [this](db::TDataSet&) { ExigeEmpresa(); };
-    DS_UsuariosAutorizaVencimento = new ui::TDataSource(&editor_, "DS_UsuariosAutorizaVencimento");
+    DS_UsuariosAutorizaVencimento = new ui::TDataSource(&formulario_, "DS_UsuariosAutorizaVencimento");
     DS_UsuariosAutorizaVencimento->SetDataSet(&Qr_UsuariosAutorizaVencimento);
 
     // In the group "Pagar" of the tab: the commitments under its own controls, the users below
     // them; the days in the group the fixed-day switch heads.
-    auto* pagar = dynamic_cast<ui::TGroupBox*>(editor_.FindComponent("GrupoVencPagar"));
+    auto* pagar = dynamic_cast<ui::TGroupBox*>(formulario_.FindComponent("GrupoVencPagar"));
     GrupoEmpenhos = pagar;
-    GrupoDiasFixos = dynamic_cast<ui::TGroupBox*>(editor_.FindComponent("GrupoDiasFixos"));
-    auto ordena = [this](ui::TDBGrid& g, const ui::TColumn& c) { editor_.CliqueTitulo(g, c); };
+    GrupoDiasFixos = dynamic_cast<ui::TGroupBox*>(formulario_.FindComponent("GrupoDiasFixos"));
+    auto ordena = [this](ui::TDBGrid& g, const ui::TColumn& c) { formulario_.CliqueTitulo(g, c); };
 
-    DBGrid1 = Grade(&editor_, pagar, "DBGrid1", DS_Parametros_Empenho,
+    DBGrid1 = Grade(&formulario_, pagar, "DBGrid1", DS_Parametros_Empenho,
                     {ui::TColumn{"CODIGO_EMPENHO", "Código", 70}, ui::TColumn{"DESCRICAO_EMPENHO", "Empenho", 250},
                      ui::TColumn{"DIAS_MINIMO_VENCIMENTO", "Dias Min. Vencimento", 120}},
                     8, 88, 470, 190);
     DBGrid1->ReadOnly = true;
     DBGrid1->OnTitleClick = ordena;
-    pesquisa::AnexaMenu(editor_.PopupMenu2, DBGrid1);
-    InsAdicionaDaGrade(*DBGrid1, editor_.Adiciona1);
-    editor_.Adiciona1->OnClick = [this](TComponent*) { AdicionaEmpenhoClick(); };
-    editor_.Modifica1->OnClick = [this](TComponent*) { ModificaEmpenhoClick(); };
-    editor_.Exclui1->OnClick = [this](TComponent*) { ExcluiEmpenhoClick(); };
+    pesquisa::AnexaMenu(formulario_.PopupMenu2, DBGrid1);
+    InsAdicionaDaGrade(*DBGrid1, formulario_.Adiciona1);
+    formulario_.Adiciona1->OnClick = [this](TComponent*) { AdicionaEmpenhoClick(); };
+    formulario_.Modifica1->OnClick = [this](TComponent*) { ModificaEmpenhoClick(); };
+    formulario_.Exclui1->OnClick = [this](TComponent*) { ExcluiEmpenhoClick(); };
 
-    gridDiasVectoFixo = Grade(&editor_, GrupoDiasFixos, "gridDiasVectoFixo", DS_DiaVectoFixo,
+    gridDiasVectoFixo = Grade(&formulario_, GrupoDiasFixos, "gridDiasVectoFixo", DS_DiaVectoFixo,
                               {ui::TColumn{"DIA_VECTO", "Dias Fixos Vencimento", 150}}, 8, 56, 200, 186);
     gridDiasVectoFixo->Editing = true;
     gridDiasVectoFixo->ReadOnly = true;
     gridDiasVectoFixo->OnTitleClick = ordena;
-    PopupMenu4 = new ui::TPopupMenu(&editor_, "PopupMenu4");
+    PopupMenu4 = new ui::TPopupMenu(&formulario_, "PopupMenu4");
     AdicionaDia1 = PopupMenu4->Add("AdicionaDia1", "&Adiciona", "Ins");
     ModificaDia1 = PopupMenu4->Add("ModificaDia1", "&Modifica", "");
     ExcluiDia1 = PopupMenu4->Add("ExcluiDia1", "&Exclui", "Ctrl+Del");
     ModificaDia1->SetVisible(false);
     pesquisa::AnexaMenu(PopupMenu4, gridDiasVectoFixo);
     InsAdicionaDaGrade(*gridDiasVectoFixo, AdicionaDia1);
-    btnAdicionaDia = Botao(&editor_, GrupoDiasFixos, "btnAdicionaDia", "Adiciona", 216, 56);
-    btnExcluiDia = Botao(&editor_, GrupoDiasFixos, "btnExcluiDia", "Exclui", 216, 82);
+    btnAdicionaDia = Botao(&formulario_, GrupoDiasFixos, "btnAdicionaDia", "Adiciona", 216, 56);
+    btnExcluiDia = Botao(&formulario_, GrupoDiasFixos, "btnExcluiDia", "Exclui", 216, 82);
     btnAdicionaDia->SetEnabled(false);
     btnExcluiDia->SetEnabled(false);
     AdicionaDia1->OnClick = [this](TComponent*) { AdicionaDiaClick(); };
@@ -214,49 +216,49 @@ TSubListasParametro::TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor) 
     btnExcluiDia->OnClick = [this](TComponent*) { ExcluiDiaClick(); };
 
     GrupoUsuarios =
-        Grupo(&editor_, pagar, "GrupoUsuarios", "Usuários que Autorizam Vencimento menor que o permitido", 8, 284, 470, 212);
+        Grupo(&formulario_, pagar, "GrupoUsuarios", "Usuários que Autorizam Vencimento menor que o permitido", 8, 284, 470, 212);
     DBGrd_UsuariosAutorizaVencimento =
-        Grade(&editor_, GrupoUsuarios, "DBGrd_UsuariosAutorizaVencimento", DS_UsuariosAutorizaVencimento,
+        Grade(&formulario_, GrupoUsuarios, "DBGrd_UsuariosAutorizaVencimento", DS_UsuariosAutorizaVencimento,
               {ui::TColumn{"USUARIO", "Usuário", 250}}, 8, 18, 370, 186);
     DBGrd_UsuariosAutorizaVencimento->ReadOnly = true;
     DBGrd_UsuariosAutorizaVencimento->OnTitleClick = ordena;
-    btnAdicionaUsuario = Botao(&editor_, GrupoUsuarios, "btnAdicionaUsuario", "Adiciona", 386, 18);
-    btnExcluiUsuario = Botao(&editor_, GrupoUsuarios, "btnExcluiUsuario", "Exclui", 386, 44);
+    btnAdicionaUsuario = Botao(&formulario_, GrupoUsuarios, "btnAdicionaUsuario", "Adiciona", 386, 18);
+    btnExcluiUsuario = Botao(&formulario_, GrupoUsuarios, "btnExcluiUsuario", "Exclui", 386, 44);
     btnAdicionaUsuario->OnClick = [this](TComponent*) { AdicionaUsuarioClick(); };
     btnExcluiUsuario->OnClick = [this](TComponent*) { ExcluiUsuarioClick(); };
 }
 
 TSubListasParametro::~TSubListasParametro() {
-    if (F_ParametroFinanceiroDetalheEmpenho && F_ParametroFinanceiroDetalheEmpenho->Owner() == &editor_)
+    if (F_ParametroFinanceiroDetalheEmpenho && F_ParametroFinanceiroDetalheEmpenho->Owner() == &formulario_)
         FreeAndNil(F_ParametroFinanceiroDetalheEmpenho);
     for (ui::TDataSource* s : {DS_Parametros_Empenho, DS_DiaVectoFixo, DS_UsuariosAutorizaVencimento}) s->SetDataSet(nullptr);
 }
 
 void TSubListasParametro::CriaDialogos() {
-    F_ParametroFinanceiroDetalheEmpenho = new TF_ParametroFinanceiroDetalheEmpenho(editor_);
+    F_ParametroFinanceiroDetalheEmpenho = new TF_ParametroFinanceiroDetalheEmpenho(editor_, DS_Parametros_Empenho);
     F_ParametroFinanceiroDetalheEmpenho->AfterConstruction();
 }
 
 double TSubListasParametro::ValorLinha(const char* coluna) const {
-    db::TQuery* linha = editor_.MainTable;
+    db::TQuery* linha = formulario_.MainTable;
     if (!linha || !linha->Active()) return 0;
     const db::TField& f = linha->FieldByName(coluna);
     return f.IsNull() ? 0 : f.AsFloat();
 }
 
 bool TSubListasParametro::LinhaNova() const {
-    db::TQuery* linha = editor_.MainTable;
+    db::TQuery* linha = formulario_.MainTable;
     return !linha || !linha->Active() || linha->State() == db::dsInsert || linha->UpdateStatus() == db::usInserted;
 }
 
-bool TSubListasParametro::Livre() const { return editor_.SavedObjectsCount <= 0; }
+bool TSubListasParametro::Livre() const { return formulario_.SavedObjectsCount <= 0; }
 
 // The editor's read-only showing changes no list: a handler reached anyway says so and stops.
 void TSubListasParametro::ExigeLivre() const {
     if (!Livre()) direitos::Recusa(direitos::kSemAlteracao);
 }
 
-void TSubListasParametro::ExigeEmpresa() const { regras_parametro::ExigeEmpresaDaLinha(editor_.MainTable); }
+void TSubListasParametro::ExigeEmpresa() const { regras_parametro::ExigeEmpresaDaLinha(formulario_.MainTable); }
 
 void TSubListasParametro::Reabre(db::TQuery& q) {
     q.Close();
@@ -279,12 +281,12 @@ void TSubListasParametro::GravaJa(db::TDataSet& lista) {
 void TSubListasParametro::AoMostrar() {
     Reabre(Q_Parametros_Empenho);
     std::vector<ui::TColumn> colunas = DBGrid1->Columns;
-    colunas[1].Title = editor_.plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho";
+    colunas[1].Title = editor_.PlanoContasUnificado() == 1 ? "Conta Contábil" : "Empenho";
     DBGrid1->Columns = colunas;
     DBGrid1->Reload();
     Reabre(Qr_UsuariosAutorizaVencimento);
     // Nothing is attached to a row that is not in the table yet.
-    editor_.Adiciona1->SetEnabled(!LinhaNova());
+    formulario_.Adiciona1->SetEnabled(!LinhaNova());
 }
 
 void TSubListasParametro::HabilitaDias(bool status) {
@@ -304,7 +306,7 @@ void TSubListasParametro::AdicionaEmpenhoClick() {
         ui::MessageDlg(kLinhaNovaEmpenho, ui::TMsgDlgType::mtWarning, ui::mbOK);
         return;
     }
-    if (editor_.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
+    if (formulario_.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
     if (!Q_Parametros_Empenho.Active()) Reabre(Q_Parametros_Empenho);
     F_ParametroFinanceiroDetalheEmpenho->NovoRegistro(Q_Parametros_Empenho);
 }
@@ -313,7 +315,7 @@ void TSubListasParametro::ModificaEmpenhoClick() {
     ExigeLivre();
     if (!Q_Parametros_Empenho.Active() || Q_Parametros_Empenho.IsEmpty()) return;
     ExigeEmpresa();
-    if (editor_.NO_Update) direitos::Recusa(direitos::kSemAlteracao);
+    if (formulario_.NO_Update) direitos::Recusa(direitos::kSemAlteracao);
     F_ParametroFinanceiroDetalheEmpenho->AlteraRegistro(Q_Parametros_Empenho);
 }
 
@@ -321,7 +323,7 @@ void TSubListasParametro::ExcluiEmpenhoClick() {
     ExigeLivre();
     if (!Q_Parametros_Empenho.Active() || Q_Parametros_Empenho.IsEmpty()) return;
     ExigeEmpresa();
-    if (editor_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
+    if (formulario_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
     F_ParametroFinanceiroDetalheEmpenho->ExcluiRegistro(Q_Parametros_Empenho, true, 0);
 }
 
@@ -354,7 +356,7 @@ bool TSubListasParametro::EmpenhoContaValida(double codigoEmpresa, double codigo
 
 void TSubListasParametro::Q_Parametros_EmpenhoBeforePost(db::TDataSet& DataSet) {
     ExigeEmpresa();
-    if (editor_.plano_contas_unificado != 1) return;
+    if (editor_.PlanoContasUnificado() != 1) return;
     const db::TField& codigo = DataSet.FieldByName("CODIGO_EMPENHO");
     if (Trim(codigo.AsString()).empty()) return;
     if (EmpenhoContaValida(ValorLinha("CODIGO_EMPRESA"), codigo.AsFloat())) return;
@@ -370,9 +372,9 @@ void TSubListasParametro::AdicionaDiaClick() {
     ExigeLivre();
     if (!btnAdicionaDia->Enabled() || !Q_DiaVectoFixo.Active()) return;
     ExigeEmpresa();
-    if (editor_.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
+    if (formulario_.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
     Q_DiaVectoFixo.Insert();
-    if (gridDiasVectoFixo->CanFocus()) editor_.FocusControl(gridDiasVectoFixo);
+    if (gridDiasVectoFixo->CanFocus()) formulario_.FocusControl(gridDiasVectoFixo);
 }
 
 void TSubListasParametro::Q_DiaVectoFixoAfterInsert(db::TDataSet& DataSet) {
@@ -386,8 +388,8 @@ void TSubListasParametro::Q_DiaVectoFixoBeforePost(db::TDataSet& DataSet) {
     // Typed days are writes too: locked, nothing; each needs its right.
     ExigeLivre();
     if (DataSet.State() == db::dsInsert) {
-        if (editor_.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
-    } else if (editor_.NO_Update) {
+        if (formulario_.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
+    } else if (formulario_.NO_Update) {
         direitos::Recusa(direitos::kSemAlteracao);
     }
     // The days belong to the row's company: both must be one the user may enter.
@@ -436,15 +438,15 @@ void TSubListasParametro::ExcluiDiaClick() {
     if (!btnExcluiDia->Enabled() || !Q_DiaVectoFixo.Active() || Q_DiaVectoFixo.IsEmpty()) return;
     ExigeEmpresa();
     regras_parametro::ExigeEmpresaDaLinha(&Q_DiaVectoFixo);
-    if (editor_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
-    if (ui::MessageDlg(editor_.siLang_F_DetailGrid5->Text("IDS_0", "String"), ui::TMsgDlgType::mtConfirmation,
+    if (formulario_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
+    if (ui::MessageDlg(formulario_.siLang_F_DetailGrid5->Text("IDS_0", "String"), ui::TMsgDlgType::mtConfirmation,
                        ui::mbYes | ui::mbNo) != ui::mrYes)
         return;
     try {
-        db::TTransaction transacao(editor_.MainTable->GetDatabase());
+        db::TTransaction transacao(formulario_.MainTable->GetDatabase());
         Q_DiaVectoFixo.Delete();
         Q_DiaVectoFixo.ApplyUpdates();
-        if (editor_.OnCommit) editor_.OnCommit(1);
+        if (formulario_.OnCommit) formulario_.OnCommit(1);
         transacao.Commit();
     } catch (...) {
         // Only the day list's pending changes go; the parameter row keeps what was typed.
@@ -484,7 +486,7 @@ void TSubListasParametro::AdicionaUsuarioClick() {
         ui::MessageDlg(kLinhaNovaUsuario, ui::TMsgDlgType::mtWarning, ui::mbOK);
         return;
     }
-    if (editor_.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
+    if (formulario_.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
     const long long id = static_cast<long long>(ValorLinha("ID_PARAMETRO"));
     const db::TValue usuario = F_PesquisaGlobal5->Open(
         "select f.codigo_funcionario \"Codigo\", u.username \"Usuário\", f.nome \"Nome\" "
@@ -510,8 +512,8 @@ void TSubListasParametro::ExcluiUsuarioClick() {
     ExigeLivre();
     if (!Qr_UsuariosAutorizaVencimento.Active() || Qr_UsuariosAutorizaVencimento.IsEmpty()) return;
     ExigeEmpresa();
-    if (editor_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
-    if (ui::MessageDlg(editor_.siLang_F_DetailGrid5->Text("IDS_0", "String"), ui::TMsgDlgType::mtWarning,
+    if (formulario_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
+    if (ui::MessageDlg(formulario_.siLang_F_DetailGrid5->Text("IDS_0", "String"), ui::TMsgDlgType::mtWarning,
                        ui::mbYes | ui::mbNo) != ui::mrYes)
         return;
     Qr_UsuariosAutorizaVencimento.Delete();

@@ -25,7 +25,8 @@ class TSpeedButton;
 class TWinControl;
 }  // namespace korva::ui
 
-class TF_ParametroFinanceiroDetalhe;
+class IEditorParametro;
+class TF_DetailGrid5;
 
 /// Ins on a grid of the editor runs `item` (its menu's add) while the item is enabled: the record
 /// form's own menu holds Ins for the whole window, which would make the key run neither.
@@ -34,8 +35,8 @@ void InsAdicionaDaGrade(korva::ui::TWinControl& grade, korva::ui::TMenuItem* ite
 class TSubListasParametro {
 public:
     /// Makes the lists, their grids, menus and buttons in the editor's groups of the tab
-    /// "Vencimentos" (the components are owned by the editor).
-    explicit TSubListasParametro(TF_ParametroFinanceiroDetalhe& editor);
+    /// "Vencimentos" (the components are owned by the editor, which outlives the lists).
+    explicit TSubListasParametro(IEditorParametro& editor);
     /// Releases the commitment dialog and detaches the data sources.
     ~TSubListasParametro();
     TSubListasParametro(const TSubListasParametro&) = delete;
@@ -120,5 +121,7 @@ private:
     static void GravaJa(korva::db::TDataSet& lista);
     void AjustaBotoesUsuarios();
 
-    TF_ParametroFinanceiroDetalhe& editor_;
+    IEditorParametro& editor_;
+    /// The editor's record form (editor_.Formulario()).
+    TF_DetailGrid5& formulario_;
 };

@@ -4,6 +4,7 @@
 // flow and, for an exception, the entity. Its controls are bound to the editor's data sources.
 
 #include "C_DetailGrid5.h"
+#include "FechamentoFreteComissao.h"
 #include "db/Query.h"
 
 namespace korva::ui {
@@ -18,10 +19,10 @@ class TPanel;
 class TSpeedButton;
 }  // namespace korva::ui
 
-class TF_ParametroFechamentoFreteComissao : public TF_DetailGrid5 {
+class TF_ParametroFechamentoFreteComissao : public TF_DetailGrid5, public IDialogoFechamento {
 public:
     /// `owner` is the parameter editor: its data sources DS_FechamentoFreteComissao and
-    /// ds_ExcecaoFechamento are found by name.
+    /// ds_ExcecaoFechamento (made by the tab "Fluxo de Caixa" before the dialog) are found by name.
     explicit TF_ParametroFechamentoFreteComissao(korva::ui::TComponent* owner);
     ~TF_ParametroFechamentoFreteComissao() override;
     std::string ClassName() const override { return "TF_ParametroFechamentoFreteComissao"; }
@@ -42,7 +43,8 @@ public:
 
     /// True: the type and period controls edit the exception rows and the entity panel shows;
     /// false: they edit the company-wide rules and the panel hides.
-    void habilitaExcecao(bool Habilita);
+    void habilitaExcecao(bool Habilita) override;
+    TF_DetailGrid5& Formulario() override { return *this; }
 
     void FormShow(korva::ui::TComponent* Sender);
     void btnEntidadeClick(korva::ui::TComponent* Sender);

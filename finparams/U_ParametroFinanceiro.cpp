@@ -43,7 +43,7 @@ TF_ParametroFinanceiro::~TF_ParametroFinanceiro() {
 void TF_ParametroFinanceiro::B_NovoClick(ui::TComponent* Sender) {
     // Delete asks nothing on a row of a company the user may not enter.
     if (Sender == B_Exclui) regras_parametro::ExigeEmpresaDaLinha(&MainTable);
-    F_ParametroFinanceiroDetalhe = new TF_ParametroFinanceiroDetalhe(this);
+    F_ParametroFinanceiroDetalhe = new TF_ParametroFinanceiroDetalhe(this, DS_MainTable);
     F_ParametroFinanceiroDetalhe->AfterConstruction();
     struct Libera {
         ~Libera() { FreeAndNil(F_ParametroFinanceiroDetalhe); }
@@ -79,8 +79,9 @@ void TF_ParametroFinanceiro::MainTableBeforePost(db::TDataSet& DataSet) {
         regras_parametro::Valida(DataSet, Q_ValidaConta, *VisaoEditor);
         return;
     }
-    const std::unique_ptr<regras_parametro::IVisaoEditor> visao =
-        F_ParametroFinanceiroDetalhe ? regras_parametro::VisaoDoEditor(*F_ParametroFinanceiroDetalhe)
-                                     : regras_parametro::VisaoSemEditor();
-    regras_parametro::Valida(DataSet, Q_ValidaConta, *visao);
+    if (F_ParametroFinanceiroDetalhe) {
+        regras_parametro::Valida(DataSet, Q_ValidaConta, *F_ParametroFinanceiroDetalhe);
+        return;
+    }
+    regras_parametro::Valida(DataSet, Q_ValidaConta, *regras_parametro::VisaoSemEditor());
 }

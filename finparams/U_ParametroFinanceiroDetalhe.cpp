@@ -17,7 +17,6 @@
 #include "SubListasParametro.h"
 #include "U_ParametroDuplicataFactoring.h"
 #include "U_ParametroFechamentoFreteComissao.h"
-#include "U_ParametroFinanceiro.h"
 #include "U_PesquisaGlobal5.h"
 #include "core/SysUtils.h"
 #include "db/DataSet.h"
@@ -374,7 +373,7 @@ const char* const kBlocos[] = {"BV_BLOQUEIO_PENDENCIAS",  "BV_BLOQUEIO_CHQ_SEM_F
 
 }  // namespace
 
-TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner)
+TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner, TDataSource* fonte)
     : TCF_ParametroFinanceiroDetalhe(owner, "F_ParametroFinanceiroDetalhe") {
     SetCaption("Detalhe Parâmetro Financeiro");
     SetClientSize(kLarguraJanela, kAlturaJanela);
@@ -392,7 +391,7 @@ TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner)
     Q_Conta.SQL().Add(" WHERE C.ativa = 'S' AND C.sequencial_conta_corrente = :ID");
     DS_MotivoBloqueio = new TDataSource(this, "DS_MotivoBloqueio");
     DS_MotivoBloqueio->SetDataSet(&Qr_MotivoBloqueio);
-    CriaControles();
+    CriaControles(fonte);
     SubListas = std::make_unique<TSubListasParametro>(*this);
     FechamentoFluxo = std::make_unique<TFechamentoFluxoCaixa>(*this, *TabFluxoCaixa);
     CriaFactoring();
@@ -403,6 +402,7 @@ TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner)
         SubListas->CriaDialogos();
         F_ParametroFechamentoFreteComissao = new TF_ParametroFechamentoFreteComissao(this);
         F_ParametroFechamentoFreteComissao->AfterConstruction();
+        FechamentoFluxo->UsaDialogo(F_ParametroFechamentoFreteComissao);
     };
     OnShow = [this](TComponent* s) { FormShow(s); };
     OnActivate = [this](TComponent* s) { FormActivate(s); };
@@ -415,14 +415,14 @@ TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner)
 TF_ParametroFinanceiroDetalhe::~TF_ParametroFinanceiroDetalhe() {
     LiberaFactoring();
     SubListas.reset();  // the row dialogs go first
+    FechamentoFluxo->UsaDialogo(nullptr);
     FreeAndNil(F_ParametroFechamentoFreteComissao);
     FechamentoFluxo.reset();
     DS_MotivoBloqueio->SetDataSet(nullptr);
     if (F_ParametroFinanceiroDetalhe == this) F_ParametroFinanceiroDetalhe = nullptr;
 }
 
-void TF_ParametroFinanceiroDetalhe::CriaControles() {
-    TDataSource* fonte = F_ParametroFinanceiro ? F_ParametroFinanceiro->DS_MainTable : nullptr;
+void TF_ParametroFinanceiroDetalhe::CriaControles(TDataSource* fonte) {
     Label1 = new TLabel(this, "Label1");
     Label1->SetParent(this);
     Label1->SetBounds(8, 44, 60, 13);
@@ -1282,6 +1282,49 @@ TControl* TF_ParametroFinanceiroDetalhe::PrimeiroEditavel() const {
     }
     return nullptr;
 }
+
+// ---- what the list's checks see --------------------------------------------------------------
+
+TTabSheet* TF_ParametroFinanceiroDetalhe::AbaDeTitulo(const std::string& titulo, TTabSheet* dentro) const {
+    for (int i = 0; i < ComponentCount(); ++i) {
+        auto* tab = dynamic_cast<TTabSheet*>(Components(i));
+        if (!tab || tab->Caption() != titulo) continue;
+        if (!dentro) {
+            if (tab->PageControl() == PageControl1) return tab;
+            continue;
+        }
+        for (TControl* p = tab->Parent(); p; p = p->Parent())
+            if (p == dentro) return tab;
+    }
+    return nullptr;
+}
+
+void TF_ParametroFinanceiroDetalhe::MostraPagina(const std::string& pagina, const std::string& subPagina) {
+    TTabSheet* tab = AbaDeTitulo(pagina, nullptr);
+    if (!tab) return;
+    tab->PageControl()->SetActivePage(tab);
+    if (subPagina.empty()) return;
+    if (TTabSheet* sub = AbaDeTitulo(subPagina, tab)) sub->PageControl()->SetActivePage(sub);
+}
+
+void TF_ParametroFinanceiroDetalhe::Foca(const std::string& coluna) {
+    TControl* c = Controle(coluna);
+    if (!c) return;
+    // The inner tabs the control stands on come forward too, so that it can take the focus.
+    for (TControl* p = c->Parent(); p; p = p->Parent())
+        if (auto* tab = dynamic_cast<TTabSheet*>(p)) tab->PageControl()->SetActivePage(tab);
+    if (c->CanFocus()) FocusControl(c);
+}
+
+bool TF_ParametroFinanceiroDetalhe::TemFoco(const std::string& coluna) const {
+    TControl* c = Controle(coluna);
+    return c && ActiveControl() == c;
+}
+
+bool TF_ParametroFinanceiroDetalhe::DesdeMarcado() const { return rbDesde->Checked(); }
+bool TF_ParametroFinanceiroDetalhe::AteMarcado() const { return rbAte->Checked(); }
+
+// ---- row state -----------------------------------------------------------------------------------
 
 bool TF_ParametroFinanceiroDetalhe::Editando() const {
     return MainTable && (MainTable->State() == db::dsEdit || MainTable->State() == db::dsInsert);

@@ -10,6 +10,8 @@
 #include <vector>
 
 #include "C_ParametroFinanceiro.h"
+#include "EditorParametro.h"
+#include "RegrasParametro.h"
 #include "db/Query.h"
 #include "db/UpdateSQL.h"
 
@@ -34,11 +36,27 @@ class TPopupMenu;
 class TSubListasParametro;
 class TFechamentoFluxoCaixa;
 
-class TF_ParametroFinanceiroDetalhe : public TCF_ParametroFinanceiroDetalhe {
+/// Its parts (sub-lists, commitment dialog, closing periods) see it as an IEditorParametro, the
+/// list's checks as a regras_parametro::IVisaoEditor: it hands itself to each.
+class TF_ParametroFinanceiroDetalhe : public TCF_ParametroFinanceiroDetalhe,
+                                      public IEditorParametro,
+                                      public regras_parametro::IVisaoEditor {
 public:
-    explicit TF_ParametroFinanceiroDetalhe(korva::ui::TComponent* owner);
+    /// `fonte` is the list's data source of the parameter rows (borrowed): every control that
+    /// edits the row is bound to it.
+    TF_ParametroFinanceiroDetalhe(korva::ui::TComponent* owner, korva::ui::TDataSource* fonte);
     ~TF_ParametroFinanceiroDetalhe() override;
     std::string ClassName() const override { return "TF_ParametroFinanceiroDetalhe"; }
+
+    // What its parts see of it.
+    TF_DetailGrid5& Formulario() override { return *this; }
+    int PlanoContasUnificado() const override { return plano_contas_unificado; }
+    // What the list's checks see of it.
+    void MostraPagina(const std::string& pagina, const std::string& subPagina) override;
+    void Foca(const std::string& coluna) override;
+    bool TemFoco(const std::string& coluna) const override;
+    bool DesdeMarcado() const override;
+    bool AteMarcado() const override;
 
     korva::ui::TLabel* Label1 = nullptr;
     /// The company code (CODIGO_EMPRESA), its search button and its name (RAZAO_SOCIAL, shown only).
@@ -128,7 +146,9 @@ private:
     /// Saves the row being edited (every check of a save) and puts it back into edit.
     void GravaParametroAntes();
     double IdParametro() const;
-    void CriaControles();
+    void CriaControles(korva::ui::TDataSource* fonte);
+    /// The editor's tab of this caption: a tab of the main page control, or one inside `dentro`.
+    korva::ui::TTabSheet* AbaDeTitulo(const std::string& titulo, korva::ui::TTabSheet* dentro) const;
     bool Editando() const;
     bool Vale1(const char* coluna) const;
     void Limpa(const char* coluna);

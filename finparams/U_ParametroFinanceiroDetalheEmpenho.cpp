@@ -1,9 +1,8 @@
 #include "U_ParametroFinanceiroDetalheEmpenho.h"
 
+#include "EditorParametro.h"
 #include "PesquisasParametro.h"
 #include "RotinasGlobais.h"
-#include "SubListasParametro.h"
-#include "U_ParametroFinanceiroDetalhe.h"
 #include "U_PesquisaGlobal5.h"
 #include "core/SysUtils.h"
 #include "db/DataSet.h"
@@ -15,12 +14,13 @@ using korva::ui::TComponent;
 
 TF_ParametroFinanceiroDetalheEmpenho* F_ParametroFinanceiroDetalheEmpenho = nullptr;
 
-TF_ParametroFinanceiroDetalheEmpenho::TF_ParametroFinanceiroDetalheEmpenho(TF_ParametroFinanceiroDetalhe& editor)
-    : TCF_ParametroFinanceiroDetalheEmpenho(&editor, "F_ParametroFinanceiroDetalheEmpenho"), editor_(editor) {
-    ui::TDataSource* fonte = editor_.SubListas->DS_Parametros_Empenho;
-    DBEdit3->SetDataSource(fonte);
-    DBText1->SetDataSource(fonte);
-    DBEdit1->SetDataSource(fonte);
+TF_ParametroFinanceiroDetalheEmpenho::TF_ParametroFinanceiroDetalheEmpenho(IEditorParametro& editor,
+                                                                           ui::TDataSource* empenhos)
+    : TCF_ParametroFinanceiroDetalheEmpenho(&editor.Formulario(), "F_ParametroFinanceiroDetalheEmpenho"),
+      editor_(editor) {
+    DBEdit3->SetDataSource(empenhos);
+    DBText1->SetDataSource(empenhos);
+    DBEdit1->SetDataSource(empenhos);
     SpeedButton2->OnClick = [this](TComponent* s) { SpeedButton2Click(s); };
     DBEdit3->OnExit = [this](TComponent* s) { DBEdit3Exit(s); };
     DBEdit3->OnKeyDown = [this](TComponent* s, int& k, unsigned sh) { DBEdit3KeyDown(s, k, sh); };
@@ -33,16 +33,16 @@ TF_ParametroFinanceiroDetalheEmpenho::~TF_ParametroFinanceiroDetalheEmpenho() {
 
 void TF_ParametroFinanceiroDetalheEmpenho::FormShow(TComponent* Sender) {
     TF_DetailGrid5::FormShow(Sender);
-    Label2->SetCaption(editor_.plano_contas_unificado == 1 ? "Conta Contábil" : "Empenho");
+    Label2->SetCaption(editor_.PlanoContasUnificado() == 1 ? "Conta Contábil" : "Empenho");
 }
 
 void TF_ParametroFinanceiroDetalheEmpenho::SpeedButton2Click(TComponent* Sender) {
     if (!MainTable || !MainTable->Active()) return;
-    db::TQuery* linha = editor_.MainTable;
+    db::TQuery* linha = editor_.Formulario().MainTable;
     const long long empresa =
         linha && linha->Active() ? static_cast<long long>(linha->FieldByName("CODIGO_EMPRESA").AsFloat()) : 0;
     const db::TValue codigo = F_PesquisaGlobal5->Open(
-        pesquisas_parametro::PesquisaEmpenho("Descrição", editor_.plano_contas_unificado == 1, empresa), 1, 1, 1,
+        pesquisas_parametro::PesquisaEmpenho("Descrição", editor_.PlanoContasUnificado() == 1, empresa), 1, 1, 1,
         pgWordSearch, "");
     if (codigo.IsNull()) return;
     if (MainTable->State() == db::dsBrowse) MainTable->Edit();

@@ -1,16 +1,20 @@
 #pragma once
 // The commitment dialog of the parameter editor: one row of the editor's commitment list (a
-// commitment and its own minimum due days), saved in a transaction of its own. The editor
-// creates it, keeps it in its global and releases it with itself.
+// commitment and its own minimum due days), saved in a transaction of its own. The editor's
+// sub-lists create it, keep it in its global and release it with themselves.
 
 #include "C_ParametroFinanceiro.h"
 
-class TF_ParametroFinanceiroDetalhe;
+class IEditorParametro;
+namespace korva::ui {
+class TDataSource;
+}
 
 class TF_ParametroFinanceiroDetalheEmpenho : public TCF_ParametroFinanceiroDetalheEmpenho {
 public:
-    /// Owned by the editor; its controls are bound to the editor's commitment rows.
-    explicit TF_ParametroFinanceiroDetalheEmpenho(TF_ParametroFinanceiroDetalhe& editor);
+    /// Owned by the editor (borrowed; it outlives the dialog); its controls are bound to the
+    /// editor's commitment rows, `empenhos`.
+    TF_ParametroFinanceiroDetalheEmpenho(IEditorParametro& editor, korva::ui::TDataSource* empenhos);
     ~TF_ParametroFinanceiroDetalheEmpenho() override;
     std::string ClassName() const override { return "TF_ParametroFinanceiroDetalheEmpenho"; }
 
@@ -23,7 +27,7 @@ public:
     void DBEdit3KeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
 
 private:
-    TF_ParametroFinanceiroDetalhe& editor_;
+    IEditorParametro& editor_;
 };
 
 /// The dialog while the editor lives (owned by the editor).
