@@ -329,10 +329,10 @@ void TF_FiltroGlobal2::Filtro(db::TQuery& MTable) {
     ParametersValues.clear();
     for (int i = 0; i < MTable.ParamCount(); ++i)
         ParametersValues.push_back({MTable.Params()[i].Value(), MTable.Params()[i].DataType()});
-    struct Limpa {
+    struct EsvaziaAoSair {
         std::vector<TValorParametro>& v;
-        ~Limpa() { v.clear(); }
-    } limpa{ParametersValues};
+        ~EsvaziaAoSair() { v.clear(); }
+    } esvazia{ParametersValues};
 
     working_ = MTable.SQL().Lines();
     tail_.clear();
