@@ -5,6 +5,7 @@
 #include "C_Listagem5.h"
 #include "DataModule_Library.h"
 #include "Direitos.h"
+#include "MenuLista.h"
 #include "PesquisaComum.h"
 #include "RotinasGlobais.h"
 #include "core/SysUtils.h"
@@ -69,15 +70,7 @@ void CopiaCriterios(db::TQuery& Target, db::TQuery& Source) {
 TF_EntryGrid5::TF_EntryGrid5(TComponent* owner, std::string name) : TForm(owner, std::move(name)) {
     SetCaption("EntryGrid5");
     SetClientSize(560, 340);
-    PopupMenu1 = new TPopupMenu(this, "PopupMenu1");
-    Novo1 = PopupMenu1->Add("Novo1", "&Novo", "Ins");
-    Altera1 = PopupMenu1->Add("Altera1", "&Altera", "Alt+Enter");
-    Exclui1 = PopupMenu1->Add("Exclui1", "&Exclui", "Ctrl+Del");
-    N1 = PopupMenu1->Add("N1", "-");
-    Filtro1 = PopupMenu1->Add("Filtro1", "&Filtro", "Ctrl+F");
-    Imprime1 = PopupMenu1->Add("Imprime1", "&Imprime", "Ctrl+P");
-    N2 = PopupMenu1->Add("N2", "-");
-    Sair1 = PopupMenu1->Add("Sair1", "&Sair", "Alt+F4");
+    lista::CriaMenuLista(*this, "Ins");
     SetPopupMenu(PopupMenu1);
 
     MainTable.Name = "MainTable";
@@ -103,12 +96,9 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner, std::string name) : TForm(owner,
     Template_Panel1->SetBounds(0, 0, 560, 37);
     Template_Panel1->SetAlign(TAlign::alTop);
     Template_Panel1->BevelOuter = false;
-    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1");
-    Panel_ToolBar = Find<TPanel>("Panel_ToolBar");
+    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1", Panel_ToolBar, Panel_TopToolBar, Bevel_Panel);
     Panel_ToolBar->SetParent(Template_Panel1);
     Panel_ToolBar->SetAlign(TAlign::alClient);
-    Panel_TopToolBar = Find<TPanel>("Panel_TopToolBar");
-    Bevel_Panel = Find<TBevel>("Bevel_Panel");
     ToolBar1->ButtonWidth = 67;
     auto botao = [this](const char* nome, const char* caption, const char* hint) {
         TSpeedButton* b = barra::CriaBotaoBarra(this, ToolBar1, nome, caption);

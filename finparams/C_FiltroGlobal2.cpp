@@ -150,12 +150,8 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner, "F_FiltroGl
     QryTeste.Name = "QryTeste";
     QryTeste.SetDatabaseName("Data_Base");
 
-    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1");
-    Panel_ToolBar = Find<TPanel>("Panel_ToolBar");
-    Panel_TopToolBar = Find<TPanel>("Panel_TopToolBar");
-    Bevel_Panel = Find<TBevel>("Bevel_Panel");
-    B_OK = barra::CriaBotaoBarra(this, ToolBar1, "B_OK", "&OK");
-    B_Cancela = barra::CriaBotaoBarra(this, ToolBar1, "B_Cancela", "&Cancela");
+    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1", Panel_ToolBar, Panel_TopToolBar, Bevel_Panel);
+    barra::CriaOkCancela(this, ToolBar1, B_OK, B_Cancela);
 
     Panel1 = new TPanel(this, "Panel1");
     Panel1->SetParent(this);

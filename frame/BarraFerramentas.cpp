@@ -41,6 +41,15 @@ ui::TToolBar* CriaBarraFerramentas(ui::TForm* form, const std::string& nomeBarra
     return bar;
 }
 
+ui::TToolBar* CriaBarraFerramentas(ui::TForm* form, const std::string& nomeBarra, ui::TPanel*& faixa,
+                                   ui::TPanel*& topo, ui::TBevel*& bevel) {
+    ui::TToolBar* bar = CriaBarraFerramentas(form, nomeBarra);
+    faixa = form->Find<ui::TPanel>("Panel_ToolBar");
+    topo = form->Find<ui::TPanel>("Panel_TopToolBar");
+    bevel = form->Find<ui::TBevel>("Bevel_Panel");
+    return bar;
+}
+
 namespace {
 
 int ProximaPosicao(ui::TToolBar* barra) {
@@ -72,6 +81,11 @@ void CriaDivisorBarra(ui::TForm* form, ui::TToolBar* barra, const std::string& n
     d->SetParent(barra);
     d->SetBounds(x, 4, 8, barra->ButtonHeight - 4);
     barra->Arrange();
+}
+
+void CriaOkCancela(ui::TForm* form, ui::TToolBar* barra, ui::TSpeedButton*& ok, ui::TSpeedButton*& cancela) {
+    ok = CriaBotaoBarra(form, barra, "B_OK", "&OK");
+    cancela = CriaBotaoBarra(form, barra, "B_Cancela", "&Cancela");
 }
 
 }  // namespace barra

@@ -4,6 +4,7 @@
 #include "C_Listagem.h"
 #include "C_Listagem5.h"
 #include "Direitos.h"
+#include "MenuLista.h"
 #include "PesquisaComum.h"
 #include "RotinasGlobais.h"
 #include "U_FiltroGlobal.h"
@@ -30,23 +31,12 @@ const char* const kMarcaOrdem = pesquisa::kClausulaOrderBy;
 TF_EntryGrid2::TF_EntryGrid2(TComponent* owner, std::string name) : TForm(owner, std::move(name)) {
     SetCaption("F_EntryGrid2");
     KeyPreview = true;
-    PopupMenu1 = new TPopupMenu(this, "PopupMenu1");
-    Novo1 = PopupMenu1->Add("Novo1", "&Novo", "Insert");
-    Altera1 = PopupMenu1->Add("Altera1", "&Altera", "Alt+Enter");
-    Exclui1 = PopupMenu1->Add("Exclui1", "&Exclui", "Ctrl+Del");
-    N1 = PopupMenu1->Add("N1", "-");
-    Filtro1 = PopupMenu1->Add("Filtro1", "&Filtro", "Ctrl+F");
-    Imprime1 = PopupMenu1->Add("Imprime1", "&Imprime", "Ctrl+P");
-    N2 = PopupMenu1->Add("N2", "-");
-    Sair1 = PopupMenu1->Add("Sair1", "&Sair", "Alt+F4");
+    lista::CriaMenuLista(*this, "Insert");
     N3 = PopupMenu1->Add("N3", "-");
     Permisses1 = PopupMenu1->Add("Permisses1", "Permissões");
     SetPopupMenu(PopupMenu1);
 
-    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1");
-    Panel_ToolBar = Find<TPanel>("Panel_ToolBar");
-    Panel_TopToolBar = Find<TPanel>("Panel_TopToolBar");
-    Bevel_Panel = Find<TBevel>("Bevel_Panel");
+    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1", Panel_ToolBar, Panel_TopToolBar, Bevel_Panel);
     ToolBar1->ButtonWidth = 67;
     ToolBar1->ButtonHeight = 26;
     auto botao = [this](const char* nome, const char* caption, const char* hint) {

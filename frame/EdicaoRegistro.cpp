@@ -234,10 +234,7 @@ TRegistroBase::TRegistroBase(ui::TComponent* owner, std::string name, const TFei
     traducao_->AddTexts(kTextosComuns);
     traducao_->AddTexts(feitio.Textos);
 
-    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1");
-    Panel_ToolBar = Find<ui::TPanel>("Panel_ToolBar");
-    Panel_TopToolBar = Find<ui::TPanel>("Panel_TopToolBar");
-    Bevel_Panel = Find<ui::TBevel>("Bevel_Panel");
+    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1", Panel_ToolBar, Panel_TopToolBar, Bevel_Panel);
     ToolBar1->ButtonWidth = 67;
     B_Novo = barra::CriaBotaoBarra(this, ToolBar1, "B_Novo", "&Novo");
     if (feitio.Divisores) barra::CriaDivisorBarra(this, ToolBar1, "Template_Separator1");

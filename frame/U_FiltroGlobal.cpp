@@ -45,12 +45,8 @@ std::string SemDesc(const std::string& s) { return EndsWithDesc(s) ? s.substr(0,
 TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner, "F_FiltroGlobal") {
     SetCaption("Filtro");
     SetClientSize(477, 348);
-    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1");
-    Panel_ToolBar = Find<TPanel>("Panel_ToolBar");
-    Panel_TopToolBar = Find<TPanel>("Panel_TopToolBar");
-    Bevel_Panel = Find<TBevel>("Bevel_Panel");
-    B_OK = barra::CriaBotaoBarra(this, ToolBar1, "B_OK", "&OK");
-    B_Cancela = barra::CriaBotaoBarra(this, ToolBar1, "B_Cancela", "&Cancela");
+    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1", Panel_ToolBar, Panel_TopToolBar, Bevel_Panel);
+    barra::CriaOkCancela(this, ToolBar1, B_OK, B_Cancela);
 
     PageControl1 = new TPageControl(this, "PageControl1");
     PageControl1->SetParent(this);

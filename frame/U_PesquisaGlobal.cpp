@@ -2,11 +2,10 @@
 
 #include <algorithm>
 
-#include "BarraFerramentas.h"
-#include "PesquisaComum.h"
 #include "core/SysUtils.h"
 #include "db/Query.h"
 #include "ui/Application.h"
+#include "ui/Controls.h"
 #include "ui/DBCtrls.h"
 #include "ui/Menus.h"
 
@@ -14,83 +13,38 @@ using namespace korva;
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
-TF_PesquisaGlobal::TF_PesquisaGlobal(ui::TComponent* owner)
-    : TForm(owner, "F_PesquisaGlobal"), Query_(std::make_unique<db::TQuery>("Query")) {
-    SetCaption("Pesquisa ");
-    SetClientSize(426, 336);
+namespace {
 
-    ui::TToolBar* bar = barra::CriaBarraFerramentas(this, "ToolBar1");
-    B_OK = barra::CriaBotaoBarra(this, bar, "B_OK", "&OK");
-    B_Cancela = barra::CriaBotaoBarra(this, bar, "B_Cancela", "&Cancela");
-    barra::CriaDivisorBarra(this, bar, "ToolButton1");
-    B_Tabela = barra::CriaBotaoBarra(this, bar, "B_Tabela", "&Tabela");
-    B_Tabela->SetVisible(false);
+const TPesquisaBase::TFeitio kFeitio{"F_PesquisaGlobal", 426, 336, "ToolBar1", false, 62,
+                                     "&Pesquisar", true, "Pesquisar2", "&Localizar"};
 
-    Panel1 = new ui::TPanel(this, "Panel1");
-    Panel1->SetParent(this);
-    Panel1->SetBounds(0, 37, 426, 62);
-    Panel1->SetAlign(ui::TAlign::alTop);
-    Label1 = new ui::TLabel(this, "Label1");
-    Label1->SetParent(Panel1);
-    Label1->SetBounds(8, 7, 100, 15);
+}  // namespace
+
+TF_PesquisaGlobal::TF_PesquisaGlobal(ui::TComponent* owner) : TPesquisaBase(owner, kFeitio) {
+    Label1 = NoPainel<ui::TLabel>("Label1", 8, 7, 100, 15);
     Label1->SetCaption("Modo de Pesquisa:");
-    RadioButton1 = new ui::TRadioButton(this, "RadioButton1");
-    RadioButton1->SetParent(Panel1);
-    RadioButton1->SetBounds(112, 6, 82, 17);
-    RadioButton1->SetCaption("Conteúdo");
-    RadioButton1->SetHint("Considera o conteúdo do campo para executar a pesquisa");
+    auto modo = [this](const char* nome, const char* caption, const char* hint, int left, int width) {
+        auto* b = NoPainel<ui::TRadioButton>(nome, left, 6, width, 17);
+        b->SetCaption(caption);
+        b->SetHint(hint);
+        return b;
+    };
+    RadioButton1 = modo("RadioButton1", "Conteúdo", "Considera o conteúdo do campo para executar a pesquisa", 112, 82);
     RadioButton1->SetChecked(true);
-    RadioButton2 = new ui::TRadioButton(this, "RadioButton2");
-    RadioButton2->SetParent(Panel1);
-    RadioButton2->SetBounds(198, 6, 96, 17);
-    RadioButton2->SetCaption("Iniciado por");
-    RadioButton2->SetHint("Considera o início do campo para executar a pesquisa");
-    RadioButton3 = new ui::TRadioButton(this, "RadioButton3");
-    RadioButton3->SetParent(Panel1);
-    RadioButton3->SetBounds(298, 6, 112, 17);
-    RadioButton3->SetCaption("Finalizado por");
-    RadioButton3->SetHint("Considera o final do campo para executar a pesquisa");
-    Word_Search = new ui::TEdit(this, "Word_Search");
-    Word_Search->SetParent(Panel1);
-    Word_Search->SetBounds(8, 32, 310, 21);
-    B_Pesquisa = new ui::TButton(this, "B_Pesquisa");
-    B_Pesquisa->SetParent(Panel1);
-    B_Pesquisa->SetBounds(326, 30, 90, 25);
+    RadioButton2 = modo("RadioButton2", "Iniciado por", "Considera o início do campo para executar a pesquisa", 198, 96);
+    RadioButton3 = modo("RadioButton3", "Finalizado por", "Considera o final do campo para executar a pesquisa", 298, 112);
+    CriaBusca(8, 32, 310);
+    B_Pesquisa = NoPainel<ui::TButton>("B_Pesquisa", 326, 30, 90, 25);
     B_Pesquisa->SetCaption("&Pesquisar");
-
-    DataSource1 = new ui::TDataSource(this, "DataSource1");
-    Query_->SetDatabaseName("Data_Base");
-    DataSource1->SetDataSet(Query_.get());
-    DBGrid1 = new ui::TDBGrid(this, "DBGrid1");
-    DBGrid1->SetParent(this);
-    DBGrid1->SetAlign(ui::TAlign::alClient);
-    DBGrid1->ReadOnly = true;
-    DBGrid1->SetTitleBold(true);
-    DBGrid1->SetDataSource(DataSource1);
-
-    PopupMenu1 = new ui::TPopupMenu(this, "PopupMenu1");
-    Pesquisar1 = PopupMenu1->Add("Pesquisar1", "&Pesquisar", "F3");
-    PopupMenu1->Add("N1", "-");
-    OK1 = PopupMenu1->Add("OK1", "OK", "Enter");
-    Cancela1 = PopupMenu1->Add("Cancela1", "Cancela", "Esc");
-    PopupMenu2 = new ui::TPopupMenu(this, "PopupMenu2");
-    Pesquisar2 = PopupMenu2->Add("Pesquisar2", "&Localizar", "Enter");
-    pesquisa::AnexaMenu(PopupMenu1, DBGrid1);
-    pesquisa::AnexaMenu(PopupMenu2, Panel1);
+    DBGrid1 = CriaGrade();
+    Pesquisar2 = CriaMenus(DBGrid1, Panel1, B_Pesquisa);
 
     OnShow = [this](ui::TComponent* s) { FormShow(s); };
     B_Pesquisa->OnClick = [this](ui::TComponent* s) { B_PesquisaClick(s); };
-    B_OK->OnClick = [this](ui::TComponent* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](ui::TComponent* s) { B_CancelaClick(s); };
     DBGrid1->OnDblClick = [this](ui::TComponent* s) { DBGrid1DblClick(s); };
     DBGrid1->OnTitleClick = [this](ui::TDBGrid& g, const ui::TColumn& c) { DBGrid1TitleClick(g, c); };
-    Pesquisar1->OnClick = [this](ui::TComponent* s) { Pesquisar1Click(s); };
-    OK1->OnClick = [this](ui::TComponent* s) { OK1Click(s); };
-    Cancela1->OnClick = [this](ui::TComponent* s) { Cancela1Click(s); };
     Pesquisar2->OnClick = [this](ui::TComponent* s) { Pesquisar2Click(s); };
 }
-
-TF_PesquisaGlobal::~TF_PesquisaGlobal() { DestroyComponents(); }
 
 std::string TF_PesquisaGlobal::ValorPesquisa() const {
     const std::string text = pesquisa::Maiusculas(pesquisa::SemBrancos(Word_Search->Text()));
@@ -106,14 +60,12 @@ void TF_PesquisaGlobal::AplicaValorPesquisa() {
 }
 
 void TF_PesquisaGlobal::FormShow(ui::TComponent*) {
-    Pesquisar1->SetEnabled(WordSearch);
     Word_Search->SetText("");
+    MostraPainel(WordSearch);
     if (WordSearch) {
-        Panel1->SetVisible(true);
         FocusControl(Word_Search);
         AplicaValorPesquisa();
     } else {
-        Panel1->SetVisible(false);
         FocusControl(DBGrid1);
     }
     ui::THourGlass hourGlass;
@@ -144,15 +96,10 @@ db::TValue TF_PesquisaGlobal::GetResults(int index) const {
     return Results[static_cast<size_t>(index - 1)];
 }
 
-void TF_PesquisaGlobal::B_OKClick(ui::TComponent*) { SetModalResult(ui::mrOk); }
-void TF_PesquisaGlobal::B_CancelaClick(ui::TComponent*) { SetModalResult(ui::mrCancel); }
 void TF_PesquisaGlobal::DBGrid1DblClick(ui::TComponent*) { B_OK->Click(); }
 void TF_PesquisaGlobal::DBGrid1TitleClick(ui::TDBGrid& grid, const ui::TColumn& column) {
     OrdenaGridPorTitulo(grid, column);
 }
-void TF_PesquisaGlobal::Pesquisar1Click(ui::TComponent*) { B_Pesquisa->Click(); }
-void TF_PesquisaGlobal::OK1Click(ui::TComponent*) { B_OK->Click(); }
-void TF_PesquisaGlobal::Cancela1Click(ui::TComponent*) { B_Cancela->Click(); }
 void TF_PesquisaGlobal::Pesquisar2Click(ui::TComponent*) {
     B_Pesquisa->Click();
     FocusControl(DBGrid1);

@@ -1,37 +1,22 @@
 #pragma once
 
-#include <memory>
 #include <string>
 
-#include "PesquisaComum.h"
+#include "PesquisaBase.h"
 #include "db/Value.h"
-#include "ui/Forms.h"
 
-namespace korva::db {
-class TDataSet;
-class TQuery;
-}  // namespace korva::db
 namespace korva::ui {
 class TButton;
-class TComboBox;
-class TDataSource;
 class TDBGrid;
-class TEdit;
-class TMenuItem;
-class TPanel;
-class TPopupMenu;
-class TRadioButton;
-class TSpeedButton;
 struct TColumn;
 }  // namespace korva::ui
 
 /// The variant of the field search dialog with the search button in the search panel: lists
 /// the rows of any SELECT statement and lets the user narrow them by column, operator, case mode
 /// and value; every search just lists what it found. One instance, created at load.
-class TF_PesquisaGlobal2 : public korva::ui::TForm {
+class TF_PesquisaGlobal2 : public TPesquisaCampos {
 public:
     explicit TF_PesquisaGlobal2(korva::ui::TComponent* owner);
-    ~TF_PesquisaGlobal2() override;
     std::string ClassName() const override { return "TF_PesquisaGlobal2"; }
 
     /// Shows the rows of `SQL` (wrapped as a subquery) and returns the value of column
@@ -40,8 +25,6 @@ public:
     /// lists. A statement that cannot be opened raises before the dialog is shown.
     korva::db::TValue Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
                            pgStyle Style);
-    /// The comparison part of the search condition (the value only as a quoted literal).
-    std::string Predicado(const std::string& operador, const std::string& valor);
 
     // Not used by this dialog; kept for the callers that set them.
     int ResultField = 0;
@@ -49,44 +32,16 @@ public:
     korva::ui::TForm* TableForm = nullptr;
 
     // Components, owned by the form.
-    korva::ui::TPanel* Panel1;
-    korva::ui::TEdit* Word_Search;
     korva::ui::TButton* B_Pesquisa;
-    korva::ui::TComboBox* ComboBox1;
-    korva::ui::TComboBox* ComboBox2;
-    korva::ui::TRadioButton* RadioMaiuscula;
-    korva::ui::TRadioButton* RadioMinuscula;
-    korva::ui::TRadioButton* RadioIdentico;
     korva::ui::TDBGrid* DBGrid1;
-    korva::ui::TDataSource* DataSource1;
-    korva::ui::TSpeedButton* B_OK;
-    korva::ui::TSpeedButton* B_Cancela;
-    korva::ui::TSpeedButton* B_Tabela;
-    korva::ui::TPopupMenu* PopupMenu1;
-    korva::ui::TPopupMenu* PopupMenu2;
-    korva::ui::TMenuItem* Pesquisar1;
-    korva::ui::TMenuItem* OK1;
-    korva::ui::TMenuItem* Cancela1;
-    korva::ui::TMenuItem* Localizar1;
-    /// The dialog's query on "Data_Base".
-    korva::db::TQuery& Query() { return *Query_; }
 
     // Handlers.
     void FormShow(korva::ui::TComponent* sender);
     void B_PesquisaClick(korva::ui::TComponent* sender);
-    void B_OKClick(korva::ui::TComponent* sender);
-    void B_CancelaClick(korva::ui::TComponent* sender);
     void DBGrid1DblClick(korva::ui::TComponent* sender);
-    void OK1Click(korva::ui::TComponent* sender);
-    void Cancela1Click(korva::ui::TComponent* sender);
-    void Pesquisar1Click(korva::ui::TComponent* sender);
     void Localizar1Click(korva::ui::TComponent* sender);
-    void Word_SearchKeyDown(korva::ui::TComponent* sender, int& key, unsigned shift);
     void DBGrid1KeyDown(korva::ui::TComponent* sender, int& key, unsigned shift);
     void DBGrid1TitleClick(korva::ui::TDBGrid& grid, const korva::ui::TColumn& column);
-
-private:
-    std::unique_ptr<korva::db::TQuery> Query_;
 };
 
 extern TF_PesquisaGlobal2* F_PesquisaGlobal2;

@@ -2,15 +2,14 @@
 
 #include <algorithm>
 
-#include <QLineEdit>
 #include <QTableView>
 
-#include "BarraFerramentas.h"
 #include "core/SysUtils.h"
 #include "db/Query.h"
 #include "db/Strings.h"
 #include "db/UpdateSQL.h"
 #include "ui/Application.h"
+#include "ui/Controls.h"
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
 #include "ui/Menus.h"
@@ -25,55 +24,16 @@ constexpr int kColunasDeDados = 9;
 constexpr ui::TColor kFundoSelecionado{6956042};  // red 10, green 36, blue 106
 constexpr ui::TColor kVermelho{0x000000FF};
 
+const TPesquisaBase::TFeitio kFeitio{"F_PesquisaGlobal5Report", 526, 380, "ToolBar2", true, 58,
+                                     "&Localizar", false, "Localizar1", "Localizar"};
+
 }  // namespace
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::TComponent* owner)
-    : TForm(owner, "F_PesquisaGlobal5Report"),
-      Query_(std::make_unique<db::TQuery>("Query")),
-      UPD_Query(std::make_unique<db::TUpdateSQL>()) {
-    SetCaption("Pesquisa ");
-    SetClientSize(526, 380);
-
-    ui::TToolBar* bar = barra::CriaBarraFerramentas(this, "ToolBar2");
-    B_OK = barra::CriaBotaoBarra(this, bar, "B_OK", "&OK");
-    B_Cancela = barra::CriaBotaoBarra(this, bar, "B_Cancela", "&Cancela");
-    barra::CriaDivisorBarra(this, bar, "ToolButton1");
-    B_Localiza = barra::CriaBotaoBarra(this, bar, "B_Localiza", "&Localizar");
-    B_Localiza->SetHint("Localiza um registro");
-    B_Localiza->SetEnabled(false);
-    B_Tabela = barra::CriaBotaoBarra(this, bar, "B_Tabela", "&Tabela");
-    B_Tabela->SetVisible(false);
-
-    Panel1 = new ui::TPanel(this, "Panel1");
-    Panel1->SetParent(this);
-    Panel1->SetBounds(0, 37, 526, 58);
-    Panel1->SetAlign(ui::TAlign::alTop);
-    Word_Search = new ui::TEdit(this, "Word_Search");
-    Word_Search->SetParent(Panel1);
-    Word_Search->SetBounds(8, 6, 170, 21);
-    ComboBox1 = new ui::TComboBox(this, "ComboBox1");
-    ComboBox1->SetParent(Panel1);
-    ComboBox1->SetBounds(184, 6, 130, 21);
-    ComboBox2 = new ui::TComboBox(this, "ComboBox2");
-    ComboBox2->SetParent(Panel1);
-    ComboBox2->SetBounds(320, 6, 90, 21);
-    ComboBox2->SetItems(pesquisa::OperadoresPesquisa());
-    RadioMaiuscula = new ui::TRadioButton(this, "RadioMaiuscula");
-    RadioMaiuscula->SetParent(Panel1);
-    RadioMaiuscula->SetBounds(8, 34, 96, 17);
-    RadioMaiuscula->SetCaption("&Maiúsculas");
-    RadioMaiuscula->SetChecked(true);
-    RadioMinuscula = new ui::TRadioButton(this, "RadioMinuscula");
-    RadioMinuscula->SetParent(Panel1);
-    RadioMinuscula->SetBounds(108, 34, 96, 17);
-    RadioMinuscula->SetCaption("Mi&núsculas");
-    RadioIdentico = new ui::TRadioButton(this, "RadioIdentico");
-    RadioIdentico->SetParent(Panel1);
-    RadioIdentico->SetBounds(208, 34, 96, 17);
-    RadioIdentico->SetCaption("&Idêntico");
-    pnlAtivo = new ui::TPanel(this, "pnlAtivo");
-    pnlAtivo->SetParent(Panel1);
-    pnlAtivo->SetBounds(418, 4, 100, 50);
+    : TPesquisaCampos(owner, kFeitio), UPD_Query(std::make_unique<db::TUpdateSQL>()) {
+    CriaLinhaBusca(170, 130, 90, pesquisa::OperadoresPesquisa());
+    CriaOpcoesCaixa(34, 100, 96);
+    pnlAtivo = NoPainel<ui::TPanel>("pnlAtivo", 418, 4, 100, 50);
     chkAtivos = new ui::TCheckBox(this, "chkAtivos");
     chkAtivos->SetParent(pnlAtivo);
     chkAtivos->SetBounds(8, 4, 84, 17);
@@ -100,12 +60,9 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::TComponent* owner)
     b_DesmarcarTodos = botao("b_DesmarcarTodos", "Nenhum", "Desmarcar Todos", 118);
     b_InverterSelecao = botao("b_InverterSelecao", "Inverter", "Inverter Seleção", 232);
 
-    Query_->SetDatabaseName("Data_Base");
     Query_->SetCachedUpdates(true);
     // No statements: the ticks of the selection column stay in the cache.
     Query_->SetUpdateObject(UPD_Query.get());
-    DataSource1 = new ui::TDataSource(this, "DataSource1");
-    DataSource1->SetDataSet(Query_.get());
     cxGrid1DBTableView1 = new ui::TcxGridDBTableView(this, "cxGrid1DBTableView1");
     cxGrid1DBTableView1->Columns.resize(kColunaAtivo + 1);
     cxGrid1DBTableView1->Columns[kColunaSelecao].Caption = "Sel";
@@ -123,27 +80,13 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::TComponent* owner)
     cxGrid1->SetView(cxGrid1DBTableView1);
     cxGrid1DBTableView1->SetDataSource(DataSource1);
 
-    PopupMenu1 = new ui::TPopupMenu(this, "PopupMenu1");
-    Pesquisar1 = PopupMenu1->Add("Pesquisar1", "&Localizar", "F3");
-    OK1 = PopupMenu1->Add("OK1", "OK", "Enter");
-    Cancela1 = PopupMenu1->Add("Cancela1", "Cancela", "Esc");
-    PopupMenu2 = new ui::TPopupMenu(this, "PopupMenu2");
-    Localizar1 = PopupMenu2->Add("Localizar1", "Localizar", "Enter");
-    pesquisa::AnexaMenu(PopupMenu1, cxGrid1);
-    pesquisa::AnexaMenu(PopupMenu2, Word_Search);
+    Localizar1 = CriaMenus(cxGrid1, Word_Search, B_Localiza);
 
     OnCreate = [this](ui::TComponent* s) { FormCreate(s); };
     OnShow = [this](ui::TComponent* s) { FormShow(s); };
     OnCloseQuery = [this](ui::TComponent* s, bool& canClose) { FormCloseQuery(s, canClose); };
     B_Localiza->OnClick = [this](ui::TComponent* s) { B_LocalizaClick(s); };
-    B_OK->OnClick = [this](ui::TComponent* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](ui::TComponent* s) { B_CancelaClick(s); };
-    OK1->OnClick = [this](ui::TComponent* s) { OK1Click(s); };
-    Cancela1->OnClick = [this](ui::TComponent* s) { Cancela1Click(s); };
-    Pesquisar1->OnClick = [this](ui::TComponent* s) { Pesquisar1Click(s); };
     Localizar1->OnClick = [this](ui::TComponent* s) { Localizar1Click(s); };
-    Word_Search->OnChange = [this](ui::TComponent* s) { Word_SearchChange(s); };
-    Word_Search->OnKeyDown = [this](ui::TComponent* s, int& key, unsigned shift) { Word_SearchKeyDown(s, key, shift); };
     chkAtivos->OnClick = [this](ui::TComponent* s) { chkAtivosClick(s); };
     chkInativos->OnClick = [this](ui::TComponent* s) { chkInativosClick(s); };
     cxGrid1DBTableView1->OnDblClick = [this](ui::TcxGridDBTableView&) { cxGrid1DBTableView1DblClick(cxGrid1DBTableView1); };
@@ -186,9 +129,7 @@ std::optional<std::vector<std::string>> TF_PesquisaGlobal5Report::Open() {
         if (p.nomeCampoAtivo.empty() && q.FindField("ATIVO")) p.nomeCampoAtivo = "ATIVO";
         pnlAtivo->SetVisible(!p.nomeCampoAtivo.empty());
         cols[kColunaAtivo].FieldName = p.nomeCampoAtivo;
-        B_Localiza->SetVisible(true);
-        Panel1->SetVisible(true);
-        Pesquisar1->SetEnabled(true);
+        MostraPainel(true);
 
         std::vector<std::string> names = pesquisa::NomesDasColunas(q);
         for (int c = 0; c < kColunaAtivo; ++c) {
@@ -219,9 +160,7 @@ std::optional<std::vector<std::string>> TF_PesquisaGlobal5Report::Open() {
         cxGrid1DBTableView1->OptionsView.ColumnAutoWidth = names.size() <= 3;
         names.erase(std::remove_if(names.begin(), names.end(), [](const std::string& n) { return pesquisa::Maiusculas(n) == "SEL"; }),
                     names.end());
-        ComboBox1->SetItems(names);
-        ComboBox1->SetItemIndex(p.DefaultField - 1);
-        ComboBox2->SetItemIndex(p.DefaultOperator - 1);
+        Escolhas(names, p.DefaultField, p.DefaultOperator);
         Tag = 1;
         cxGrid1DBTableView1->SetDataSource(DataSource1);  // shows the columns as now bound
         if (names.size() > 3) cxGrid1DBTableView1->ApplyBestFit();
@@ -253,17 +192,8 @@ std::optional<std::vector<std::string>> TF_PesquisaGlobal5Report::Open() {
     return resultado;
 }
 
-std::string TF_PesquisaGlobal5Report::Predicado(const std::string& operador, const std::string& valor) {
-    return pesquisa::PredicadoPesquisa(operador, valor);
-}
-
 void TF_PesquisaGlobal5Report::FormShow(ui::TComponent*) {
-    if (Tag == 1) {
-        FocusControl(Word_Search);
-        if (auto* e = dynamic_cast<QLineEdit*>(Word_Search->Widget())) e->selectAll();
-    } else {
-        FocusControl(cxGrid1);
-    }
+    FocaBuscaOuLista(cxGrid1);
     // Both boxes are set before the one search runs, so that no state in between asks the
     // user to choose a situation.
     ajustandoSituacoes_ = true;
@@ -290,32 +220,19 @@ void TF_PesquisaGlobal5Report::B_LocalizaClick(ui::TComponent*) {
         ui::THourGlass hourGlass;
         AbreInstrucao();  // drops the ticks of the previous list
     }
-    pesquisa::Localiza(q, pesquisa::ModoCaixaEscolhido(RadioMaiuscula, RadioMinuscula), ComboBox1->Caption(),
-                       ComboBox2->Caption(), Word_Search->Text(), [&](db::TStrings& sql) {
-                           // The situation line continues the condition after the ORDER BY comment line.
-                           if (!filtro) return;
-                           const std::string ativo = pesquisa::IdentificadorSql(p.nomeCampoAtivo);
-                           if (chkAtivos->Checked() && !chkInativos->Checked()) sql.Add(" AND " + ativo + " = 1 ");
-                           else if (!chkAtivos->Checked() && chkInativos->Checked()) sql.Add(" AND " + ativo + " = 0 ");
-                           else sql.Add("");
-                       });
+    Localiza([&](db::TStrings& sql) {
+        // The situation line continues the condition after the ORDER BY comment line.
+        if (!filtro) return;
+        const std::string ativo = pesquisa::IdentificadorSql(p.nomeCampoAtivo);
+        if (chkAtivos->Checked() && !chkInativos->Checked()) sql.Add(" AND " + ativo + " = 1 ");
+        else if (!chkAtivos->Checked() && chkInativos->Checked()) sql.Add(" AND " + ativo + " = 0 ");
+        else sql.Add("");
+    });
     pesquisa::EscolheUnica(q, B_OK);
 }
 
-void TF_PesquisaGlobal5Report::B_OKClick(ui::TComponent*) { SetModalResult(ui::mrOk); }
-void TF_PesquisaGlobal5Report::B_CancelaClick(ui::TComponent*) { SetModalResult(ui::mrCancel); }
-void TF_PesquisaGlobal5Report::OK1Click(ui::TComponent*) { B_OK->Click(); }
-void TF_PesquisaGlobal5Report::Cancela1Click(ui::TComponent*) { B_Cancela->Click(); }
-void TF_PesquisaGlobal5Report::Pesquisar1Click(ui::TComponent*) { B_Localiza->Click(); }
-
 void TF_PesquisaGlobal5Report::Localizar1Click(ui::TComponent*) {
     pesquisa::LocalizaEFocaGrade(this, B_Localiza, cxGrid1);
-}
-
-void TF_PesquisaGlobal5Report::Word_SearchChange(ui::TComponent*) { B_Localiza->SetEnabled(!Word_Search->Text().empty()); }
-
-void TF_PesquisaGlobal5Report::Word_SearchKeyDown(ui::TComponent*, int& key, unsigned) {
-    if (key == ui::VK_RETURN) B_Localiza->Click();
 }
 
 void TF_PesquisaGlobal5Report::chkAtivosClick(ui::TComponent* sender) {

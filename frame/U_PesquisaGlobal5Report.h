@@ -5,26 +5,15 @@
 #include <string>
 #include <vector>
 
-#include "PesquisaComum.h"
-#include "ui/Forms.h"
+#include "PesquisaBase.h"
 
 namespace korva::db {
-class TDataSet;
-class TQuery;
 class TUpdateSQL;
 }  // namespace korva::db
 namespace korva::ui {
 class TCheckBox;
-class TComboBox;
 class TcxGrid;
 class TcxGridDBTableView;
-class TDataSource;
-class TEdit;
-class TMenuItem;
-class TPanel;
-class TPopupMenu;
-class TRadioButton;
-class TSpeedButton;
 }  // namespace korva::ui
 
 /// What the caller of the multi-select search dialog fills before every call; reset after each.
@@ -50,7 +39,7 @@ struct TParametrosPesquisa {
 /// The search dialog for report criteria: the field search with an optional active/inactive
 /// filter and an optional multiple selection. One instance, created at load and owned by the
 /// application object.
-class TF_PesquisaGlobal5Report : public korva::ui::TForm {
+class TF_PesquisaGlobal5Report : public TPesquisaCampos {
 public:
     explicit TF_PesquisaGlobal5Report(korva::ui::TComponent* owner);
     ~TF_PesquisaGlobal5Report() override;
@@ -62,8 +51,6 @@ public:
     /// result column (a new list the caller owns), or nothing when the user cancels. Any failure
     /// goes to the application's exception handler; the parameters are reset in every case.
     std::optional<std::vector<std::string>> Open();
-    /// The comparison part of the search condition (the value only as a quoted literal).
-    std::string Predicado(const std::string& operador, const std::string& valor);
     /// Back to the values of a new record.
     void ResetaParametros();
 
@@ -72,49 +59,22 @@ public:
     static constexpr int kColunaAtivo = 10;
 
     // Components, owned by the form.
-    korva::ui::TPanel* Panel1;
-    korva::ui::TRadioButton* RadioMaiuscula;
-    korva::ui::TRadioButton* RadioMinuscula;
-    korva::ui::TRadioButton* RadioIdentico;
-    korva::ui::TComboBox* ComboBox1;
-    korva::ui::TComboBox* ComboBox2;
-    korva::ui::TEdit* Word_Search;
     korva::ui::TPanel* pnlAtivo;
     korva::ui::TCheckBox* chkAtivos;
     korva::ui::TCheckBox* chkInativos;
-    korva::ui::TSpeedButton* B_OK;
-    korva::ui::TSpeedButton* B_Cancela;
-    korva::ui::TSpeedButton* B_Localiza;
-    korva::ui::TSpeedButton* B_Tabela;
     korva::ui::TPanel* pnlMultiplasSelecao;
     korva::ui::TSpeedButton* b_SelecionarTodos;
     korva::ui::TSpeedButton* b_DesmarcarTodos;
     korva::ui::TSpeedButton* b_InverterSelecao;
     korva::ui::TcxGrid* cxGrid1;
     korva::ui::TcxGridDBTableView* cxGrid1DBTableView1;
-    korva::ui::TDataSource* DataSource1;
-    korva::ui::TPopupMenu* PopupMenu1;
-    korva::ui::TPopupMenu* PopupMenu2;
-    korva::ui::TMenuItem* Pesquisar1;
-    korva::ui::TMenuItem* OK1;
-    korva::ui::TMenuItem* Cancela1;
-    korva::ui::TMenuItem* Localizar1;
-    /// The dialog's query on "Data_Base", with cached updates that never reach the database.
-    korva::db::TQuery& Query() { return *Query_; }
 
     // Handlers.
     void FormCreate(korva::ui::TComponent* sender);
     void FormShow(korva::ui::TComponent* sender);
     void FormCloseQuery(korva::ui::TComponent* sender, bool& canClose);
     void B_LocalizaClick(korva::ui::TComponent* sender);
-    void B_OKClick(korva::ui::TComponent* sender);
-    void B_CancelaClick(korva::ui::TComponent* sender);
-    void OK1Click(korva::ui::TComponent* sender);
-    void Cancela1Click(korva::ui::TComponent* sender);
-    void Pesquisar1Click(korva::ui::TComponent* sender);
     void Localizar1Click(korva::ui::TComponent* sender);
-    void Word_SearchChange(korva::ui::TComponent* sender);
-    void Word_SearchKeyDown(korva::ui::TComponent* sender, int& key, unsigned shift);
     void chkAtivosClick(korva::ui::TComponent* sender);
     void chkInativosClick(korva::ui::TComponent* sender);
     void cxGrid1DBTableView1DblClick(korva::ui::TComponent* sender);
@@ -133,7 +93,8 @@ private:
     /// Sets SEL on every row: 1, 0, or the opposite of what it holds (-1).
     void MarcaTodos(int valor);
 
-    std::unique_ptr<korva::db::TQuery> Query_;
+    /// The update object of the dialog's query (which has cached updates): no statements, so the
+    /// ticks of the selection column never reach the database.
     std::unique_ptr<korva::db::TUpdateSQL> UPD_Query;
     bool ajustandoSituacoes_ = false;
 };

@@ -11,19 +11,18 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "Biblioteca.h"
 #include "U_PesquisaGlobal5.h"
 #include "C_DetailGrid5.h"
 #include "C_EntryGrid5.h"
 #include "C_FiltroGlobal2.h"
 #include "ParametroFinanceiroColunas.h"
+#include "ParametrosTeste.h"
 #include "PesquisasParametro.h"
 #include "RotinasParamira.h"
 #include "U_ParametroFinanceiro.h"
 #include "U_ParametroFinanceiroDetalhe.h"
 #include "DataModule_Library.h"
 #include "Fotos.h"
-#include "TestDb.h"
 #include "core/SysUtils.h"
 #include "db/Query.h"
 #include "lang/SiLang.h"
@@ -96,38 +95,26 @@ public:
     TcxGridDBTableView* View;
 };
 
-class FinParamsTest : public ::testing::Test {
+class FinParamsTest : public BibliotecaTeste {
 protected:
+    FinParamsTest() { Programa = "FP"; }
     static void SetUpTestSuite() {
-        fresh = std::make_unique<testdb::TFreshDatabase>("finparamstest");
-        admin = fresh->OpenDatabase("Admin");
+        BibliotecaTeste::SetUpTestSuite();
         Sql("create table korva_fin.fp_teste (codigo numeric primary key, nome varchar2(40), data oracle.date)");
         // The server's clock, pinned.
         Sql("create or replace function oracle.sysdate() returns oracle.date language sql as "
             "$$ select '2025-03-21 10:00:00'::oracle.date $$");
     }
-    static void TearDownTestSuite() {
-        admin.reset();
-        fresh.reset();
-    }
-    static void Sql(const std::string& sql) { admin->Execute(sql); }
-    static std::string SqlValue(const std::string& sql) {
-        return korva::testdb::PrimeiroValor("Admin", sql);
-    }
     void SetUp() override {
         Sql("delete from korva_fin.fp_teste");
         Sql("insert into korva_fin.fp_teste values (1, 'Ana', '2025-03-05'), (2, 'Bruno', '2025-03-10'), "
             "(3, 'D''Ávila', '2025-04-01'), (4, null, null)");
-        frame::InicializaBiblioteca();
-        host = fresh->OpenDatabase("HostDatabase");
-        frame::DBSync(host->Handle());
-        SetMessageService(&messages);
-        SetModalRunner(&runner);
+        BibliotecaTeste::SetUp();
         report::SetDefaultPreviewHook([this](report::TQuickRep&, const report::TPageModel& pages) {
             ++previewed;
             lastPreview = pages;
         });
-        Rights(0, 0, 0);
+        Direitos(0, 0, 0);
         query.SetDatabaseName("Data_Base");
         query.SQL() = kBase;
         query.Open();
@@ -135,18 +122,7 @@ protected:
     void TearDown() override {
         query.Close();
         report::SetDefaultPreviewHook(nullptr);
-        SetMessageService(nullptr);
-        SetModalRunner(nullptr);
-        frame::LibExit();
-        frame::FinalizaBiblioteca();
-        host.reset();
-    }
-    void Rights(int noInsert, int noUpdate, int noDelete) {
-        Sql("delete from korva.usuario_permissao where usuario = 'TESTE'");
-        Sql("insert into korva.usuario_permissao (usuario, programa, no_insert, no_update, no_delete) values "
-            "('TESTE', 'FP', " + std::to_string(noInsert) + ", " + std::to_string(noUpdate) + ", " +
-            std::to_string(noDelete) + ")");
-        host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO('TESTE'); KORVA.PKG_KORVA.SET_PROGRAMA('FP'); END;");
+        BibliotecaTeste::TearDown();
     }
     static void Preenche(db::TQuery& criterios, const std::vector<TLinha>& linhas) {
         if (!criterios.Active()) criterios.Open();
@@ -186,11 +162,6 @@ protected:
         return out;
     }
 
-    static inline std::unique_ptr<testdb::TFreshDatabase> fresh;
-    static inline std::unique_ptr<db::TDatabase> admin;
-    std::unique_ptr<db::TDatabase> host;
-    TScriptedMessageService messages;
-    TScriptedModalRunner runner;
     db::TQuery query;
     int previewed = 0;
     report::TPageModel lastPreview;
@@ -514,7 +485,7 @@ TEST_F(EntryGrid5Test, ButtonsFollowRightsAndRows) {
     };
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.i) + std::to_string(c.d) + c.Filtro);
-        Rights(c.i, c.u, c.d);
+        Direitos(c.i, c.u, c.d);
         form->MainTable.Close();
         form->MainTable.SQL() = {kBase[0] + " " + c.Filtro};
         form->DoShow();
@@ -528,7 +499,7 @@ TEST_F(EntryGrid5Test, ButtonsFollowRightsAndRows) {
         EXPECT_EQ(form->Imprime1->Enabled(), c.altera);
     }
     // A hidden button is left as it is.
-    Rights(0, 0, 0);
+    Direitos(0, 0, 0);
     form->B_Altera->SetVisible(false);
     form->B_Altera->SetEnabled(true);
     form->MainTable.Close();
@@ -692,7 +663,7 @@ TEST_F(DetailGrid5Test, SaveCommitsAndAFailedApplyKeepsTheRowAsTyped) {
         d.B_Grava->Click();
     });
     form->NovoRegistro(lista);
-    EXPECT_EQ(SqlValue("select nome from korva_fin.fp_teste where codigo = 10"), "Novo");
+    EXPECT_EQ(Valor("select nome from korva_fin.fp_teste where codigo = 10"), "Novo");
     EXPECT_FALSE(lista.UpdatesPending());
     // A key already there: rolled back, still in edit as typed; a second code saves once.
     runner.Then([](TForm& f) {
@@ -706,8 +677,8 @@ TEST_F(DetailGrid5Test, SaveCommitsAndAFailedApplyKeepsTheRowAsTyped) {
         d.B_Grava->Click();
     });
     form->NovoRegistro(lista);
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fp_teste where codigo = 11"), "1");
-    EXPECT_EQ(SqlValue("select nome from korva_fin.fp_teste where codigo = 1"), "Ana");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.fp_teste where codigo = 11"), "1");
+    EXPECT_EQ(Valor("select nome from korva_fin.fp_teste where codigo = 1"), "Ana");
 }
 
 TEST_F(DetailGrid5Test, DeleteAsksOrTakesTheCallersAnswer) {
@@ -715,28 +686,28 @@ TEST_F(DetailGrid5Test, DeleteAsksOrTakesTheCallersAnswer) {
     messages.Answer(mrNo);
     form->ExcluiRegistro(lista, true, mrNone);
     EXPECT_EQ(messages.Shown().back().Text, "Deseja excluir registro?");
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fp_teste"), "4");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.fp_teste"), "4");
     messages.Clear();
     form->ExcluiRegistro(lista, false, mrNo);
     EXPECT_TRUE(messages.Shown().empty());
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fp_teste"), "4");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.fp_teste"), "4");
     form->ExcluiRegistro(lista, false, mrYes);
     EXPECT_TRUE(messages.Shown().empty());
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fp_teste where codigo = 1"), "0");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.fp_teste where codigo = 1"), "0");
     messages.Answer(mrYes);
     form->ExcluiRegistro(lista, true, mrNone);
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fp_teste"), "2");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.fp_teste"), "2");
     // Without the right nothing goes, also with the caller's Yes.
-    Rights(0, 0, 1);
+    Direitos(0, 0, 1);
     messages.Clear();
     EXPECT_THROW(form->ExcluiRegistro(lista, false, mrYes), EAbort);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].Text, "Usuário sem permissão para excluir registros nesta tela.");
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fp_teste"), "2");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.fp_teste"), "2");
 }
 
 TEST_F(DetailGrid5Test, SavesNeedTheirRights) {
-    Rights(1, 0, 0);
+    Direitos(1, 0, 0);
     runner.Then([](TForm& f) {
         auto& d = static_cast<TF_TesteDetalhe&>(f);
         EXPECT_FALSE(d.B_Novo->Enabled());
@@ -746,12 +717,12 @@ TEST_F(DetailGrid5Test, SavesNeedTheirRights) {
         f.Close();
     });
     form->NovoRegistro(lista);
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fp_teste where codigo = 12"), "0");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.fp_teste where codigo = 12"), "0");
     EXPECT_EQ(messages.Shown().at(0).Text, "Usuário sem permissão para incluir registros nesta tela.");
 }
 
 TEST_F(DetailGrid5Test, ReadOnlyShowingLocksAndANewRowRestores) {
-    Rights(0, 1, 0);
+    Direitos(0, 1, 0);
     lista.First();
     runner.Then([](TForm& f) {
         auto& d = static_cast<TF_TesteDetalhe&>(f);
@@ -774,7 +745,7 @@ TEST_F(DetailGrid5Test, ReadOnlyShowingLocksAndANewRowRestores) {
     form->AlteraRegistro(lista);
     ASSERT_EQ(messages.Shown().size(), 1u);  // the refusal; closing asked nothing
     EXPECT_EQ(lista.State(), db::dsBrowse);
-    Rights(0, 0, 0);
+    Direitos(0, 0, 0);
     runner.Then([](TForm& f) {
         auto& d = static_cast<TF_TesteDetalhe&>(f);
         EXPECT_TRUE(d.B_Grava->Enabled());
@@ -814,7 +785,7 @@ TEST_F(DetailGrid5Test, ClosingAsksAndPendingExitRunsOnce) {
     form->AlteraRegistro(lista);
     EXPECT_EQ(messages.Shown().at(0).Text, "Dados alterados. Deseja gravar o registro?");
     EXPECT_EQ(messages.Shown().at(0).Buttons, mbYes | mbNo | mbCancel);
-    EXPECT_EQ(SqlValue("select nome from korva_fin.fp_teste where codigo = 1"), "Ana");
+    EXPECT_EQ(Valor("select nome from korva_fin.fp_teste where codigo = 1"), "Ana");
     // Yes saves.
     messages.Clear();
     runner.Then([&](TForm& f) {
@@ -824,9 +795,9 @@ TEST_F(DetailGrid5Test, ClosingAsksAndPendingExitRunsOnce) {
         d.Close();
     });
     form->AlteraRegistro(lista);
-    EXPECT_EQ(SqlValue("select nome from korva_fin.fp_teste where codigo = 1"), "Salva");
+    EXPECT_EQ(Valor("select nome from korva_fin.fp_teste where codigo = 1"), "Salva");
     // A new row is not dropped silently by a user who may insert but not change.
-    Rights(0, 1, 0);
+    Direitos(0, 1, 0);
     messages.Clear();
     runner.Then([&](TForm& f) {
         auto& d = static_cast<TF_TesteDetalhe&>(f);
@@ -882,7 +853,7 @@ class ParametroFinanceiroTest : public FinParamsTest {
 protected:
     void SetUp() override {
         FinParamsTest::SetUp();
-        Rights(0, 0, 0);
+        Direitos(0, 0, 0);
         Application()->CreateForm(F_ParametroFinanceiro);
         F_ParametroFinanceiro->DoShow();
     }
@@ -893,7 +864,7 @@ protected:
     }
     db::TQuery& Lista() { return F_ParametroFinanceiro->MainTable; }
     static std::string Gravado(const std::string& expressao, const std::string& id) {
-        return SqlValue("select " + expressao + " from korva_fin.parametros where id_parametro = " + id);
+        return Valor("select " + expressao + " from korva_fin.parametros where id_parametro = " + id);
     }
 };
 
@@ -993,7 +964,7 @@ TEST_F(ParametroFinanceiroTest, TheListWithDemoRows) {
 TEST_F(ParametroFinanceiroTest, ANewRowStartsWithTheTablesValues) {
     Lista().Insert();
     const std::string id = Lista().FieldByName("ID_PARAMETRO").AsString();
-    EXPECT_EQ(SqlValue("select last_value from korva_fin.sq_parametros"), id);
+    EXPECT_EQ(Valor("select last_value from korva_fin.sq_parametros"), id);
     for (const auto& c : parametros::Colunas()) {
         SCOPED_TRACE(c.Nome);
         const db::TField& f = Lista().FieldByName(c.Nome);
@@ -1076,16 +1047,16 @@ TEST_F(ParametroFinanceiroTest, DeletingARowTakesItsListsWithIt) {
     messages.Answer(mrNo);
     F_ParametroFinanceiro->B_Exclui->Click();
     EXPECT_EQ(runner.Ran().size(), 0u);  // the editor is never shown for a delete
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros where id_parametro = 71"), "1");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.parametros where id_parametro = 71"), "1");
     messages.Answer(mrYes);
     F_ParametroFinanceiro->B_Exclui->Click();
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros where id_parametro = 71"), "0");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.parametros where id_parametro = 71"), "0");
     for (const char* lista : {"parametros_empenho", "usuarios_autoriza_vencimento", "desconto_duplicata_factoring"})
-        EXPECT_EQ(SqlValue(std::string("select count(*) from korva_fin.") + lista + " where id_parametro = 71"), "0")
+        EXPECT_EQ(Valor(std::string("select count(*) from korva_fin.") + lista + " where id_parametro = 71"), "0")
             << lista;
     // The company's own lists stay; so do another row's.
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros_dias_fixos_vecto where codigo_empresa = 2"), "1");
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros_empenho where id_parametro = 1"), "2");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.parametros_dias_fixos_vecto where codigo_empresa = 2"), "1");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.parametros_empenho where id_parametro = 1"), "2");
     Sql("delete from korva_fin.parametros_dias_fixos_vecto where id_parametros_dias_fixos_vecto = 71");
     // A failing delete rolls all of it back.
     Sql("insert into korva_fin.parametros (id_parametro, codigo_empresa) values (72, 2)");
@@ -1100,8 +1071,8 @@ TEST_F(ParametroFinanceiroTest, DeletingARowTakesItsListsWithIt) {
     messages.Answer(mrYes);
     EXPECT_THROW(F_ParametroFinanceiro->B_NovoClick(F_ParametroFinanceiro->B_Exclui), Exception);
     EXPECT_EQ(F_ParametroFinanceiroDetalhe, nullptr);  // released also when the operation fails
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros where id_parametro = 72"), "1");
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros_empenho where id_parametro = 72"), "1");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.parametros where id_parametro = 72"), "1");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.parametros_empenho where id_parametro = 72"), "1");
     Sql("delete from korva_fin.parametros_empenho where id_parametro = 72");
     Sql("drop trigger recusa on korva_fin.parametros");
     Sql("drop function korva_fin.recusa_exclusao()");
@@ -1362,9 +1333,9 @@ TEST_F(EditorTest, WorkflowAutoTextsAreCheckedBeforeEverySave) {
             EXPECT_EQ(messages.Shown()[0].Type, TMsgDlgType::mtWarning);
         }
     }
-    EXPECT_EQ(SqlValue("select coalesce(aprovacao_liq_cancel_pagar::text, 'nulo') from korva_fin.parametros where "
+    EXPECT_EQ(Valor("select coalesce(aprovacao_liq_cancel_pagar::text, 'nulo') from korva_fin.parametros where "
                        "id_parametro = 1"),
-              SqlValue("select coalesce(aprovacao_liq_cancel_pagar::text, 'nulo') from korva_fin.parametros where "
+              Valor("select coalesce(aprovacao_liq_cancel_pagar::text, 'nulo') from korva_fin.parametros where "
                        "id_parametro = 1"));
 }
 
@@ -1407,12 +1378,12 @@ TEST_F(EditorTest, ThePasswordIsStoredAsTypedAndShownMasked) {
         d.MainTable->FieldByName("SENHA_WEBSERVICE_FLUXO_CAIXA").SetAsString("s3nh@ 'x\"");
         d.B_GravaClick(d.B_Grava);
     });
-    EXPECT_EQ(SqlValue("select senha_webservice_fluxo_caixa from korva_fin.parametros where id_parametro = 1"),
+    EXPECT_EQ(Valor("select senha_webservice_fluxo_caixa from korva_fin.parametros where id_parametro = 1"),
               "s3nh@ 'x\"");
 }
 
 TEST_F(EditorTest, TheLockTakesEveryControlAndSearch) {
-    Rights(0, 1, 0);
+    Direitos(0, 1, 0);
     Altera([](TF_ParametroFinanceiroDetalhe& d) {
         EXPECT_FALSE(d.B_Grava->Enabled());
         EXPECT_TRUE(dynamic_cast<TDBEdit*>(d.Controle("CONTA_RA1"))->ReadOnly());
@@ -1642,7 +1613,7 @@ TEST_F(EditorTest, TheSpeciesMemoAndAFailingSaveWithAPassword) {
         }
         t.Cancel();
     });
-    EXPECT_NE(SqlValue("select coalesce(senha_webservice_fluxo_caixa, '') from korva_fin.parametros where id_parametro = 1"),
+    EXPECT_NE(Valor("select coalesce(senha_webservice_fluxo_caixa, '') from korva_fin.parametros where id_parametro = 1"),
               "segredo-123");
 }
 
@@ -1747,7 +1718,7 @@ TEST_F(EditorTest, TheShowRulesCanChangeAnOpenedRowSoClosingAsks) {
     F_ParametroFinanceiro->B_Altera->Click();
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].Text, "Dados alterados. Deseja gravar o registro?");
-    EXPECT_EQ(SqlValue("select codigo_instrucao_baixa_banco from korva_fin.parametros where id_parametro = 1"), "2");
+    EXPECT_EQ(Valor("select codigo_instrucao_baixa_banco from korva_fin.parametros where id_parametro = 1"), "2");
 }
 
 // ---- the frame split -------------------------------------------------------------------------------------

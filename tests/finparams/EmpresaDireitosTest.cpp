@@ -13,12 +13,11 @@
 
 #include <QDialog>
 
-#include "Biblioteca.h"
 #include "C_FiltroGlobal2.h"
 #include "FechamentoFreteComissao.h"
+#include "ParametrosTeste.h"
 #include "RegrasParametro.h"
 #include "SubListasParametro.h"
-#include "TestDb.h"
 #include "U_ParametroDuplicataFactoring.h"
 #include "U_ParametroFechamentoFreteComissao.h"
 #include "U_ParametroFinanceiro.h"
@@ -41,11 +40,10 @@ using TEditor = TF_ParametroFinanceiroDetalhe;
 
 constexpr const char* kSemPermissao = "Usuário sem permissão para a empresa informada, verifique!";
 
-class EmpresaDireitosTest : public ::testing::Test {
+class EmpresaDireitosTest : public BibliotecaTeste {
 protected:
     static void SetUpTestSuite() {
-        fresh = std::make_unique<testdb::TFreshDatabase>("empresadireitostest");
-        admin = fresh->OpenDatabase("Admin");
+        BibliotecaTeste::SetUpTestSuite();
         Semeia();
     }
     // Company 2's parameter row with one row in each of its lists, in this suite's copy (again
@@ -71,35 +69,16 @@ protected:
             "dia_inicial_periodo, dia_final_periodo, dia_exibir_fluxo, mes_exibir_fluxo, id_entidade) values "
             "(80, 2, 'FC', 1, 15, 20, 'A', null), (81, 2, 'FV', 1, 10, 15, 'P', 1)");
     }
-    static void TearDownTestSuite() {
-        admin.reset();
-        fresh.reset();
-    }
-    static void Sql(const std::string& sql) { admin->Execute(sql); }
-    static std::string SqlValue(const std::string& sql) { return testdb::PrimeiroValor("Admin", sql); }
-
     void SetUp() override {
-        frame::InicializaBiblioteca();
-        host = fresh->OpenDatabase("HostDatabase");
-        frame::DBSync(host->Handle());
-        SetMessageService(&messages);
-        SetModalRunner(&runner);
+        BibliotecaTeste::SetUp();
         Usuario("OPERADOR");  // company 1 only, every right of the screen
         Application()->CreateForm(F_ParametroFinanceiro);
         F_ParametroFinanceiro->DoShow();
     }
     void TearDown() override {
         FreeAndNil(F_ParametroFinanceiro);
-        SetMessageService(nullptr);
-        SetModalRunner(nullptr);
-        frame::LibExit();
-        frame::FinalizaBiblioteca();
-        host.reset();
+        BibliotecaTeste::TearDown();
         Sql("delete from korva.usuario_empresa where usuario = 'OPERADOR' and codigo_empresa = 2");
-    }
-    void Usuario(const std::string& usuario) {
-        host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO('" + usuario +
-                      "'); KORVA.PKG_KORVA.SET_PROGRAMA('PARAMETRO_FINANCEIRO'); END;");
     }
     db::TQuery& Lista() { return F_ParametroFinanceiro->MainTable; }
     std::vector<std::string> Empresas() {
@@ -120,7 +99,7 @@ protected:
     }
     // Everything the screens could write for company 2's row.
     static std::string Gravado() {
-        return SqlValue(
+        return Valor(
             "select concat_ws(' | ',"
             " (select string_agg(format('%s:%s:%s', id_parametro, codigo_empresa, dias_minimo_vencimento), ',' "
             "order by id_parametro) from korva_fin.parametros),"
@@ -136,17 +115,6 @@ protected:
             "dia_inicial_periodo, dia_final_periodo, id_entidade), ',' order by id_fechamento_comissao_frete) "
             "from korva_fin.fechamento_comissao_frete))");
     }
-    std::vector<std::string> Mensagens() const {
-        std::vector<std::string> out;
-        for (const auto& m : messages.Shown()) out.push_back(m.Text);
-        return out;
-    }
-
-    static inline std::unique_ptr<testdb::TFreshDatabase> fresh;
-    static inline std::unique_ptr<db::TDatabase> admin;
-    std::unique_ptr<db::TDatabase> host;
-    TScriptedMessageService messages;
-    TScriptedModalRunner runner;
 };
 
 // The list reads the rows of the companies the session's user may enter, as the bordereau list
@@ -343,7 +311,7 @@ TEST_F(EmpresaDireitosTest, TheRowOfACompanyTheUserMayEnterIsWritten) {
         RunHandler(s.btnAdicionaDia, [&] { s.btnAdicionaDia->Click(); });
         s.Q_DiaVectoFixo.FieldByName("DIA_VECTO").SetAsInteger(27);
         RunHandler(&d, [&] { s.Q_DiaVectoFixo.Post(); });
-        depois = SqlValue("select string_agg(dia_vecto::text, ',' order by dia_vecto) from "
+        depois = Valor("select string_agg(dia_vecto::text, ',' order by dia_vecto) from "
                           "korva_fin.parametros_dias_fixos_vecto where codigo_empresa = 1");
         ASSERT_TRUE(s.Q_DiaVectoFixo.Locate("DIA_VECTO", {db::TValue(int64_t{27})}));
         messages.Answer(mrYes);
@@ -354,7 +322,7 @@ TEST_F(EmpresaDireitosTest, TheRowOfACompanyTheUserMayEnterIsWritten) {
     F_ParametroFinanceiro->B_Altera->Click();
     EXPECT_EQ(depois, "10,20,27");
     EXPECT_EQ(Mensagens(), std::vector<std::string>{"Deseja excluir registro?"});
-    EXPECT_EQ(SqlValue("select string_agg(dia_vecto::text, ',' order by dia_vecto) from "
+    EXPECT_EQ(Valor("select string_agg(dia_vecto::text, ',' order by dia_vecto) from "
                        "korva_fin.parametros_dias_fixos_vecto where codigo_empresa = 1"),
               "10,20");
 }

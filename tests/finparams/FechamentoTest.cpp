@@ -10,11 +10,10 @@
 #include <QDialog>
 #include <QWidget>
 
-#include "Biblioteca.h"
 #include "Fotos.h"
 #include "Direitos.h"
 #include "FechamentoFreteComissao.h"
-#include "TestDb.h"
+#include "ParametrosTeste.h"
 #include "U_ParametroFechamentoFreteComissao.h"
 #include "U_ParametroFinanceiro.h"
 #include "U_ParametroFinanceiroDetalhe.h"
@@ -37,48 +36,14 @@ namespace {
 const char* const kSobreposicao = "Fechamento de Comissão já cadastrado para este período, empresa, entidade e tipo!";
 const char* const kInvertido = "O dia inicial do período não pode ser maior que o dia final!";
 
-class FechamentoTest : public ::testing::Test {
+class FechamentoTest : public ParametrosTeste {
 protected:
-    static void SetUpTestSuite() {
-        fresh = std::make_unique<testdb::TFreshDatabase>("fechamentotest");
-        admin = fresh->OpenDatabase("Admin");
-    }
-    static void TearDownTestSuite() {
-        admin.reset();
-        fresh.reset();
-    }
-    static void Sql(const std::string& sql) { admin->Execute(sql); }
-    static std::string SqlValue(const std::string& sql) {
-        return korva::testdb::PrimeiroValor("Admin", sql);
-    }
     void SetUp() override {
         // Company 1: FC 10 a 20 company-wide; FV 10 a 20 for entity 1 (id 1, code 100).
         Sql("delete from korva_fin.fechamento_comissao_frete");
         Sql("insert into korva_fin.fechamento_comissao_frete values (1, 1, 'FC', 10, 20, 25, 'A', null), "
             "(2, 1, 'FV', 10, 20, 31, 'P', 1)");
-        frame::InicializaBiblioteca();
-        host = fresh->OpenDatabase("HostDatabase");
-        frame::DBSync(host->Handle());
-        SetMessageService(&messages);
-        SetModalRunner(&runner);
-        Rights(0, 0, 0);
-        Application()->CreateForm(F_ParametroFinanceiro);
-        F_ParametroFinanceiro->DoShow();
-    }
-    void TearDown() override {
-        FreeAndNil(F_ParametroFinanceiro);
-        SetMessageService(nullptr);
-        SetModalRunner(nullptr);
-        frame::LibExit();
-        frame::FinalizaBiblioteca();
-        host.reset();
-    }
-    void Rights(int noInsert, int noUpdate, int noDelete) {
-        Sql("delete from korva.usuario_permissao where usuario = 'TESTE'");
-        Sql("insert into korva.usuario_permissao (usuario, programa, no_insert, no_update, no_delete) values "
-            "('TESTE', 'PARAMETRO_FINANCEIRO', " + std::to_string(noInsert) + ", " + std::to_string(noUpdate) + ", " +
-            std::to_string(noDelete) + ")");
-        host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO('TESTE'); KORVA.PKG_KORVA.SET_PROGRAMA('PARAMETRO_FINANCEIRO'); END;");
+        ParametrosTeste::SetUp();
     }
     // Runs `script` on the live editor of a change of company 1's row and its closing lists.
     void Editor(const std::function<void(TF_ParametroFinanceiroDetalhe&, TFechamentoFluxoCaixa&)>& script) {
@@ -115,17 +80,6 @@ protected:
         q.FieldByName("DIA_EXIBIR_FLUXO").SetAsInteger(exibir);
         q.FieldByName("MES_EXIBIR_FLUXO").SetAsString(mes);
     }
-    std::vector<std::string> Textos() const {
-        std::vector<std::string> out;
-        for (const auto& m : messages.Shown()) out.push_back(m.Text);
-        return out;
-    }
-
-    static inline std::unique_ptr<testdb::TFreshDatabase> fresh;
-    static inline std::unique_ptr<db::TDatabase> admin;
-    std::unique_ptr<db::TDatabase> host;
-    TScriptedMessageService messages;
-    TScriptedModalRunner runner;
 };
 
 // The display texts: one rule in the query and after a change, above 29 the last day.
@@ -204,13 +158,13 @@ TEST_F(FechamentoTest, SavedRowsShowTheirTextsAfterSavingAndAfterReopening) {
         EXPECT_EQ(l.Q_ExcecaoFechamento.FieldByName("PERIODO_FECHAMENTO").AsString(), "1 a Último Dia Mês");
         EXPECT_EQ(l.Q_ExcecaoFechamento.FieldByName("DATA_EXIBIR_FLUXO").AsString(), "10/Próximo Mês");
     });
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fechamento_comissao_frete where tipo = 'FV' and "
+    EXPECT_EQ(Valor("select count(*) from korva_fin.fechamento_comissao_frete where tipo = 'FV' and "
                        "id_entidade is null and dia_final_periodo = 31 and mes_exibir_fluxo = 'P'"),
               "1");
-    EXPECT_EQ(SqlValue("select dia_inicial_periodo || '-' || dia_final_periodo from korva_fin.fechamento_comissao_frete "
+    EXPECT_EQ(Valor("select dia_inicial_periodo || '-' || dia_final_periodo from korva_fin.fechamento_comissao_frete "
                        "where id_entidade = 2"),
               "1-31");
-    EXPECT_TRUE(messages.Shown().empty()) << Textos()[0];
+    EXPECT_TRUE(messages.Shown().empty()) << Mensagens()[0];
     Editor([&](TF_ParametroFinanceiroDetalhe&, TFechamentoFluxoCaixa& l) {
         std::vector<std::string> grade;
         for (int r = 0; r < l.DBGrid2->RowCount(); ++r) grade.push_back(l.DBGrid2->CellText(r, 1) + " " + l.DBGrid2->CellText(r, 2));
@@ -254,7 +208,7 @@ TEST_F(FechamentoTest, OverlapsAreRefusedByValidarExcecao) {
             Periodo(q, c.Tipo, c.Inicial, c.Final);
             if (c.Entidade) q.FieldByName("ID_ENTIDADE").SetAsInteger(c.Entidade);
             EXPECT_EQ(l.validarExcecao(q), c.Aceito);
-            EXPECT_EQ(Textos(), c.Aceito ? std::vector<std::string>{} : std::vector<std::string>{kSobreposicao});
+            EXPECT_EQ(Mensagens(), c.Aceito ? std::vector<std::string>{} : std::vector<std::string>{kSobreposicao});
             q.Cancel();
         }
         // A change that keeps its own days is not compared with itself.
@@ -268,10 +222,10 @@ TEST_F(FechamentoTest, OverlapsAreRefusedByValidarExcecao) {
         l.Q_FechamentoFreteComissao.Append();
         Periodo(l.Q_FechamentoFreteComissao, "CC", 20, 10);
         EXPECT_THROW(l.Q_FechamentoFreteComissao.Post(), EAbort);
-        EXPECT_EQ(Textos(), std::vector<std::string>{kInvertido});
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{kInvertido});
         l.Q_FechamentoFreteComissao.Cancel();
     });
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fechamento_comissao_frete"), "2");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.fechamento_comissao_frete"), "2");
 }
 
 // An exception needs an entity and a freight type; the dialog refuses the save and keeps the row.
@@ -289,10 +243,10 @@ TEST_F(FechamentoTest, ExceptionsNeedAnEntityAndAFreightType) {
             &recusado);
         l.btnAdicionaExcecao->Click();
         EXPECT_TRUE(recusado);
-        EXPECT_EQ(Textos(), (std::vector<std::string>{"É Necessário Informar a Entidade!",
+        EXPECT_EQ(Mensagens(), (std::vector<std::string>{"É Necessário Informar a Entidade!",
                                                       "É Necessário Informar somente frete de compras ou de vendas!"}));
     });
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fechamento_comissao_frete"), "2");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.fechamento_comissao_frete"), "2");
 }
 
 // The entity code: found, unknown (warning, the exit refused so the focus stays), empty; the
@@ -329,7 +283,7 @@ TEST_F(FechamentoTest, TheEntityExitSearchAndTheDialogsTwoForms) {
         EXPECT_EQ(q.FieldByName("NOME").AsString(), "Transportadora Rápida Ltda");
         q.FieldByName("CODIGO_ENTIDADE").SetAsInteger(999);
         EXPECT_THROW(d.edtEntidadeExit(d.edtEntidade), EAbort);
-        EXPECT_EQ(Textos(), std::vector<std::string>{"Entidade não localizada!"});
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{"Entidade não localizada!"});
         EXPECT_TRUE(q.FieldByName("ID_ENTIDADE").IsNull());
         EXPECT_TRUE(q.FieldByName("NOME").IsNull());
         EXPECT_EQ(q.FieldByName("CODIGO_ENTIDADE").AsInteger(), 999);  // the code stays for correction
@@ -390,7 +344,7 @@ TEST_F(FechamentoTest, EachRightDeniedAndTheReadOnlyEditor) {
     int n = 0;
     for (const Caso& c : casos) {
         SCOPED_TRACE(n++);
-        Rights(c.NoInsert, c.NoUpdate, c.NoDelete);
+        Direitos(c.NoInsert, c.NoUpdate, c.NoDelete);
         messages.Clear();
         const size_t antes = runner.Ran().size();
         Editor([&](TF_ParametroFinanceiroDetalhe& e, TFechamentoFluxoCaixa& l) {
@@ -402,9 +356,9 @@ TEST_F(FechamentoTest, EachRightDeniedAndTheReadOnlyEditor) {
             (void)e;
         });
         EXPECT_EQ(runner.Ran().size(), antes + 1);  // only the editor was shown
-        EXPECT_EQ(Textos(), std::vector<std::string>{c.Mensagem});
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{c.Mensagem});
     }
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fechamento_comissao_frete"), "2");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.fechamento_comissao_frete"), "2");
 }
 
 // The copy block repeats the overlap check against the target entity: the same table of
@@ -429,7 +383,7 @@ TEST_F(FechamentoTest, TheCopyBlockChecksTheSameOverlaps) {
             std::to_string(c.Inicial) + ", " + std::to_string(c.Final) + ", 5, 'A', 2)");
         if (c.Aceito) {
             copiaPara(1);
-            EXPECT_EQ(SqlValue("select dia_inicial_periodo || '-' || dia_final_periodo || ' ' || tipo from "
+            EXPECT_EQ(Valor("select dia_inicial_periodo || '-' || dia_final_periodo || ' ' || tipo from "
                                "korva_fin.fechamento_comissao_frete where id_entidade = 1 and id_fechamento_comissao_frete > 60"),
                       std::to_string(c.Inicial) + "-" + std::to_string(c.Final) + " " + tipo);
         } else {
@@ -455,7 +409,7 @@ TEST_F(FechamentoTest, TheCopyBlockChecksTheSameOverlaps) {
     } catch (const db::EDatabaseError& e) {
         EXPECT_EQ(std::string(e.what()), "ORA-20002: " + std::string(kInvertido));
     }
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.fechamento_comissao_frete"), "3");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.fechamento_comissao_frete"), "3");
 }
 
 // Pictures: the tab with periods and exceptions, the dialog of an exception.
@@ -546,7 +500,7 @@ protected:
         l.copiarExcecao();
     }
     static std::string Copias(int entidade) {
-        return SqlValue("select string_agg(dia_inicial_periodo || '-' || dia_final_periodo, ',' order by "
+        return Valor("select string_agg(dia_inicial_periodo || '-' || dia_final_periodo, ',' order by "
                         "dia_inicial_periodo) from korva_fin.fechamento_comissao_frete where id_entidade = " +
                         std::to_string(entidade));
     }
@@ -555,7 +509,7 @@ protected:
 TEST_F(CopiaTest, WithoutATickNothingIsCopied) {
     Editor([&](TF_ParametroFinanceiroDetalhe&, TFechamentoFluxoCaixa& l) {
         Copia(l, 100);
-        EXPECT_EQ(Textos(), (std::vector<std::string>{"Deseja copiar a Exceção?", "É Necessário selecionar um registro!"}));
+        EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Deseja copiar a Exceção?", "É Necessário selecionar um registro!"}));
         // "No" asks nothing more; a cancelled search copies nothing.
         messages.Clear();
         Marca(l, 61);
@@ -627,7 +581,7 @@ TEST_F(CopiaTest, ALostConnectionDuringTheCopyIsNoRefusal) {
         } catch (const db::EDatabaseError& e) {
             perdida = e.ConnectionLost();
         }
-        EXPECT_EQ(Textos(), std::vector<std::string>{"Deseja copiar a Exceção?"});
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{"Deseja copiar a Exceção?"});
     });
     EXPECT_TRUE(perdida);
     EXPECT_EQ(Copias(1), "10-20");
@@ -638,7 +592,7 @@ TEST_F(CopiaTest, ACopyReopensTheListWithoutTicks) {
         Marca(l, 61);
         Marca(l, 63);
         Copia(l, 100);
-        EXPECT_EQ(Textos(), std::vector<std::string>{"Deseja copiar a Exceção?"});
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{"Deseja copiar a Exceção?"});
         EXPECT_EQ(l.Q_ExcecaoFechamento.RecordCount(), 6);
         for (l.Q_ExcecaoFechamento.First(); !l.Q_ExcecaoFechamento.Eof(); l.Q_ExcecaoFechamento.Next())
             EXPECT_EQ(l.Q_ExcecaoFechamento.FieldByName("SELECIONADO").AsInteger(), 0);

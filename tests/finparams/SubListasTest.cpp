@@ -11,10 +11,9 @@
 
 #include <set>
 
-#include "Biblioteca.h"
 #include "Direitos.h"
+#include "ParametrosTeste.h"
 #include "SubListasParametro.h"
-#include "TestDb.h"
 #include "U_ParametroFinanceiro.h"
 #include "U_ParametroFinanceiroDetalhe.h"
 #include "U_ParametroFinanceiroDetalheEmpenho.h"
@@ -33,50 +32,15 @@ namespace {
 
 using TEditor = TF_ParametroFinanceiroDetalhe;
 
-class SubListasTest : public ::testing::Test {
+class SubListasTest : public ParametrosTeste {
 protected:
-    static void SetUpTestSuite() {
-        fresh = std::make_unique<testdb::TFreshDatabase>("sublistastest");
-        admin = fresh->OpenDatabase("Admin");
-    }
-    static void TearDownTestSuite() {
-        admin.reset();
-        fresh.reset();
-    }
-    static void Sql(const std::string& sql) { admin->Execute(sql); }
-    static std::string SqlValue(const std::string& sql) {
-        return korva::testdb::PrimeiroValor("Admin", sql);
-    }
-    void SetUp() override {
-        frame::InicializaBiblioteca();
-        host = fresh->OpenDatabase("HostDatabase");
-        frame::DBSync(host->Handle());
-        SetMessageService(&messages);
-        SetModalRunner(&runner);
-        Direitos(0, 0, 0);
-        Application()->CreateForm(F_ParametroFinanceiro);
-        F_ParametroFinanceiro->DoShow();
-    }
     void TearDown() override {
-        FreeAndNil(F_ParametroFinanceiro);
-        SetMessageService(nullptr);
-        SetModalRunner(nullptr);
-        frame::LibExit();
-        frame::FinalizaBiblioteca();
-        host.reset();
+        ParametrosTeste::TearDown();
         Sql("delete from korva_fin.parametros_dias_fixos_vecto where id_parametros_dias_fixos_vecto >= 50");
         Sql("delete from korva_fin.usuarios_autoriza_vencimento where id_usuarios_autoriza_vecto >= 50");
         Sql("delete from korva_fin.parametros_empenho where id_parametros_empenho >= 50");
         Sql("delete from korva_fin.parametros where id_parametro >= 50");
         Sql("update korva.config_korva set plano_contas_unificado = 0");
-    }
-    // The rights of the parameter screen for the session's user.
-    void Direitos(int noInsert, int noUpdate, int noDelete) {
-        Sql("delete from korva.usuario_permissao where usuario = 'TESTE'");
-        Sql("insert into korva.usuario_permissao (usuario, programa, no_insert, no_update, no_delete) values "
-            "('TESTE', 'PARAMETRO_FINANCEIRO', " + std::to_string(noInsert) + ", " + std::to_string(noUpdate) + ", " +
-            std::to_string(noDelete) + ")");
-        host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO('TESTE'); KORVA.PKG_KORVA.SET_PROGRAMA('PARAMETRO_FINANCEIRO'); END;");
     }
     // Runs `script` on the live editor of a change of company 1's row, then leaves it
     // without saving.
@@ -107,11 +71,6 @@ protected:
         });
         F_ParametroFinanceiro->B_Novo->Click();
     }
-    std::vector<std::string> Mensagens() const {
-        std::vector<std::string> out;
-        for (const auto& m : messages.Shown()) out.push_back(m.Text);
-        return out;
-    }
     static std::string Dias(db::TDataSet& q) {
         std::string out;
         for (int r = 1; r <= q.RecordCount(); ++r)
@@ -119,7 +78,7 @@ protected:
         return out;
     }
     static std::string DiasGravados(int empresa) {
-        return SqlValue("select string_agg(dia_vecto::text, ',' order by dia_vecto) from "
+        return Valor("select string_agg(dia_vecto::text, ',' order by dia_vecto) from "
                         "korva_fin.parametros_dias_fixos_vecto where codigo_empresa = " + std::to_string(empresa));
     }
     // Types `texto` into the day grid's current cell and leaves the row with the Down key.
@@ -143,11 +102,6 @@ protected:
         QApplication::processEvents();
     }
 
-    static inline std::unique_ptr<testdb::TFreshDatabase> fresh;
-    static inline std::unique_ptr<db::TDatabase> admin;
-    std::unique_ptr<db::TDatabase> host;
-    TScriptedMessageService messages;
-    TScriptedModalRunner runner;
 };
 
 constexpr const char* kObrigatorio = "Atenção! É obrigatório informar o dia fixo de vencimento. Por favor verifique.";
@@ -196,7 +150,7 @@ TEST_F(SubListasTest, FixedDaysAreTypedCheckedAndWrittenAtOnce) {
         messages.Answer(mrNo);
         d.Close();  // the row's changes dropped
     });
-    EXPECT_EQ(SqlValue("select dias_minimo_vencimento from korva_fin.parametros where id_parametro = 1"), "2");
+    EXPECT_EQ(Valor("select dias_minimo_vencimento from korva_fin.parametros where id_parametro = 1"), "2");
     EXPECT_EQ(DiasGravados(1), "5,10,20,31");
 }
 
@@ -301,7 +255,7 @@ TEST_F(SubListasTest, AuthorisingUsers) {
         s.btnAdicionaUsuario->Click();
         EXPECT_EQ(oferecidos, (std::set<std::string>{"CONSULTA", "OPERADOR"})) << sql;
         EXPECT_NE(sql.find("a.id_parametro = 1)"), std::string::npos) << sql;
-        EXPECT_EQ(SqlValue("select string_agg(usuario, ',' order by usuario) from korva_fin.usuarios_autoriza_vencimento "
+        EXPECT_EQ(Valor("select string_agg(usuario, ',' order by usuario) from korva_fin.usuarios_autoriza_vencimento "
                            "where id_parametro = 1"),
                   "KORVA,OPERADOR");
         EXPECT_EQ(s.Qr_UsuariosAutorizaVencimento.RecordCount(), 2);
@@ -315,7 +269,7 @@ TEST_F(SubListasTest, AuthorisingUsers) {
             EXPECT_EQ(messages.Shown()[0].Text, "Deseja excluir registro?");
             EXPECT_EQ(messages.Shown()[0].Type, TMsgDlgType::mtWarning);
         }
-        EXPECT_EQ(SqlValue("select count(*) from korva_fin.usuarios_autoriza_vencimento where id_parametro = 1"), "0");
+        EXPECT_EQ(Valor("select count(*) from korva_fin.usuarios_autoriza_vencimento where id_parametro = 1"), "0");
         EXPECT_FALSE(s.btnExcluiUsuario->Enabled());
         messages.Clear();
         s.ExcluiUsuarioClick();
@@ -407,7 +361,7 @@ TEST_F(SubListasTest, CommitmentsThroughTheirDialog) {
                 EXPECT_NE(sql.find("codigo_empresa = 1 or"), std::string::npos) << sql;
             }
             const std::string esperado = plano == 1 ? "3101" : "7777";
-            EXPECT_EQ(SqlValue("select codigo_empenho || '/' || dias_minimo_vencimento from korva_fin.parametros_empenho "
+            EXPECT_EQ(Valor("select codigo_empenho || '/' || dias_minimo_vencimento from korva_fin.parametros_empenho "
                                "where id_parametro = 1 and id_parametros_empenho >= 100"),
                       esperado + "/4");
             // The same dialog again: changed, then deleted.
@@ -418,12 +372,12 @@ TEST_F(SubListasTest, CommitmentsThroughTheirDialog) {
             });
             ASSERT_TRUE(s.Q_Parametros_Empenho.Locate("CODIGO_EMPENHO", {db::TValue(std::stoll(esperado))}));
             d.Modifica1->Click();
-            EXPECT_EQ(SqlValue("select dias_minimo_vencimento from korva_fin.parametros_empenho where id_parametros_empenho "
+            EXPECT_EQ(Valor("select dias_minimo_vencimento from korva_fin.parametros_empenho where id_parametros_empenho "
                                ">= 100"),
                       "6");
             messages.Answer(mrYes);
             d.Exclui1->Click();
-            EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros_empenho where id_parametros_empenho >= 100"), "0");
+            EXPECT_EQ(Valor("select count(*) from korva_fin.parametros_empenho where id_parametros_empenho >= 100"), "0");
         });
         EXPECT_EQ(F_ParametroFinanceiroDetalheEmpenho, nullptr);  // released with the editor
     }
@@ -484,8 +438,8 @@ TEST_F(SubListasTest, RightsOfTheScreenGuardEveryWrite) {
         s.Q_DiaVectoFixo.Cancel();
     });
     EXPECT_EQ(DiasGravados(1), "10,20");
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.usuarios_autoriza_vencimento where id_parametro = 1"), "1");
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros_empenho where id_parametro = 1"), "2");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.usuarios_autoriza_vencimento where id_parametro = 1"), "1");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.parametros_empenho where id_parametro = 1"), "2");
 }
 
 // The dialog lives as long as the editor: a read-only use locks it for the next use until a
@@ -518,7 +472,7 @@ TEST_F(SubListasTest, TheCommitmentDialogKeepsItsLockUntilANewRow) {
         EXPECT_TRUE(aindaTravado);
         EXPECT_TRUE(restaurado);
     });
-    EXPECT_EQ(SqlValue("select count(*) from korva_fin.parametros_empenho where id_parametro = 1"), "2");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.parametros_empenho where id_parametro = 1"), "2");
 }
 
 // A day the database refuses leaves nothing pending behind; a day of a row without a company
