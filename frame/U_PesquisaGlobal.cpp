@@ -13,14 +13,9 @@ using namespace korva;
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
-namespace {
-
-const TPesquisaBase::TFeitio kFeitio{"F_PesquisaGlobal", 426, 336, "ToolBar1", false, 62,
-                                     "&Pesquisar", true, "Pesquisar2", "&Localizar"};
-
-}  // namespace
-
-TF_PesquisaGlobal::TF_PesquisaGlobal(ui::TComponent* owner) : TPesquisaBase(owner, kFeitio) {
+TF_PesquisaGlobal::TF_PesquisaGlobal(ui::TComponent* owner)
+    : TPesquisaBase(owner, {"F_PesquisaGlobal", 426, 336, "ToolBar1", false, 62, "&Pesquisar", true, "Pesquisar2",
+                            "&Localizar"}) {
     Label1 = NoPainel<ui::TLabel>("Label1", 8, 7, 100, 15);
     Label1->SetCaption("Modo de Pesquisa:");
     auto modo = [this](const char* nome, const char* caption, const char* hint, int left, int width) {

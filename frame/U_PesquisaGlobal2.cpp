@@ -4,19 +4,15 @@
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
+#include "ui/Menus.h"
 
 using namespace korva;
 
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
-namespace {
-
-const TPesquisaBase::TFeitio kFeitio{"F_PesquisaGlobal2", 705, 440, "ToolBar2", false, 54,
-                                     "&Pesquisar", true, "Localizar1", "&Localizar"};
-
-}  // namespace
-
-TF_PesquisaGlobal2::TF_PesquisaGlobal2(ui::TComponent* owner) : TPesquisaCampos(owner, kFeitio) {
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(ui::TComponent* owner)
+    : TPesquisaCampos(owner, {"F_PesquisaGlobal2", 705, 440, "ToolBar2", false, 54, "&Pesquisar", true,
+                              "Localizar1", "&Localizar"}) {
     KeyPreview = true;
     CriaLinhaBusca(240, 170, 100, {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"});
     B_Pesquisa = NoPainel<ui::TButton>("B_Pesquisa", 540, 4, 90, 25);

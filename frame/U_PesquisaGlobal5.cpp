@@ -7,19 +7,15 @@
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
+#include "ui/Menus.h"
 
 using namespace korva;
 
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
-namespace {
-
-const TPesquisaBase::TFeitio kFeitio{"F_PesquisaGlobal5", 540, 438, "ToolBar2", true, 54,
-                                     "&Localizar", true, "Localizar1", "Localizar"};
-
-}  // namespace
-
-TF_PesquisaGlobal5::TF_PesquisaGlobal5(ui::TComponent* owner) : TPesquisaCampos(owner, kFeitio) {
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(ui::TComponent* owner)
+    : TPesquisaCampos(owner, {"F_PesquisaGlobal5", 540, 438, "ToolBar2", true, 54, "&Localizar", true,
+                              "Localizar1", "Localizar"}) {
     CriaLinhaBusca(240, 170, 100, pesquisa::OperadoresPesquisa());
     CriaOpcoesCaixa(32, 104, 100);
     DBGrid1 = CriaGrade();

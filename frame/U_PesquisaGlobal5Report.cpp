@@ -24,13 +24,12 @@ constexpr int kColunasDeDados = 9;
 constexpr ui::TColor kFundoSelecionado{6956042};  // red 10, green 36, blue 106
 constexpr ui::TColor kVermelho{0x000000FF};
 
-const TPesquisaBase::TFeitio kFeitio{"F_PesquisaGlobal5Report", 526, 380, "ToolBar2", true, 58,
-                                     "&Localizar", false, "Localizar1", "Localizar"};
-
 }  // namespace
 
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::TComponent* owner)
-    : TPesquisaCampos(owner, kFeitio), UPD_Query(std::make_unique<db::TUpdateSQL>()) {
+    : TPesquisaCampos(owner, {"F_PesquisaGlobal5Report", 526, 380, "ToolBar2", true, 58, "&Localizar", false,
+                              "Localizar1", "Localizar"}),
+      UPD_Query(std::make_unique<db::TUpdateSQL>()) {
     CriaLinhaBusca(170, 130, 90, pesquisa::OperadoresPesquisa());
     CriaOpcoesCaixa(34, 100, 96);
     pnlAtivo = NoPainel<ui::TPanel>("pnlAtivo", 418, 4, 100, 50);

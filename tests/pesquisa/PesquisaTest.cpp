@@ -20,6 +20,7 @@
 #include "PesquisaComum.h"
 #include "Fotos.h"
 #include "TestDb.h"
+#include "PesquisaBase.h"
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal2.h"
 #include "U_PesquisaGlobal5.h"
@@ -28,6 +29,7 @@
 #include "db/Database.h"
 #include "db/Query.h"
 #include "ui/Application.h"
+#include "ui/Controls.h"
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
@@ -333,6 +335,99 @@ TEST_F(PesquisaTest, VariantListsEverythingAndNeverPicksByItself) {
     EXPECT_EQ(shown, (Lines{"ROWID", "CODIGO", "NOME"}));
     EXPECT_EQ(lines, (Lines{pesquisa::kClausulaWhere, "WHERE Upper(\"NOME\") LIKE '%GAMA%'", pesquisa::kClausulaOrderBy}));
     EXPECT_EQ(rows, 1);
+}
+
+// ---- What the four dialogs share, and where they differ ------------------------------------------
+
+// The names, captions, shortcuts and places of each dialog's tool bar, search panel and menus, in
+// the order they stand (the order of the panel's controls is the order the focus moves in).
+TEST_F(PesquisaTest, EachDialogKeepsItsNamesCaptionsAndPlaces) {
+    auto botoes = [](ui::TForm& f, const char* barra) {
+        Lines out;
+        auto* bar = f.Find<ui::TToolBar>(barra);
+        if (!bar) return Lines{std::string("no ") + barra};
+        for (int i = 0; i < bar->ControlCount(); ++i) {
+            ui::TControl* c = bar->Controls(i);
+            if (!dynamic_cast<ui::TSpeedButton*>(c)) continue;
+            out.push_back(c->Name() + " " + c->Caption() + (c->Visible() ? "" : " (hidden)"));
+        }
+        return out;
+    };
+    auto painel = [](ui::TPanel* p) {
+        Lines out{"Panel1 " + std::to_string(p->Height())};
+        for (int i = 0; i < p->ControlCount(); ++i) {
+            ui::TControl* c = p->Controls(i);
+            // The lists and the edit show their text, not a caption of their own.
+            const bool texto = dynamic_cast<ui::TComboBox*>(c) || dynamic_cast<ui::TEdit*>(c);
+            out.push_back(c->Name() + " " + std::to_string(c->Left()) + "," + std::to_string(c->Top()) + "," +
+                          std::to_string(c->Width()) + "," + std::to_string(c->Height()) + " " +
+                          (texto ? "" : c->Caption()));
+        }
+        return out;
+    };
+    auto menu = [](ui::TPopupMenu* m) {
+        Lines out;
+        for (ui::TMenuItem* i : m->Items()) out.push_back(i->Name() + " " + i->Caption() + " " + i->ShortCut());
+        return out;
+    };
+    struct Caso {
+        ui::TForm* Form;
+        TPesquisaBase* Base;
+        QSize Tamanho;
+        const char* Barra;
+        Lines Botoes, Painel, Menu1, Menu2;
+    } casos[] = {
+        {F_PesquisaGlobal, F_PesquisaGlobal, {426, 336}, "ToolBar1",
+         {"B_OK &OK", "B_Cancela &Cancela", "B_Tabela &Tabela (hidden)"},
+         {"Panel1 62", "Label1 8,7,100,15 Modo de Pesquisa:", "RadioButton1 112,6,82,17 Conteúdo",
+          "RadioButton2 198,6,96,17 Iniciado por", "RadioButton3 298,6,112,17 Finalizado por", "Word_Search 8,32,310,21 ",
+          "B_Pesquisa 326,30,90,25 &Pesquisar"},
+         {"Pesquisar1 &Pesquisar F3", "N1 - ", "OK1 OK Enter", "Cancela1 Cancela Esc"},
+         {"Pesquisar2 &Localizar Enter"}},
+        {F_PesquisaGlobal2, F_PesquisaGlobal2, {705, 440}, "ToolBar2",
+         {"B_OK &OK", "B_Cancela &Cancela", "B_Tabela &Tabela (hidden)"},
+         {"Panel1 54", "Word_Search 8,6,240,21 ", "ComboBox1 254,6,170,21 ", "ComboBox2 430,6,100,21 ",
+          "B_Pesquisa 540,4,90,25 &Pesquisar", "RadioMaiuscula 8,32,100,17 &Maiúsculas",
+          "RadioMinuscula 112,32,100,17 Mi&núsculas", "RadioIdentico 216,32,100,17 &Idêntico"},
+         {"Pesquisar1 &Pesquisar F3", "N1 - ", "OK1 OK Enter", "Cancela1 Cancela Esc"},
+         {"Localizar1 &Localizar Enter"}},
+        {F_PesquisaGlobal5, F_PesquisaGlobal5, {540, 438}, "ToolBar2",
+         {"B_OK &OK", "B_Cancela &Cancela", "B_Localiza &Localizar", "B_Tabela &Tabela (hidden)"},
+         {"Panel1 54", "Word_Search 8,6,240,21 ", "ComboBox1 254,6,170,21 ", "ComboBox2 430,6,100,21 ",
+          "RadioMaiuscula 8,32,100,17 &Maiúsculas", "RadioMinuscula 112,32,100,17 Mi&núsculas",
+          "RadioIdentico 216,32,100,17 &Idêntico"},
+         {"Pesquisar1 &Localizar F3", "N1 - ", "OK1 OK Enter", "Cancela1 Cancela Esc"},
+         {"Localizar1 Localizar Enter"}},
+        {F_PesquisaGlobal5Report, F_PesquisaGlobal5Report, {526, 380}, "ToolBar2",
+         {"B_OK &OK", "B_Cancela &Cancela", "B_Localiza &Localizar", "B_Tabela &Tabela (hidden)"},
+         {"Panel1 58", "Word_Search 8,6,170,21 ", "ComboBox1 184,6,130,21 ", "ComboBox2 320,6,90,21 ",
+          "RadioMaiuscula 8,34,96,17 &Maiúsculas", "RadioMinuscula 108,34,96,17 Mi&núsculas",
+          "RadioIdentico 208,34,96,17 &Idêntico", "pnlAtivo 418,4,100,50 "},
+         {"Pesquisar1 &Localizar F3", "OK1 OK Enter", "Cancela1 Cancela Esc"},
+         {"Localizar1 Localizar Enter"}},
+    };
+    for (const Caso& c : casos) {
+        SCOPED_TRACE(c.Form->ClassName());
+        EXPECT_EQ(c.Form->Caption(), "Pesquisa ");
+        EXPECT_EQ(c.Form->Window()->size(), c.Tamanho);
+        EXPECT_EQ(botoes(*c.Form, c.Barra), c.Botoes);
+        EXPECT_EQ(painel(c.Base->Panel1), c.Painel);
+        EXPECT_EQ(menu(c.Base->PopupMenu1), c.Menu1);
+        EXPECT_EQ(menu(c.Base->PopupMenu2), c.Menu2);
+        if (c.Base->B_Localiza) {
+            EXPECT_EQ(c.Base->B_Localiza->Hint(), "Localiza um registro");
+            EXPECT_FALSE(c.Base->B_Localiza->Enabled());  // until something is typed
+        }
+    }
+    // The case options start on upper case; the word search on "Conteúdo".
+    for (TPesquisaCampos* f : std::initializer_list<TPesquisaCampos*>{F_PesquisaGlobal2, F_PesquisaGlobal5,
+                                                                      F_PesquisaGlobal5Report}) {
+        SCOPED_TRACE(f->ClassName());
+        EXPECT_TRUE(f->RadioMaiuscula->Checked());
+        EXPECT_FALSE(f->RadioMinuscula->Checked() || f->RadioIdentico->Checked());
+    }
+    EXPECT_TRUE(F_PesquisaGlobal->RadioButton1->Checked());
+    EXPECT_EQ(F_PesquisaGlobal->RadioButton2->Hint(), "Considera o início do campo para executar a pesquisa");
 }
 
 // ---- Word search -------------------------------------------------------------------------------
