@@ -84,7 +84,7 @@ struct TGrupo {
     std::vector<TMembro> Membros;
 };
 
-// The editor's tabs and groups as the screen's specification lists them, with the captions (the
+// The editor's tabs and groups as the screen's design groups them, with the captions (the
 // permission flags of the settlement rows have none: their column headings name them).
 const std::vector<TGrupo>& Grupos() {
     static const std::vector<TGrupo> grupos = {
