@@ -17,6 +17,13 @@ if(NOT KORVA_DEBUG_INFO)
   add_compile_options(-g0)
 endif()
 
+# Links with mold where it is installed (scripts/install-deps.sh installs it): the same programs
+# in a fraction of the time the default linker takes, which the sanitized test programs feel most.
+find_program(KORVA_MOLD mold)
+if(KORVA_MOLD)
+  add_link_options(-fuse-ld=mold)
+endif()
+
 # Sanitized builds stop at the first report: no recovery, so a report fails the test. They are
 # compiled without optimisation and with line tables only (-O0 -g1): every access stays in the
 # code for the sanitizers, the reports keep their file and line, and the instrumented units
@@ -28,27 +35,47 @@ if(KORVA_SANITIZE)
 endif()
 
 # korva_add_gtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [FIXTURES <fixtures...>]
-#                 [COST <seconds>])
+#                 [COST <seconds>] [SHARDS <n>])
 # One GoogleTest executable per area, run by CTest as one test each (gtest prints its own cases).
 # COST, about how long the program runs, lets CTest start the long ones first on a fresh build
-# folder (afterwards it keeps its own record of the times).
+# folder (afterwards it keeps its own record of the times). SHARDS splits a long program into n
+# CTest tests <name>_1of<n> ... that CTest runs side by side: each runs the program as one
+# GoogleTest shard (GTEST_TOTAL_SHARDS, GTEST_SHARD_INDEX), so every case runs once, in one of them.
 function(korva_add_gtest name)
-  cmake_parse_arguments(ARG "" "COST" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
+  cmake_parse_arguments(ARG "" "COST;SHARDS" "SOURCES;LIBS;LABELS;FIXTURES" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   korva_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} GTest::gtest GTest::gmock GTest::gtest_main)
-  add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
-  set_tests_properties(${name} PROPERTIES
-    ENVIRONMENT "QT_QPA_PLATFORM=offscreen;KORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}"
-    TIMEOUT 600)
+  set(environment "QT_QPA_PLATFORM=offscreen;KORVA_SOURCE_DIR=${PROJECT_SOURCE_DIR}")
+  if(NOT ARG_SHARDS)
+    set(ARG_SHARDS 1)
+  endif()
+  if(ARG_SHARDS EQUAL 1)
+    add_test(NAME ${name} COMMAND ${name} --gtest_color=no)
+    set_tests_properties(${name} PROPERTIES ENVIRONMENT "${environment}")
+    set(tests ${name})
+  else()
+    set(tests)
+    math(EXPR last "${ARG_SHARDS} - 1")
+    foreach(index RANGE ${last})
+      math(EXPR number "${index} + 1")
+      set(test ${name}_${number}of${ARG_SHARDS})
+      add_test(NAME ${test} COMMAND ${name} --gtest_color=no)
+      set_tests_properties(${test} PROPERTIES ENVIRONMENT
+        "${environment};GTEST_TOTAL_SHARDS=${ARG_SHARDS};GTEST_SHARD_INDEX=${index}")
+      list(APPEND tests ${test})
+    endforeach()
+  endif()
+  set_tests_properties(${tests} PROPERTIES TIMEOUT 600)
   if(ARG_LABELS)
-    set_tests_properties(${name} PROPERTIES LABELS "${ARG_LABELS}")
+    set_tests_properties(${tests} PROPERTIES LABELS "${ARG_LABELS}")
   endif()
   if(ARG_FIXTURES)
-    set_tests_properties(${name} PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURES}")
+    set_tests_properties(${tests} PROPERTIES FIXTURES_REQUIRED "${ARG_FIXTURES}")
   endif()
   if(ARG_COST)
-    set_tests_properties(${name} PROPERTIES COST ${ARG_COST})
+    math(EXPR cost "${ARG_COST} / ${ARG_SHARDS}")
+    set_tests_properties(${tests} PROPERTIES COST ${cost})
   endif()
 endfunction()
 

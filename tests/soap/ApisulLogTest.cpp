@@ -23,10 +23,12 @@ using testing::Traced;
 using testing::TracedDateTime;
 using testing::TracedDecimal;
 using Lines = std::vector<std::string>;
+using testing::Kind;
+using testing::Subject;
 
 const std::string kDC = "http://dc.test/2004/07/";
 
-TNamespaceSettings TestHosts() {
+TNamespaceSettings ApisulHosts() {
     TNamespaceSettings s = TNamespaceSettings::Defaults();
     s[TNamespaceRole::DataContract] = "http://dc.test";
     s[TNamespaceRole::DefaultService] = "http://svc.test";
@@ -39,14 +41,9 @@ protected:
     static Lines Load() {
         return testing::LogOfInitialization(&al::Initialization, &al::Finalization);
     }
-    testing::TScopedSettings settings_{TestHosts()};
+    testing::TScopedSettings settings_{ApisulHosts()};
 };
 
-std::string Kind(const std::string& line) { return line.substr(0, line.find('(')); }
-std::string Subject(const std::string& line) {
-    const std::size_t open = line.find('(');
-    return line.substr(open + 1, line.find(", ", open) - open - 1);
-}
 
 Lines OfKind(const Lines& log, const std::string& kind) {
     Lines lines;

@@ -13,11 +13,14 @@
 #include "Bindings.h"
 #include "CargoCatalogue.h"
 #include "Census.h"
+#include "RegistrationLog.h"
 
 namespace korva::soap {
 namespace {
 
 using Lines = std::vector<std::string>;
+using testing::Kind;
+using testing::Subject;
 
 std::vector<std::string> Fields(const std::string& line) {
     std::istringstream in(line);
@@ -26,11 +29,6 @@ std::vector<std::string> Fields(const std::string& line) {
     return fields;
 }
 
-std::string Kind(const std::string& line) { return line.substr(0, line.find('(')); }
-std::string Subject(const std::string& line) {
-    const std::size_t open = line.find('(');
-    return line.substr(open + 1, line.find(", ", open) - open - 1);
-}
 // The second argument of a registration line, without its quotes.
 std::string SecondArgument(const std::string& line) {
     const std::size_t from = line.find(", \"") + 3;

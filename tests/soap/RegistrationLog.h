@@ -12,6 +12,14 @@
 namespace korva::soap::testing {
 
 std::vector<std::string> RegistrationLog();
+
+/// A call line's call name: "RegisterXSClass" of "RegisterXSClass(requestTO, ...)".
+inline std::string Kind(const std::string& line) { return line.substr(0, line.find('(')); }
+/// A call line's first argument, the subject's type name: "requestTO" above.
+inline std::string Subject(const std::string& line) {
+    const std::size_t open = line.find('(');
+    return line.substr(open + 1, line.find(", ", open) - open - 1);
+}
 /// Clears both registries.
 void ClearRegistries();
 

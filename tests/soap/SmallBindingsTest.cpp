@@ -25,7 +25,7 @@ namespace {
 
 using Lines = std::vector<std::string>;
 
-TNamespaceSettings TestHosts() {
+TNamespaceSettings SmallBindingHosts() {
     TNamespaceSettings s = TNamespaceSettings::Defaults();
     s[TNamespaceRole::DefaultService] = "http://svc.test";
     s[TNamespaceRole::PaymentCard] = "http://pc.test";
@@ -93,7 +93,7 @@ class SmallBindingsTest : public ::testing::Test {
 protected:
     void SetUp() override {
         saved_ = NamespaceSettings();
-        SetNamespaceSettings(TestHosts());
+        SetNamespaceSettings(SmallBindingHosts());
         testing::ClearRegistries();
         testing::FreedLog().clear();
     }

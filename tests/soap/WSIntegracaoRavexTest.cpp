@@ -23,10 +23,11 @@ using testing::Traced;
 using testing::TracedDateTime;
 using testing::TracedDecimal;
 using Lines = std::vector<std::string>;
+using testing::Kind;
 
 const std::string kNS = "http://rm.test/sivirafull/Service.asmx";
 
-TNamespaceSettings TestHosts() {
+TNamespaceSettings RouteMonitoringHosts() {
     TNamespaceSettings s = TNamespaceSettings::Defaults();
     s[TNamespaceRole::RouteMonitoring] = "http://rm.test";
     return s;
@@ -38,10 +39,9 @@ protected:
     static Lines Load() {
         return testing::LogOfInitialization(&rm::Initialization, &rm::Finalization);
     }
-    testing::TScopedSettings settings_{TestHosts()};
+    testing::TScopedSettings settings_{RouteMonitoringHosts()};
 };
 
-std::string Kind(const std::string& line) { return line.substr(0, line.find('(')); }
 
 TEST_F(WSIntegracaoRavexTest, InterfacesFirstWithTheirActionsAndTheInvokeOptionOnTheSoapOneOnly) {
     const Lines log = Load();
