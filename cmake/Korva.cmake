@@ -2,13 +2,25 @@
 
 option(KORVA_WERROR "Treat every warning of the project's own code as an error (CI's builds)" OFF)
 option(KORVA_DEBUG_INFO "Compile with debug information" ON)
+option(KORVA_UNITY_BUILD "Compile each target's units in batches of eight (the test scripts' builds)" OFF)
+
+# The test scripts build each target's units in batches (unity build): the units of a target
+# share most of what they include and instantiate, which is then compiled once a batch instead of
+# once a unit. Names local to a unit must therefore be unique within its target; a unit that
+# cannot share its batch says so (SKIP_UNITY_BUILD_INCLUSION).
+if(KORVA_UNITY_BUILD)
+  set(CMAKE_UNITY_BUILD ON)
+endif()
 
 # Warnings for the project's own code; third-party headers come in as system includes.
 function(korva_warnings target)
   target_compile_options(${target} PRIVATE
     -Wall -Wextra -Wpedantic -Wshadow=local -Wnon-virtual-dtor -Wcast-align
     -Woverloaded-virtual -Wnull-dereference -Wimplicit-fallthrough
-    $<$<BOOL:${KORVA_WERROR}>:-Werror>)
+    $<$<BOOL:${KORVA_WERROR}>:-Werror>
+    # In a unity build a unit's own classes (a test's fixture in an anonymous namespace) stand in
+    # an included file, which GCC takes for a header shared between units; they are not.
+    $<$<BOOL:${KORVA_UNITY_BUILD}>:-Wno-subobject-linkage>)
 endfunction()
 
 # The test scripts build without debug information: the catalogue's and the tests' units compile

@@ -18,7 +18,7 @@ using korva::ui::TComponent;
 namespace {
 
 // The form's own texts in the three interface languages: the buttons' hints and its questions.
-const lang::TsiLang::TEntry kTextos[] = {
+const lang::TsiLang::TEntry kTextosDetalhe[] = {
     {"B_Novo", "Hint", {"Gravar e inserir um registro", "Grabar e insertar un registro", "Save and insert a record"}},
     {"B_Grava", "Hint", {"Gravar e fechar a tela", "Grabar y cerrar la pantalla", "Save and close the screen"}},
     {"B_Sair", "Hint", {"Fechar a janela", "Cerrar la ventana", "Close the window"}},
@@ -33,7 +33,7 @@ void Vazio(std::uint8_t) {}
 TF_DetailGrid5::TF_DetailGrid5(TComponent* owner, std::string name)
     : TRegistroBase(owner, std::move(name),
                     {.Recurso = "F_DetailGrid5", .AtalhoModifica = "Enter", .Divisores = true, .Destaque = false,
-                     .Textos = kTextos}) {
+                     .Textos = kTextosDetalhe}) {
     Template_Separator1 = Find<ui::TToolButton>("Template_Separator1");
     Template_Separator2 = Find<ui::TToolButton>("Template_Separator2");
     siLang_F_DetailGrid5 = Traducao();

@@ -28,7 +28,7 @@ const char* const kSqlCriterios =
     "CAST(RPAD(' ', 40) AS VARCHAR(40)) VALOR2 FROM DUAL where 1 = 0";
 
 // Texts of the form in the three interface languages.
-const lang::TsiLang::TEntry kTextos[] = {
+const lang::TsiLang::TEntry kTextosLista[] = {
     {"B_Novo", "Caption", {"&Novo", "&Nuevo", "&New"}},
     {"B_Novo", "Hint", {"Cria um novo registro", "Crea un nuevo registro", "Creates a new record"}},
     {"B_Altera", "Caption", {"&Altera", "&Modifica", "&Change"}},
@@ -123,7 +123,7 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner, std::string name) : TForm(owner,
     B_Sair = botao("B_Sair", "&Sair", "Fechar a janela");
 
     siLang_F_EntryGrid5 = new lang::TsiLang(this, "siLang_F_EntryGrid5", {"Portuguese", "Spanish", "English"});
-    siLang_F_EntryGrid5->AddTexts(kTextos);
+    siLang_F_EntryGrid5->AddTexts(kTextosLista);
     siLang_F_EntryGrid5->OnChangeLanguage = [this](lang::TsiLang& t) { t.Apply(*this); };
     if (DataModule_Library) siLang_F_EntryGrid5->SetDispatcher(DataModule_Library->siLangDispatcher_Main);
 

@@ -24,7 +24,6 @@ using namespace korva::ui;
 
 namespace {
 
-const char* const kMarcaOrdem = pesquisa::kClausulaOrderBy;
 
 }  // namespace
 
@@ -169,7 +168,7 @@ void TF_EntryGrid2::OnCliqueTitulo(TDBGrid& grid, const TColumn& column) {
                                     : " ASC /* ORDER ASC */";
     // The comment line, read as the server reads the text: the same words inside a literal of
     // a filter are no place to cut.
-    const size_t marca = db::FindCommentLine(texto, kMarcaOrdem);
+    const size_t marca = db::FindCommentLine(texto, pesquisa::kClausulaOrderBy);
     if (marca != std::string::npos) texto = texto.substr(0, marca);
     else texto = "SELECT * FROM (" + texto + ") X";
     const std::vector<std::string> anterior = query->SQL().Lines();
@@ -178,7 +177,7 @@ void TF_EntryGrid2::OnCliqueTitulo(TDBGrid& grid, const TColumn& column) {
     // A text cut at the comment line may end in a line of its own or in the middle of one.
     if (query->SQL().Count() > 0 && Trim(query->SQL()[query->SQL().Count() - 1]).empty())
         query->SQL().Delete(query->SQL().Count() - 1);
-    query->SQL().Add(kMarcaOrdem);
+    query->SQL().Add(pesquisa::kClausulaOrderBy);
     query->SQL().Add("ORDER BY " + campo + direcao);
     try {
         query->Open();

@@ -10,7 +10,7 @@
 using namespace korva;
 
 namespace {
-constexpr const char* kLayout =
+constexpr const char* kLayoutListagem =
 #include "C_Listagem_rpt.inc"
     ;
 
@@ -25,7 +25,7 @@ report::TAlignment ParaRelatorio(ui::TAlignment alinhamento) {
 }  // namespace
 
 TF_Listagem::TF_Listagem(ui::TComponent* owner, std::string name) : TF_Relatorio_Default(owner, std::move(name)) {
-    report::LoadReportResourceText(QuickRep(), kLayout, "C_Listagem_rpt.inc", "");
+    report::LoadReportResourceText(QuickRep(), kLayoutListagem, "C_Listagem_rpt.inc", "");
     ColumnHeaderBand1 = &QuickRep().Get<report::TQRBand>("ColumnHeaderBand1");
     DetailBand1 = &QuickRep().Get<report::TQRBand>("DetailBand1");
     // The listing prints without the frame's rules.

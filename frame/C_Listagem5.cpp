@@ -10,7 +10,7 @@
 using namespace korva;
 
 namespace {
-constexpr const char* kLayout =
+constexpr const char* kLayoutListagem5 =
 #include "C_Listagem5_rpt.inc"
     ;
 
@@ -27,7 +27,7 @@ std::string TituloDaColuna(const std::string& titulo, const db::TField* field, c
 }  // namespace
 
 TF_Listagem5::TF_Listagem5(ui::TComponent* owner, std::string name) : TF_Relatorio_Default5(owner, std::move(name)) {
-    report::LoadReportResourceText(QuickRep(), kLayout, "C_Listagem5_rpt.inc", "");
+    report::LoadReportResourceText(QuickRep(), kLayoutListagem5, "C_Listagem5_rpt.inc", "");
     ColumnHeaderBand1 = &QuickRep().Get<report::TQRBand>("ColumnHeaderBand1");
     DetailBand1 = &QuickRep().Get<report::TQRBand>("DetailBand1");
     // The listing prints without the frame's rules.

@@ -7,7 +7,7 @@
 using namespace korva;
 
 namespace {
-constexpr const char* kLayout =
+constexpr const char* kLayoutRelatorio =
 #include "C_Relatorio_Default_rpt.inc"
     ;
 }  // namespace
@@ -15,7 +15,7 @@ constexpr const char* kLayout =
 TF_Relatorio_Default::TF_Relatorio_Default(ui::TComponent* owner, std::string name)
     : TComponent(owner, NomeUnicoRelatorio(owner, name)), report_(std::make_unique<report::TQuickRep>()) {
     report::TQuickRep& r = *report_;
-    report::LoadReportResourceText(r, kLayout, "C_Relatorio_Default_rpt.inc", "");
+    report::LoadReportResourceText(r, kLayoutRelatorio, "C_Relatorio_Default_rpt.inc", "");
     r.FormatSettings = db::FormatSettings();
     QRBand2 = &r.Get<report::TQRBand>("QRBand2");
     QRImage1 = &r.Get<report::TQRImage>("QRImage1");

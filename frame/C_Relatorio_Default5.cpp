@@ -8,7 +8,7 @@
 using namespace korva;
 
 namespace {
-constexpr const char* kLayout =
+constexpr const char* kLayoutRelatorio5 =
 #include "C_Relatorio_Default5_rpt.inc"
     ;
 }  // namespace
@@ -16,7 +16,7 @@ constexpr const char* kLayout =
 TF_Relatorio_Default5::TF_Relatorio_Default5(ui::TComponent* owner, std::string name)
     : TComponent(owner, NomeUnicoRelatorio(owner, name)), report_(std::make_unique<report::TQuickRep>()) {
     report::TQuickRep& r = *report_;
-    report::LoadReportResourceText(r, kLayout, "C_Relatorio_Default5_rpt.inc", "");
+    report::LoadReportResourceText(r, kLayoutRelatorio5, "C_Relatorio_Default5_rpt.inc", "");
     r.FormatSettings = db::FormatSettings();
     QRBand2 = &r.Get<report::TQRBand>("QRBand2");
     QRImage1 = &r.Get<report::TQRImage>("QRImage1");

@@ -20,7 +20,7 @@ TF_ProcessarContabilizacaoInconsistencia* F_ProcessarContabilizacaoInconsistenci
 
 namespace {
 
-const char kLayout[] =
+const char kLayoutInconsistencias[] =
 #include "U_ProcessarContabilizacaoInconsistencia_rpt.inc"
     ;
 
@@ -95,7 +95,7 @@ std::string ComMilhares(long long n) {
 
 }  // namespace
 
-const char* TF_ProcessarContabilizacaoInconsistencia::LayoutRelatorio() { return kLayout; }
+const char* TF_ProcessarContabilizacaoInconsistencia::LayoutRelatorio() { return kLayoutInconsistencias; }
 
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(ui::TComponent* owner)
     : TF_Single_Form5(owner, "F_ProcessarContabilizacaoInconsistencia") {
@@ -147,7 +147,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
 
     Q_Relatorio = std::make_unique<TDataSourcePipeline>(*DS_Inconsistencia);
     Relatorio = std::make_unique<report::TQuickRep>("Relatorio");
-    report::LoadReportResourceText(*Relatorio, kLayout, "U_ProcessarContabilizacaoInconsistencia_rpt.inc", "");
+    report::LoadReportResourceText(*Relatorio, kLayoutInconsistencias, "U_ProcessarContabilizacaoInconsistencia_rpt.inc", "");
     Relatorio->DataSet = Q_Relatorio.get();
     for (int b = 0; b < Relatorio->BandCount(); ++b) {
         report::TQRBand& band = Relatorio->Band(b);

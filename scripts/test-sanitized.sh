@@ -5,8 +5,8 @@
 # scripts/test.sh does (the same packages).
 #
 # KORVA_SANITIZE_BUILD_DIR: the build folder (default build-sanitize/); KORVA_JOBS,
-# KORVA_TEST_JOBS and KORVA_WERROR as for scripts/test.sh. The sanitized build is compiled
-# without optimisation, with line tables for the reports (cmake/Korva.cmake).
+# KORVA_TEST_JOBS, KORVA_UNITY_BUILD and KORVA_WERROR as for scripts/test.sh. The sanitized
+# build is compiled without optimisation, with line tables for the reports (cmake/Korva.cmake).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -19,7 +19,7 @@ jobs=${KORVA_JOBS:-$(nproc)}
 test_jobs=${KORVA_TEST_JOBS:-$((2 * jobs))}
 phase sanitized-configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
   -DKORVA_SANITIZE=address,undefined -DKORVA_BUILD_BENCHMARKS=OFF \
-  -DKORVA_WERROR="${KORVA_WERROR:-OFF}" >/dev/null
+  -DKORVA_UNITY_BUILD="${KORVA_UNITY_BUILD:-ON}" -DKORVA_WERROR="${KORVA_WERROR:-OFF}" >/dev/null
 phase sanitized-build cmake --build "$build" -j"$jobs"
 # Leaks of the platform's own libraries (scripts/lsan.supp names them) are no report of this
 # project's.

@@ -7,7 +7,7 @@
 # compile jobs by default: most of a test program's time is spent waiting on the database
 # server, the X server and the programs it starts). KORVA_WERROR=ON makes every warning of the
 # project's code an error (CI sets it). The build carries no debug information unless
-# KORVA_DEBUG_INFO=ON.
+# KORVA_DEBUG_INFO=ON, and it compiles each target's units in batches unless KORVA_UNITY_BUILD=OFF.
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
@@ -19,6 +19,7 @@ build=${KORVA_BUILD_DIR:-$top/build}
 jobs=${KORVA_JOBS:-$(nproc)}
 test_jobs=${KORVA_TEST_JOBS:-$((2 * jobs))}
 phase configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKORVA_DEBUG_INFO="${KORVA_DEBUG_INFO:-OFF}" -DKORVA_WERROR="${KORVA_WERROR:-OFF}" >/dev/null
+  -DKORVA_DEBUG_INFO="${KORVA_DEBUG_INFO:-OFF}" -DKORVA_UNITY_BUILD="${KORVA_UNITY_BUILD:-ON}" \
+  -DKORVA_WERROR="${KORVA_WERROR:-OFF}" >/dev/null
 phase build cmake --build "$build" -j"$jobs"
 phase tests ctest --test-dir "$build" --no-tests=error --output-on-failure -j"$test_jobs"

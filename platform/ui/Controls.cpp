@@ -28,6 +28,7 @@
 
 #include "ui/Application.h"
 #include "ui/Forms.h"
+#include "ui/Texto_p.h"
 
 namespace korva::ui {
 
@@ -37,7 +38,6 @@ namespace {
 
 const char* const kControlProperty = "korvaControl";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 // Runs a container's realignment on every resize.
 class RealignFilter final : public QObject {

@@ -12,12 +12,12 @@
 
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
+#include "ui/Texto_p.h"
 
 namespace korva::ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 struct TNavigatorButton {
     TNavigateBtn Button;

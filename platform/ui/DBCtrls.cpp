@@ -23,12 +23,12 @@
 #include "db/Value.h"
 #include "ui/Application.h"
 #include "ui/Dialogs.h"
+#include "ui/Texto_p.h"
 
 namespace korva::ui {
 
 namespace {
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 bool Editing(const db::TDataSet* ds) {
     return ds && (ds->State() == db::dsEdit || ds->State() == db::dsInsert);

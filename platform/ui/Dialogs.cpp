@@ -12,6 +12,7 @@
 #include <QString>
 
 #include "ui/Fonts.h"
+#include "ui/Texto_p.h"
 
 namespace korva::ui {
 
@@ -25,7 +26,6 @@ IMessageService* g_messages = &g_qtMessages;
 constexpr const char* kHeadlessProperty = "korvaHeadless";
 constexpr const char* kAnswersProperty = "korvaHeadlessAnswers";
 
-QString Q(const std::string& s) { return QString::fromStdString(s); }
 
 }  // namespace
 

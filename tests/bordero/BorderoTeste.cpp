@@ -2,13 +2,25 @@
 
 #include <cstdlib>
 
+#include <QAbstractButton>
+
 #include "Biblioteca.h"
 #include "DataModule_Library.h"
+#include "core/DateTime.h"
 #include "db/Params.h"
 #include "ui/Application.h"
 #include "ui/Component.h"
 
 namespace korva::bordero {
+
+void Clica(ui::TControl* botao) { static_cast<QAbstractButton*>(botao->Widget())->click(); }
+
+void Factoring(TF_Bordero_Detalhe& d, db::TDataSet& b) {
+    d.RadioButton3->SetChecked(true);
+    b.FieldByName("DATA").SetAsDateTime(EncodeDate(2025, 3, 18));
+    b.FieldByName("CODIGO_FACTORING").SetAsInteger(1);
+    b.FieldByName("CODIGO_CARTEIRA").SetAsInteger(2);
+}
 
 void BorderoTeste::SetUp() {
     ::setenv("KORVA_PLANILHA_JUROS", "0", 1);  // the interest workbook's file only where a test asks

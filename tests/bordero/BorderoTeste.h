@@ -20,6 +20,12 @@
 
 namespace korva::bordero {
 
+/// Clicks a button the way a user does.
+void Clica(ui::TControl* botao);
+/// Makes the new bordereau being edited a factoring one of company 1 that passes the save:
+/// factoring 1, portfolio 2, dated 18/03/2025.
+void Factoring(TF_Bordero_Detalhe& d, db::TDataSet& b);
+
 class BorderoTeste : public ::testing::Test {
 protected:
     void SetUp() override;

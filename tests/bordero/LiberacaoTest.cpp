@@ -25,8 +25,6 @@ using namespace korva::bordero;
 
 namespace {
 
-void Clica(ui::TControl* botao) { static_cast<QAbstractButton*>(botao->Widget())->click(); }
-
 class LiberacaoTest : public BorderoTeste {
 protected:
     using TScript = std::function<void(TF_Bordero_Detalhe&, db::TDataSet&)>;

@@ -26,8 +26,6 @@ using namespace korva::bordero;
 namespace {
 
 // A user's click: nothing happens on a disabled button; failures go to the error form.
-void Clica(ui::TControl* botao) { static_cast<QAbstractButton*>(botao->Widget())->click(); }
-
 std::vector<std::string> Rotulos(TF_Bordero& f) {
     std::vector<std::string> out;
     auto* box = static_cast<QComboBox*>(f.DBLookupComboBox1->Widget());

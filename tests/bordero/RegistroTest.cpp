@@ -24,8 +24,6 @@ using namespace korva::bordero;
 
 namespace {
 
-void Clica(ui::TControl* botao) { static_cast<QAbstractButton*>(botao->Widget())->click(); }
-
 void F3(ui::TControl* edit) {
     int key = ui::VK_F3;
     if (edit->OnKeyDown) edit->OnKeyDown(edit, key, 0);

@@ -28,8 +28,6 @@ using namespace korva::bordero;
 
 namespace {
 
-void Clica(ui::TControl* botao) { static_cast<QAbstractButton*>(botao->Widget())->click(); }
-
 class TitulosTest : public BorderoTeste {
 protected:
     using TScript = std::function<void(TF_Bordero_Detalhe&, db::TDataSet&, db::TDataSet&)>;
@@ -60,14 +58,6 @@ protected:
         AdicionaTitulos(d, opcao, edit, texto);
     }
 };
-
-// A new factoring bordereau of company 1 that passes the save.
-void Factoring(TF_Bordero_Detalhe& d, db::TDataSet& b) {
-    d.RadioButton3->SetChecked(true);
-    b.FieldByName("DATA").SetAsDateTime(EncodeDate(2025, 3, 18));
-    b.FieldByName("CODIGO_FACTORING").SetAsInteger(1);
-    b.FieldByName("CODIGO_CARTEIRA").SetAsInteger(2);
-}
 
 // A new bank bordereau of company 1 that passes the save (bank 237, account 9101, product 1).
 void Banco(TF_Bordero_Detalhe& d, db::TDataSet& b) {

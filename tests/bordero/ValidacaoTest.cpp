@@ -18,8 +18,6 @@ using namespace korva::bordero;
 
 namespace {
 
-void Clica(ui::TControl* botao) { static_cast<QAbstractButton*>(botao->Widget())->click(); }
-
 const char* const kJustificativa = "Atenção! É Necessário informar uma Justificativa com pelo menos 15 caracteres!";
 const char* const kConta = "Atenção! Esta conta não pertence a este banco, ou não esta cadastrada no Sistema!";
 const char* const kSemProduto = "Atenção! Produto financeiro não informado. Por favor verifique!";
@@ -44,14 +42,6 @@ void Valido(TF_Bordero_Detalhe&, db::TDataSet& b) {
     b.FieldByName("ID_PRODUTO_FINANCEIRO").SetAsInteger(1);
     b.FieldByName("CODIGO_CARTEIRA").SetAsInteger(1);
     b.FieldByName("VALOR_LIQUIDO").SetAsFloat(100);
-}
-
-// A factoring-mode bordereau of company 1 that passes: factoring 1, portfolio 2.
-void Factoring(TF_Bordero_Detalhe& d, db::TDataSet& b) {
-    d.RadioButton3->SetChecked(true);
-    b.FieldByName("DATA").SetAsDateTime(EncodeDate(2025, 3, 18));
-    b.FieldByName("CODIGO_FACTORING").SetAsInteger(1);
-    b.FieldByName("CODIGO_CARTEIRA").SetAsInteger(2);
 }
 
 struct Caso {

@@ -29,7 +29,7 @@ using namespace korva;
 
 namespace {
 
-const char* const kTabela = "korva_ger.teste_hostil";
+const char* const kTabelaHostil = "korva_ger.teste_hostil";
 
 class EntradaHostilTest : public TBibliotecaAnexada {
 protected:
@@ -100,7 +100,7 @@ protected:
         TResultado r;
         db::TQuery q;
         q.SetDatabaseName("Data_Base");
-        q.SQL().Add(std::string("select codigo, nome from ") + kTabela);
+        q.SQL().Add(std::string("select codigo, nome from ") + kTabelaHostil);
         q.Open();
         ui::Application()->CreateForm(F_FiltroGlobal);
         F_FiltroGlobal->SQL_MAINTABLE = q.SQL().Text();
@@ -136,7 +136,7 @@ protected:
         TResultado r;
         TF_PesquisaGlobal& f = *F_PesquisaGlobal;
         f.Query().SQL().Clear();
-        f.Query().SQL().Add(std::string("select codigo, nome from ") + kTabela +
+        f.Query().SQL().Add(std::string("select codigo, nome from ") + kTabelaHostil +
                             " where upper(nome) like :WordSearch order by codigo");
         f.ResultField = 2;
         f.WordSearch = true;
@@ -180,7 +180,7 @@ protected:
             (identico ? f.RadioIdentico : f.RadioMaiuscula)->SetChecked(true);
             r = Localiza(f, texto);
         });
-        f.Open(std::string("select codigo, nome from ") + kTabela, 1, 2, 3, pgWordSearch, "CODIGO");
+        f.Open(std::string("select codigo, nome from ") + kTabelaHostil, 1, 2, 3, pgWordSearch, "CODIGO");
         return r;
     }
 
@@ -194,7 +194,7 @@ protected:
             Pick(f.ComboBox2, "Contendo");
             r = Localiza(f, texto);
         });
-        f.parametrosPesquisa.Sql = std::string("select codigo, nome, ativo from ") + kTabela;
+        f.parametrosPesquisa.Sql = std::string("select codigo, nome, ativo from ") + kTabelaHostil;
         f.Open();
         return r;
     }

@@ -22,12 +22,7 @@ namespace korva::soap {
 namespace {
 
 using Lines = std::vector<std::string>;
-
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
-        text.replace(at, from.size(), to), at += to.size();
-    return text;
-}
+using testing::Replace;
 
 class CargoEnumerationsTest : public ::testing::Test {
 protected:

@@ -29,7 +29,7 @@ bool InOrdinalOrder(const std::vector<std::u16string>& names) {
     return true;
 }
 
-std::vector<std::u16string> MemberNames(const TTypeInfo& cls) {
+std::vector<std::u16string> UnicodeMemberNames(const TTypeInfo& cls) {
     std::vector<std::u16string> names;
     for (const TMemberInfo& m : cls.Members) names.emplace_back(m.Name.begin(), m.Name.end());
     return names;
@@ -114,7 +114,7 @@ TEST(CargoSweepTest, MembersStandInTheOrderOfTheDataOrdinalOutsideTheBookingFami
             const auto lines = data.find(std::string(cls->Name));
             const bool family = HasNoOptionalMember(*cls);
             booking += family ? 1 : 0;
-            EXPECT_EQ(OrderProblems(name, MemberNames(*cls),
+            EXPECT_EQ(OrderProblems(name, UnicodeMemberNames(*cls),
                                     lines == data.end() ? std::vector<std::u16string>{}
                                                         : DataOrder(lines->second),
                                     family),

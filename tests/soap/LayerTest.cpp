@@ -17,6 +17,7 @@ namespace korva::soap {
 namespace {
 
 using Lines = std::vector<std::string>;
+using testing::Replace;
 
 constexpr const char* kTeste = "http://dc.test/2004/07/Dominio.ObjetosDeValor.Teste.Cargas";
 
@@ -44,11 +45,6 @@ protected:
     TNamespaceSettings saved_;
 };
 
-std::string Replace(std::string text, const std::string& from, const std::string& to) {
-    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
-        text.replace(at, from.size(), to), at += to.size();
-    return text;
-}
 // Lines written with "NS" for the test schema's namespace.
 Lines InTeste(Lines lines) {
     for (std::string& line : lines) line = Replace(line, "NS", kTeste);
@@ -243,6 +239,7 @@ TEST_F(LayerTest, TheCustomerSegmentEndsItsNamespaceAndNamesTwoValues) {
          {"Nenhuma", "BetaFourKites", "Beta"}},
     };
     std::vector<std::string_view> earlier;
+    earlier.reserve(cases.size());
     for (const Case& c : cases) {
         SCOPED_TRACE(c.Segment);
         TNamespaceSettings s = NamespaceSettings();

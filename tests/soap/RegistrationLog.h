@@ -13,6 +13,13 @@ namespace korva::soap::testing {
 
 std::vector<std::string> RegistrationLog();
 
+/// The text with every `from` replaced by `to` (expected lines written with placeholders).
+inline std::string Replace(std::string text, const std::string& from, const std::string& to) {
+    for (std::size_t at = text.find(from); at != std::string::npos; at = text.find(from, at))
+        text.replace(at, from.size(), to), at += to.size();
+    return text;
+}
+
 /// A call line's call name: "RegisterXSClass" of "RegisterXSClass(requestTO, ...)".
 inline std::string Kind(const std::string& line) { return line.substr(0, line.find('(')); }
 /// A call line's first argument, the subject's type name: "requestTO" above.
