@@ -3,85 +3,73 @@
 // the whole way: class lookup by name, fresh rule instance, method lookup by name, free field,
 // general digit, then the typeable line with its three field digits.
 //
-// Run by hand:  build/benchmarks/bankslip/bench_bankslip
-// The counter titles_per_second is the figure to read (target: one million per second).
+// Beside it, measured in the same run: the same reads handing out results computed beforehand
+// (a copy of the 44 digits and of the line per title, over as many titles laid out alike), the
+// floor of what a read returns. x_base is a read's time over that floor's; meta_2M is
+// titles_per_second over the target of two million a second. On a busy machine the wall time
+// waits for the processor too: titles_per_cpu_second and meta_2M_cpu count the CPU time.
+//
+// Run by hand:  taskset -c 4 build/benchmarks/bankslip/bench_bankslip
 
+#include <algorithm>
+#include <chrono>
 #include <memory>
 #include <string>
+#include <utility>
 #include <vector>
+
+#include <time.h>
 
 #include <benchmark/benchmark.h>
 
 #include "bankslip/qvCobranca.h"
 #include "bankslip/qvCobrancaBancos.h"
 #include "core/DateTime.h"
+#include "tests/bankslip/ModelosDeTitulo.h"
 
 namespace korva::bankslip {
 namespace {
 
 constexpr int kTitulos = 1'000'000;
 
-// One template per bank: fields that fit the bank's widths.
-struct TModelo {
-    const char* Banco;
-    const char* Convenio;
-    const char* Cedente;
-    const char* Carteira;
-    const char* Correspondente;
-    int Registrada;
-};
-
-constexpr TModelo kModelos[] = {
-    {"001", "1234567", "", "18", "", 1},   {"001", "123456", "87654321", "17", "", 1},
-    {"004", "", "", "21", "", 1},          {"021", "", "", "", "", 1},
-    {"033", "", "1234567", "101", "", 1},  {"094", "", "123456789012", "09", "", 1},
-    {"104", "", "123456", "", "", 1},      {"212", "1234567", "", "110", "", 1},
-    {"224", "7654321", "", "121", "", 1},  {"229", "", "7654321", "09", "707", 1},
-    {"237", "", "", "09", "", 1},          {"237", "", "", "09", "422", 1},
-    {"246", "1111111", "", "333", "", 1},  {"275", "", "", "", "", 1},
-    {"329", "", "", "01", "", 1},          {"341", "", "", "109", "", 1},
-    {"347", "", "7654321", "20", "", 1},   {"356", "", "", "", "", 1},
-    {"399", "", "", "", "", 1},            {"399", "", "1234567", "", "", 0},
-    {"409", "", "", "", "", 1},            {"422", "", "", "", "", 1},
-    {"453", "", "", "", "", 1},            {"457", "", "", "12", "", 1},
-    {"479", "", "123456789", "", "", 1},   {"604", "1234567", "", "100", "", 1},
-    {"643", "1234567", "", "200", "", 1},  {"653", "", "", "", "", 1},
-    {"707", "7070707", "", "101", "", 1},  {"745", "123456789", "", "112", "", 1},
-    {"748", "", "12345", "1", "", 1},      {"756", "", "123456", "1", "", 1},
-};
+// The process's CPU seconds so far.
+double SegundosDeCpu() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
 
 std::vector<std::unique_ptr<TqvTitulo>> Titulos(int quantos) {
     std::vector<std::unique_ptr<TqvTitulo>> out;
     out.reserve(static_cast<size_t>(quantos));
-    const TDateTime vencimento = EncodeDate(2026, 4, 1);
-    for (int i = 0; i < quantos; ++i) {
-        const TModelo& m = kModelos[static_cast<size_t>(i) % std::size(kModelos)];
-        auto t = std::make_unique<TqvTitulo>();
-        TqvContaBancaria& c = t->Cedente.ContaBancaria;
-        c.Banco.SetCodigo(m.Banco);
-        c.CodigoAgencia = std::to_string(1000 + i % 9000).substr(1);  // three digits: fits every bank
-        c.DigitoAgencia = "5";
-        c.PostoAgencia = "07";
-        c.NumeroConta = std::to_string(10000 + i % 90000);
-        c.DigitoConta = "6";
-        c.BancoCorrespondente = m.Correspondente;
-        c.TipoContrato = "01";
-        c.NumeroContrato = "1234567";
-        c.DigitoContrato = "8";
-        t->Cedente.CodigoConvenio = m.Convenio;
-        t->Cedente.CodigoCedente = m.Cedente;
-        t->Cedente.DigitoCodigoCedente = "7";
-        t->Cedente.CodigoEmpresaBanco = "87654321";
-        t->NossoNumero = std::to_string(100000 + i);  // six or seven digits
-        t->Carteira = m.Carteira;
-        t->CobrancaRegistrada = m.Registrada;
-        t->DataJuliana = "0915";
-        t->Parcela = "1";
-        t->DataVencimento = vencimento + (i % 400);
-        t->ValorDocumento = Currency::FromCents(100 + (i * 7919LL) % 10'000'000);
-        out.push_back(std::move(t));
-    }
+    for (int i = 0; i < quantos; ++i) out.push_back(TituloDoModelo(i));
     return out;
+}
+
+// Seconds of one million reads of results computed beforehand, one result per title (the best
+// of three passes).
+double LeiturasProntas(const std::vector<std::unique_ptr<TqvTitulo>>& titulos) {
+    std::vector<std::unique_ptr<std::pair<std::string, std::string>>> prontos;
+    prontos.reserve(titulos.size());
+    for (const auto& t : titulos) {
+        TqvCobCodBar cb = t->CodigoBarra();
+        prontos.push_back(std::make_unique<std::pair<std::string, std::string>>(cb.Codigo, cb.LinhaDigitavel()));
+    }
+    double melhor = 1e9;
+    for (int k = 0; k < 3; ++k) {
+        const auto inicio = std::chrono::steady_clock::now();
+        for (int i = 0; i < kTitulos;) {
+            for (const auto& p : prontos) {
+                std::string codigo = p->first;
+                std::string linha = p->second;
+                benchmark::DoNotOptimize(codigo.data());
+                benchmark::DoNotOptimize(linha.data());
+                if (++i == kTitulos) break;
+            }
+        }
+        melhor = std::min(melhor, std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count());
+    }
+    return melhor;
 }
 
 // state.range(0) distinct titles, read round-robin until one million reads per iteration: with
@@ -92,7 +80,11 @@ void BM_CodigoBarraELinhaDigitavel(benchmark::State& state) {
     TFixedClock relogio(EncodeDate(2026, 3, 15));
     TRelogioTemporario escopo(relogio);
     const auto titulos = Titulos(static_cast<int>(state.range(0)));
+    const double base = LeiturasProntas(titulos);
+    double segundos = 0, cpu = 0;
     for (auto _ : state) {
+        const auto inicio = std::chrono::steady_clock::now();
+        const double cpuInicio = SegundosDeCpu();
         for (int i = 0; i < kTitulos;) {
             for (const auto& t : titulos) {
                 TqvCobCodBar cb = t->CodigoBarra();
@@ -102,10 +94,17 @@ void BM_CodigoBarraELinhaDigitavel(benchmark::State& state) {
                 if (++i == kTitulos) break;
             }
         }
+        segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
+        cpu += SegundosDeCpu() - cpuInicio;
     }
+    const double porSegundo = static_cast<double>(state.iterations()) * kTitulos / segundos;
     state.SetItemsProcessed(state.iterations() * kTitulos);
-    state.counters["titles_per_second"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * kTitulos, benchmark::Counter::kIsRate);
+    state.counters["titles_per_second"] = porSegundo;
+    state.counters["base_per_second"] = kTitulos / base;
+    state.counters["x_base"] = segundos / static_cast<double>(state.iterations()) / base;
+    state.counters["meta_2M"] = porSegundo / 2e6;
+    state.counters["titles_per_cpu_second"] = static_cast<double>(state.iterations()) * kTitulos / cpu;
+    state.counters["meta_2M_cpu"] = static_cast<double>(state.iterations()) * kTitulos / cpu / 2e6;
 }
 BENCHMARK(BM_CodigoBarraELinhaDigitavel)
     ->Arg(kTitulos)

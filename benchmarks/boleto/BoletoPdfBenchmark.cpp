@@ -1,10 +1,18 @@
 // PDF files of slips: form loaded from its resource, filled, laid out and written, one file per
-// slip, for titles of several banks. Reports slips per second.
+// slip, for titles of several banks. Reports slips per second; beside it, measured in the same
+// run, the files of an empty page written by the same export (the writer, the sync and the
+// rename that every file costs): x_vazio is a slip's time over an empty page's, meta_200 is
+// slips_per_s over the target of 200 a second.
+//
+// Run by hand:  taskset -c 4 build/benchmarks/boleto/bench_boleto
 
+#include <algorithm>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
+#include <time.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -42,6 +50,30 @@ std::unique_ptr<TqvTitulo> Titulo(int i) {
     return t;
 }
 
+using TRelogio = std::chrono::steady_clock;
+
+double Segundos(TRelogio::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The process's CPU seconds so far.
+double SegundosDeCpu() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Seconds of one PDF file of an empty page through the slips' export (the best of three
+// passes of 100 files).
+double PaginaVazia(const std::filesystem::path& pasta) {
+    report::TQuickRep vazio("Vazio");
+    double melhor = 1e9;
+    for (int k = 0; k < 3; ++k) {
+        const auto inicio = TRelogio::now();
+        for (int i = 0; i < 100; ++i) ExportarRelatorioPDF(vazio, (pasta / ("vazio" + std::to_string(i) + ".pdf")).string(), "A");
+        melhor = std::min(melhor, Segundos(TRelogio::now() - inicio) / 100);
+    }
+    return melhor;
+}
+
 void BM_PdfDe1000Boletos(benchmark::State& state) {
     RegisterBankRuleClasses();
     const auto pasta = std::filesystem::temp_directory_path() / ("korva_bench_boleto_" + std::to_string(::getpid()));
@@ -50,14 +82,25 @@ void BM_PdfDe1000Boletos(benchmark::State& state) {
     std::vector<std::unique_ptr<TqvTitulo>> titulos;
     for (int i = 0; i < 1000; ++i) titulos.push_back(Titulo(i));
     TStringList mensagens;
+    const double vazio = PaginaVazia(pasta);
+    double segundos = 0, cpu = 0;
     for (auto _ : state) {
+        const auto inicio = TRelogio::now();
+        const double cpuInicio = SegundosDeCpu();
         // Distinct document numbers give distinct files.
         for (auto& t : titulos) benchmark::DoNotOptimize(GerarPDF(*t, "", "A", mensagens));
+        segundos += Segundos(TRelogio::now() - inicio);
+        cpu += SegundosDeCpu() - cpuInicio;
     }
-    state.counters["slips_per_s"] =
-        benchmark::Counter(static_cast<double>(state.iterations()) * 1000, benchmark::Counter::kIsRate);
+    const double boletos = static_cast<double>(state.iterations()) * 1000;
+    const double porBoleto = segundos / boletos;
+    state.counters["slips_per_s"] = 1 / porBoleto;
+    state.counters["slips_per_cpu_s"] = boletos / cpu;
+    state.counters["vazio_per_s"] = 1 / vazio;
+    state.counters["x_vazio"] = porBoleto / vazio;
+    state.counters["meta_200"] = 1 / porBoleto / 200;
     std::filesystem::remove_all(pasta);
 }
-BENCHMARK(BM_PdfDe1000Boletos)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BM_PdfDe1000Boletos)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
 
 }  // namespace

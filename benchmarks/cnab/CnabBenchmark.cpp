@@ -1,10 +1,19 @@
 // Writing a CNAB 400 remittance of 100,000 titles and reading a CNAB 400 return of 100,000
-// titles, each through the collection-file driver, file on disk included.
+// titles, each through the collection-file driver, file on disk included. Beside each, the
+// limit measured in the same run: a copy of the same bytes on disk (the file read whole, then
+// written by the same file writer, synced and renamed). The counter x_copia is the operation's
+// time over the copy's (target: at most 250 ms an operation).
+//
+// Run by hand:  taskset -c 4 build/benchmarks/cnab/bench_cnab
 
 #include <stdlib.h>
+#include <time.h>
 #include <unistd.h>
 
+#include <algorithm>
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <string>
 
 #include <benchmark/benchmark.h>
@@ -13,6 +22,7 @@
 #include "bankslip/qvCobranca.h"
 #include "bankslip/qvCobrancaBancos.h"
 #include "core/DateTime.h"
+#include "core/GravaArquivo.h"
 
 namespace korva::bankslip {
 namespace {
@@ -23,6 +33,63 @@ std::string Pasta() {
     std::string modelo = (std::filesystem::temp_directory_path() / "korva-bench-cnab-XXXXXX").string();
     if (!mkdtemp(modelo.data())) throw std::runtime_error("mkdtemp");
     return modelo;
+}
+
+using TRelogio = std::chrono::steady_clock;
+
+double Segundos(TRelogio::duration d) { return std::chrono::duration<double>(d).count(); }
+
+// The process's CPU seconds so far.
+double SegundosDeCpu() {
+    timespec ts{};
+    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
+}
+
+// Wall and CPU seconds of a run of operations.
+struct TTempo {
+    double Parede = 0, Cpu = 0;
+};
+
+// Adds the time of `operacao` to `tempo`.
+template <class F>
+void Medir(TTempo& tempo, F&& operacao) {
+    const auto inicio = TRelogio::now();
+    const double cpu = SegundosDeCpu();
+    operacao();
+    tempo.Parede += Segundos(TRelogio::now() - inicio);
+    tempo.Cpu += SegundosDeCpu() - cpu;
+}
+
+// The limit of an operation on the file `origem`: its bytes read and written again as another
+// file by the file writer. The best of five copies, in wall and in CPU time.
+TTempo CopiaEmDisco(const std::string& origem) {
+    const std::string destino = origem + ".copia";
+    TTempo melhor{1e9, 1e9};
+    for (int k = 0; k < 5; ++k) {
+        TTempo t;
+        Medir(t, [&] {
+            std::string bytes(std::filesystem::file_size(origem), '\0');
+            std::ifstream(origem, std::ios::binary).read(bytes.data(), static_cast<std::streamsize>(bytes.size()));
+            GravaArquivo(destino, bytes, TAcessoArquivo::Comum);
+        });
+        melhor.Parede = std::min(melhor.Parede, t.Parede);
+        melhor.Cpu = std::min(melhor.Cpu, t.Cpu);
+    }
+    std::filesystem::remove(destino);
+    return melhor;
+}
+
+// The operation's mean time beside the copy's: x_copia over wall times, x_copia_cpu over CPU
+// times (on a busy machine the wall time of both waits for the processor too).
+void Razao(benchmark::State& state, const TTempo& total, const TTempo& copia) {
+    const double n = static_cast<double>(state.iterations());
+    state.counters["ms"] = total.Parede / n * 1e3;
+    state.counters["cpu_ms"] = total.Cpu / n * 1e3;
+    state.counters["copia_ms"] = copia.Parede * 1e3;
+    state.counters["copia_cpu_ms"] = copia.Cpu * 1e3;
+    state.counters["x_copia"] = total.Parede / n / copia.Parede;
+    state.counters["x_copia_cpu"] = total.Cpu / n / copia.Cpu;
 }
 
 void Titulo(TqvTitulo& t, int i) {
@@ -64,8 +131,10 @@ void EscreverRemessa(benchmark::State& state) {
         Titulo(t, i);
         cobranca.Titulos.Add(t);
     }
-    for (auto _ : state) benchmark::DoNotOptimize(cobranca.GerarRemessa());
+    TTempo total;
+    for (auto _ : state) Medir(total, [&] { benchmark::DoNotOptimize(cobranca.GerarRemessa()); });
     state.counters["bytes"] = static_cast<double>(std::filesystem::file_size(cobranca.NomeArquivo));
+    Razao(state, total, CopiaEmDisco(cobranca.NomeArquivo));
     std::filesystem::remove_all(pasta);
 }
 
@@ -100,15 +169,17 @@ void LerRetorno(benchmark::State& state) {
     TqvCobranca cobranca;
     cobranca.NomeArquivo = pasta + "/retorno.ret";
     SalvarArquivoTexto(cobranca.NomeArquivo, linhas);
+    TTempo total;
     for (auto _ : state) {
-        benchmark::DoNotOptimize(cobranca.LerRetorno());
+        Medir(total, [&] { benchmark::DoNotOptimize(cobranca.LerRetorno()); });
         if (cobranca.Titulos.Count() != kTitulos) state.SkipWithError("títulos lidos a menos");
     }
+    Razao(state, total, CopiaEmDisco(cobranca.NomeArquivo));
     std::filesystem::remove_all(pasta);
 }
 
-BENCHMARK(EscreverRemessa)->Unit(benchmark::kMillisecond)->MinTime(2.0);
-BENCHMARK(LerRetorno)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+BENCHMARK(EscreverRemessa)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
+BENCHMARK(LerRetorno)->Unit(benchmark::kMillisecond)->MinTime(2.0)->UseRealTime();
 
 }  // namespace
 }  // namespace korva::bankslip
