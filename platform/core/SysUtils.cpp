@@ -127,7 +127,13 @@ std::string TrimRight(std::string_view text) {
     return std::string(text.substr(0, n));
 }
 
-std::string Trim(std::string_view text) { return TrimLeft(TrimRight(text)); }
+std::string Trim(std::string_view text) {
+    size_t fim = text.size();
+    while (fim > 0 && static_cast<unsigned char>(text[fim - 1]) <= ' ') --fim;
+    size_t inicio = 0;
+    while (inicio < fim && static_cast<unsigned char>(text[inicio]) <= ' ') ++inicio;
+    return std::string(text.substr(inicio, fim - inicio));
+}
 
 std::string AsciiUpper(std::string_view text) {
     std::string s(text);
@@ -144,7 +150,11 @@ std::string AsciiLower(std::string_view text) {
 }
 
 bool SameTextAscii(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && AsciiUpper(a) == AsciiUpper(b);
+    if (a.size() != b.size()) return false;
+    const auto maiuscula = [](char c) { return c >= 'a' && c <= 'z' ? static_cast<char>(c - 'a' + 'A') : c; };
+    for (size_t i = 0; i < a.size(); ++i)
+        if (maiuscula(a[i]) != maiuscula(b[i])) return false;
+    return true;
 }
 
 std::string CommaText(const std::vector<std::string>& items) {

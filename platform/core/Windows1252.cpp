@@ -32,18 +32,19 @@ std::string NomeDoCaractere(char32_t caractere) {
     return nome;
 }
 
-std::string Utf8ParaWindows1252(std::string_view texto) {
-    std::string out;
-    out.reserve(texto.size());
+void AcrescentarWindows1252(std::string& out, std::string_view texto) {
     size_t i = 0, posicao = 0;
     while (i < texto.size()) {
-        ++posicao;
-        const auto b = static_cast<unsigned char>(texto[i]);
-        if (b < 0x80) {
-            out += static_cast<char>(b);
-            ++i;
-            continue;
+        // A run of ASCII goes across as it is.
+        size_t fim = i;
+        while (fim < texto.size() && static_cast<unsigned char>(texto[fim]) < 0x80) ++fim;
+        if (fim > i) {
+            out.append(texto, i, fim - i);
+            posicao += fim - i;
+            i = fim;
+            if (i == texto.size()) break;
         }
+        ++posicao;
         const size_t inicio = i;
         char32_t c = 0;
         if (!NextUtf8(texto, i, c))
@@ -56,16 +57,27 @@ std::string Utf8ParaWindows1252(std::string_view texto) {
                                       c, posicao);
         out += static_cast<char>(byte);
     }
+}
+
+std::string Utf8ParaWindows1252(std::string_view texto) {
+    std::string out;
+    out.reserve(texto.size());
+    AcrescentarWindows1252(out, texto);
     return out;
 }
 
 std::string Windows1252ParaUtf8(std::string_view texto) {
     std::string out;
     out.reserve(texto.size() + texto.size() / 8);
-    for (const char ch : texto) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) out += ch;
-        else AppendUtf8(out, b < 0xA0 ? kFaixa80[b - 0x80] : static_cast<char32_t>(b));
+    size_t i = 0;
+    while (i < texto.size()) {
+        size_t fim = i;
+        while (fim < texto.size() && static_cast<unsigned char>(texto[fim]) < 0x80) ++fim;
+        out.append(texto, i, fim - i);
+        if (fim == texto.size()) break;
+        const auto b = static_cast<unsigned char>(texto[fim]);
+        AppendUtf8(out, b < 0xA0 ? kFaixa80[b - 0x80] : static_cast<char32_t>(b));
+        i = fim + 1;
     }
     return out;
 }

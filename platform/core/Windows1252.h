@@ -33,6 +33,8 @@ std::string NomeDoCaractere(char32_t caractere);
 /// não existe na página de código Windows-1252", or, for bytes that are not UTF-8, "Texto com
 /// bytes que não formam UTF-8 válido na posição 3".
 std::string Utf8ParaWindows1252(std::string_view texto);
+/// The same, appended to `out` (which keeps what was appended before a character it refuses).
+void AcrescentarWindows1252(std::string& out, std::string_view texto);
 /// Windows-1252 to UTF-8; every byte has its character.
 std::string Windows1252ParaUtf8(std::string_view texto);
 
