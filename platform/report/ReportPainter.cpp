@@ -1,6 +1,8 @@
 #include "report/ReportPainter.h"
 
 #include <cmath>
+#include <deque>
+#include <memory>
 
 #include <QFontMetricsF>
 #include <QPageLayout>
@@ -94,15 +96,32 @@ private:
         if (clip) p_.restore();
     }
 
-    void Text(const TPageItem& item) {
-        QFont font = MakeQFont(item.Font);
-        font.setPointSizeF(std::max(item.Font.Size, 1.0) * fontScale_);
+    // The font of a page's texts, sized for the device, with its metrics: made once per font.
+    struct TDeviceFont {
+        TQRFont Design;
+        QFont Font;
+        std::unique_ptr<QFontMetricsF> Metrics;
+    };
+
+    const TDeviceFont& DeviceFont(const TQRFont& design) {
+        for (const TDeviceFont& f : fonts_)
+            if (f.Design == design) return f;
+        QFont font = MakeQFont(design);
+        font.setPointSizeF(std::max(design.Size, 1.0) * fontScale_);
         if (hinted_) font.setHintingPreference(QFont::PreferFullHinting);
+        auto metrics = std::make_unique<QFontMetricsF>(font, p_.device());
+        fonts_.push_back({design, font, std::move(metrics)});
+        return fonts_.back();
+    }
+
+    void Text(const TPageItem& item) {
+        const TDeviceFont& deviceFont = DeviceFont(item.Font);
+        const QFont& font = deviceFont.Font;
         p_.setFont(font);
         p_.setPen(ToQColor(item.Font.Color));
         const QString text = QString::fromStdString(item.Text);
         const QRectF rect = R(item.Rect);
-        const QFontMetricsF fm(font, p_.device());
+        const QFontMetricsF& fm = *deviceFont.Metrics;
         const double width = fm.horizontalAdvance(text);
         const QRectF clipRect = R(item.Clip);
         const bool clip = item.Clipped && (width > rect.width() + 0.5 || rect.bottom() > clipRect.bottom() + 0.5 ||
@@ -135,6 +154,7 @@ private:
     double k_, ox_, oy_;
     bool hinted_;
     double fontScale_ = 1;
+    std::deque<TDeviceFont> fonts_;  // a deque: references to its fonts stay valid
 };
 
 QPageLayout LayoutOf(const TReportPage& page) {

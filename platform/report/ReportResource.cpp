@@ -1,8 +1,9 @@
 #include "report/ReportResource.h"
 
 #include <cmath>
-#include <limits>
 #include <initializer_list>
+#include <limits>
+#include <unordered_set>
 #include <utility>
 #include <vector>
 
@@ -28,7 +29,13 @@ using TNames = std::initializer_list<std::pair<const char*, E>>;
 class TReader {
 public:
     TReader(TQuickRep& report, std::string source, std::string pictures)
-        : rep_(report), source_(std::move(source)), pictures_(std::move(pictures)) {}
+        : rep_(report), source_(std::move(source)), pictures_(std::move(pictures)) {
+        for (int b = 0; b < rep_.BandCount(); ++b) {
+            const TQRBand& band = rep_.Band(b);
+            names_.insert(AsciiUpper(band.Name));
+            for (int p = 0; p < band.PrintableCount(); ++p) names_.insert(AsciiUpper(band.Printable(p).Name));
+        }
+    }
 
     void Read(std::string_view text) {
         size_t start = 0;
@@ -86,7 +93,7 @@ private:
         }
         if (SameTextAscii(kind, "band")) {
             if (w.size() != 3) Fail("expected: band <name> <kind>");
-            if (rep_.FindComponent(w[1])) Fail("duplicate name '" + w[1] + "'");
+            NewName(w[1]);
             const TQRBandType type = Enum<TQRBandType>(
                 w[2], {{"Title", TQRBandType::rbTitle}, {"PageHeader", TQRBandType::rbPageHeader},
                        {"ColumnHeader", TQRBandType::rbColumnHeader}, {"Detail", TQRBandType::rbDetail},
@@ -99,7 +106,7 @@ private:
         }
         if (w.size() != 2) Fail("expected: report, band or a component class with a name");
         if (!band_) Fail("component '" + w[1] + "' outside a band");
-        if (rep_.FindComponent(w[1])) Fail("duplicate name '" + w[1] + "'");
+        NewName(w[1]);
         if (kind == "TQRLabel") printable_ = &band_->Add<TQRLabel>(w[1]);
         else if (kind == "TQRDBText") printable_ = &band_->Add<TQRDBText>(w[1]);
         else if (kind == "TQRMemo") printable_ = &band_->Add<TQRMemo>(w[1]);
@@ -108,6 +115,13 @@ private:
         else if (kind == "TQRImage") printable_ = &band_->Add<TQRImage>(w[1]);
         else Fail("unknown statement or class '" + kind + "'");
         target_ = Target::Printable;
+    }
+
+    // A band's or component's name, which no other part of the report may have (ASCII case
+    // ignored, as the report looks names up).
+    void NewName(const std::string& name) {
+        if (SameTextAscii(rep_.Name, name) || !names_.insert(AsciiUpper(name)).second)
+            Fail("duplicate name '" + name + "'");
     }
 
     std::vector<TValue> Values(const std::string& s) const {
@@ -391,6 +405,7 @@ private:
     Target target_ = Target::None;
     TQRBand* band_ = nullptr;
     TQRPrintable* printable_ = nullptr;
+    std::unordered_set<std::string> names_;  // of the bands and printables, upper-cased
 };
 
 }  // namespace
