@@ -62,8 +62,8 @@ std::string IdentificarTitulo(const TqvTitulo& t, int indice) {
 
 // ---- Remittance records --------------------------------------------------------------------------
 
-TRegistroRemessa::TRegistroRemessa(size_t tamanho, std::string contexto)
-    : tamanho_(tamanho), contexto_(std::move(contexto)) {
+TRegistroRemessa::TRegistroRemessa(size_t tamanho, TContextoRegistro contexto)
+    : tamanho_(tamanho), contexto_(contexto) {
     registro_.reserve(tamanho);
 }
 
@@ -83,32 +83,33 @@ TRegistroRemessa& TRegistroRemessa::Zeros(int n) {
 }
 
 TRegistroRemessa& TRegistroRemessa::Texto(std::string_view valor, int n) {
-    registro_ += PreencherCampo(valor, n, true, ' ');
+    AcrescentarCampo(registro_, valor, n, true, ' ');
     return *this;
 }
 
 TRegistroRemessa& TRegistroRemessa::TextoEsquerda(std::string_view valor, int n) {
-    registro_ += PreencherCampo(valor, n, false, ' ');
+    AcrescentarCampo(registro_, valor, n, false, ' ');
     return *this;
 }
 
 TRegistroRemessa& TRegistroRemessa::TextoZeros(std::string_view valor, int n) {
-    registro_ += PreencherCampo(valor, n, false, '0');
+    AcrescentarCampo(registro_, valor, n, false, '0');
     return *this;
 }
 
 TRegistroRemessa& TRegistroRemessa::Numero(std::string_view valor, int n, std::string_view campo) {
-    const std::string aparado = Trim(valor);
+    const std::string_view aparado = texto::Aparar(valor);
     ExigirDigitos(aparado, valor, campo);
-    registro_ += PreencherCampo(aparado, n, false, '0');
+    AcrescentarCampo(registro_, aparado, n, false, '0');
     return *this;
 }
 
 TRegistroRemessa& TRegistroRemessa::Digito(std::string_view valor, std::string_view campo) {
-    const std::string aparado = Trim(valor);
+    const std::string_view aparado = texto::Aparar(valor);
     ExigirDigitos(aparado, valor, campo);
     if (aparado.size() > 1) Recusar(campo, valor, aparado.size(), "caracteres", 1);
-    registro_ += aparado.empty() ? "0" : aparado;
+    if (aparado.empty()) registro_ += '0';
+    else registro_ += aparado;
     return *this;
 }
 
@@ -118,7 +119,7 @@ TRegistroRemessa& TRegistroRemessa::Documento(std::string_view valor, int n, std
     ExigirDigitos(digitos, valor, campo);
     const size_t significativos = digitos.size() - std::min(digitos.find_first_not_of('0'), digitos.size());
     if (significativos > static_cast<size_t>(n)) Recusar(campo, valor, significativos, "dígitos significativos", n);
-    registro_ += PreencherCampo(digitos, n, false, '0');
+    AcrescentarCampo(registro_, digitos, n, false, '0');
     return *this;
 }
 
@@ -127,31 +128,31 @@ TRegistroRemessa& TRegistroRemessa::Cep(std::string_view valor, int n, std::stri
     const std::string digitos = SemPontuacao(valor);
     ExigirDigitos(digitos, valor, campo);
     if (digitos.size() > static_cast<size_t>(n)) Recusar(campo, valor, digitos.size(), "dígitos", n);
-    registro_ += PreencherCampo(digitos, n, true, '0');
+    AcrescentarCampo(registro_, digitos, n, true, '0');
     return *this;
 }
 
 void TRegistroRemessa::ExigirDigitos(std::string_view digitos, std::string_view valor, std::string_view campo) const {
     if (!SoDigitos(digitos))
-        throw Exception("Remessa: o campo " + std::string(campo) + " do " + contexto_ +
+        throw Exception("Remessa: o campo " + std::string(campo) + " do " + contexto_.Texto() +
                         " deve ter só dígitos, mas contém \"" + std::string(valor) + "\"");
 }
 
 void TRegistroRemessa::Recusar(std::string_view campo, std::string_view valor, size_t k, std::string_view oque,
                                int n) const {
-    throw Exception("Remessa: o campo " + std::string(campo) + " do " + contexto_ + " (\"" + std::string(valor) +
+    throw Exception("Remessa: o campo " + std::string(campo) + " do " + contexto_.Texto() + " (\"" + std::string(valor) +
                     "\") tem " + std::to_string(k) + " " + std::string(oque) + "; o campo comporta " +
                     std::to_string(n));
 }
 
 TRegistroRemessa& TRegistroRemessa::Valor(Currency valor, int n, std::string_view campo) {
     if (valor < Currency())
-        throw Exception("Remessa: o valor " + std::string(campo) + " do " + contexto_ +
+        throw Exception("Remessa: o valor " + std::string(campo) + " do " + contexto_.Texto() +
                         " é negativo (" + valor.FormatFixed(2, ',') + ")");
     const int64_t centavos = valor.RoundToCents();
     const std::string s = std::to_string(centavos);
     if (s.size() > static_cast<size_t>(n))
-        throw Exception("Remessa: o valor " + std::string(campo) + " do " + contexto_ + " (" +
+        throw Exception("Remessa: o valor " + std::string(campo) + " do " + contexto_.Texto() + " (" +
                         valor.FormatFixed(2, ',') + ") não cabe nas " + std::to_string(n) +
                         " posições do campo");
     registro_.append(static_cast<size_t>(n) - s.size(), '0');
@@ -162,7 +163,7 @@ TRegistroRemessa& TRegistroRemessa::Valor(Currency valor, int n, std::string_vie
 TRegistroRemessa& TRegistroRemessa::Inteiro(int64_t valor, int n, std::string_view campo) {
     const std::string s = std::to_string(valor);
     if (valor < 0 || s.size() > static_cast<size_t>(n))
-        throw Exception("Remessa: o número " + s + " (" + std::string(campo) + ", " + contexto_ +
+        throw Exception("Remessa: o número " + s + " (" + std::string(campo) + ", " + contexto_.Texto() +
                         ") não cabe nas " + std::to_string(n) + " posições do campo");
     registro_.append(static_cast<size_t>(n) - s.size(), '0');
     registro_ += s;
@@ -198,7 +199,7 @@ TRegistroRemessa& TRegistroRemessa::Hora6(TDateTime data) {
 
 std::string TRegistroRemessa::Concluir() {
     if (registro_.size() != tamanho_)
-        throw Exception("Remessa: o registro do " + contexto_ + " ficou com " +
+        throw Exception("Remessa: o registro do " + contexto_.Texto() + " ficou com " +
                         std::to_string(registro_.size()) + " caracteres em vez de " +
                         std::to_string(tamanho_));
     return std::move(registro_);
@@ -229,6 +230,7 @@ TLinhaRetorno::TLinhaRetorno(std::string_view texto, int numero) : texto_(texto)
         tamanho_ = texto.size();
         return;
     }
+    posicoes_.reserve(texto.size() + 1);
     size_t i = 0;
     char32_t c;
     while (i < texto.size()) {
@@ -239,18 +241,20 @@ TLinhaRetorno::TLinhaRetorno(std::string_view texto, int numero) : texto_(texto)
     posicoes_.push_back(static_cast<uint32_t>(texto.size()));
 }
 
-std::string TLinhaRetorno::Campo(int de, int ate) const {
+std::string_view TLinhaRetorno::Vista(int de, int ate) const {
     if (de < 1 || ate < de || static_cast<size_t>(de) > tamanho_) return {};
     const size_t a = static_cast<size_t>(de) - 1;
     const size_t b = std::min(static_cast<size_t>(ate), tamanho_);
-    if (posicoes_.empty()) return std::string(texto_.substr(a, b - a));
-    return std::string(texto_.substr(posicoes_[a], posicoes_[b] - posicoes_[a]));
+    if (posicoes_.empty()) return texto_.substr(a, b - a);
+    return texto_.substr(posicoes_[a], posicoes_[b] - posicoes_[a]);
 }
 
-std::string TLinhaRetorno::CampoAparado(int de, int ate) const { return Trim(Campo(de, ate)); }
+std::string TLinhaRetorno::Campo(int de, int ate) const { return std::string(Vista(de, ate)); }
+
+std::string TLinhaRetorno::CampoAparado(int de, int ate) const { return std::string(texto::Aparar(Vista(de, ate))); }
 
 bool TLinhaRetorno::Contem(int de, std::string_view texto) const {
-    return Campo(de, de + static_cast<int>(texto.size()) - 1) == texto;
+    return Vista(de, de + static_cast<int>(texto.size()) - 1) == texto;
 }
 
 void TLinhaRetorno::Falhar(int de, int ate, std::string_view campo, const std::string& motivo) const {
@@ -267,35 +271,44 @@ void TLinhaRetorno::ExigirTamanho(size_t tamanho, std::string_view layout) const
                              std::string(layout) + " exige " + std::to_string(tamanho));
 }
 
+namespace {
+
+// The value of a text of decimal digits (checked by the caller, short enough not to overflow).
+int64_t ValorDosDigitos(std::string_view digitos) {
+    int64_t v = 0;
+    for (char c : digitos) v = v * 10 + (c - '0');
+    return v;
+}
+
+}  // namespace
+
 Currency TLinhaRetorno::Valor(int de, int ate, std::string_view campo) const {
-    const std::string v = CampoAparado(de, ate);
+    const std::string_view v = texto::Aparar(Vista(de, ate));
     if (v.empty()) return Currency();
     if (!SoDigitos(v)) Falhar(de, ate, campo, "\"" + Campo(de, ate) + "\" não é um valor numérico");
-    int64_t centavos = 0;
-    for (char c : v) centavos = centavos * 10 + (c - '0');  // at most 15 digits: no overflow
-    return Currency::FromCents(centavos);
+    return Currency::FromCents(ValorDosDigitos(v));  // at most 15 digits: no overflow
 }
 
 int TLinhaRetorno::Inteiro(int de, int ate, std::string_view campo, bool brancoEhZero) const {
-    const std::string v = CampoAparado(de, ate);
+    const std::string_view v = texto::Aparar(Vista(de, ate));
     if (v.empty() && brancoEhZero) return 0;
     if (v.empty() || !SoDigitos(v) || v.size() > 9)
         Falhar(de, ate, campo, "\"" + Campo(de, ate) + "\" não é um número inteiro");
-    return std::stoi(v);
+    return static_cast<int>(ValorDosDigitos(v));
 }
 
 TDateTime TLinhaRetorno::Data(int de, int ate, std::string_view campo) const {
-    const std::string v = Campo(de, ate);
-    const std::string aparado = Trim(v);
-    if (aparado.empty() || aparado.find_first_not_of('0') == std::string::npos) return TDateTime();
+    const std::string_view v = Vista(de, ate);
+    const std::string_view aparado = texto::Aparar(v);
+    if (aparado.empty() || aparado.find_first_not_of('0') == std::string_view::npos) return TDateTime();
     const size_t largura = static_cast<size_t>(ate - de + 1);
-    if (v.size() != largura || !SoDigitos(v)) Falhar(de, ate, campo, "\"" + v + "\" não é uma data");
-    const int dia = std::stoi(v.substr(0, 2));
-    const int mes = std::stoi(v.substr(2, 2));
-    int ano = std::stoi(v.substr(4));
+    if (v.size() != largura || !SoDigitos(v)) Falhar(de, ate, campo, "\"" + std::string(v) + "\" não é uma data");
+    const int dia = static_cast<int>(ValorDosDigitos(v.substr(0, 2)));
+    const int mes = static_cast<int>(ValorDosDigitos(v.substr(2, 2)));
+    int ano = static_cast<int>(ValorDosDigitos(v.substr(4)));
     if (largura == 6) ano += ano > 69 ? 1900 : 2000;
     const auto data = TryEncodeDate(ano, mes, dia);
-    if (!data) Falhar(de, ate, campo, "\"" + v + "\" não é uma data válida");
+    if (!data) Falhar(de, ate, campo, "\"" + std::string(v) + "\" não é uma data válida");
     return *data;
 }
 

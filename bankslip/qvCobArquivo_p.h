@@ -26,13 +26,28 @@ std::string_view CodigoInscricao(TTipoInscricao tipo);
 /// "título N (Nosso número: X / Seu número: Y)", for the writers' messages (N 1-based).
 std::string IdentificarTitulo(const TqvTitulo& titulo, int indice);
 
+/// What a record of a remittance is about, as its messages name it: a fixed text ("cabeçalho do
+/// arquivo") or a title and its index (IdentificarTitulo), written out only for a message.
+class TContextoRegistro {
+public:
+    TContextoRegistro(const char* texto) : texto_(texto) {}  // NOLINT: a literal names a record
+    TContextoRegistro(const TqvTitulo& titulo, int indice) : titulo_(&titulo), indice_(indice) {}
+
+    std::string Texto() const { return titulo_ ? IdentificarTitulo(*titulo_, indice_) : std::string(texto_); }
+
+private:
+    std::string_view texto_;
+    const TqvTitulo* titulo_ = nullptr;
+    int indice_ = 0;
+};
+
 /// One record of a remittance, built field by field from the left. Every field is written at
-/// its width through PreencherCampo; the record must come out at its layout's length. Each
+/// its width as PreencherCampo gives it; the record must come out at its layout's length. Each
 /// field that can be wrong raises Exception naming the field and `contexto` (the title or the
 /// header being written).
 class TRegistroRemessa {
 public:
-    TRegistroRemessa(size_t tamanho, std::string contexto);
+    TRegistroRemessa(size_t tamanho, TContextoRegistro contexto);
 
     TRegistroRemessa& Literal(std::string_view texto);
     TRegistroRemessa& Brancos(int n);
@@ -77,7 +92,7 @@ private:
 
     std::string registro_;
     size_t tamanho_;
-    std::string contexto_;
+    TContextoRegistro contexto_;
 };
 
 /// Raises Exception unless every line holds exactly `tamanho` characters.
@@ -94,6 +109,8 @@ public:
     size_t Tamanho() const { return tamanho_; }
     /// The characters of the columns, clipped to the line (empty past its end).
     std::string Campo(int de, int ate) const;
+    /// The same characters as a view into the line (valid while the line's text is).
+    std::string_view Vista(int de, int ate) const;
     std::string CampoAparado(int de, int ate) const;
     /// True when the columns from `de` on hold exactly `texto`.
     bool Contem(int de, std::string_view texto) const;

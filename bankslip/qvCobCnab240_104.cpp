@@ -157,24 +157,23 @@ std::string CabecalhoLote(const TqvCobranca& c, const TqvTitulo& p) {
 int64_t Dias(TDateTime de, TDateTime ate) { return DateSerial(ate) - DateSerial(de); }
 
 std::string SegmentoP(const TqvTitulo& t, int i, std::string_view ocorrencia) {
-    const std::string contexto = IdentificarTitulo(t, i);
     const std::string_view emissao = CodigoEmissao(t);
     const bool juros = t.ValorMoraJuros > Currency();
     const bool desconto = t.ValorDesconto > Currency();
     if (t.ValorMoraJuros < Currency() || t.ValorDesconto < Currency())
-        throw Exception("Remessa: o " + contexto + " tem juros ou desconto negativo");
+        throw Exception("Remessa: o " + IdentificarTitulo(t, i) + " tem juros ou desconto negativo");
     const bool protesto = DateSerial(t.DataProtesto) > DateSerial(t.DataVencimento);
     const bool baixa = DateSerial(t.DataBaixa) > DateSerial(t.DataVencimento);
     const int64_t diasProtesto = protesto ? Dias(t.DataVencimento, t.DataProtesto) : 0;
     const int64_t diasBaixa = baixa ? Dias(t.DataVencimento, t.DataBaixa) : 0;
     if (diasProtesto > 99)
-        throw Exception("Remessa: o " + contexto + " pede protesto " + std::to_string(diasProtesto) +
+        throw Exception("Remessa: o " + IdentificarTitulo(t, i) + " pede protesto " + std::to_string(diasProtesto) +
                         " dias após o vencimento; o máximo é 99");
     if (diasBaixa > 999)
-        throw Exception("Remessa: o " + contexto + " pede baixa " + std::to_string(diasBaixa) +
+        throw Exception("Remessa: o " + IdentificarTitulo(t, i) + " pede baixa " + std::to_string(diasBaixa) +
                         " dias após o vencimento; o máximo é 999");
 
-    TRegistroRemessa r(kTamanho, contexto);
+    TRegistroRemessa r(kTamanho, {t, i});
     r.Literal("104").Literal("0001").Literal("3")
         .Inteiro(2 * static_cast<int64_t>(i) + 1, 5, "número do registro no lote")
         .Literal("P").Brancos(1).Literal(ocorrencia);
@@ -217,7 +216,7 @@ std::string SegmentoP(const TqvTitulo& t, int i, std::string_view ocorrencia) {
 
 std::string SegmentoQ(const TqvTitulo& t, int i, std::string_view ocorrencia) {
     const TqvEndereco& end = t.Sacado.Endereco;
-    return TRegistroRemessa(kTamanho, IdentificarTitulo(t, i))
+    return TRegistroRemessa(kTamanho, {t, i})
         .Literal("104").Literal("0001").Literal("3")
         .Inteiro(2 * static_cast<int64_t>(i) + 2, 5, "número do registro no lote")
         .Literal("Q").Brancos(1).Literal(ocorrencia)

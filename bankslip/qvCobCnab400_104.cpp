@@ -48,7 +48,7 @@ std::string Detalhe(const TqvTitulo& t, int i) {
                               t.NossoNumero, t.SeuNumero));
     const TqvContaBancaria& conta = t.Cedente.ContaBancaria;
     const TqvEndereco& end = t.Sacado.Endereco;
-    return TRegistroRemessa(kTamanho, IdentificarTitulo(t, i))
+    return TRegistroRemessa(kTamanho, {t, i})
         .Literal("1")
         .Literal(CodigoInscricao(t.Cedente.TipoInscricao))
         .Documento(t.Cedente.NumeroCPFCGC, 14, "Cedente.NumeroCPFCGC")

@@ -71,7 +71,7 @@ std::string Detalhe(const TqvTitulo& t, int i) {
     const TqvContaBancaria& conta = t.Cedente.ContaBancaria;
     const TqvEndereco& end = t.Sacado.Endereco;
     const std::string ocorrencia = CodigoOcorrencia(t);
-    return TRegistroRemessa(kTamanho, IdentificarTitulo(t, i))
+    return TRegistroRemessa(kTamanho, {t, i})
         .Literal("1")
         .Literal(CodigoInscricao(t.Cedente.TipoInscricao))
         .Documento(t.Cedente.NumeroCPFCGC, 14, "Cedente.NumeroCPFCGC")

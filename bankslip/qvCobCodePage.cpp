@@ -24,6 +24,7 @@ TStringList CarregarArquivoTexto(const std::string& nomeArquivo) {
     if (nomeArquivo.empty() || ::stat(nomeArquivo.c_str(), &st) != 0 || !S_ISREG(st.st_mode))
         throw Exception("O arquivo " + nomeArquivo + " não foi localizado");
     std::string bruto;
+    bruto.reserve(static_cast<size_t>(st.st_size));
     {
         const int fd = ::open(nomeArquivo.c_str(), O_RDONLY | O_CLOEXEC);
         if (fd < 0) throw Exception("O arquivo " + nomeArquivo + " não pôde ser aberto: " + Erro());
@@ -41,16 +42,18 @@ TStringList CarregarArquivoTexto(const std::string& nomeArquivo) {
         }
         ::close(fd);
     }
-    const std::string texto = Windows1252ParaUtf8(bruto);
 
+    // CR and LF are the same single bytes in both code pages: the lines are cut from the file's
+    // bytes and each is converted on its own.
     TStringList linhas;
-    linhas.reserve(texto.size() / 240 + 1);
+    linhas.reserve(bruto.size() / 240 + 1);
+    const std::string_view texto = bruto;
     size_t inicio = 0;
     const size_t n = texto.size();
     while (inicio < n) {
-        size_t fim = inicio;
-        while (fim < n && texto[fim] != '\r' && texto[fim] != '\n') ++fim;
-        linhas.emplace_back(texto, inicio, fim - inicio);
+        size_t fim = texto.find_first_of("\r\n", inicio);
+        if (fim == std::string_view::npos) fim = n;
+        linhas.push_back(Windows1252ParaUtf8(texto.substr(inicio, fim - inicio)));
         if (fim < n) {
             if (texto[fim] == '\r' && fim + 1 < n && texto[fim + 1] == '\n') ++fim;
             ++fim;
@@ -71,7 +74,7 @@ void SalvarArquivoTexto(const std::string& nomeArquivo, const TStringList& linha
                 bloco.reserve(kBloco + 4096);
                 for (size_t i = 0; i < linhas.size(); ++i) {
                     try {
-                        bloco += Utf8ParaWindows1252(linhas[i]);
+                        AcrescentarWindows1252(bloco, linhas[i]);
                     } catch (const ECaractereSemCodigo& e) {
                         throw Exception("linha " + std::to_string(i + 1) + ": " + e.Message());
                     }

@@ -157,10 +157,10 @@ TqvCobCodBar TqvTitulo::CodigoBarra() {
     codigo += fator;
     codigo += valor;
     codigo += livre;
-    std::string dv = Modulo11(codigo, 9, false);
-    if (dv == "0") dv = "1";  // the general digit is never 0
-    codigo.insert(4, dv);
-    ChaveASBACE = proprio == "021" ? std::move(livre) : std::string();
+    const int dv = DigitoModulo11(codigo, 9, false);
+    codigo.insert(codigo.begin() + 4, static_cast<char>('0' + (dv == 0 ? 1 : dv)));  // never 0
+    if (proprio == "021") ChaveASBACE = std::move(livre);
+    else ChaveASBACE.clear();
     return TqvCobCodBar(std::move(codigo));
 }
 
@@ -241,13 +241,16 @@ std::string_view Copia(std::string_view s, size_t from, size_t count) {
     return s.substr(from - 1, count);
 }
 
-// One field of the typeable line: its digits, their Modulo10, laid as first part "." rest.
+// One field of the typeable line: its digits (ten at the most), their Modulo10, laid as first
+// part "." rest.
 void CampoLinha(std::string& out, std::string_view digitos, size_t primeiraParte, size_t resto) {
-    std::string campo(digitos);
-    campo += Modulo10(campo);
-    out.append(Copia(campo, 1, primeiraParte));
+    char campo[11];
+    const size_t n = digitos.copy(campo, 10);
+    campo[n] = static_cast<char>('0' + DigitoModulo10(digitos.substr(0, n)));
+    const std::string_view c(campo, n + 1);
+    out.append(Copia(c, 1, primeiraParte));
     out += '.';
-    out.append(Copia(campo, primeiraParte + 1, resto));
+    out.append(Copia(c, primeiraParte + 1, resto));
 }
 
 constexpr std::array<std::string_view, 10> kPadroes = {"00110", "10001", "01001", "11000", "00101",
@@ -259,9 +262,10 @@ std::string TqvCobCodBar::LinhaDigitavel() const {
     const std::string_view c = Codigo;
     std::string linha;
     linha.reserve(54);
-    std::string campo1(Copia(c, 1, 4));
-    campo1.append(Copia(c, 20, 5));
-    CampoLinha(linha, campo1, 5, 5);
+    char campo1[9];  // C1..4 and C20..24
+    const size_t n1 = Copia(c, 1, 4).copy(campo1, 4);
+    const size_t n2 = Copia(c, 20, 5).copy(campo1 + n1, 5);
+    CampoLinha(linha, std::string_view(campo1, n1 + n2), 5, 5);
     linha += ' ';
     CampoLinha(linha, Copia(c, 25, 10), 5, 6);
     linha += ' ';

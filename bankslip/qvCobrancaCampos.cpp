@@ -1,5 +1,6 @@
 #include "qvCobrancaCampos.h"
 
+#include <algorithm>
 #include <array>
 #include <cmath>
 #include <cstdint>
@@ -11,6 +12,12 @@
 namespace korva::bankslip {
 
 namespace {
+
+bool SoAscii(std::string_view s) {
+    for (char c : s)
+        if (static_cast<unsigned char>(c) >= 0x80) return false;
+    return true;
+}
 
 bool AsciiAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
@@ -64,29 +71,64 @@ void ExigirDigitos(const char* rotina, std::string_view texto) {
         if (texto[i] < '0' || texto[i] > '9') NaoDigito(rotina, texto, i);
 }
 
-// Digit sum of 2 * d, for d = 0..9.
-constexpr int kDobroSomado[] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+// The weighted sums below read the text from the left with the weights laid out from the right
+// in a table (no step depends on the one before, so the compiler can take several digits at a
+// time), for texts of up to kPesos digits; a longer text takes the plain loop. A non-digit is
+// looked for again only when one was met, so that the message names the first one from the
+// right, as the check from the right meets it.
+constexpr size_t kPesos = 64;
 
+// kPesosModulo11[m][kPesos - 1 - k] is the weight of the k-th digit from the right (2, 3, ...,
+// m, 2, ...), for a maximum weight m of 2 to 10.
+constexpr auto kPesosModulo11 = [] {
+    std::array<std::array<unsigned char, kPesos>, 11> t{};
+    for (size_t m = 2; m < t.size(); ++m)
+        for (size_t k = 0; k < kPesos; ++k) t[m][kPesos - 1 - k] = static_cast<unsigned char>(2 + k % (m - 1));
+    return t;
+}();
+
+[[noreturn]] void NaoDigitoDaDireita(const char* rotina, std::string_view d) {
+    size_t i = d.size();
+    while (i-- > 0 && static_cast<unsigned>(static_cast<unsigned char>(d[i]) - '0') <= 9) {}
+    NaoDigito(rotina, d, i);
+}
+
+// Weights 2, 1, 2, ... from the right, the digits of each product added (a product of 2d above 9
+// counts 2d - 9).
 int SomaModulo10(const char* rotina, std::string_view d) {
-    int soma = 0;
-    bool dobra = true;
-    for (size_t i = d.size(); i-- > 0; dobra = !dobra) {
-        const unsigned v = static_cast<unsigned char>(d[i]) - '0';
-        if (v > 9) NaoDigito(rotina, d, i);
-        soma += dobra ? kDobroSomado[v] : static_cast<int>(v);
+    unsigned soma = 0, invalido = 0;
+    const size_t n = d.size();
+    for (size_t j = 0; j < n; ++j) {
+        const unsigned v = static_cast<unsigned>(static_cast<unsigned char>(d[j]) - '0');
+        invalido |= v > 9;
+        const unsigned p = ((n - 1 - j) & 1) == 0 ? 2 * v : v;
+        soma += p > 9 ? p - 9 : p;
     }
-    return soma;
+    if (invalido) NaoDigitoDaDireita(rotina, d);
+    return static_cast<int>(soma);
 }
 
 int RestoModulo11(const char* rotina, std::string_view d, int pesoMaximo) {
-    int soma = 0, peso = 2;
-    for (size_t i = d.size(); i-- > 0;) {
-        const unsigned v = static_cast<unsigned char>(d[i]) - '0';
-        if (v > 9) NaoDigito(rotina, d, i);
-        soma += static_cast<int>(v) * peso;
-        if (++peso > pesoMaximo) peso = 2;
+    unsigned soma = 0, invalido = 0;
+    const size_t n = d.size();
+    if (pesoMaximo >= 2 && static_cast<size_t>(pesoMaximo) < kPesosModulo11.size() && n <= kPesos) {
+        const unsigned char* pesos = kPesosModulo11[static_cast<size_t>(pesoMaximo)].data() + (kPesos - n);
+        for (size_t j = 0; j < n; ++j) {
+            const unsigned v = static_cast<unsigned>(static_cast<unsigned char>(d[j]) - '0');
+            invalido |= v > 9;
+            soma += v * pesos[j];
+        }
+    } else {
+        int peso = 2;
+        for (size_t i = n; i-- > 0;) {
+            const unsigned v = static_cast<unsigned>(static_cast<unsigned char>(d[i]) - '0');
+            invalido |= v > 9;
+            soma += v * static_cast<unsigned>(peso);
+            peso = peso >= pesoMaximo ? 2 : peso + 1;
+        }
     }
-    return soma % 11;
+    if (invalido) NaoDigitoDaDireita(rotina, d);
+    return static_cast<int>(soma % 11);
 }
 
 std::string Digito(int d) { return std::string(1, static_cast<char>('0' + d)); }
@@ -186,28 +228,6 @@ std::string_view Aparar(std::string_view s) {
     return s.substr(a, b - a);
 }
 
-std::string CaracteresDoCampo(std::string_view valor) {
-    // Blanks and control characters are single bytes in UTF-8, so trimming bytes trims
-    // characters.
-    const std::string_view v = Aparar(valor);
-    std::string out;
-    out.reserve(v.size());
-    bool ascii = true;
-    for (char ch : v)
-        if (static_cast<unsigned char>(ch) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii) {
-        for (char ch : v) out += MapearCaractere(static_cast<unsigned char>(ch));
-        return out;
-    }
-    size_t i = 0;
-    char32_t c;
-    while (ProximoCaractere(v, i, c)) out += MapearCaractere(c);
-    return out;
-}
-
 }  // namespace texto
 
 std::string PrimeirosCaracteres(std::string_view text, size_t count) {
@@ -217,39 +237,50 @@ std::string PrimeirosCaracteres(std::string_view text, size_t count) {
     return std::string(text.substr(0, i));
 }
 
-std::string PreencherCampo(std::string_view valor, int largura, bool direita, char preenchimento) {
-    if (largura <= 0) return {};
+void AcrescentarCampo(std::string& out, std::string_view valor, int largura, bool direita, char preenchimento) {
+    if (largura <= 0) return;
     char fill = AsciiAlnum(preenchimento) ? preenchimento : ' ';
     if (fill >= 'a' && fill <= 'z') fill = static_cast<char>(fill - 0x20);
     const size_t w = static_cast<size_t>(largura);
     const std::string_view v = texto::Aparar(valor);
-    bool ascii = true;
-    for (char ch : v)
-        if (static_cast<unsigned char>(ch) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    std::string out;
-    if (ascii) {
-        // One byte per character: map straight into the result.
+    {
+        // A value of ASCII has one byte per character: it is mapped straight into the result,
+        // and the result taken back when a byte of another character turns up.
         const size_t n = v.size();
         const size_t d = n < w ? w - n : 0;
-        out.resize(w, fill);
+        const size_t inicio = out.size();
+        out.resize(inicio + w, fill);
         const std::string_view parte = direita ? v.substr(0, w) : v.substr(n > w ? n - w : 0);
-        char* dst = out.data() + (direita ? 0 : d);
-        for (char ch : parte) *dst++ = kAscii[static_cast<unsigned char>(ch)];
-        return out;
+        char* dst = out.data() + inicio + (direita ? 0 : d);
+        unsigned char outros = 0;
+        for (char ch : parte) {
+            const auto b = static_cast<unsigned char>(ch);
+            outros |= b;
+            *dst++ = kAscii[b & 0x7F];
+        }
+        // Bytes outside the part count too: a cut value must be cut by characters.
+        if (outros < 0x80 && (parte.size() == n || SoAscii(v))) return;
+        out.resize(inicio);
     }
-    const std::string m = texto::CaracteresDoCampo(v);
-    const size_t n = m.size();
-    out.reserve(w);
-    if (direita) {
-        out.append(m, 0, std::min(n, w));
-        out.append(w - out.size(), fill);
-    } else {
-        if (n < w) out.append(w - n, fill);
-        out.append(m, n > w ? n - w : 0, std::string::npos);
+    // One ASCII character for each character of the value: the first `w` of them, or the last.
+    const size_t n = texto::Comprimento(v);
+    const size_t pular = direita || n <= w ? 0 : n - w;
+    const size_t tomar = std::min(n, w);
+    if (!direita && n < w) out.append(w - n, fill);
+    size_t i = 0;
+    char32_t c;
+    for (size_t k = 0; k < pular; ++k) texto::ProximoCaractere(v, i, c);
+    for (size_t k = 0; k < tomar; ++k) {
+        texto::ProximoCaractere(v, i, c);
+        out += MapearCaractere(c);
     }
+    if (direita && n < w) out.append(w - n, fill);
+}
+
+std::string PreencherCampo(std::string_view valor, int largura, bool direita, char preenchimento) {
+    std::string out;
+    if (largura > 0) out.reserve(static_cast<size_t>(largura));
+    AcrescentarCampo(out, valor, largura, direita, preenchimento);
     return out;
 }
 
@@ -318,10 +349,9 @@ std::string AplicarMascara(std::string_view mascara, std::string_view valor) {
 }
 
 std::string SemPontuacao(std::string_view valor) {
-    std::string out;
-    out.reserve(valor.size());
-    for (char c : valor)
-        if (c != '.' && c != '-' && c != '/' && c != ' ') out += c;
+    const auto pontuacao = [](char c) { return c == '.' || c == '-' || c == '/' || c == ' '; };
+    std::string out(valor.size() - static_cast<size_t>(std::count_if(valor.begin(), valor.end(), pontuacao)), '\0');
+    std::copy_if(valor.begin(), valor.end(), out.begin(), [&](char c) { return !pontuacao(c); });
     return out;
 }
 
@@ -350,15 +380,22 @@ std::string CalcularFatorVencimento(TDateTime vencimento) {
 
 // ---- Check digits -------------------------------------------------------------------------------
 
-std::string Modulo10(std::string_view digitos) {
+int DigitoModulo10(std::string_view digitos) {
     const int r = SomaModulo10("Modulo10", digitos) % 10;
-    return Digito(r == 0 ? 0 : 10 - r);
+    return r == 0 ? 0 : 10 - r;
+}
+
+std::string Modulo10(std::string_view digitos) { return Digito(DigitoModulo10(digitos)); }
+
+int DigitoModulo11(std::string_view digitos, int pesoMaximo, bool somenteResto) {
+    const int r = RestoModulo11("Modulo11", digitos, pesoMaximo);
+    if (somenteResto) return r;
+    return r <= 1 ? 0 : 11 - r;
 }
 
 std::string Modulo11(std::string_view digitos, int pesoMaximo, bool somenteResto) {
-    const int r = RestoModulo11("Modulo11", digitos, pesoMaximo);
-    if (somenteResto) return std::to_string(r);
-    return Digito(r <= 1 ? 0 : 11 - r);
+    const int r = DigitoModulo11(digitos, pesoMaximo, somenteResto);
+    return somenteResto ? std::to_string(r) : Digito(r);
 }
 
 std::string Modulo11Base9(std::string_view digitos) { return Modulo11(digitos, 9, false); }

@@ -23,6 +23,8 @@ namespace korva::bankslip {
 /// fill; on the left it is fill followed by the last `largura` characters. The result is ASCII
 /// and upper-cased once more. A width of 0 or less gives an empty text.
 std::string PreencherCampo(std::string_view valor, int largura, bool direita, char preenchimento);
+/// The same field appended to `out` (a record or a code built field by field).
+void AcrescentarCampo(std::string& out, std::string_view valor, int largura, bool direita, char preenchimento);
 
 /// Lays `valor` into an edit mask (`mask;0;blank`, the literal characters being inserted
 /// between the value's characters): "0 9 # L l A a C c" are character positions, a backslash
@@ -52,6 +54,10 @@ std::string Modulo10(std::string_view digitos);
 /// Modulo 11 with weights 2..pesoMaximo from the right, cycling; r = sum mod 11. With
 /// `somenteResto` the result is r (0-10); otherwise 11 - r, with 10 and 11 giving 0.
 std::string Modulo11(std::string_view digitos, int pesoMaximo = 9, bool somenteResto = false);
+/// The same two digits as numbers (Modulo11's remainder, 0-10, with `somenteResto`), for a
+/// caller that lays them into a text of its own.
+int DigitoModulo10(std::string_view digitos);
+int DigitoModulo11(std::string_view digitos, int pesoMaximo = 9, bool somenteResto = false);
 /// Modulo11(digitos, 9, false).
 std::string Modulo11Base9(std::string_view digitos);
 /// As Modulo11, except that r = 0 gives 1, r = 1 gives 0 and any other r gives 11 - r.

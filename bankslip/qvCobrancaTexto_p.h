@@ -16,8 +16,5 @@ void Acrescentar(std::string& out, char32_t c);
 size_t Comprimento(std::string_view s);
 /// Without leading and trailing blanks and control characters (bytes up to U+0020).
 std::string_view Aparar(std::string_view s);
-/// The characters of a field after trimming, upper-casing and mapping onto the allowed set
-/// (one ASCII character per character of the trimmed value).
-std::string CaracteresDoCampo(std::string_view valor);
 
 }  // namespace korva::bankslip::texto
