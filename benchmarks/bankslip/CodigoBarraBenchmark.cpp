@@ -18,12 +18,12 @@
 #include <utility>
 #include <vector>
 
-#include <time.h>
 
 #include <benchmark/benchmark.h>
 
 #include "bankslip/qvCobranca.h"
 #include "bankslip/qvCobrancaBancos.h"
+#include "benchmarks/TempoDeCpu.h"
 #include "core/DateTime.h"
 #include "tests/bankslip/ModelosDeTitulo.h"
 
@@ -31,13 +31,6 @@ namespace korva::bankslip {
 namespace {
 
 constexpr int kTitulos = 1'000'000;
-
-// The process's CPU seconds so far.
-double SegundosDeCpu() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
 
 std::vector<std::unique_ptr<TqvTitulo>> Titulos(int quantos) {
     std::vector<std::unique_ptr<TqvTitulo>> out;
@@ -84,7 +77,7 @@ void BM_CodigoBarraELinhaDigitavel(benchmark::State& state) {
     double segundos = 0, cpu = 0;
     for (auto _ : state) {
         const auto inicio = std::chrono::steady_clock::now();
-        const double cpuInicio = SegundosDeCpu();
+        const double cpuInicio = bench::SegundosDeCpu();
         for (int i = 0; i < kTitulos;) {
             for (const auto& t : titulos) {
                 TqvCobCodBar cb = t->CodigoBarra();
@@ -95,7 +88,7 @@ void BM_CodigoBarraELinhaDigitavel(benchmark::State& state) {
             }
         }
         segundos += std::chrono::duration<double>(std::chrono::steady_clock::now() - inicio).count();
-        cpu += SegundosDeCpu() - cpuInicio;
+        cpu += bench::SegundosDeCpu() - cpuInicio;
     }
     const double porSegundo = static_cast<double>(state.iterations()) * kTitulos / segundos;
     state.SetItemsProcessed(state.iterations() * kTitulos);

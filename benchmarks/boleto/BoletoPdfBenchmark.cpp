@@ -12,7 +12,6 @@
 #include <filesystem>
 #include <string>
 
-#include <time.h>
 #include <unistd.h>
 
 #include <benchmark/benchmark.h>
@@ -20,6 +19,7 @@
 #include "bankslip/qvCobranca.h"
 #include "bankslip/qvCobrancaBancos.h"
 #include "bankslip/slip/qvBoletoSaida.h"
+#include "benchmarks/TempoDeCpu.h"
 
 namespace {
 
@@ -54,13 +54,6 @@ using TRelogio = std::chrono::steady_clock;
 
 double Segundos(TRelogio::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The process's CPU seconds so far.
-double SegundosDeCpu() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 // Seconds of one PDF file of an empty page through the slips' export (the best of three
 // passes of 100 files).
 double PaginaVazia(const std::filesystem::path& pasta) {
@@ -86,11 +79,11 @@ void BM_PdfDe1000Boletos(benchmark::State& state) {
     double segundos = 0, cpu = 0;
     for (auto _ : state) {
         const auto inicio = TRelogio::now();
-        const double cpuInicio = SegundosDeCpu();
+        const double cpuInicio = bench::SegundosDeCpu();
         // Distinct document numbers give distinct files.
         for (auto& t : titulos) benchmark::DoNotOptimize(GerarPDF(*t, "", "A", mensagens));
         segundos += Segundos(TRelogio::now() - inicio);
-        cpu += SegundosDeCpu() - cpuInicio;
+        cpu += bench::SegundosDeCpu() - cpuInicio;
     }
     const double boletos = static_cast<double>(state.iterations()) * 1000;
     const double porBoleto = segundos / boletos;

@@ -7,7 +7,6 @@
 // Run by hand:  taskset -c 4 build/benchmarks/cnab/bench_cnab
 
 #include <stdlib.h>
-#include <time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -21,6 +20,7 @@
 #include "bankslip/qvCobCodePage.h"
 #include "bankslip/qvCobranca.h"
 #include "bankslip/qvCobrancaBancos.h"
+#include "benchmarks/TempoDeCpu.h"
 #include "core/DateTime.h"
 #include "core/GravaArquivo.h"
 
@@ -39,13 +39,6 @@ using TRelogio = std::chrono::steady_clock;
 
 double Segundos(TRelogio::duration d) { return std::chrono::duration<double>(d).count(); }
 
-// The process's CPU seconds so far.
-double SegundosDeCpu() {
-    timespec ts{};
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &ts);
-    return static_cast<double>(ts.tv_sec) + static_cast<double>(ts.tv_nsec) * 1e-9;
-}
-
 // Wall and CPU seconds of a run of operations.
 struct TTempo {
     double Parede = 0, Cpu = 0;
@@ -55,10 +48,10 @@ struct TTempo {
 template <class F>
 void Medir(TTempo& tempo, F&& operacao) {
     const auto inicio = TRelogio::now();
-    const double cpu = SegundosDeCpu();
+    const double cpu = bench::SegundosDeCpu();
     operacao();
     tempo.Parede += Segundos(TRelogio::now() - inicio);
-    tempo.Cpu += SegundosDeCpu() - cpu;
+    tempo.Cpu += bench::SegundosDeCpu() - cpu;
 }
 
 // The limit of an operation on the file `origem`: its bytes read and written again as another
