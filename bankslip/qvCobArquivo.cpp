@@ -25,11 +25,7 @@ bool SoDigitos(std::string_view s) {
     return true;
 }
 
-bool SoAscii(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
+bool SoAscii(std::string_view s) { return ComprimentoAscii(s) == s.size(); }
 
 
 }  // namespace
@@ -220,25 +216,26 @@ void VerificarRegistros(const TStringList& linhas, size_t tamanho) {
 // ---- Return lines ----------------------------------------------------------------------------------
 
 TLinhaRetorno::TLinhaRetorno(std::string_view texto, int numero) : texto_(texto), numero_(numero) {
-    bool ascii = true;
-    for (char c : texto)
-        if (static_cast<unsigned char>(c) >= 0x80) {
-            ascii = false;
-            break;
-        }
-    if (ascii) {
+    // Up to the first byte of another character each byte is a character: the table of byte
+    // offsets starts there.
+    ascii_ = ComprimentoAscii(texto);
+    if (ascii_ == texto.size()) {
         tamanho_ = texto.size();
         return;
     }
-    posicoes_.reserve(texto.size() + 1);
-    size_t i = 0;
+    posicoes_.reserve(texto.size() - ascii_ + 1);
+    size_t i = ascii_;
     char32_t c;
     while (i < texto.size()) {
         posicoes_.push_back(static_cast<uint32_t>(i));
         texto::ProximoCaractere(texto, i, c);
     }
-    tamanho_ = posicoes_.size();
+    tamanho_ = ascii_ + posicoes_.size();
     posicoes_.push_back(static_cast<uint32_t>(texto.size()));
+}
+
+size_t TLinhaRetorno::Byte(size_t caractere) const {
+    return caractere < ascii_ ? caractere : posicoes_[caractere - ascii_];
 }
 
 std::string_view TLinhaRetorno::Vista(int de, int ate) const {
@@ -246,7 +243,7 @@ std::string_view TLinhaRetorno::Vista(int de, int ate) const {
     const size_t a = static_cast<size_t>(de) - 1;
     const size_t b = std::min(static_cast<size_t>(ate), tamanho_);
     if (posicoes_.empty()) return texto_.substr(a, b - a);
-    return texto_.substr(posicoes_[a], posicoes_[b] - posicoes_[a]);
+    return texto_.substr(Byte(a), Byte(b) - Byte(a));
 }
 
 std::string TLinhaRetorno::Campo(int de, int ate) const { return std::string(Vista(de, ate)); }

@@ -132,7 +132,11 @@ private:
     std::string_view texto_;
     int numero_;
     size_t tamanho_;
-    std::vector<uint32_t> posicoes_;  // byte offset of each character; empty for ASCII lines
+    /// The byte offset of a character (0 to Tamanho).
+    size_t Byte(size_t caractere) const;
+
+    size_t ascii_ = 0;                // characters before the first that is not ASCII
+    std::vector<uint32_t> posicoes_;  // byte offset of each character from there; empty for ASCII lines
 };
 
 /// Hands the titles read to the collection: they replace its titles only now that the whole

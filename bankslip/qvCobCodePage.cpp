@@ -51,8 +51,8 @@ TStringList CarregarArquivoTexto(const std::string& nomeArquivo) {
     size_t inicio = 0;
     const size_t n = texto.size();
     while (inicio < n) {
-        size_t fim = texto.find_first_of("\r\n", inicio);
-        if (fim == std::string_view::npos) fim = n;
+        size_t fim = inicio;
+        while (fim < n && texto[fim] != '\r' && texto[fim] != '\n') ++fim;
         linhas.push_back(Windows1252ParaUtf8(texto.substr(inicio, fim - inicio)));
         if (fim < n) {
             if (texto[fim] == '\r' && fim + 1 < n && texto[fim + 1] == '\n') ++fim;

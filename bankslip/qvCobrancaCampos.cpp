@@ -13,12 +13,6 @@ namespace korva::bankslip {
 
 namespace {
 
-bool SoAscii(std::string_view s) {
-    for (char c : s)
-        if (static_cast<unsigned char>(c) >= 0x80) return false;
-    return true;
-}
-
 bool AsciiAlnum(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
 }
@@ -259,7 +253,7 @@ void AcrescentarCampo(std::string& out, std::string_view valor, int largura, boo
             *dst++ = kAscii[b & 0x7F];
         }
         // Bytes outside the part count too: a cut value must be cut by characters.
-        if (outros < 0x80 && (parte.size() == n || SoAscii(v))) return;
+        if (outros < 0x80 && (parte.size() == n || ComprimentoAscii(v) == n)) return;
         out.resize(inicio);
     }
     // One ASCII character for each character of the value: the first `w` of them, or the last.

@@ -7,8 +7,10 @@
 #include <cctype>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 namespace korva {
 
@@ -147,6 +149,18 @@ std::string AsciiLower(std::string_view text) {
     for (char& c : s)
         if (c >= 'A' && c <= 'Z') c = static_cast<char>(c - 'A' + 'a');
     return s;
+}
+
+size_t ComprimentoAscii(std::string_view text) {
+    // Eight bytes at a time while none of them has its high bit set.
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t bloco;
+        std::memcpy(&bloco, text.data() + i, 8);
+        if (bloco & 0x8080808080808080ull) break;
+    }
+    while (i < text.size() && static_cast<unsigned char>(text[i]) < 0x80) ++i;
+    return i;
 }
 
 bool SameTextAscii(std::string_view a, std::string_view b) {

@@ -78,6 +78,8 @@ bool SameTextAscii(std::string_view a, std::string_view b);
 /// and "ﬁ" stays one character. Bytes that are no valid UTF-8 are kept as they are.
 std::string UnicodeUpper(std::string_view text);
 std::string UnicodeLower(std::string_view text);
+/// How many bytes at the start of `text` are ASCII (below 0x80): its whole length when all are.
+size_t ComprimentoAscii(std::string_view text);
 /// Reads the UTF-8 character at `i` into `cp` and moves `i` past it; false (and `i` unchanged)
 /// for bytes that are no valid UTF-8 there (overlong forms and surrogates included).
 bool NextUtf8(std::string_view text, size_t& i, char32_t& cp);

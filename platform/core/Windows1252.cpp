@@ -36,8 +36,7 @@ void AcrescentarWindows1252(std::string& out, std::string_view texto) {
     size_t i = 0, posicao = 0;
     while (i < texto.size()) {
         // A run of ASCII goes across as it is.
-        size_t fim = i;
-        while (fim < texto.size() && static_cast<unsigned char>(texto[fim]) < 0x80) ++fim;
+        const size_t fim = i + ComprimentoAscii(texto.substr(i));
         if (fim > i) {
             out.append(texto, i, fim - i);
             posicao += fim - i;
@@ -71,8 +70,7 @@ std::string Windows1252ParaUtf8(std::string_view texto) {
     out.reserve(texto.size() + texto.size() / 8);
     size_t i = 0;
     while (i < texto.size()) {
-        size_t fim = i;
-        while (fim < texto.size() && static_cast<unsigned char>(texto[fim]) < 0x80) ++fim;
+        const size_t fim = i + ComprimentoAscii(texto.substr(i));
         out.append(texto, i, fim - i);
         if (fim == texto.size()) break;
         const auto b = static_cast<unsigned char>(texto[fim]);
