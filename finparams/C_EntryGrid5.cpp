@@ -22,11 +22,6 @@ using namespace korva::ui;
 
 namespace {
 
-const char* const kSqlCriterios =
-    "SELECT CAST(RPAD(' ', 2) AS VARCHAR(2)) CONECTOR, CAST(RPAD(' ', 30) AS VARCHAR(30)) CAMPO, "
-    "CAST(RPAD(' ', 15) AS VARCHAR(15)) OPERADOR, CAST(RPAD(' ', 40) AS VARCHAR(40)) VALOR1, "
-    "CAST(RPAD(' ', 40) AS VARCHAR(40)) VALOR2 FROM DUAL where 1 = 0";
-
 // Texts of the form in the three interface languages.
 const lang::TsiLang::TEntry kTextosLista[] = {
     {"B_Novo", "Caption", {"&Novo", "&Nuevo", "&New"}},
@@ -82,14 +77,7 @@ TF_EntryGrid5::TF_EntryGrid5(TComponent* owner, std::string name) : TForm(owner,
     MainTable.AfterDelete = [this](db::TDataSet& ds) { MainTableAfterDelete(ds); };
     DS_MainTable = new TDataSource(this, "DS_MainTable");
     DS_MainTable->SetDataSet(&MainTable);
-    Q_Criterio_Filtro2.Name = "Q_Criterio_Filtro2";
-    Q_Criterio_Filtro2.SetDatabaseName("Data_Base");
-    Q_Criterio_Filtro2.SQL().Add(kSqlCriterios);
-    Q_Criterio_Filtro2.SetCachedUpdates(true);
-    Upd_Criterio.ModifySQL().Add("/* inserido para permitir alterar */");
-    Upd_Criterio.InsertSQL().Add("/* inserido para permitir inserir */");
-    Upd_Criterio.DeleteSQL().Add("/* inserido para permitir excluir */");
-    Q_Criterio_Filtro2.SetUpdateObject(&Upd_Criterio);
+    PreparaCriterios(Q_Criterio_Filtro2, Upd_Criterio, "Q_Criterio_Filtro2");
 
     Template_Panel1 = new TPanel(this, "Template_Panel1");
     Template_Panel1->SetParent(this);

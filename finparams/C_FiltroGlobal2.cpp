@@ -131,20 +131,24 @@ const std::vector<std::string>& TF_FiltroGlobal2::Operadores() {
     return nomes;
 }
 
+void PreparaCriterios(db::TQuery& criterios, db::TUpdateSQL& atualizacao, const std::string& nome) {
+    criterios.Name = nome;
+    criterios.SetDatabaseName("Data_Base");
+    criterios.SQL().Add(kSqlCriterio);
+    criterios.SetCachedUpdates(true);
+    atualizacao.ModifySQL().Add("/* inserido para permitir alterar */");
+    atualizacao.InsertSQL().Add("/* inserido para permitir inserir */");
+    atualizacao.DeleteSQL().Add("/* inserido para permitir excluir */");
+    criterios.SetUpdateObject(&atualizacao);
+}
+
 TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner, "F_FiltroGlobal2") {
     SetCaption("Filtro");
     SetClientSize(585, 317);
     Window()->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     DS_Criterio = new TDataSource(this, "DS_Criterio");
-    Q_Criterio.Name = "Q_Criterio";
-    Q_Criterio.SetDatabaseName("Data_Base");
-    Q_Criterio.SQL().Add(kSqlCriterio);
-    Q_Criterio.SetCachedUpdates(true);
-    Upd_Criterio.ModifySQL().Add("/* inserido para permitir alterar */");
-    Upd_Criterio.InsertSQL().Add("/* inserido para permitir inserir */");
-    Upd_Criterio.DeleteSQL().Add("/* inserido para permitir excluir */");
-    Q_Criterio.SetUpdateObject(&Upd_Criterio);
+    PreparaCriterios(Q_Criterio, Upd_Criterio, "Q_Criterio");
     Q_Criterio.AfterInsert = [this](db::TDataSet& ds) { Q_CriterioAfterInsert(ds); };
     DS_Criterio->SetDataSet(&Q_Criterio);
     QryTeste.Name = "QryTeste";

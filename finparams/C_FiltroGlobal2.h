@@ -24,6 +24,12 @@ class TSpeedButton;
 class TToolBar;
 }  // namespace korva::ui
 
+/// Makes `criterios` a list of criteria rows (CONECTOR, CAMPO, OPERADOR, VALOR1, VALOR2, blank-
+/// padded texts of fixed widths): the query named `nome` on "Data_Base", opened empty, whose rows
+/// live in its cache through `atualizacao`, whose statements change nothing. The filter keeps its
+/// rows in one, the list base form keeps the last filter's rows in another.
+void PreparaCriterios(korva::db::TQuery& criterios, korva::db::TUpdateSQL& atualizacao, const std::string& nome);
+
 /// A parameter value of the list query, kept by position while the filter runs.
 struct TValorParametro {
     korva::db::TValue Valor;
