@@ -5,7 +5,6 @@
 #include "C_Listagem5.h"
 #include "DataModule_Library.h"
 #include "Direitos.h"
-#include "MenuLista.h"
 #include "PesquisaComum.h"
 #include "RotinasGlobais.h"
 #include "core/SysUtils.h"
@@ -65,7 +64,7 @@ void CopiaCriterios(db::TQuery& Target, db::TQuery& Source) {
 TF_EntryGrid5::TF_EntryGrid5(TComponent* owner, std::string name) : TForm(owner, std::move(name)) {
     SetCaption("EntryGrid5");
     SetClientSize(560, 340);
-    lista::CriaMenuLista(*this, "Ins");
+    CriaMenuLista(this, "Ins");
     SetPopupMenu(PopupMenu1);
 
     MainTable.Name = "MainTable";

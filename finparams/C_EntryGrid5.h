@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "db/Query.h"
+#include "MenuLista.h"
 #include "db/UpdateSQL.h"
 #include "ui/Forms.h"
 
@@ -17,9 +18,7 @@ namespace korva::ui {
 class TBevel;
 class TDataSource;
 class TDBGrid;
-class TMenuItem;
 class TPanel;
-class TPopupMenu;
 class TSpeedButton;
 class TToolBar;
 class TToolButton;
@@ -35,16 +34,13 @@ class TF_FiltroGlobal2;
 /// field by field by position. Both have the five criteria columns in the same order.
 void CopiaCriterios(korva::db::TQuery& Target, korva::db::TQuery& Source);
 
-class TF_EntryGrid5 : public korva::ui::TForm {
+class TF_EntryGrid5 : public korva::ui::TForm, public TMenuLista {
 public:
     explicit TF_EntryGrid5(korva::ui::TComponent* owner, std::string name = "F_EntryGrid5");
     ~TF_EntryGrid5() override;
     std::string ClassName() const override { return "TF_EntryGrid5"; }
 
-    // Components of the form resource, in order (owned by the form).
-    korva::ui::TPopupMenu* PopupMenu1 = nullptr;
-    korva::ui::TMenuItem *Novo1 = nullptr, *Altera1 = nullptr, *Exclui1 = nullptr, *N1 = nullptr,
-                         *Filtro1 = nullptr, *Imprime1 = nullptr, *N2 = nullptr, *Sair1 = nullptr;
+    // Components of the form resource after the pop-up menu, in order (owned by the form).
     /// The listed query; the descendant gives its statement and `UPD_MainTable`'s.
     korva::db::TQuery MainTable;
     korva::ui::TDataSource* DS_MainTable = nullptr;

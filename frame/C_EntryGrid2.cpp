@@ -4,7 +4,6 @@
 #include "C_Listagem.h"
 #include "C_Listagem5.h"
 #include "Direitos.h"
-#include "MenuLista.h"
 #include "PesquisaComum.h"
 #include "RotinasGlobais.h"
 #include "U_FiltroGlobal.h"
@@ -30,7 +29,7 @@ namespace {
 TF_EntryGrid2::TF_EntryGrid2(TComponent* owner, std::string name) : TForm(owner, std::move(name)) {
     SetCaption("F_EntryGrid2");
     KeyPreview = true;
-    lista::CriaMenuLista(*this, "Insert");
+    CriaMenuLista(this, "Insert");
     N3 = PopupMenu1->Add("N3", "-");
     Permisses1 = PopupMenu1->Add("Permisses1", "Permissões");
     SetPopupMenu(PopupMenu1);

@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "MenuLista.h"
 #include "ui/Forms.h"
 
 namespace korva::db {
@@ -15,9 +16,7 @@ class TQuery;
 namespace korva::ui {
 class TBevel;
 class TDBGrid;
-class TMenuItem;
 class TPanel;
-class TPopupMenu;
 class TSpeedButton;
 class TToolBar;
 class TToolButton;
@@ -26,14 +25,14 @@ class TcxGridDBTableView;
 struct TColumn;
 }
 
-class TF_EntryGrid2 : public korva::ui::TForm {
+class TF_EntryGrid2 : public korva::ui::TForm, public TMenuLista {
 public:
     explicit TF_EntryGrid2(korva::ui::TComponent* owner, std::string name = "F_EntryGrid2");
     ~TF_EntryGrid2() override;
     std::string ClassName() const override { return "TF_EntryGrid2"; }
 
-    korva::ui::TPopupMenu* PopupMenu1;
-    korva::ui::TMenuItem *Novo1, *Altera1, *Exclui1, *N1, *Filtro1, *Imprime1, *N2, *Sair1, *N3, *Permisses1;
+    /// The pop-up menu's items after those of every list base form.
+    korva::ui::TMenuItem *N3, *Permisses1;
     korva::ui::TPanel* Panel_ToolBar;
     korva::ui::TToolBar* ToolBar1;
     korva::ui::TSpeedButton *B_Novo, *B_Altera, *B_Exclui;

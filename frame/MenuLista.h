@@ -3,25 +3,29 @@
 
 #include "ui/Menus.h"
 
-namespace lista {
+/// The list base form's pop-up menu `PopupMenu1` and its items, fields of the form, which derives
+/// from this besides the platform form.
+class TMenuLista {
+public:
+    // Owned by the form.
+    korva::ui::TPopupMenu* PopupMenu1 = nullptr;
+    korva::ui::TMenuItem *Novo1 = nullptr, *Altera1 = nullptr, *Exclui1 = nullptr, *N1 = nullptr,
+                         *Filtro1 = nullptr, *Imprime1 = nullptr, *N2 = nullptr, *Sair1 = nullptr;
 
-/// Builds the list base form's pop-up menu `PopupMenu1` into the form's fields of these names:
-/// `Novo1` "&Novo" (shortcut `atalhoNovo`), `Altera1` "&Altera" (Alt+Enter), `Exclui1` "&Exclui"
-/// (Ctrl+Del), the separator `N1`, `Filtro1` "&Filtro" (Ctrl+F), `Imprime1` "&Imprime" (Ctrl+P),
-/// the separator `N2` and `Sair1` "&Sair" (Alt+F4), all owned by the form. The form adds its own
-/// items after these and makes it its pop-up menu.
-template <class F>
-void CriaMenuLista(F& form, const char* atalhoNovo) {
-    auto* menu = new korva::ui::TPopupMenu(&form, "PopupMenu1");
-    form.PopupMenu1 = menu;
-    form.Novo1 = menu->Add("Novo1", "&Novo", atalhoNovo);
-    form.Altera1 = menu->Add("Altera1", "&Altera", "Alt+Enter");
-    form.Exclui1 = menu->Add("Exclui1", "&Exclui", "Ctrl+Del");
-    form.N1 = menu->Add("N1", "-");
-    form.Filtro1 = menu->Add("Filtro1", "&Filtro", "Ctrl+F");
-    form.Imprime1 = menu->Add("Imprime1", "&Imprime", "Ctrl+P");
-    form.N2 = menu->Add("N2", "-");
-    form.Sair1 = menu->Add("Sair1", "&Sair", "Alt+F4");
-}
-
-}  // namespace lista
+protected:
+    /// Builds the menu, owned by `form`: `Novo1` "&Novo" (shortcut `atalhoNovo`), `Altera1`
+    /// "&Altera" (Alt+Enter), `Exclui1` "&Exclui" (Ctrl+Del), the separator `N1`, `Filtro1`
+    /// "&Filtro" (Ctrl+F), `Imprime1` "&Imprime" (Ctrl+P), the separator `N2` and `Sair1` "&Sair"
+    /// (Alt+F4). The form adds its own items after these and makes it its pop-up menu.
+    void CriaMenuLista(korva::ui::TComponent* form, const char* atalhoNovo) {
+        PopupMenu1 = new korva::ui::TPopupMenu(form, "PopupMenu1");
+        Novo1 = PopupMenu1->Add("Novo1", "&Novo", atalhoNovo);
+        Altera1 = PopupMenu1->Add("Altera1", "&Altera", "Alt+Enter");
+        Exclui1 = PopupMenu1->Add("Exclui1", "&Exclui", "Ctrl+Del");
+        N1 = PopupMenu1->Add("N1", "-");
+        Filtro1 = PopupMenu1->Add("Filtro1", "&Filtro", "Ctrl+F");
+        Imprime1 = PopupMenu1->Add("Imprime1", "&Imprime", "Ctrl+P");
+        N2 = PopupMenu1->Add("N2", "-");
+        Sair1 = PopupMenu1->Add("Sair1", "&Sair", "Alt+F4");
+    }
+};
