@@ -1137,14 +1137,7 @@ protected:
     // Runs `script` on the live editor of a change of company 1's row.
     void Altera(const std::function<void(TF_ParametroFinanceiroDetalhe&)>& script) {
         ASSERT_TRUE(Lista().Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
-        runner.Then([script](TForm& f) {
-            auto& d = static_cast<TF_ParametroFinanceiroDetalhe&>(f);
-            d.DoShow();
-            d.FormActivate(&d);
-            script(d);
-            d.Window()->hide();
-        });
-        F_ParametroFinanceiro->B_Altera->Click();
+        NoEditor(script);
     }
     static void Marca(TCheckBox* c, bool marcado) {
         c->SetChecked(marcado);

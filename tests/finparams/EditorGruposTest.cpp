@@ -24,18 +24,6 @@ namespace {
 
 class EditorGruposTest : public ParametrosTeste {
 protected:
-    // Runs `script` on the live editor of company 1's row.
-    void Editor(const std::function<void(TF_ParametroFinanceiroDetalhe&)>& script) {
-        runner.Then([script](TForm& f) {
-            auto& d = static_cast<TF_ParametroFinanceiroDetalhe&>(f);
-            d.DoShow();
-            d.FormActivate(&d);
-            script(d);
-            d.MainTable->Cancel();
-            d.Window()->hide();
-        });
-        F_ParametroFinanceiro->B_Altera->Click();
-    }
 };
 
 // Where a control stands: the captions of the tabs and groups around it, outermost first; a group
@@ -247,7 +235,7 @@ const std::vector<TGrupo>& Grupos() {
 }
 
 TEST_F(EditorGruposTest, EachControlStandsInItsTabAndGroupWithItsCaptionAndHint) {
-    Editor([](TF_ParametroFinanceiroDetalhe& d) {
+    NoEditor([](TF_ParametroFinanceiroDetalhe& d) {
         size_t contados = 0;
         for (const TGrupo& g : Grupos())
             for (const TMembro& m : g.Membros) {
@@ -289,7 +277,7 @@ TEST_F(EditorGruposTest, EachControlStandsInItsTabAndGroupWithItsCaptionAndHint)
 }
 
 TEST_F(EditorGruposTest, GeralHasItsSixInnerTabsAndTheFixedGroupsUnderThem) {
-    Editor([](TF_ParametroFinanceiroDetalhe& d) {
+    NoEditor([](TF_ParametroFinanceiroDetalhe& d) {
         std::vector<std::string> abas;
         for (int i = 0; i < d.PageGeral->PageCount(); ++i) abas.push_back(d.PageGeral->Pages(i)->Caption());
         EXPECT_EQ(abas, (std::vector<std::string>{"Títulos a Receber", "Títulos a Pagar", "Bancário", "Cheques",
@@ -317,7 +305,7 @@ TEST_F(EditorGruposTest, GeralHasItsSixInnerTabsAndTheFixedGroupsUnderThem) {
 // "Permite Modificar" over "Valor" and "Conta"; each row's account under the first, its flags
 // after "Inclusão", its two permission boxes under "Valor" and "Conta" on the account's line.
 TEST_F(EditorGruposTest, TheSettlementRowsStandUnderTheirColumnHeadings) {
-    Editor([](TF_ParametroFinanceiroDetalhe& d) {
+    NoEditor([](TF_ParametroFinanceiroDetalhe& d) {
         struct TLinha {
             const char* Conta;
             const char* Prefixo;
@@ -382,7 +370,7 @@ TEST_F(EditorGruposTest, TheSettlementRowsStandUnderTheirColumnHeadings) {
 
 // "Tolerância" and "R$" are two captions: the amount's currency stands right before its edit.
 TEST_F(EditorGruposTest, TheAgreementToleranceShowsItsCurrencyBeforeTheAmount) {
-    Editor([](TF_ParametroFinanceiroDetalhe& d) {
+    NoEditor([](TF_ParametroFinanceiroDetalhe& d) {
         for (const char* coluna : {"TOLERANCIA_ACORDO", "TOLERANCIA_AC_PAGAR"}) {
             SCOPED_TRACE(coluna);
             const TControl* edit = d.Controle(coluna);
@@ -420,7 +408,7 @@ TEST_F(EditorGruposTest, TheIntegralReturnSearchProbesAndWarnsWhenNoTypeQualifie
         bool abriu = false, focado = false;
         size_t linhas = 99;
         std::string sql;
-        Editor([&](TF_ParametroFinanceiroDetalhe& d) {
+        NoEditor([&](TF_ParametroFinanceiroDetalhe& d) {
             d.PageControl1->SetActivePage(d.TabInstrucoes);
             d.Window()->show();
             QTest::qWait(10);

@@ -20,18 +20,6 @@ namespace {
 
 class FactoringTest : public ParametrosTeste {
 protected:
-    // Runs `script` on the live editor of company 1's row (or of a new row).
-    void Editor(const std::function<void(TF_ParametroFinanceiroDetalhe&)>& script, bool novo = false) {
-        runner.Then([script](TForm& f) {
-            auto& d = static_cast<TF_ParametroFinanceiroDetalhe&>(f);
-            d.DoShow();
-            d.FormActivate(&d);
-            script(d);
-            d.Window()->hide();
-        });
-        if (novo) F_ParametroFinanceiro->B_Novo->Click();
-        else F_ParametroFinanceiro->B_Altera->Click();
-    }
     // The next dialog shown: `script` on it.
     void Dialogo(const std::function<void(TF_ParametroDuplicataFactoring&)>& script) {
         runner.Then([script](TForm& f) {
@@ -71,7 +59,7 @@ protected:
 TEST_F(FactoringTest, TheDialogLivesWithTheEditorAndTheListOpensWithIt) {
     EXPECT_EQ(F_ParametroDuplicataFactoring, nullptr);
     TF_ParametroDuplicataFactoring* dialogo = nullptr;
-    Editor([&](TF_ParametroFinanceiroDetalhe& d) {
+    NoEditor([&](TF_ParametroFinanceiroDetalhe& d) {
         dialogo = F_ParametroDuplicataFactoring;
         ASSERT_NE(dialogo, nullptr);
         EXPECT_EQ(dialogo->Owner(), &d);
@@ -105,7 +93,7 @@ TEST_F(FactoringTest, TheDialogLivesWithTheEditorAndTheListOpensWithIt) {
 }
 
 TEST_F(FactoringTest, TheDialogsSearchesExitsAndF3) {
-    Editor([&](TF_ParametroFinanceiroDetalhe& d) {
+    NoEditor([&](TF_ParametroFinanceiroDetalhe& d) {
         Dialogo([&](TF_ParametroDuplicataFactoring& f) {
             db::TQuery& t = *f.MainTable;
             EXPECT_EQ(t.State(), db::dsInsert);
@@ -202,7 +190,7 @@ TEST_F(FactoringTest, TheListRefusesAFactoringListedTwiceAndWritesAtOnce) {
         "formato_sufixo_parcela, data_inicio_historico_cliente, data_fim_historico_cliente) "
         "values (80, 2, '-', '999', '2025-01-01', '2025-12-31')");
     Sql("insert into korva_fin.desconto_duplicata_factoring values (80, 80, 2, 3)");
-    Editor([&](TF_ParametroFinanceiroDetalhe& d) {
+    NoEditor([&](TF_ParametroFinanceiroDetalhe& d) {
         const std::string empty = "Factoring não pode estar vazio, informe !";
         const std::string semTipo = "Tipo de Baixa não pode estar vazio, informe !";
         const std::string repetido = "Factoring não permitido, já cadastrado no Brivanto. !";
@@ -281,7 +269,7 @@ TEST_F(FactoringTest, TheListRefusesAFactoringListedTwiceAndWritesAtOnce) {
 
 TEST_F(FactoringTest, ANewParameterRowIsSavedFirstWithEveryCheckOfASave) {
     // The rules refuse (no company): no dialog.
-    Editor(
+    NoEditor(
         [&](TF_ParametroFinanceiroDetalhe& d) {
             const size_t antes = runner.Ran().size();
             messages.Clear();
@@ -340,7 +328,7 @@ TEST_F(FactoringTest, EachActionNeedsItsRightAlsoWithoutItsButton) {
     for (const TCaso& c : casos) {
         SCOPED_TRACE(c.Nome);
         Direitos(c.Inclusao, c.Alteracao, c.Exclusao);
-        Editor([&](TF_ParametroFinanceiroDetalhe& d) {
+        NoEditor([&](TF_ParametroFinanceiroDetalhe& d) {
             // Read-only: the lock disabled the buttons; the handler runs anyway.
             if (c.Alteracao) {
                 EXPECT_FALSE(d.BTN_AdicionarFactoring->Enabled());
@@ -365,7 +353,7 @@ TEST_F(FactoringTest, EachActionNeedsItsRightAlsoWithoutItsButton) {
 
 TEST_F(FactoringTest, AReadOnlyUseLocksTheDialogUntilANewRow) {
     bool primeira = false, segunda = false, nova = true;
-    Editor([&](TF_ParametroFinanceiroDetalhe& d) {
+    NoEditor([&](TF_ParametroFinanceiroDetalhe& d) {
         TF_ParametroDuplicataFactoring& f = *F_ParametroDuplicataFactoring;
         auto travado = [&] {
             return !f.BTN_Factoring->Enabled() && !f.BTN_TipoBaixaPadrao->Enabled() && !f.B_Grava->Enabled() &&
@@ -419,7 +407,7 @@ TEST_F(FactoringTest, AReadOnlyUseLocksTheDialogUntilANewRow) {
 // On a real X server under the xcb platform when run there (test_finparams_xvfb), offscreen
 // otherwise.
 TEST_F(FactoringTest, PictureOfTheDialogAndOfTheEmptyList) {
-    Editor([&](TF_ParametroFinanceiroDetalhe& d) {
+    NoEditor([&](TF_ParametroFinanceiroDetalhe& d) {
         Dialogo([&](TF_ParametroDuplicataFactoring& f) {
             f.MainTable->FieldByName("CODIGO_FACTORING").SetAsInteger(2);
             f.DBEDT_FactoringExit(f.DBEDT_Factoring);

@@ -47,16 +47,8 @@ protected:
     }
     // Runs `script` on the live editor of a change of company 1's row and its closing lists.
     void Editor(const std::function<void(TF_ParametroFinanceiroDetalhe&, TFechamentoFluxoCaixa&)>& script) {
-        ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
-        runner.Then([script](TForm& f) {
-            auto& d = static_cast<TF_ParametroFinanceiroDetalhe&>(f);
-            d.DoShow();
-            d.FormActivate(&d);
-            script(d, *d.FechamentoFluxo);
-            if (d.MainTable->State() != db::dsBrowse) d.MainTable->Cancel();
-            d.Window()->hide();
-        });
-        F_ParametroFinanceiro->B_Altera->Click();
+        ASSERT_TRUE(Lista().Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+        NoEditor([script](TF_ParametroFinanceiroDetalhe& d) { script(d, *d.FechamentoFluxo); });
     }
     // The next dialog shown gets these values and is saved (or its refusal recorded).
     void Dialogo(const std::function<void(TF_ParametroFechamentoFreteComissao&, db::TDataSet&)>& valores,

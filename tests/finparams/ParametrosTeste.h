@@ -1,7 +1,8 @@
 #pragma once
 // The fixtures of the financial-parameter tests. `BibliotecaTeste`: the suite's copy of the
 // stand-in, the library started on the host connection, scripted boxes and modal windows, the
-// session's user and the rights of the test user on one screen. `ParametrosTeste`: on top of it,
+// session's user, the rights of the test user on one screen and the parameter editor run by a
+// script. `ParametrosTeste`: on top of it,
 // the list open on company 1's row, the user TESTE with every right of the screen
 // PARAMETRO_FINANCEIRO.
 
@@ -63,6 +64,20 @@ protected:
             Programa + "', " + std::to_string(semInclusao) + ", " + std::to_string(semAlteracao) + ", " +
             std::to_string(semExclusao) + ")");
         Usuario("TESTE");
+    }
+    /// Runs `script` on the live editor the parameter list opens for a change of its current row
+    /// (with `novo`, for a new row): shown and activated as the screen does, the row cancelled
+    /// when the script leaves it in edit mode, then hidden.
+    void NoEditor(const std::function<void(TF_ParametroFinanceiroDetalhe&)>& script, bool novo = false) {
+        runner.Then([script](korva::ui::TForm& f) {
+            auto& d = static_cast<TF_ParametroFinanceiroDetalhe&>(f);
+            d.DoShow();
+            d.FormActivate(&d);
+            script(d);
+            if (d.MainTable->State() != korva::db::dsBrowse) d.MainTable->Cancel();
+            d.Window()->hide();
+        });
+        (novo ? F_ParametroFinanceiro->B_Novo : F_ParametroFinanceiro->B_Altera)->Click();
     }
     /// The texts of the boxes shown, in order.
     std::vector<std::string> Mensagens() const {

@@ -62,14 +62,7 @@ protected:
     }
     // The same on a new row.
     void Novo(const std::function<void(TEditor&, TSubListasParametro&)>& script) {
-        runner.Then([script](TForm& f) {
-            auto& d = static_cast<TEditor&>(f);
-            d.DoShow();
-            d.FormActivate(&d);
-            script(d, *d.SubListas);
-            d.MainTable->Cancel();
-        });
-        F_ParametroFinanceiro->B_Novo->Click();
+        NoEditor([script](TEditor& d) { script(d, *d.SubListas); }, true);
     }
     static std::string Dias(db::TDataSet& q) {
         std::string out;
