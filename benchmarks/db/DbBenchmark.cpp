@@ -1,11 +1,14 @@
 // Opening and walking a 100,000-row query through the dataset layer, beside a plain client
-// library loop that reads and converts the same columns. The layer should stay within twice the
-// plain loop's time. Run by hand: build/benchmarks/db/bench_db (the private cluster is started
-// when it is not running).
+// library loop that reads and converts the same columns. The layer should stay within 1.1 times
+// the plain loop's time; the ratio of the two, measured in the same run, is printed at the end.
+// Run by hand: build/benchmarks/db/bench_db (the private cluster is started when it is not
+// running).
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 
 #include <charconv>
+#include <cstdio>
+#include <map>
 #include <memory>
 #include <string>
 
@@ -101,7 +104,32 @@ void BM_PlainClientLoop(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 100000);
 }
 
+// Keeps the mean time of each benchmark for the ratio.
+class TimesReporter final : public benchmark::ConsoleReporter {
+public:
+    std::map<std::string, double> times;
+    void ReportRuns(const std::vector<Run>& runs) override {
+        for (const Run& r : runs)
+            if (!r.error_occurred) times[r.benchmark_name().substr(0, r.benchmark_name().find('/'))] = r.GetAdjustedRealTime();
+        ConsoleReporter::ReportRuns(runs);
+    }
+};
+
 }  // namespace
 
 BENCHMARK(BM_DataSetOpenAndWalk)->Unit(benchmark::kMillisecond)->MinTime(2.0);
 BENCHMARK(BM_PlainClientLoop)->Unit(benchmark::kMillisecond)->MinTime(2.0);
+
+int main(int argc, char** argv) {
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 1;
+    TimesReporter reporter;
+    benchmark::RunSpecifiedBenchmarks(&reporter);
+    const auto layer = reporter.times.find("BM_DataSetOpenAndWalk");
+    const auto plain = reporter.times.find("BM_PlainClientLoop");
+    if (layer != reporter.times.end() && plain != reporter.times.end() && plain->second > 0)
+        std::printf("\ndataset walk / plain client loop: %.3fx (%.2f ms / %.2f ms; goal 1.1x)\n",
+                    layer->second / plain->second, layer->second, plain->second);
+    benchmark::Shutdown();
+    return 0;
+}
