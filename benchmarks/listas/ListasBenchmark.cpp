@@ -14,9 +14,10 @@
 #include <benchmark/benchmark.h>
 #include <libpq-fe.h>
 #include <malloc.h>
-#include <sys/resource.h>
 
 #include <QApplication>
+#include <QImage>
+#include <QWidget>
 #include <algorithm>
 #include <charconv>
 #include <chrono>
@@ -55,6 +56,9 @@ long StatusKb(const char* chave) {
     return 0;
 }
 
+// The highest resident size seen by any measure (the kernel's own peak starts again at each).
+long PicoProcessoKb = 0;
+
 // The peak of the resident memory from its creation on, over what the process held then.
 class TPico {
 public:
@@ -64,7 +68,11 @@ public:
         std::ofstream("/proc/self/clear_refs") << "5";
         base_ = StatusKb("VmRSS:");
     }
-    double Mb() const { return std::max(0L, StatusKb("VmHWM:") - base_) / 1024.0; }
+    double Mb() const {
+        const long pico = StatusKb("VmHWM:");
+        PicoProcessoKb = std::max(PicoProcessoKb, pico);
+        return static_cast<double>(std::max(0L, pico - base_)) / 1024.0;
+    }
 
 private:
     long base_ = 0;
@@ -398,6 +406,16 @@ std::string Celula(double v, const char* formato) {
     return buf;
 }
 
+// A title padded to `largura` characters as they show (UTF-8: the continuation bytes take no
+// place of their own).
+std::string Titulo(const char* t, size_t largura) {
+    std::string s = t;
+    size_t mostrados = 0;
+    for (unsigned char c : s) mostrados += (c & 0xC0) != 0x80;
+    if (mostrados < largura) s.append(largura - mostrados, ' ');
+    return s;
+}
+
 std::string Razao(const TMedida& a, const TMedida& b) {
     if (a.ms < 0 || b.ms <= 0) return "-";
     return Celula(a.ms / b.ms, "%.2fx");
@@ -425,14 +443,12 @@ void Tabela(const TColeta& c) {
     for (const auto& l : linhas) {
         const TMedida d = get(l.conjunto), i = get(std::string("Pq_Inteiro_") + l.base),
                       k = get(std::string("Pq_Cursor_") + l.base);
-        std::printf("%-22s %10s %8s | %10s %8s %8s | %10s %8s %8s\n", l.titulo, Celula(d.ms, "%.2f").c_str(),
+        std::printf("%s %10s %8s | %10s %8s %8s | %10s %8s %8s\n", Titulo(l.titulo, 22).c_str(), Celula(d.ms, "%.2f").c_str(),
                     Celula(d.pico, "%.1f").c_str(), Celula(i.ms, "%.2f").c_str(), Celula(i.pico, "%.1f").c_str(),
                     Razao(d, i).c_str(), Celula(k.ms, "%.2f").c_str(), Celula(k.pico, "%.1f").c_str(),
                     Razao(d, k).c_str());
     }
-    rusage u{};
-    getrusage(RUSAGE_SELF, &u);
-    std::printf("pico do processo: %.1f MB\n", static_cast<double>(u.ru_maxrss) / 1024.0);
+    std::printf("pico do processo: %.1f MB\n", static_cast<double>(PicoProcessoKb) / 1024.0);
 }
 
 }  // namespace
