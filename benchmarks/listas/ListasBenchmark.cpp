@@ -24,6 +24,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <functional>
 #include <fstream>
 #include <map>
 #include <memory>
@@ -131,22 +132,75 @@ TSoma LeLinha(db::TQuery& q, TSoma s) {
     return s;
 }
 
-void ConjuntoAbrir(benchmark::State& state) {
+// Runs `vez` once per iteration, which gives the time of its measure; keeps the highest peak
+// of memory of the iterations.
+void Mede(benchmark::State& state, const std::function<double(benchmark::State&)>& vez) {
     Base();
     double pico = 0;
     for (auto _ : state) {
-        std::unique_ptr<db::TQuery> q;
-        NovaLista(q);
         TPico p;
-        const auto t = Clock::now();
-        q->Open();
-        const TSoma s = LeLinha(*q, {});
-        state.SetIterationTime(Seconds(t));
+        state.SetIterationTime(vez(state));
         pico = std::max(pico, p.Mb());
-        benchmark::DoNotOptimize(s);
-        q.reset();
     }
     state.counters["pico_MB"] = pico;
+}
+
+// Open and what the measure does with the list, timed together; `confere` checks the outcome
+// afterwards (an error message when it is wrong).
+void Conjunto(benchmark::State& state, const std::function<TSoma(db::TQuery&)>& faz,
+              const std::function<const char*(db::TQuery&)>& confere) {
+    Mede(state, [&](benchmark::State& st) {
+        std::unique_ptr<db::TQuery> q;
+        NovaLista(q);
+        const auto t = Clock::now();
+        q->Open();
+        const TSoma s = faz(*q);
+        const double tempo = Seconds(t);
+        benchmark::DoNotOptimize(s);
+        if (const char* erro = confere(*q)) st.SkipWithError(erro);
+        return tempo;
+    });
+}
+
+void ConjuntoAbrir(benchmark::State& state) {
+    Conjunto(state, [](db::TQuery& q) { return LeLinha(q, {}); }, [](db::TQuery&) -> const char* { return nullptr; });
+}
+
+void ConjuntoPercorrer(benchmark::State& state) {
+    int lidas = 0;
+    Conjunto(
+        state,
+        [&](db::TQuery& q) {
+            TSoma s;
+            lidas = 0;
+            while (!q.Eof()) {
+                s = LeLinha(q, s);
+                ++lidas;
+                q.Next();
+            }
+            return s;
+        },
+        [&](db::TQuery&) { return lidas == Linhas ? nullptr : "wrong row count"; });
+}
+
+void ConjuntoUltima(benchmark::State& state) {
+    Conjunto(
+        state,
+        [](db::TQuery& q) {
+            q.Last();
+            return LeLinha(q, {});
+        },
+        [](db::TQuery& q) { return q.Fields(0).AsInteger() == Linhas ? nullptr : "Last is not on the last row"; });
+}
+
+void ConjuntoLocalizar(benchmark::State& state) {
+    Conjunto(
+        state,
+        [](db::TQuery& q) {
+            q.Locate("ID", {db::TValue(static_cast<int64_t>(Linhas))});
+            return TSoma{};
+        },
+        [](db::TQuery& q) { return q.RecNo() == Linhas ? nullptr : "Locate did not find the last key"; });
 }
 
 void ConjuntoPintar(benchmark::State& state) {
@@ -175,69 +229,6 @@ void ConjuntoPintar(benchmark::State& state) {
         benchmark::DoNotOptimize(foto.width());
         if (grade->CellText(0, 0) != "1") state.SkipWithError("the grid shows no first row");
         delete form;
-        q.reset();
-    }
-    state.counters["pico_MB"] = pico;
-}
-
-void ConjuntoPercorrer(benchmark::State& state) {
-    Base();
-    double pico = 0;
-    for (auto _ : state) {
-        std::unique_ptr<db::TQuery> q;
-        NovaLista(q);
-        TPico p;
-        const auto t = Clock::now();
-        q->Open();
-        TSoma s;
-        int lidas = 0;
-        while (!q->Eof()) {
-            s = LeLinha(*q, s);
-            ++lidas;
-            q->Next();
-        }
-        state.SetIterationTime(Seconds(t));
-        pico = std::max(pico, p.Mb());
-        benchmark::DoNotOptimize(s);
-        Conta(state, lidas);
-        q.reset();
-    }
-    state.counters["pico_MB"] = pico;
-}
-
-void ConjuntoUltima(benchmark::State& state) {
-    Base();
-    double pico = 0;
-    for (auto _ : state) {
-        std::unique_ptr<db::TQuery> q;
-        NovaLista(q);
-        TPico p;
-        const auto t = Clock::now();
-        q->Open();
-        q->Last();
-        const TSoma s = LeLinha(*q, {});
-        state.SetIterationTime(Seconds(t));
-        pico = std::max(pico, p.Mb());
-        if (q->Fields(0).AsInteger() != Linhas) state.SkipWithError("Last is not on the last row");
-        benchmark::DoNotOptimize(s);
-        q.reset();
-    }
-    state.counters["pico_MB"] = pico;
-}
-
-void ConjuntoLocalizar(benchmark::State& state) {
-    Base();
-    double pico = 0;
-    for (auto _ : state) {
-        std::unique_ptr<db::TQuery> q;
-        NovaLista(q);
-        TPico p;
-        const auto t = Clock::now();
-        q->Open();
-        const bool achou = q->Locate("ID", {db::TValue(static_cast<int64_t>(Linhas))});
-        state.SetIterationTime(Seconds(t));
-        pico = std::max(pico, p.Mb());
-        if (!achou || q->RecNo() != Linhas) state.SkipWithError("Locate did not find the last key");
         q.reset();
     }
     state.counters["pico_MB"] = pico;
@@ -299,10 +290,7 @@ void Comando(const std::string& sql) { PQclear(Exec(sql)); }
 enum class TUso { Primeira, Percorrer, Ultima, Localizar, Fechar };
 
 void Inteiro(benchmark::State& state, TUso uso) {
-    Base();
-    double pico = 0;
-    for (auto _ : state) {
-        TPico p;
+    Mede(state, [uso](benchmark::State& st) {
         auto t = Clock::now();
         PGresult* r = Exec(kSql);
         const int n = PQntuples(r);
@@ -311,13 +299,13 @@ void Inteiro(benchmark::State& state, TUso uso) {
         case TUso::Primeira: s = LeLinha(r, 0, s); break;
         case TUso::Percorrer:
             for (int i = 0; i < n; ++i) s = LeLinha(r, i, s);
-            Conta(state, n);
+            Conta(st, n);
             break;
         case TUso::Ultima: s = LeLinha(r, n - 1, s); break;
         case TUso::Localizar: {
             int i = 0;
             while (i < n && Numero(r, i, 0) != Linhas) ++i;
-            if (i != Linhas - 1) state.SkipWithError("the last key was not found");
+            if (i != Linhas - 1) st.SkipWithError("the last key was not found");
             break;
         }
         case TUso::Fechar: break;
@@ -326,18 +314,13 @@ void Inteiro(benchmark::State& state, TUso uso) {
         if (uso == TUso::Fechar) t = Clock::now();
         PQclear(r);
         if (uso == TUso::Fechar) tempo = Seconds(t);
-        state.SetIterationTime(tempo);
-        pico = std::max(pico, p.Mb());
         benchmark::DoNotOptimize(s);
-    }
-    state.counters["pico_MB"] = pico;
+        return tempo;
+    });
 }
 
 void Cursor(benchmark::State& state, TUso uso) {
-    Base();
-    double pico = 0;
-    for (auto _ : state) {
-        TPico p;
+    Mede(state, [uso](benchmark::State& st) {
         auto t = Clock::now();
         Comando("begin");
         Comando(std::string("declare c_lista no scroll cursor for ") + kSql);
@@ -367,13 +350,11 @@ void Cursor(benchmark::State& state, TUso uso) {
         Comando("close c_lista");
         Comando("commit");
         if (uso == TUso::Fechar) tempo = Seconds(t);
-        state.SetIterationTime(tempo);
-        pico = std::max(pico, p.Mb());
-        if (uso == TUso::Percorrer || uso == TUso::Ultima) Conta(state, lidas);
-        if (uso == TUso::Localizar && !achou) state.SkipWithError("the last key was not found");
+        if (uso == TUso::Percorrer || uso == TUso::Ultima) Conta(st, lidas);
+        if (uso == TUso::Localizar && !achou) st.SkipWithError("the last key was not found");
         benchmark::DoNotOptimize(s);
-    }
-    state.counters["pico_MB"] = pico;
+        return tempo;
+    });
 }
 
 // ---- the table of ratios ---------------------------------------------------------------
