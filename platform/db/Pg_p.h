@@ -155,9 +155,10 @@ public:
     /// Nothing is left to read.
     bool Done() const { return aheadAt_ >= ahead_.size() && !open_ && !error_; }
 
-    /// Rows a first batch holds, and the most a later one asks for.
+    /// Rows a first batch holds, and the most a later one asks for (the server keeps the rows
+    /// of one FETCH in memory before it sends them; larger ones go to disk there).
     static constexpr int kFirstBatch = 500;
-    static constexpr int kMaxBatch = 32768;
+    static constexpr int kMaxBatch = 8192;
 
 private:
     TCursorReader(KorvaDbSession* session, std::string name, int level);
