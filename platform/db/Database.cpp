@@ -224,7 +224,7 @@ void TDatabase::Commit() {
     PGconn* c = s->Conn;
     if (!SessionInTransaction(c)) throw EDatabaseError("No transaction in progress");
     // A transaction that failed cannot commit; the server turns COMMIT into a rollback.
-    const bool failed = PQtransactionStatus(c) == PQTRANS_INERROR;
+    const bool failed = TransactionStatus(c) == PQTRANS_INERROR;
     // Either way the transaction ends: the lists opened in it read their rows first.
     ReadCursorsOf(s, 1);
     s->Level = 0;

@@ -182,8 +182,16 @@ void ExecCommand(PGconn* conn, const char* sql) {
     PQclear(r);
 }
 
+PGTransactionStatusType TransactionStatus(PGconn* conn) {
+    // A command sent without waiting for its answer (the close of a cursor read to its end)
+    // is answered first.
+    if (PQtransactionStatus(conn) == PQTRANS_ACTIVE)
+        while (PGresult* r = PQgetResult(conn)) PQclear(r);
+    return PQtransactionStatus(conn);
+}
+
 bool SessionInTransaction(PGconn* conn) {
-    const auto ts = PQtransactionStatus(conn);
+    const auto ts = TransactionStatus(conn);
     return ts == PQTRANS_INTRANS || ts == PQTRANS_INERROR;
 }
 
@@ -293,7 +301,7 @@ void TTransaction::Commit() {
     PGconn* conn = s ? s->Conn : nullptr;
     if (ConnectionLost(conn)) throw EDatabaseError("The connection to the database is closed", {}, {}, true);
     // A statement inside failed: the server would turn COMMIT into a rollback.
-    if (PQtransactionStatus(conn) == PQTRANS_INERROR) {
+    if (TransactionStatus(conn) == PQTRANS_INERROR) {
         ReadCursorsOf(s, level_);
         PQclear(PQexec(conn, savepoint_ ? "ROLLBACK TO SAVEPOINT korva_unit; RELEASE SAVEPOINT korva_unit" : "ROLLBACK"));
         s->Level = level_ - 1;
@@ -468,7 +476,7 @@ namespace {
 void KeepStandardStrings(PGconn* conn) {
     const char* v = PQparameterStatus(conn, "standard_conforming_strings");
     if (v == nullptr || std::strcmp(v, "off") != 0) return;
-    if (PQtransactionStatus(conn) == PQTRANS_INERROR) return;  // the failed transaction undoes it
+    if (TransactionStatus(conn) == PQTRANS_INERROR) return;  // the failed transaction undoes it
     PQclear(PQexec(conn, "SET standard_conforming_strings TO on"));
 }
 
@@ -587,7 +595,16 @@ bool IsQuery(const std::string& sql) {
     std::string word;
     while (i < n && ((sql[i] >= 'a' && sql[i] <= 'z') || (sql[i] >= 'A' && sql[i] <= 'Z'))) word += sql[i++];
     word = AsciiLower(word);
-    return word == "select" || word == "with" || word == "values";
+    if (word != "select" && word != "with" && word != "values") return false;
+    // One row by its form: a select from the one-row table, or one that draws from a sequence
+    // (the value is taken at once, as when the statement ran alone).
+    const std::string lower = AsciiLower(sql);
+    if (lower.find("nextval(") != std::string::npos) return false;
+    for (size_t at = lower.find("dual"); at != std::string::npos; at = lower.find("dual", at + 4)) {
+        const auto part = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; };
+        if ((at == 0 || !part(lower[at - 1])) && (at + 4 >= lower.size() || !part(lower[at + 4]))) return false;
+    }
+    return true;
 }
 
 struct TStep {
@@ -604,6 +621,7 @@ bool Succeeded(PGresult* r) {
 // a failing one does not run (its result says so). A result per step, null where none came.
 std::vector<PGresult*> RunSteps(PGconn* conn, const std::vector<TStep>& steps) {
     std::vector<PGresult*> out(steps.size(), nullptr);
+    TransactionStatus(conn);
     if (PQenterPipelineMode(conn) != 1) {
         // The client library cannot send them together: one after the other, up to a failure.
         for (size_t i = 0; i < steps.size(); ++i) {
@@ -686,7 +704,7 @@ std::unique_ptr<TCursorReader> TCursorReader::Open(KorvaDbSession* s, const TAda
     const TAdaptedStatement& st = sql.Statements[0];
     // A failed transaction refuses the cursor as it would the statement; a NUL is refused
     // before anything is sent. The whole reading says so as it always did.
-    if (PQtransactionStatus(conn) == PQTRANS_INERROR || st.Sql.find('\0') != std::string::npos) return nullptr;
+    if (TransactionStatus(conn) == PQTRANS_INERROR || st.Sql.find('\0') != std::string::npos) return nullptr;
     const bool begin = !SessionInTransaction(conn);
     const bool own = begin || s->OwnTransaction != 0;
     const std::string name = "korva_c" + std::to_string(++s->CursorSerial);
@@ -705,17 +723,11 @@ std::unique_ptr<TCursorReader> TCursorReader::Open(KorvaDbSession* s, const TAda
         const size_t atFetch = steps.size();
         steps.push_back({fetch.c_str(), nullptr});
         if (!begin) steps.push_back({"RELEASE SAVEPOINT korva_fetch", nullptr});
-        // Whether the statement wrote (a routine it calls): its writes then go in at once.
-        size_t atWrote = steps.size();
-        if (own) steps.push_back({"SELECT pg_catalog.pg_current_xact_id_if_assigned() IS NOT NULL", nullptr});
-        else atWrote = std::string::npos;
         std::vector<PGresult*> res = RunSteps(conn, steps);
         const size_t failed = FirstFailure(res);
         if (failed == res.size()) {
             PGresult* rows = res[atFetch];
             res[atFetch] = nullptr;
-            const bool wrote = atWrote != std::string::npos && PQntuples(res[atWrote]) == 1 &&
-                               PQgetvalue(res[atWrote], 0, 0)[0] == 't';
             ClearAll(res);
             if (begin) {
                 s->OwnTransaction = 1;
@@ -724,11 +736,17 @@ std::unique_ptr<TCursorReader> TCursorReader::Open(KorvaDbSession* s, const TAda
             KeepStandardStrings(conn);
             first = std::make_shared<TResultSet>(rows);
             std::unique_ptr<TCursorReader> c(new TCursorReader(s, name, s->Level));
-            // Every row came: the cursor goes at once.
-            const bool all = first->Rows < kFirstBatch;
-            if (all) c->CloseOnServer();
-            if (wrote) LeaveOwnTransaction(s);
-            if (all) c.reset();
+            // Every row came: the cursor goes at once (and the layer's own transaction with it,
+            // when it holds no other), which commits what the statement wrote.
+            if (first->Rows < kFirstBatch) return nullptr;
+            // Rows stay on the server: a statement that wrote (a routine it calls) has its
+            // writes go in now, as when it ran alone.
+            if (own) {
+                PGresult* w = PQexec(conn, "SELECT pg_catalog.pg_current_xact_id_if_assigned() IS NOT NULL");
+                const bool wrote = Succeeded(w) && PQntuples(w) == 1 && PQgetvalue(w, 0, 0)[0] == 't';
+                PQclear(w);
+                if (wrote) LeaveOwnTransaction(s);
+            }
             return c;
         }
         PGresult* error = res[failed];
@@ -743,12 +761,13 @@ std::unique_ptr<TCursorReader> TCursorReader::Open(KorvaDbSession* s, const TAda
             SyncLevel(s);
             KeepStandardStrings(conn);
         }
-        if (ConnectionLost(conn) || failed != atDeclare) ThrowError(conn, error);
-        // Refused as a cursor: a type to give to the parameters, or a statement the whole
-        // reading runs (and reports, when it fails there too).
+        if (ConnectionLost(conn)) ThrowError(conn, error);
+        // Refused as a cursor, or failed in its first rows (the savepoint or the rollback undid
+        // what it did): a type to give to the parameters, else the whole reading runs it as it
+        // always did, and reports what fails there.
         const std::string state = StateOf(error);
         PQclear(error);
-        if (textTyped || (state != "42P18" && state != "42P08")) return nullptr;
+        if (textTyped || failed != atDeclare || (state != "42P18" && state != "42P08")) return nullptr;
     }
     return nullptr;
 }
@@ -795,14 +814,17 @@ void TCursorReader::CloseOnServer() noexcept {
     KorvaDbSession* s = LiveSession(session_, generation_);
     // In a failed transaction nothing runs: a cursor of that transaction goes with it, and one
     // held over it stays on the server until the session ends.
-    if (PQtransactionStatus(conn) == PQTRANS_INERROR) return;
+    if (TransactionStatus(conn) == PQTRANS_INERROR) return;
     std::string sql = "CLOSE " + name_;
     // The layer's own transaction ends with the last cursor it holds.
     const bool endOwn = s->OwnTransaction != 0 && !AnyCursorAt(s, 1);
     if (endOwn) sql += "; COMMIT";
-    PQclear(PQexec(conn, sql.c_str()));
-    if (endOwn) s->OwnTransaction = 0;
-    SyncLevel(s);
+    // Sent without waiting: the answer is read before the next command of the session.
+    if (PQsendQuery(conn, sql.c_str()) != 1) PQclear(PQexec(conn, sql.c_str()));
+    if (endOwn) {
+        s->OwnTransaction = 0;
+        s->Level = 0;
+    }
 }
 
 std::shared_ptr<TResultSet> TCursorReader::Fetch() {
@@ -815,7 +837,7 @@ std::shared_ptr<TResultSet> TCursorReader::Fetch() {
     const int asked = batch_;
     const std::string fetch = "FETCH FORWARD " + std::to_string(asked) + " FROM " + name_;
     PGresult* r = nullptr;
-    const auto ts = PQtransactionStatus(conn);
+    const auto ts = TransactionStatus(conn);
     if (ts == PQTRANS_INTRANS) {
         // Inside a transaction a failure stays with this cursor.
         std::vector<PGresult*> res =

@@ -103,6 +103,9 @@ void ExecCommand(PGconn* conn, const char* sql);
 /// Raises the error of a failed result (or of the connection when there is no result).
 [[noreturn]] void ThrowError(PGconn* conn, PGresult* res);
 
+/// The transaction status of the connection, once a command sent without waiting has been
+/// answered.
+PGTransactionStatusType TransactionStatus(PGconn* conn);
 /// A transaction is in progress on the connection, the layer's own included.
 bool SessionInTransaction(PGconn* conn);
 /// A transaction that a program began (or the host's) is in progress: not the layer's own.

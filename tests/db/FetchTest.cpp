@@ -54,8 +54,10 @@ protected:
         for (int64_t k = from; k <= to; ++k) out.push_back(k);
         return out;
     }
-    // Transactions in progress on the server that no one is using: a list left its own open.
-    static int IdleInTransaction() {
+    // Transactions in progress on the server that no one is using: a list left its own open
+    // (once the session has had the answers to what it sent).
+    int IdleInTransaction() {
+        Db().InTransaction();
         return std::stoi(SqlValue("select count(*) from pg_stat_activity where datname = current_database() "
                                   "and state like 'idle in transaction%'"));
     }
