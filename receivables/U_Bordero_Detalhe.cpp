@@ -878,6 +878,9 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
                 j = Currency::FromDouble(calculado);
                 juros += calculado;
             }
+            // A message box above runs an event loop, in which the titles' grid may end the
+            // title's edit as the focus leaves it: the title's interest goes in all the same.
+            if (define && titulos.State() != db::dsEdit) titulos.Edit();
             if (define) {
                 GravaDinheiro(titulos, "VALOR_JUROS", j);
                 GravaDinheiro(titulos, "JUROS", j);

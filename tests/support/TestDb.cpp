@@ -193,7 +193,9 @@ TFreshDatabase::TFreshDatabase(std::string_view suite) {
     name_ = prefix + clean + pid;
     Conn admin(Server().ConnInfo("postgres"));
     admin.Exec("drop database if exists " + name_ + " with (force)");
-    admin.Exec("create database " + name_ + " template " + TemplateName());
+    // A copy of the files: the server's default strategy writes the whole template through its
+    // log, which took about twice the time, and the suites make a copy per test or suite.
+    admin.Exec("create database " + name_ + " template " + TemplateName() + " strategy file_copy");
 }
 
 TFreshDatabase::~TFreshDatabase() {

@@ -13,11 +13,13 @@
 #include <QLineEdit>
 #include <QMessageBox>
 #include <QPixmap>
+#include <QPlainTextEdit>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
+#include <QTextEdit>
 #include <QTimer>
 
 #include <algorithm>
@@ -488,7 +490,18 @@ class TCaixasRespondidas {
 public:
     TCaixasRespondidas() {
         QObject::connect(&timer_, &QTimer::timeout, [this] {
-            auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+            QWidget* modal = QApplication::activeModalWidget();
+            auto* box = qobject_cast<QMessageBox*>(modal);
+            if (!box && modal && modal->isVisible() && modal->windowTitle() == QString::fromUtf8("Mensagem")) {
+                // The error form: an exception no handler expected. The test fails with its text
+                // instead of waiting for an answer nobody gives.
+                std::string texto;
+                for (auto* memo : modal->findChildren<QPlainTextEdit*>()) texto += memo->toPlainText().toStdString();
+                for (auto* memo : modal->findChildren<QTextEdit*>()) texto += memo->toPlainText().toStdString();
+                ADD_FAILURE() << "error form shown: " << texto;
+                modal->close();
+                return;
+            }
             if (!box || !box->isVisible() || box->buttons().isEmpty()) return;
             textos_.push_back(box->text().toStdString());
             QAbstractButton* resposta = box->buttons().front();
@@ -522,7 +535,8 @@ bool MostraPaginas(ui::TControl* c) {
 void DigitaData(ui::TControl* edit, const char* digitos) {
     QWidget* w = edit->Widget();
     QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 6, w->height() / 2));
-    Espera([&] { return w->hasFocus(); }, 1000);
+    Espera([&] { return w->hasFocus(); }, 10000);
+    ASSERT_TRUE(w->hasFocus()) << edit->Name() << " took no focus from the click";
     QTest::keyClick(w, Qt::Key_Home);
     QTest::keyClicks(w, digitos);
     QTest::keyClick(w, Qt::Key_Tab);
