@@ -41,7 +41,6 @@ KorvaDbSession* NewSession(PGconn* conn) {
     }
     s->Version = kSessionVersion;
     s->Conn = conn;
-    ResetSessionState(s);
     s->Magic = kSessionMagic;
     return s;
 }
@@ -49,7 +48,6 @@ KorvaDbSession* NewSession(PGconn* conn) {
 void ReleaseSession(KorvaDbSession* s) {
     s->Magic = 0;
     s->Conn = nullptr;
-    ResetSessionState(s);
     ++s->Generation;
     Pool().free.push_back(s);
 }
@@ -183,8 +181,6 @@ void TDatabase::Detach() {
     packagesLoaded_ = false;
     packages_.clear();
     if (owns_ && s != nullptr && s->Generation == generation_) {
-        // The lists of every copy of the layer on this session keep their rows.
-        if (SessionOf(s) != nullptr) ReadAllCursors(s);
         PGconn* conn = s->Conn;
         ReleaseSession(s);
         PQfinish(conn);
@@ -210,43 +206,35 @@ void TDatabase::CheckConnected() const {
 
 void TDatabase::StartTransaction() {
     CheckConnected();
-    KorvaDbSession* s = SessionOf(Handle());
-    LeaveOwnTransaction(s);
-    if (SessionInTransaction(s->Conn)) throw EDatabaseError("A transaction is already in progress");
-    ExecCommand(s->Conn, "BEGIN");
-    s->Level = 1;
+    PGconn* c = ConnOf(Handle());
+    if (SessionInTransaction(c)) throw EDatabaseError("A transaction is already in progress");
+    ExecCommand(c, "BEGIN");
 }
 
 void TDatabase::Commit() {
     CheckConnected();
-    KorvaDbSession* s = SessionOf(Handle());
-    LeaveOwnTransaction(s);
-    PGconn* c = s->Conn;
+    PGconn* c = ConnOf(Handle());
     if (!SessionInTransaction(c)) throw EDatabaseError("No transaction in progress");
     // A transaction that failed cannot commit; the server turns COMMIT into a rollback.
-    const bool failed = TransactionStatus(c) == PQTRANS_INERROR;
-    // Either way the transaction ends: the lists opened in it read their rows first.
-    ReadCursorsOf(s, 1);
-    s->Level = 0;
+    const bool failed = PQtransactionStatus(c) == PQTRANS_INERROR;
     ExecCommand(c, "COMMIT");
     if (failed) throw EDatabaseError("The transaction failed and was rolled back");
 }
 
 void TDatabase::Rollback() {
     CheckConnected();
-    KorvaDbSession* s = SessionOf(Handle());
-    PGconn* c = s->Conn;
+    PGconn* c = ConnOf(Handle());
     // A lost connection took its transaction with it: nothing to undo, and no error to put in
     // the place of the one that led here.
     if (ConnectionLost(c)) return;
-    LeaveOwnTransaction(s);
     if (!SessionInTransaction(c)) throw EDatabaseError("No transaction in progress");
-    ReadCursorsOf(s, 1);
-    s->Level = 0;
     ExecCommand(c, "ROLLBACK");
 }
 
-bool TDatabase::InTransaction() const { return ProgramInTransaction(SessionOf(Handle())); }
+bool TDatabase::InTransaction() const {
+    PGconn* c = ConnOf(Handle());
+    return c != nullptr && SessionInTransaction(c);
+}
 
 void TDatabase::ApplyUpdates(const std::vector<TDataSet*>& dataSets) {
     TTransaction transaction(*this);
@@ -264,7 +252,7 @@ int TDatabase::Execute(std::string_view sql, TParams* params) {
         if (p == nullptr) throw EDatabaseError("Parameter '" + name + "' not found");
         bound.push_back(p);
     }
-    return ExecAdapted(SessionOf(Handle()), adapted, bound).Affected;
+    return ExecAdapted(ConnOf(Handle()), adapted, bound).Affected;
 }
 
 bool TDatabase::IsPackage(std::string_view schema, std::string_view package) {
@@ -278,7 +266,7 @@ bool TDatabase::IsPackage(std::string_view schema, std::string_view package) {
                                 "where p.proname like '%\\_\\_%' and n.nspname not in ('pg_catalog', 'information_schema')",
                                 {},
                                 {}});
-        const TExecResult r = ExecAdapted(SessionOf(Handle()), q, {});
+        const TExecResult r = ExecAdapted(c, q, {});
         packages_.clear();
         if (r.Rows)
             for (int i = 0; i < r.Rows->Rows; ++i) packages_.emplace_back(r.Rows->Text(i, 0));

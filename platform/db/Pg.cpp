@@ -1,6 +1,5 @@
 #include "Pg_p.h"
 
-#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstring>
@@ -182,156 +181,45 @@ void ExecCommand(PGconn* conn, const char* sql) {
     PQclear(r);
 }
 
-PGTransactionStatusType TransactionStatus(PGconn* conn) {
-    // A command sent without waiting for its answer (the close of a cursor read to its end)
-    // is answered first.
-    if (PQtransactionStatus(conn) == PQTRANS_ACTIVE)
-        while (PGresult* r = PQgetResult(conn)) PQclear(r);
-    return PQtransactionStatus(conn);
-}
-
 bool SessionInTransaction(PGconn* conn) {
-    const auto ts = TransactionStatus(conn);
+    const auto ts = PQtransactionStatus(conn);
     return ts == PQTRANS_INTRANS || ts == PQTRANS_INERROR;
 }
 
-namespace {
-// The level of the session follows the server: a transaction that ended (or began) other than
-// through this layer is counted as the server has it.
-void SyncLevel(KorvaDbSession* s) {
-    if (!SessionInTransaction(s->Conn)) {
-        s->Level = 0;
-        s->OwnTransaction = 0;
-    } else if (s->Level == 0) {
-        s->Level = 1;
-    }
-}
-
-// The cursors of the session (collected first: reading one takes it off the list).
-std::vector<KorvaDbCursor*> CursorsAt(KorvaDbSession* s, int level) {
-    std::vector<KorvaDbCursor*> out;
-    for (KorvaDbCursor* c = s->Cursors; c != nullptr; c = c->Next)
-        if (c->Level >= level) out.push_back(c);
-    return out;
-}
-
-// A savepoint at `level` was released: what was declared in it belongs to the level above.
-void CursorsUp(KorvaDbSession* s, int level) {
-    for (KorvaDbCursor* c = s->Cursors; c != nullptr; c = c->Next)
-        if (c->Level >= level) c->Level = level - 1;
-}
-
-bool AnyCursorAt(KorvaDbSession* s, int level) {
-    for (KorvaDbCursor* c = s->Cursors; c != nullptr; c = c->Next)
-        if (c->Level >= level) return true;
-    return false;
-}
-
-KorvaDbSession* LiveSession(void* record, uint64_t generation) {
-    KorvaDbSession* s = SessionOf(record);
-    return s != nullptr && s->Generation == generation ? s : nullptr;
-}
-}  // namespace
-
-bool ProgramInTransaction(KorvaDbSession* session) {
-    return session != nullptr && session->Conn != nullptr && SessionInTransaction(session->Conn) &&
-           session->OwnTransaction == 0;
-}
-
-void LeaveOwnTransaction(KorvaDbSession* s) {
-    if (s == nullptr || s->OwnTransaction == 0) return;
-    s->OwnTransaction = 0;
-    // The cursors declared in it are held over: the server keeps their rows.
-    const std::vector<KorvaDbCursor*> held = CursorsAt(s, 1);
-    PGresult* r = PQexec(s->Conn, "COMMIT");
-    // A transaction that failed answers COMMIT with a rollback.
-    const bool ok = r != nullptr && PQresultStatus(r) == PGRES_COMMAND_OK && std::strcmp(PQcmdStatus(r), "COMMIT") == 0;
-    PQclear(r);
-    s->Level = 0;
-    if (ok) {
-        for (KorvaDbCursor* c : held) c->Level = 0;
-    } else {
-        // Only readings of selects ran in it; should it fail all the same, its cursors are gone
-        // and say so where their rows are next asked for.
-        for (KorvaDbCursor* c : held) c->ReadRest(c);
-    }
-}
-
-void ReadCursorsOf(KorvaDbSession* s, int level) {
-    if (s == nullptr) return;
-    for (KorvaDbCursor* c : CursorsAt(s, std::max(level, 1))) c->ReadRest(c);
-}
-
-void ReadAllCursors(KorvaDbSession* s) {
-    if (s == nullptr) return;
-    for (KorvaDbCursor* c : CursorsAt(s, 0)) c->ReadRest(c);
-}
-
-void ResetSessionState(KorvaDbSession* s) {
-    s->Cursors = nullptr;
-    s->CursorSerial = 0;
-    s->Level = 0;
-    s->OwnTransaction = 0;
-}
-
-TTransaction::TTransaction(void* session, int) : session_(session) {
-    auto* s = SessionOf(session);
-    PGconn* conn = s ? s->Conn : nullptr;
+TTransaction::TTransaction(void* connection, int) : conn_(connection) {
+    auto* conn = static_cast<PGconn*>(conn_);
     if (ConnectionLost(conn)) throw EDatabaseError("The connection to the database is closed", {}, {}, true);
-    generation_ = s->Generation;
-    LeaveOwnTransaction(s);
-    SyncLevel(s);
     savepoint_ = SessionInTransaction(conn);
     ExecCommand(conn, savepoint_ ? "SAVEPOINT korva_unit" : "BEGIN");
-    level_ = ++s->Level;
 }
 
-TTransaction::TTransaction(TDatabase& database) : TTransaction((database.Open(), database.Handle()), 0) {}
+TTransaction::TTransaction(TDatabase& database) : TTransaction((database.Open(), ConnOf(database.Handle())), 0) {}
 
 TTransaction::TTransaction(TTransaction&& other) noexcept
-    : session_(other.session_), generation_(other.generation_), level_(other.level_), savepoint_(other.savepoint_),
-      done_(other.done_) {
+    : conn_(other.conn_), savepoint_(other.savepoint_), done_(other.done_) {
     other.done_ = true;
 }
 
 void TTransaction::Commit() {
     if (done_) throw EDatabaseError("The transaction is already over");
     done_ = true;
-    KorvaDbSession* s = LiveSession(session_, generation_);
-    PGconn* conn = s ? s->Conn : nullptr;
+    auto* conn = static_cast<PGconn*>(conn_);
     if (ConnectionLost(conn)) throw EDatabaseError("The connection to the database is closed", {}, {}, true);
     // A statement inside failed: the server would turn COMMIT into a rollback.
-    if (TransactionStatus(conn) == PQTRANS_INERROR) {
-        ReadCursorsOf(s, level_);
+    if (PQtransactionStatus(conn) == PQTRANS_INERROR) {
         PQclear(PQexec(conn, savepoint_ ? "ROLLBACK TO SAVEPOINT korva_unit; RELEASE SAVEPOINT korva_unit" : "ROLLBACK"));
-        s->Level = level_ - 1;
-        SyncLevel(s);
         throw EDatabaseError("The transaction failed and was rolled back");
     }
-    // A commit ends the transaction, and a failing one rolls it back: the lists read on first.
-    if (!savepoint_) ReadCursorsOf(s, 1);
-    try {
-        ExecCommand(conn, savepoint_ ? "RELEASE SAVEPOINT korva_unit" : "COMMIT");
-    } catch (...) {
-        SyncLevel(s);
-        throw;
-    }
-    if (savepoint_) CursorsUp(s, level_);
-    s->Level = level_ - 1;
-    SyncLevel(s);
+    ExecCommand(conn, savepoint_ ? "RELEASE SAVEPOINT korva_unit" : "COMMIT");
 }
 
 void TTransaction::Rollback() noexcept {
     if (done_) return;
     done_ = true;
-    KorvaDbSession* s = LiveSession(session_, generation_);
-    PGconn* conn = s ? s->Conn : nullptr;
+    auto* conn = static_cast<PGconn*>(conn_);
     // A lost connection took the work with it; there is nothing to undo and nothing to say.
     if (ConnectionLost(conn) || !SessionInTransaction(conn)) return;
-    ReadCursorsOf(s, savepoint_ ? level_ : 1);
     PQclear(PQexec(conn, savepoint_ ? "ROLLBACK TO SAVEPOINT korva_unit; RELEASE SAVEPOINT korva_unit" : "ROLLBACK"));
-    s->Level = level_ - 1;
-    SyncLevel(s);
 }
 
 TTransaction::~TTransaction() { Rollback(); }
@@ -449,20 +337,6 @@ void Bind(TBound& b, const TParam* p, bool textTyped) {
     b.lengths[i] = static_cast<int>(b.text.back().size());
 }
 
-// The values of a statement's parameters, by the statement's indexes.
-void BindStatement(TBound& b, const TAdaptedStatement& st, const std::vector<const TParam*>& params, bool textTyped) {
-    // Stable storage: reserve so that pointers into the vectors stay valid.
-    b.text.reserve(st.ParamIndex.size());
-    b.bytes.reserve(st.ParamIndex.size());
-    for (int idx : st.ParamIndex)
-        Bind(b, idx >= 0 && static_cast<size_t>(idx) < params.size() ? params[static_cast<size_t>(idx)] : nullptr,
-             textTyped);
-    // Text values point into b.text, filled in order: fix the pointers now.
-    size_t ti = 0;
-    for (size_t k = 0; k < b.values.size(); ++k)
-        if (b.formats[k] == 0 && b.lengths[k] > 0) b.values[k] = b.text[ti++].c_str();
-}
-
 std::string CommandWord(PGresult* r) {
     std::string tag = PQcmdStatus(r);
     return tag.substr(0, tag.find(' '));
@@ -476,7 +350,7 @@ namespace {
 void KeepStandardStrings(PGconn* conn) {
     const char* v = PQparameterStatus(conn, "standard_conforming_strings");
     if (v == nullptr || std::strcmp(v, "off") != 0) return;
-    if (TransactionStatus(conn) == PQTRANS_INERROR) return;  // the failed transaction undoes it
+    if (PQtransactionStatus(conn) == PQTRANS_INERROR) return;  // the failed transaction undoes it
     PQclear(PQexec(conn, "SET standard_conforming_strings TO on"));
 }
 
@@ -505,9 +379,8 @@ std::string Literal(const TParam* p, bool textTyped) {
 }
 
 // An anonymous block: its values written in, sent as one DO block (which takes no parameters).
-TExecResult ExecBlock(KorvaDbSession* session, const TAdaptedSql& sql, const std::vector<const TParam*>& params,
-                      bool unit, bool textTyped) {
-    PGconn* conn = session->Conn;
+TExecResult ExecBlock(PGconn* conn, const TAdaptedSql& sql, const std::vector<const TParam*>& params, bool unit,
+                      bool textTyped) {
     // Its COMMIT would end the transaction another owner holds.
     if (sql.Commits && SessionInTransaction(conn))
         throw EDatabaseError("A block that commits its own work cannot run inside a transaction in progress");
@@ -527,7 +400,7 @@ TExecResult ExecBlock(KorvaDbSession* session, const TAdaptedSql& sql, const std
     if (text.find('\0') != std::string::npos)
         throw EDatabaseError("The statement holds a NUL character, which the database cannot take");
     std::optional<TTransaction> u;
-    if (unit && !sql.Commits && SessionInTransaction(conn)) u.emplace(TTransactionAccess::Begin(session));
+    if (unit && !sql.Commits && SessionInTransaction(conn)) u.emplace(TTransactionAccess::Begin(conn));
     PGresult* r = PQexec(conn, text.c_str());
     const auto status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
     KeepStandardStrings(conn);
@@ -537,19 +410,27 @@ TExecResult ExecBlock(KorvaDbSession* session, const TAdaptedSql& sql, const std
     return {};
 }
 
-TExecResult ExecOnce(KorvaDbSession* session, const TAdaptedSql& sql, const std::vector<const TParam*>& params,
-                     bool unit, bool textTyped) {
-    if (sql.IsAnonymousBlock) return ExecBlock(session, sql, params, unit, textTyped);
-    PGconn* conn = session->Conn;
+TExecResult ExecOnce(PGconn* conn, const TAdaptedSql& sql, const std::vector<const TParam*>& params, bool unit,
+                     bool textTyped) {
+    if (sql.IsAnonymousBlock) return ExecBlock(conn, sql, params, unit, textTyped);
     std::optional<TTransaction> u;
-    if (unit && (sql.Statements.size() > 1 || SessionInTransaction(conn))) u.emplace(TTransactionAccess::Begin(session));
+    if (unit && (sql.Statements.size() > 1 || SessionInTransaction(conn))) u.emplace(TTransactionAccess::Begin(conn));
     TExecResult out;
     for (const TAdaptedStatement& st : sql.Statements) {
         // The client library would end the statement at the byte and run what stands before it.
         if (st.Sql.find('\0') != std::string::npos)
             throw EDatabaseError("The statement holds a NUL character, which the database cannot take");
         TBound b;
-        BindStatement(b, st, params, textTyped);
+        // Stable storage: reserve so that pointers into the vectors stay valid.
+        b.text.reserve(st.ParamIndex.size());
+        b.bytes.reserve(st.ParamIndex.size());
+        for (int idx : st.ParamIndex)
+            Bind(b, idx >= 0 && static_cast<size_t>(idx) < params.size() ? params[static_cast<size_t>(idx)] : nullptr,
+                 textTyped);
+        // Text values point into b.text, filled in order: fix the pointers now.
+        size_t ti = 0;
+        for (size_t k = 0; k < b.values.size(); ++k)
+            if (b.formats[k] == 0 && b.lengths[k] > 0) b.values[k] = b.text[ti++].c_str();
         PGresult* r = PQexecParams(conn, st.Sql.c_str(), static_cast<int>(b.values.size()), b.types.data(),
                                    b.values.data(), b.lengths.data(), b.formats.data(), 0);
         const auto status = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
@@ -571,354 +452,12 @@ TExecResult ExecOnce(KorvaDbSession* session, const TAdaptedSql& sql, const std:
 }
 }  // namespace
 
-// ---- cursors ---------------------------------------------------------------------------------
-
-namespace {
-// A statement that a cursor can hold: a select (or a query that begins as one), by its first
-// word after blanks, comments and opening parentheses.
-bool IsQuery(const std::string& sql) {
-    size_t i = 0;
-    const size_t n = sql.size();
-    while (i < n) {
-        const char c = sql[i];
-        if (c == ' ' || c == '\t' || c == '\n' || c == '\r' || c == '(') {
-            ++i;
-        } else if (c == '-' && i + 1 < n && sql[i + 1] == '-') {
-            while (i < n && sql[i] != '\n') ++i;
-        } else if (c == '/' && i + 1 < n && sql[i + 1] == '*') {
-            const size_t end = sql.find("*/", i + 2);
-            i = end == std::string::npos ? n : end + 2;
-        } else {
-            break;
-        }
-    }
-    std::string word;
-    while (i < n && ((sql[i] >= 'a' && sql[i] <= 'z') || (sql[i] >= 'A' && sql[i] <= 'Z'))) word += sql[i++];
-    word = AsciiLower(word);
-    if (word != "select" && word != "with" && word != "values") return false;
-    // One row by its form: a select from the one-row table, or one that draws from a sequence
-    // (the value is taken at once, as when the statement ran alone).
-    const std::string lower = AsciiLower(sql);
-    if (lower.find("nextval(") != std::string::npos) return false;
-    for (size_t at = lower.find("dual"); at != std::string::npos; at = lower.find("dual", at + 4)) {
-        const auto part = [](char c) { return (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_'; };
-        if ((at == 0 || !part(lower[at - 1])) && (at + 4 >= lower.size() || !part(lower[at + 4]))) return false;
-    }
-    return true;
-}
-
-struct TStep {
-    const char* Sql;
-    const TBound* Bound;
-};
-
-bool Succeeded(PGresult* r) {
-    const auto st = r ? PQresultStatus(r) : PGRES_FATAL_ERROR;
-    return st == PGRES_COMMAND_OK || st == PGRES_TUPLES_OK;
-}
-
-// Sends the steps at once and reads their results: one exchange with the server. A step after
-// a failing one does not run (its result says so). A result per step, null where none came.
-std::vector<PGresult*> RunSteps(PGconn* conn, const std::vector<TStep>& steps) {
-    std::vector<PGresult*> out(steps.size(), nullptr);
-    TransactionStatus(conn);
-    if (PQenterPipelineMode(conn) != 1) {
-        // The client library cannot send them together: one after the other, up to a failure.
-        for (size_t i = 0; i < steps.size(); ++i) {
-            const TBound* b = steps[i].Bound;
-            out[i] = b ? PQexecParams(conn, steps[i].Sql, static_cast<int>(b->values.size()), b->types.data(),
-                                      b->values.data(), b->lengths.data(), b->formats.data(), 0)
-                       : PQexec(conn, steps[i].Sql);
-            if (!Succeeded(out[i])) break;
-        }
-        return out;
-    }
-    size_t sent = 0;
-    for (const TStep& st : steps) {
-        const TBound* b = st.Bound;
-        const int ok = b ? PQsendQueryParams(conn, st.Sql, static_cast<int>(b->values.size()), b->types.data(),
-                                             b->values.data(), b->lengths.data(), b->formats.data(), 0)
-                         : PQsendQueryParams(conn, st.Sql, 0, nullptr, nullptr, nullptr, nullptr, 0);
-        if (ok != 1) break;
-        ++sent;
-    }
-    PQpipelineSync(conn);
-    for (size_t i = 0; i < sent; ++i) {
-        while (PGresult* r = PQgetResult(conn)) {
-            if (out[i] == nullptr) out[i] = r;
-            else PQclear(r);
-        }
-    }
-    // Up to the end of the exchange.
-    for (int nulls = 0; nulls < 2;) {
-        PGresult* r = PQgetResult(conn);
-        if (r == nullptr) {
-            if (ConnectionLost(conn)) break;
-            ++nulls;
-            continue;
-        }
-        const bool sync = PQresultStatus(r) == PGRES_PIPELINE_SYNC;
-        PQclear(r);
-        if (sync) break;
-    }
-    while (PQexitPipelineMode(conn) != 1) {
-        bool any = false;
-        while (PGresult* r = PQgetResult(conn)) {
-            PQclear(r);
-            any = true;
-        }
-        if (!any) break;
-    }
-    return out;
-}
-
-void ClearAll(std::vector<PGresult*>& results) {
-    for (PGresult*& r : results) {
-        PQclear(r);
-        r = nullptr;
-    }
-}
-
-size_t FirstFailure(const std::vector<PGresult*>& results) {
-    for (size_t i = 0; i < results.size(); ++i)
-        if (!Succeeded(results[i])) return i;
-    return results.size();
-}
-
-std::string StateOf(PGresult* r) {
-    const char* s = r ? PQresultErrorField(r, PG_DIAG_SQLSTATE) : nullptr;
-    return s ? s : "";
-}
-
-constexpr const char* kUndoFetch = "ROLLBACK TO SAVEPOINT korva_fetch; RELEASE SAVEPOINT korva_fetch";
-}  // namespace
-
-std::unique_ptr<TCursorReader> TCursorReader::Open(KorvaDbSession* s, const TAdaptedSql& sql,
-                                                   const std::vector<const TParam*>& params,
-                                                   std::shared_ptr<TResultSet>& first) {
-    first.reset();
-    if (sql.IsAnonymousBlock || sql.Statements.size() != 1 || !IsQuery(sql.Statements[0].Sql)) return nullptr;
-    PGconn* conn = s ? s->Conn : nullptr;
+TExecResult ExecAdapted(PGconn* conn, const TAdaptedSql& sql, const std::vector<const TParam*>& params, bool unit) {
     if (ConnectionLost(conn)) throw EDatabaseError("The connection to the database is closed", {}, {}, true);
-    SyncLevel(s);
-    const TAdaptedStatement& st = sql.Statements[0];
-    // A failed transaction refuses the cursor as it would the statement; a NUL is refused
-    // before anything is sent. The whole reading says so as it always did.
-    if (TransactionStatus(conn) == PQTRANS_INERROR || st.Sql.find('\0') != std::string::npos) return nullptr;
-    const bool begin = !SessionInTransaction(conn);
-    const bool own = begin || s->OwnTransaction != 0;
-    const std::string name = "korva_c" + std::to_string(++s->CursorSerial);
-    const std::string declare = "DECLARE " + name + " NO SCROLL CURSOR WITH HOLD FOR " + st.Sql;
-    const std::string fetch = "FETCH FORWARD " + std::to_string(kFirstBatch) + " FROM " + name;
-    for (const bool textTyped : {false, true}) {
-        TBound b;
-        BindStatement(b, st, params, textTyped);
-        // A transaction that holds other work (the program's, or the layer's own with other
-        // cursors) keeps a failure of this one to a savepoint.
-        std::vector<TStep> steps;
-        if (begin) steps.push_back({"BEGIN", nullptr});
-        else steps.push_back({"SAVEPOINT korva_fetch", nullptr});
-        const size_t atDeclare = steps.size();
-        steps.push_back({declare.c_str(), &b});
-        const size_t atFetch = steps.size();
-        steps.push_back({fetch.c_str(), nullptr});
-        if (!begin) steps.push_back({"RELEASE SAVEPOINT korva_fetch", nullptr});
-        std::vector<PGresult*> res = RunSteps(conn, steps);
-        const size_t failed = FirstFailure(res);
-        if (failed == res.size()) {
-            PGresult* rows = res[atFetch];
-            res[atFetch] = nullptr;
-            ClearAll(res);
-            if (begin) {
-                s->OwnTransaction = 1;
-                s->Level = 1;
-            }
-            KeepStandardStrings(conn);
-            first = std::make_shared<TResultSet>(rows);
-            std::unique_ptr<TCursorReader> c(new TCursorReader(s, name, s->Level));
-            // Every row came: the cursor goes at once (and the layer's own transaction with it,
-            // when it holds no other), which commits what the statement wrote.
-            if (first->Rows < kFirstBatch) return nullptr;
-            // Rows stay on the server: a statement that wrote (a routine it calls) has its
-            // writes go in now, as when it ran alone.
-            if (own) {
-                PGresult* w = PQexec(conn, "SELECT pg_catalog.pg_current_xact_id_if_assigned() IS NOT NULL");
-                const bool wrote = Succeeded(w) && PQntuples(w) == 1 && PQgetvalue(w, 0, 0)[0] == 't';
-                PQclear(w);
-                if (wrote) LeaveOwnTransaction(s);
-            }
-            return c;
-        }
-        PGresult* error = res[failed];
-        res[failed] = nullptr;
-        ClearAll(res);
-        if (!ConnectionLost(conn)) {
-            if (begin) {
-                if (failed > 0) PQclear(PQexec(conn, "ROLLBACK"));
-            } else if (failed > 0) {
-                PQclear(PQexec(conn, kUndoFetch));
-            }
-            SyncLevel(s);
-            KeepStandardStrings(conn);
-        }
-        if (ConnectionLost(conn)) ThrowError(conn, error);
-        // Refused as a cursor, or failed in its first rows (the savepoint or the rollback undid
-        // what it did): a type to give to the parameters, else the whole reading runs it as it
-        // always did, and reports what fails there.
-        const std::string state = StateOf(error);
-        PQclear(error);
-        if (textTyped || failed != atDeclare || (state != "42P18" && state != "42P08")) return nullptr;
-    }
-    return nullptr;
-}
-
-TCursorReader::TCursorReader(KorvaDbSession* s, std::string name, int level)
-    : session_(s), generation_(s->Generation), name_(std::move(name)) {
-    rec_.ReadRest = &TCursorReader::ReadRestOf;
-    rec_.Owner = this;
-    rec_.Level = level;
-    rec_.Next = s->Cursors;
-    rec_.Prev = nullptr;
-    if (s->Cursors != nullptr) s->Cursors->Prev = &rec_;
-    s->Cursors = &rec_;
-    registered_ = true;
-}
-
-TCursorReader::~TCursorReader() {
-    CloseOnServer();
-    Unregister();
-}
-
-PGconn* TCursorReader::LiveConn() const {
-    KorvaDbSession* s = LiveSession(session_, generation_);
-    return s != nullptr && !ConnectionLost(s->Conn) ? s->Conn : nullptr;
-}
-
-void TCursorReader::Unregister() noexcept {
-    if (!registered_) return;
-    registered_ = false;
-    KorvaDbSession* s = LiveSession(session_, generation_);
-    if (s == nullptr) return;
-    if (rec_.Prev != nullptr) rec_.Prev->Next = rec_.Next;
-    else if (s->Cursors == &rec_) s->Cursors = rec_.Next;
-    if (rec_.Next != nullptr) rec_.Next->Prev = rec_.Prev;
-    rec_.Next = rec_.Prev = nullptr;
-}
-
-void TCursorReader::CloseOnServer() noexcept {
-    if (!open_) return;
-    open_ = false;
-    Unregister();
-    PGconn* conn = LiveConn();
-    if (conn == nullptr) return;
-    KorvaDbSession* s = LiveSession(session_, generation_);
-    // In a failed transaction nothing runs: a cursor of that transaction goes with it, and one
-    // held over it stays on the server until the session ends.
-    if (TransactionStatus(conn) == PQTRANS_INERROR) return;
-    std::string sql = "CLOSE " + name_;
-    // The layer's own transaction ends with the last cursor it holds.
-    const bool endOwn = s->OwnTransaction != 0 && !AnyCursorAt(s, 1);
-    if (endOwn) sql += "; COMMIT";
-    // Sent without waiting: the answer is read before the next command of the session.
-    if (PQsendQuery(conn, sql.c_str()) != 1) PQclear(PQexec(conn, sql.c_str()));
-    if (endOwn) {
-        s->OwnTransaction = 0;
-        s->Level = 0;
-    }
-}
-
-std::shared_ptr<TResultSet> TCursorReader::Fetch() {
-    PGconn* conn = LiveConn();
-    if (conn == nullptr) {
-        open_ = false;
-        Unregister();
-        throw EDatabaseError("The connection to the database is closed", {}, {}, true);
-    }
-    const int asked = batch_;
-    const std::string fetch = "FETCH FORWARD " + std::to_string(asked) + " FROM " + name_;
-    PGresult* r = nullptr;
-    const auto ts = TransactionStatus(conn);
-    if (ts == PQTRANS_INTRANS) {
-        // Inside a transaction a failure stays with this cursor.
-        std::vector<PGresult*> res =
-            RunSteps(conn, {{"SAVEPOINT korva_fetch", nullptr}, {fetch.c_str(), nullptr}, {"RELEASE SAVEPOINT korva_fetch", nullptr}});
-        const size_t failed = FirstFailure(res);
-        if (failed < res.size()) {
-            PGresult* error = res[failed];
-            res[failed] = nullptr;
-            ClearAll(res);
-            if (!ConnectionLost(conn) && failed > 0) PQclear(PQexec(conn, kUndoFetch));
-            KeepStandardStrings(conn);
-            // A cursor whose reading failed cannot be read on.
-            CloseOnServer();
-            ThrowError(conn, error);
-        }
-        r = res[1];
-        res[1] = nullptr;
-        ClearAll(res);
-    } else {
-        r = PQexec(conn, fetch.c_str());
-        if (!Succeeded(r)) {
-            // Held over a transaction that failed, it can be read once that is rolled back.
-            if (!(ts == PQTRANS_INERROR && rec_.Level == 0)) CloseOnServer();
-            ThrowError(conn, r);
-        }
-    }
-    KeepStandardStrings(conn);
-    auto rows = std::make_shared<TResultSet>(r);
-    batch_ = std::min(batch_ * 2, kMaxBatch);
-    if (rows->Rows < asked) CloseOnServer();
-    return rows;
-}
-
-void TCursorReader::ReadRestOf(KorvaDbCursor* self) { static_cast<TCursorReader*>(self->Owner)->ReadRest(); }
-
-void TCursorReader::ReadRest() noexcept {
-    batch_ = kMaxBatch;
-    try {
-        while (open_) ahead_.push_back(Fetch());
-    } catch (const EDatabaseError& e) {
-        error_ = e;
-    } catch (const std::exception& e) {
-        error_ = EDatabaseError(e.what());
-    } catch (...) {
-        error_ = EDatabaseError("The rows of the list could not be read");
-    }
-    // Whatever happened, the cursor is off the session now.
-    if (open_) {
-        open_ = false;
-        Unregister();
-    }
-}
-
-std::shared_ptr<TResultSet> TCursorReader::Next() {
-    if (aheadAt_ < ahead_.size()) {
-        std::shared_ptr<TResultSet> b = std::move(ahead_[aheadAt_++]);
-        if (aheadAt_ == ahead_.size()) {
-            ahead_.clear();
-            aheadAt_ = 0;
-        }
-        return b;
-    }
-    if (error_) {
-        const EDatabaseError e = *error_;
-        error_.reset();
-        throw e;
-    }
-    if (!open_) return nullptr;
-    return Fetch();
-}
-
-TExecResult ExecAdapted(KorvaDbSession* session, const TAdaptedSql& sql, const std::vector<const TParam*>& params,
-                        bool unit) {
-    PGconn* conn = session ? session->Conn : nullptr;
-    if (ConnectionLost(conn)) throw EDatabaseError("The connection to the database is closed", {}, {}, true);
-    LeaveOwnTransaction(session);
-    SyncLevel(session);
     try {
         // Text parameters go untyped, so that the server converts them as the ERP's does
         // (a text key compared with a number column).
-        return ExecOnce(session, sql, params, unit, false);
+        return ExecOnce(conn, sql, params, unit, false);
     } catch (const EDatabaseError& e) {
         // Where the context gives no type ("select :p from dual") they are sent as text. The
         // failed attempt ran inside its own unit (or alone), so it left nothing behind.
@@ -926,7 +465,7 @@ TExecResult ExecAdapted(KorvaDbSession* session, const TAdaptedSql& sql, const s
         // 42P18: type not determined; 42P08: no type agreed between the places that use it.
         if ((e.SqlState() != "42P18" && e.SqlState() != "42P08") || !retryable) throw;
     }
-    return ExecOnce(session, sql, params, unit, true);
+    return ExecOnce(conn, sql, params, unit, true);
 }
 
 }  // namespace korva::db

@@ -12,8 +12,6 @@
 // connection the server has already dropped the work, and the error that ended the scope is
 // the one that goes on.
 
-#include <cstdint>
-
 namespace korva::db {
 
 class TDatabase;
@@ -44,11 +42,9 @@ public:
 
 private:
     friend class TTransactionAccess;
-    TTransaction(void* session, int);
+    TTransaction(void* connection, int);
 
-    void* session_ = nullptr;  // the session record (libpq stays out of this header)
-    uint64_t generation_ = 0;  // of the record when the scope began
-    int level_ = 0;            // the session's transaction level this scope opened
+    void* conn_ = nullptr;  // the client connection (libpq stays out of this header)
     bool savepoint_ = false;
     bool done_ = false;
 };
