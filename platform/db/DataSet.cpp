@@ -136,6 +136,7 @@ void TDataSet::RefreshRecord(const std::vector<TValue>& values) {
 }
 
 TValue TDataSet::ValueAt(int recNo, int field) const {
+    if (recNo > static_cast<int>(visible_.size())) const_cast<TDataSet*>(this)->EnsureVisible(static_cast<size_t>(recNo));
     if (recNo < 1 || recNo > static_cast<int>(visible_.size()) || field < 0 || field >= FieldCount())
         return TValue();
     if (recNo - 1 == cur_ && (state_ == dsEdit || state_ == dsInsert)) return FieldValue(field);
@@ -143,6 +144,7 @@ TValue TDataSet::ValueAt(int recNo, int field) const {
 }
 
 TValue TDataSet::StoredValueAt(int recNo, int field) const {
+    if (recNo > static_cast<int>(visible_.size())) const_cast<TDataSet*>(this)->EnsureVisible(static_cast<size_t>(recNo));
     if (recNo < 1 || recNo > static_cast<int>(visible_.size()) || field < 0 || field >= FieldCount())
         return TValue();
     return RecordValue(all_[static_cast<size_t>(visible_[static_cast<size_t>(recNo - 1)])], field);
@@ -155,7 +157,12 @@ int TDataSet::InsertPosition() const {
 
 void TDataSet::CloseQuietly() {
     state_ = dsInactive;
-    result_.reset();
+    cursor_.reset();
+    opening_.reset();
+    batches_.clear();
+    batchEnd_.clear();
+    lastBatch_ = 0;
+    rowsRead_ = nextSrc_ = 0;
     all_.clear();
     visible_.clear();
     cur_ = -1;
@@ -175,20 +182,34 @@ TDataSet::TRecord* TDataSet::CurrentRecord() {
 
 const TDataSet::TRecord* TDataSet::CurrentRecord() const { return const_cast<TDataSet*>(this)->CurrentRecord(); }
 
+const TResultSet& TDataSet::Row(int src, int& row) const {
+    size_t b = lastBatch_;
+    if (b >= batches_.size() || src >= batchEnd_[b] || (b > 0 && src < batchEnd_[b - 1])) {
+        b = static_cast<size_t>(std::upper_bound(batchEnd_.begin(), batchEnd_.end(), src) - batchEnd_.begin());
+        lastBatch_ = b;
+    }
+    row = b > 0 ? src - batchEnd_[b - 1] : src;
+    return *batches_[b];
+}
+
 TValue TDataSet::RecordValue(const TRecord& rec, int f) const {
     const auto i = static_cast<size_t>(f);
     if (rec.Data) {
         if (!rec.Data->Cur.empty()) return rec.Data->Cur[i];
         if (!rec.Data->Old.empty()) return rec.Data->Old[i];
     }
-    if (rec.Src >= 0 && result_) return result_->Value(rec.Src, f);
-    return TValue();
+    if (rec.Src < 0) return TValue();
+    int row = 0;
+    const TResultSet& r = Row(rec.Src, row);
+    return r.Value(row, f);
 }
 
 TValue TDataSet::RecordOldValue(const TRecord& rec, int f) const {
     if (rec.Data && !rec.Data->Old.empty()) return rec.Data->Old[static_cast<size_t>(f)];
-    if (rec.Src >= 0 && result_) return result_->Value(rec.Src, f);
-    return TValue();
+    if (rec.Src < 0) return TValue();
+    int row = 0;
+    const TResultSet& r = Row(rec.Src, row);
+    return r.Value(row, f);
 }
 
 std::vector<TValue> TDataSet::ValuesOf(const TRecord& rec) const {
@@ -229,7 +250,10 @@ bool TDataSet::FieldIsNull(int f) const {
     if (applying_ == nullptr && state_ == dsBrowse) {
         const TRecord* rec = CurrentRecord();
         if (rec == nullptr) return true;
-        if (!rec->Data && rec->Src >= 0) return result_->IsNull(rec->Src, f);
+        if (!rec->Data && rec->Src >= 0) {
+            int row = 0;
+            return Row(rec->Src, row).IsNull(row, f);
+        }
     }
     return FieldValue(f).IsNull();
 }
@@ -239,8 +263,10 @@ std::string TDataSet::FieldText(int f) const {
         const TRecord* rec = CurrentRecord();
         if (rec == nullptr) return {};
         if (!rec->Data && rec->Src >= 0 && IsTextType(fields_[static_cast<size_t>(f)]->DataType())) {
-            if (result_->IsNull(rec->Src, f)) return {};
-            return std::string(result_->Text(rec->Src, f), static_cast<size_t>(result_->Length(rec->Src, f)));
+            int row = 0;
+            const TResultSet& r = Row(rec->Src, row);
+            if (r.IsNull(row, f)) return {};
+            return std::string(r.Text(row, f), static_cast<size_t>(r.Length(row, f)));
         }
     }
     return FieldValue(f).AsString();
@@ -251,10 +277,12 @@ double TDataSet::FieldFloat(int f) const {
         const TRecord* rec = CurrentRecord();
         if (rec == nullptr) return 0.0;
         if (!rec->Data && rec->Src >= 0 && fields_[static_cast<size_t>(f)]->DataType() == ftFloat) {
-            if (result_->IsNull(rec->Src, f)) return 0.0;
-            const char* s = result_->Text(rec->Src, f);
+            int row = 0;
+            const TResultSet& r = Row(rec->Src, row);
+            if (r.IsNull(row, f)) return 0.0;
+            const char* s = r.Text(row, f);
             double d = 0.0;
-            if (std::from_chars(s, s + result_->Length(rec->Src, f), d).ec == std::errc()) return d;
+            if (std::from_chars(s, s + r.Length(row, f), d).ec == std::errc()) return d;
         }
     }
     return FieldValue(f).AsFloat();
@@ -302,9 +330,77 @@ void TDataSet::SetActive(bool active) {
         DoClose();
 }
 
+void TDataSet::SetRowsToCome(std::unique_ptr<TCursorReader> rest) { opening_ = std::move(rest); }
+
+void TDataSet::AddBatch(std::shared_ptr<TResultSet> batch) {
+    if (!batch || batch->Rows == 0) return;
+    rowsRead_ += batch->Rows;
+    batches_.push_back(std::move(batch));
+    batchEnd_.push_back(rowsRead_);
+}
+
+void TDataSet::MakeRecords() {
+    for (; nextSrc_ < rowsRead_; ++nextSrc_) {
+        TRecord r;
+        r.Src = nextSrc_;
+        r.Id = nextId_++;
+        all_.push_back(std::move(r));
+        visible_.push_back(static_cast<int>(all_.size()) - 1);
+    }
+}
+
+bool TDataSet::ReadBatch() {
+    if (nextSrc_ < rowsRead_) {
+        MakeRecords();
+        return true;
+    }
+    if (!cursor_) return false;
+    std::shared_ptr<TResultSet> batch;
+    try {
+        batch = cursor_->Next();
+    } catch (...) {
+        if (cursor_->Done()) cursor_.reset();
+        throw;
+    }
+    if (!batch) {
+        cursor_.reset();
+        return false;
+    }
+    AddBatch(std::move(batch));
+    MakeRecords();
+    if (cursor_->Done()) cursor_.reset();
+    return true;
+}
+
+void TDataSet::EnsureVisible(size_t count) {
+    while (visible_.size() < count && ReadBatch()) {
+    }
+}
+
+void TDataSet::ReadAll() {
+    while (ReadBatch()) {
+    }
+}
+
+bool TDataSet::AllFetched() const { return !cursor_ && nextSrc_ == rowsRead_; }
+
+bool TDataSet::FetchMore() {
+    const size_t before = visible_.size();
+    while (visible_.size() == before && ReadBatch()) {
+    }
+    return visible_.size() > before;
+}
+
+int TDataSet::FetchUpTo(int count) const {
+    if (count > static_cast<int>(visible_.size())) const_cast<TDataSet*>(this)->EnsureVisible(static_cast<size_t>(count));
+    return std::min(count, static_cast<int>(visible_.size()));
+}
+
 void TDataSet::DoOpen() {
     if (BeforeOpen) BeforeOpen(*this);
+    opening_.reset();
     std::shared_ptr<TResultSet> res = InternalOpenResult();
+    std::unique_ptr<TCursorReader> rest = std::move(opening_);
     if (!res) throw EDatabaseError("The statement returned no result set");
     // Keep the field objects when the layout is unchanged, so references to them stay good.
     bool same = static_cast<int>(fields_.size()) == res->Cols;
@@ -317,16 +413,18 @@ void TDataSet::DoOpen() {
             fields_.push_back(std::make_unique<TField>(*this, c, res->Names[static_cast<size_t>(c)],
                                                        res->Types[static_cast<size_t>(c)], res->Sizes[static_cast<size_t>(c)]));
     }
-    result_ = std::move(res);
-    const int n = result_->Rows;
+    batches_.clear();
+    batchEnd_.clear();
+    lastBatch_ = 0;
+    rowsRead_ = nextSrc_ = 0;
     all_.clear();
-    all_.resize(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) {
-        all_[static_cast<size_t>(i)].Src = i;
-        all_[static_cast<size_t>(i)].Id = nextId_++;
-    }
-    visible_.resize(static_cast<size_t>(n));
-    for (int i = 0; i < n; ++i) visible_[static_cast<size_t>(i)] = i;
+    visible_.clear();
+    AddBatch(std::move(res));
+    all_.reserve(static_cast<size_t>(rowsRead_));
+    visible_.reserve(static_cast<size_t>(rowsRead_));
+    MakeRecords();
+    cursor_ = std::move(rest);
+    const int n = static_cast<int>(visible_.size());
     cur_ = n > 0 ? 0 : -1;
     bof_ = true;
     eof_ = n == 0;
@@ -354,8 +452,15 @@ void TDataSet::CheckActive() const {
 
 // ---- navigation --------------------------------------------------------------------------------
 
-bool TDataSet::IsEmpty() const { return visible_.empty() && state_ != dsInsert; }
-int TDataSet::RecordCount() const { return static_cast<int>(visible_.size()); }
+bool TDataSet::IsEmpty() const {
+    if (visible_.empty()) const_cast<TDataSet*>(this)->EnsureVisible(1);
+    return visible_.empty() && state_ != dsInsert;
+}
+
+int TDataSet::RecordCount() const {
+    const_cast<TDataSet*>(this)->ReadAll();
+    return static_cast<int>(visible_.size());
+}
 int TDataSet::RecNo() const { return (state_ == dsInactive || cur_ < 0) ? 0 : cur_ + 1; }
 
 void TDataSet::SetRecNo(int recNo) {
@@ -384,6 +489,7 @@ void TDataSet::First() {
 void TDataSet::Last() {
     CheckActive();
     CheckBrowseMode();
+    ReadAll();
     if (BeforeScroll) BeforeScroll(*this);
     const int old = cur_;
     cur_ = static_cast<int>(visible_.size()) - 1;
@@ -400,6 +506,8 @@ int TDataSet::MoveBy(int distance) {
     CheckActive();
     CheckBrowseMode();
     if (distance == 0) return 0;
+    if (distance > 0 && static_cast<int64_t>(std::max(cur_, 0)) + distance >= static_cast<int64_t>(visible_.size()))
+        EnsureVisible(static_cast<size_t>(std::max(cur_, 0)) + static_cast<size_t>(distance) + 1);
     if (BeforeScroll) BeforeScroll(*this);
     const int n = static_cast<int>(visible_.size());
     const int old = cur_;
@@ -454,6 +562,8 @@ void TDataSet::DoInsert(bool append) {
     CheckActive();
     CheckBrowseMode();
     CheckModifiable();
+    // A record appended goes after every row, and so does one inserted into no rows.
+    if (append || IsEmpty()) ReadAll();
     if (BeforeInsert) BeforeInsert(*this);
     if (BeforeScroll) BeforeScroll(*this);
     const TRecord* rec = CurrentRecord();
@@ -482,6 +592,7 @@ void TDataSet::DoInsert(bool append) {
 void TDataSet::Edit() {
     CheckActive();
     if (state_ == dsEdit || state_ == dsInsert) return;
+    EnsureVisible(1);
     if (visible_.empty()) {
         Insert();
         return;
@@ -582,6 +693,7 @@ void TDataSet::Delete() {
         return;
     }
     if (state_ == dsEdit) Cancel();
+    EnsureVisible(1);
     if (visible_.empty())
         throw EDatabaseError(Name.empty() ? std::string("Cannot perform this operation on an empty dataset")
                                           : Name + ": Cannot perform this operation on an empty dataset");
@@ -603,6 +715,8 @@ void TDataSet::Delete() {
         all_.erase(all_.begin() + static_cast<std::ptrdiff_t>(at));
     }
     RebuildVisible();
+    // The record after the deleted one becomes current, read on when it was the last read.
+    EnsureVisible(static_cast<size_t>(cur_) + 1);
     const int n = static_cast<int>(visible_.size());
     if (cur_ >= n) cur_ = n - 1;
     bof_ = n == 0 || cur_ == 0;
@@ -692,7 +806,11 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<TValue>& val
         }
         return true;
     };
-    for (size_t k = 0; k < visible_.size(); ++k) {
+    for (size_t k = 0;; ++k) {
+        if (k >= visible_.size()) {
+            EnsureVisible(k + 1);
+            if (k >= visible_.size()) break;
+        }
         if (matches(all_[static_cast<size_t>(visible_[k])])) {
             if (BeforeScroll) BeforeScroll(*this);
             const int old = cur_;
@@ -772,6 +890,7 @@ void TDataSet::SettleCache(TUpdateStatus dropped, bool keepEdits) {
     }
     all_ = std::move(kept);
     RebuildVisible();
+    EnsureVisible(1);
     cur_ = visible_.empty() ? -1 : 0;
     for (size_t k = 0; k < visible_.size(); ++k)
         if (all_[static_cast<size_t>(visible_[k])].Id == keep) cur_ = static_cast<int>(k);

@@ -5,6 +5,11 @@
 // Records come from the server's result as fetched and are converted when a field is read;
 // edited, inserted and deleted records are kept beside them until the changes are applied
 // (cached updates) or, without cached updates, applied at once when posted.
+//
+// A select's rows are read in batches as they are needed: the first batch at the open, the
+// next ones as a grid scrolls, Next walks past the rows read, or a caller needs more of them
+// (RecordCount, Last, Locate, Append read on to the end). Every promise holds over the rows
+// read so far as it would over the whole result: the same rows, in the same order.
 
 #include <cstdint>
 #include <functional>
@@ -21,6 +26,7 @@ namespace korva::db {
 class TDataSet;
 class TDatabase;
 class TUpdateSQL;
+class TCursorReader;
 struct TResultSet;
 
 enum TDataSetState { dsInactive, dsBrowse, dsEdit, dsInsert };
@@ -152,7 +158,17 @@ public:
     bool Eof() const { return eof_; }
     bool Bof() const { return bof_; }
     bool IsEmpty() const;
+    /// Every record: reads the rows still to come.
     int RecordCount() const;
+    /// The records read so far (RecordCount once every row is read).
+    int FetchedCount() const { return static_cast<int>(visible_.size()); }
+    /// Every row of the statement has been read.
+    bool AllFetched() const;
+    /// Reads the next batch of rows; false when every row was read already.
+    bool FetchMore();
+    /// Reads on until `count` records are read or no row is left; the records read, at most
+    /// `count`.
+    int FetchUpTo(int count) const;
     /// 1-based position of the current record; 0 when there is none.
     int RecNo() const;
     /// The value of a field in the record at a 1-based position, without moving to it (the
@@ -235,8 +251,11 @@ public:
     virtual TDatabase& GetDatabase() = 0;
 
 protected:
-    /// Runs the statement and returns its rows; the fields are built from them.
+    /// Runs the statement and returns its rows (the first batch of them when the rest stays
+    /// on the server: see SetRowsToCome); the fields are built from them.
     virtual std::shared_ptr<TResultSet> InternalOpenResult() = 0;
+    /// Inside InternalOpenResult: the rows after the first batch, read as they are needed.
+    void SetRowsToCome(std::unique_ptr<TCursorReader> rest);
     virtual void InternalAfterClose() {}
     /// Applies one record's change through the update object.
     virtual void ApplyRecord(TUpdateKind kind);
@@ -257,6 +276,16 @@ private:
 
     void DoOpen();
     void DoClose();
+    /// The batch holding a fetched row, and the row's place in it.
+    const TResultSet& Row(int src, int& row) const;
+    void AddBatch(std::shared_ptr<TResultSet> batch);
+    /// Records for the rows read that have none yet.
+    void MakeRecords();
+    /// Makes records of the next batch; false when no row is left.
+    bool ReadBatch();
+    /// Reads on until `count` records are shown or no row is left.
+    void EnsureVisible(size_t count);
+    void ReadAll();
     void Scrolled(int oldRec);
     void RebuildVisible();
     /// After the cache was committed or cancelled: drops the records of status `dropped`, makes
@@ -284,7 +313,13 @@ private:
     TDataSetState state_ = dsInactive;
     bool cachedUpdates_ = false;
     TUpdateSQL* updateObject_ = nullptr;
-    std::shared_ptr<TResultSet> result_;
+    std::vector<std::shared_ptr<TResultSet>> batches_;  // the rows read, in order
+    std::vector<int> batchEnd_;      // the number of rows up to the end of each batch
+    mutable size_t lastBatch_ = 0;   // the batch of the row read last
+    int rowsRead_ = 0;               // rows in batches_
+    int nextSrc_ = 0;                // the first row read that has no record yet
+    std::unique_ptr<TCursorReader> cursor_;   // the rows still on the server
+    std::unique_ptr<TCursorReader> opening_;  // handed over by InternalOpenResult
     std::vector<std::unique_ptr<TField>> fields_;
     std::vector<TRecord> all_;       // every record in display order, deleted ones included
     std::vector<int> visible_;       // indexes into all_ of the records shown

@@ -41,6 +41,7 @@ KorvaDbSession* NewSession(PGconn* conn) {
     }
     s->Version = kSessionVersion;
     s->Conn = conn;
+    ResetSessionState(s);
     s->Magic = kSessionMagic;
     return s;
 }
@@ -48,6 +49,7 @@ KorvaDbSession* NewSession(PGconn* conn) {
 void ReleaseSession(KorvaDbSession* s) {
     s->Magic = 0;
     s->Conn = nullptr;
+    ResetSessionState(s);
     ++s->Generation;
     Pool().free.push_back(s);
 }
@@ -74,6 +76,11 @@ constexpr const char* kSessionOptions =
     "-c search_path=public,oracle,pg_catalog -c lc_numeric=pt_BR.UTF-8 -c datestyle=ISO,DMY "
     "-c orafce.varchar2_null_safe_concat=on -c intervalstyle=postgres";
 }  // namespace
+
+void EndIdleTransactions() {
+    for (TDatabase* d : Registry())
+        if (KorvaDbSession* s = SessionOf(d->Handle())) EndIdleOwnTransaction(s);
+}
 
 TDatabase* FindDatabase(std::string_view name) {
     for (TDatabase* d : Registry())
@@ -181,6 +188,8 @@ void TDatabase::Detach() {
     packagesLoaded_ = false;
     packages_.clear();
     if (owns_ && s != nullptr && s->Generation == generation_) {
+        // The lists of every copy of the layer on this session keep their rows.
+        if (SessionOf(s) != nullptr) ReadAllCursors(s);
         PGconn* conn = s->Conn;
         ReleaseSession(s);
         PQfinish(conn);
@@ -206,35 +215,43 @@ void TDatabase::CheckConnected() const {
 
 void TDatabase::StartTransaction() {
     CheckConnected();
-    PGconn* c = ConnOf(Handle());
-    if (SessionInTransaction(c)) throw EDatabaseError("A transaction is already in progress");
-    ExecCommand(c, "BEGIN");
+    KorvaDbSession* s = SessionOf(Handle());
+    LeaveOwnTransaction(s);
+    if (SessionInTransaction(s)) throw EDatabaseError("A transaction is already in progress");
+    ExecCommand(Quiet(s), "BEGIN");
+    s->Level = 1;
 }
 
 void TDatabase::Commit() {
     CheckConnected();
-    PGconn* c = ConnOf(Handle());
-    if (!SessionInTransaction(c)) throw EDatabaseError("No transaction in progress");
+    KorvaDbSession* s = SessionOf(Handle());
+    LeaveOwnTransaction(s);
+    PGconn* c = s->Conn;
+    if (!SessionInTransaction(s)) throw EDatabaseError("No transaction in progress");
     // A transaction that failed cannot commit; the server turns COMMIT into a rollback.
-    const bool failed = PQtransactionStatus(c) == PQTRANS_INERROR;
+    const bool failed = TransactionStatus(s) == PQTRANS_INERROR;
+    // Either way the transaction ends: the lists opened in it read their rows first.
+    ReadCursorsOf(s, 1);
+    TransactionEnded(s);
     ExecCommand(c, "COMMIT");
     if (failed) throw EDatabaseError("The transaction failed and was rolled back");
 }
 
 void TDatabase::Rollback() {
     CheckConnected();
-    PGconn* c = ConnOf(Handle());
+    KorvaDbSession* s = SessionOf(Handle());
+    PGconn* c = s->Conn;
     // A lost connection took its transaction with it: nothing to undo, and no error to put in
     // the place of the one that led here.
     if (ConnectionLost(c)) return;
-    if (!SessionInTransaction(c)) throw EDatabaseError("No transaction in progress");
+    LeaveOwnTransaction(s);
+    if (!SessionInTransaction(s)) throw EDatabaseError("No transaction in progress");
+    ReadCursorsOf(s, 1);
+    TransactionEnded(s);
     ExecCommand(c, "ROLLBACK");
 }
 
-bool TDatabase::InTransaction() const {
-    PGconn* c = ConnOf(Handle());
-    return c != nullptr && SessionInTransaction(c);
-}
+bool TDatabase::InTransaction() const { return ProgramInTransaction(SessionOf(Handle())); }
 
 void TDatabase::ApplyUpdates(const std::vector<TDataSet*>& dataSets) {
     TTransaction transaction(*this);
@@ -252,7 +269,7 @@ int TDatabase::Execute(std::string_view sql, TParams* params) {
         if (p == nullptr) throw EDatabaseError("Parameter '" + name + "' not found");
         bound.push_back(p);
     }
-    return ExecAdapted(ConnOf(Handle()), adapted, bound).Affected;
+    return ExecAdapted(SessionOf(Handle()), adapted, bound).Affected;
 }
 
 bool TDatabase::IsPackage(std::string_view schema, std::string_view package) {
@@ -266,7 +283,7 @@ bool TDatabase::IsPackage(std::string_view schema, std::string_view package) {
                                 "where p.proname like '%\\_\\_%' and n.nspname not in ('pg_catalog', 'information_schema')",
                                 {},
                                 {}});
-        const TExecResult r = ExecAdapted(c, q, {});
+        const TExecResult r = ExecAdapted(SessionOf(Handle()), q, {});
         packages_.clear();
         if (r.Rows)
             for (int i = 0; i < r.Rows->Rows; ++i) packages_.emplace_back(r.Rows->Text(i, 0));

@@ -117,6 +117,11 @@ private:
     bool packagesLoaded_ = false;
 };
 
+/// Ends the units of reading that the layer began by itself on the sessions of this library's
+/// databases and that no list needs any more (their rows are all read), without waiting for
+/// the server: for an event loop about to wait for the user.
+void EndIdleTransactions();
+
 /// The database of this library with that name (case-insensitive); nullptr when none.
 TDatabase* FindDatabase(std::string_view name);
 /// As FindDatabase, raising EDatabaseError "Unknown database: <name>" when none.

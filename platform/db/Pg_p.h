@@ -6,28 +6,69 @@
 
 #include <cstdint>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
+#include "DBError.h"
 #include "Params.h"
 #include "SqlAdapter.h"
 #include "Transaction.h"
 #include "Value.h"
 
 extern "C" {
+/// An open cursor of the session, registered by whichever copy of the layer opened it, so that
+/// any copy that ends a transaction can have its rows read first. Plain C layout.
+struct KorvaDbCursor {
+    struct KorvaDbCursor* Next;
+    struct KorvaDbCursor* Prev;
+    /// Reads the rows still on the server into the owner's memory, closes the cursor and takes
+    /// it off the session's list. Never raises: a failure is kept by the owner and raised where
+    /// its rows are next asked for.
+    void (*ReadRest)(struct KorvaDbCursor* self);
+    /// Takes the answer of the reading sent ahead (see KorvaDbSession::InFlight) into the
+    /// owner's memory. Never raises.
+    void (*Collect)(struct KorvaDbCursor* self);
+    void* Owner;
+    /// 0: held over a finished transaction (the server keeps its rows until it is closed);
+    /// n > 0: declared in the transaction in progress, inside n - 1 of its savepoints.
+    int32_t Level;
+    uint32_t Reserved;
+};
+
 /// The shared session. Plain C layout: every library's copy of the layer reads it the same way.
 struct KorvaDbSession {
     uint32_t Magic;       // kSessionMagic while open, 0 once closed
     uint32_t Version;     // kSessionVersion
     PGconn* Conn;
     uint64_t Generation;  // changes when the record is closed, so stale handles are recognised
+    struct KorvaDbCursor* Cursors;  // the open cursors, newest first
+    uint64_t CursorSerial;          // numbers the cursors' names
+    int32_t Level;                  // 0: no transaction; n > 0: a transaction and n - 1 savepoints
+    /// 1 while the transaction in progress is the layer's own, begun only to read selects
+    /// through cursors on a session that had none: it ends before anything other than such a
+    /// reading runs on the session.
+    uint32_t OwnTransaction;
+    /// The cursor whose next batch was asked for without waiting; its answer is taken before
+    /// anything else runs on the session.
+    struct KorvaDbCursor* InFlight;
+    /// Cursors of the transaction in progress read to their end (or given up) but not closed
+    /// yet: their CLOSE goes with the next exchange that opens a cursor, or before the
+    /// transaction ends. `Level` as in KorvaDbCursor.
+    uint32_t ToCloseCount;
+    uint32_t Reserved;
+    struct {
+        uint64_t Serial;
+        int32_t Level;
+        uint32_t Reserved;
+    } ToClose[16];
 };
 }
 
 namespace korva::db {
 
 constexpr uint32_t kSessionMagic = 0x4B564442u;  // "KVDB"
-constexpr uint32_t kSessionVersion = 2;
+constexpr uint32_t kSessionVersion = 4;
 
 /// Rows of one statement, converted on demand.
 struct TResultSet {
@@ -68,8 +109,10 @@ struct TExecResult {
 /// Runs the statements of `sql` with the parameters by index. Several statements, or one
 /// inside a transaction in progress, run as one unit: a failure leaves nothing behind and,
 /// inside a transaction, leaves the transaction usable (as the ERP's server does). `unit`
-/// false: the caller provides the unit.
-TExecResult ExecAdapted(PGconn* conn, const TAdaptedSql& sql, const std::vector<const TParam*>& params, bool unit = true);
+/// false: the caller provides the unit. The layer's own transaction, when one holds cursors,
+/// ends first.
+TExecResult ExecAdapted(KorvaDbSession* session, const TAdaptedSql& sql, const std::vector<const TParam*>& params,
+                        bool unit = true);
 
 /// Runs a command without parameters; raises EDatabaseError on failure.
 void ExecCommand(PGconn* conn, const char* sql);
@@ -77,17 +120,103 @@ void ExecCommand(PGconn* conn, const char* sql);
 /// Raises the error of a failed result (or of the connection when there is no result).
 [[noreturn]] void ThrowError(PGconn* conn, PGresult* res);
 
-bool SessionInTransaction(PGconn* conn);
+/// The session's connection once every command sent without waiting has been answered (a
+/// batch asked for ahead goes to its list); nullptr for a closed session.
+PGconn* Quiet(KorvaDbSession* session);
+/// The transaction status of the session's connection, once it is quiet.
+PGTransactionStatusType TransactionStatus(KorvaDbSession* session);
+/// A transaction is in progress on the session, the layer's own included.
+bool SessionInTransaction(KorvaDbSession* session);
+/// A transaction that a program began (or the host's) is in progress: not the layer's own.
+bool ProgramInTransaction(KorvaDbSession* session);
+/// Ends the layer's own transaction when one is in progress: its cursors are held over, the
+/// server keeping their rows, and the session is as the program left it. Before anything that
+/// is no reading of a cursor runs on the session.
+void LeaveOwnTransaction(KorvaDbSession* session);
+/// Ends the layer's own transaction when it holds no cursor with rows still to read, without
+/// waiting for the server's answer (for a session left idle).
+void EndIdleOwnTransaction(KorvaDbSession* session);
+/// Before a transaction (`level` 1) or a savepoint (`level` > 1) ends: every cursor declared in
+/// it reads its remaining rows, so its list stays readable with the same rows.
+void ReadCursorsOf(KorvaDbSession* session, int level);
+/// The transaction in progress ends (its cursors' rows were read): what it held is forgotten.
+void TransactionEnded(KorvaDbSession* session);
+/// Every open cursor of the session reads its remaining rows (before the session closes).
+void ReadAllCursors(KorvaDbSession* session);
+/// A new session record: no cursors, no transaction.
+void ResetSessionState(KorvaDbSession* session);
 
-/// The layer's own units of work on a bare connection (a block of several statements, a
+/// The layer's own units of work on a bare session (a block of several statements, a
 /// statement inside a transaction in progress).
 class TTransactionAccess {
 public:
-    static TTransaction Begin(PGconn* conn) { return TTransaction(conn, 0); }
+    static TTransaction Begin(KorvaDbSession* session) { return TTransaction(session, 0); }
 };
 
 /// True when the connection is gone (the server stopped, the network failed, the session was
 /// ended); an error then carries EDatabaseError::ConnectionLost.
 bool ConnectionLost(PGconn* conn);
+
+/// The rows of a select still on the server: a cursor read in batches that grow. Where the
+/// session's transaction in progress (the program's, or the layer's own) is about to end, the
+/// cursor reads its remaining rows ahead, so that the rows stay the same whatever the session
+/// does next.
+class TCursorReader {
+public:
+    /// Opens a cursor over `sql` and reads the first batch into `first`. Returns the cursor
+    /// when rows remain, nullptr when the first batch held them all. `first` stays null when
+    /// the statement cannot hold a cursor (no select, several statements, a form the server
+    /// refuses for cursors): the caller then reads the whole result.
+    static std::unique_ptr<TCursorReader> Open(KorvaDbSession* session, const TAdaptedSql& sql,
+                                               const std::vector<const TParam*>& params,
+                                               std::shared_ptr<TResultSet>& first);
+    ~TCursorReader();
+    TCursorReader(const TCursorReader&) = delete;
+    TCursorReader& operator=(const TCursorReader&) = delete;
+
+    /// The next batch; nullptr once every row was read. Raises EDatabaseError when the rows
+    /// cannot be read (a lost connection, an error of the statement in a later row); after such
+    /// an error no rows are left, except for a cursor held over a transaction that failed, which
+    /// can be read once that transaction is rolled back.
+    std::shared_ptr<TResultSet> Next();
+    /// Nothing is left to read.
+    bool Done() const { return aheadAt_ >= ahead_.size() && !open_ && !error_; }
+
+    /// Rows a first batch holds, and the most a later one asks for (the server keeps the rows
+    /// of one FETCH in memory before it sends them; larger ones go to disk there).
+    static constexpr int kFirstBatch = 500;
+    static constexpr int kMaxBatch = 8192;
+
+private:
+    TCursorReader(KorvaDbSession* session, uint64_t serial, int level);
+    static void ReadRestOf(KorvaDbCursor* self);
+    static void CollectOf(KorvaDbCursor* self);
+    void ReadRest() noexcept;
+    std::shared_ptr<TResultSet> Fetch();
+    /// The answer of the batch asked for ahead; raises as Fetch does.
+    std::shared_ptr<TResultSet> TakeInFlight(bool askAgain);
+    /// Asks for the next batch without waiting, where a failure of it can touch no other list.
+    void AskAhead(PGconn* conn);
+    /// The cursor is read to its end: off the session's list, closed on the server.
+    void Finished(int rows, int asked);
+    /// Closes the cursor on the server (and the layer's own transaction once it holds no other
+    /// cursor); never raises.
+    void CloseOnServer() noexcept;
+    void Unregister() noexcept;
+    PGconn* LiveConn() const;
+
+    KorvaDbCursor rec_{};
+    KorvaDbSession* session_;
+    uint64_t generation_;
+    std::string name_;
+    uint64_t serial_ = 0;
+    int batch_ = kFirstBatch * 2;
+    int inFlightAsked_ = 0;  // rows the batch asked for ahead asks for
+    bool open_ = true;  // the cursor exists on the server
+    bool registered_ = false;
+    std::vector<std::shared_ptr<TResultSet>> ahead_;  // read before a transaction ended
+    size_t aheadAt_ = 0;
+    std::optional<EDatabaseError> error_;  // of a reading ahead that failed
+};
 
 }  // namespace korva::db

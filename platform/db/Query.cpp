@@ -50,7 +50,18 @@ std::shared_ptr<TResultSet> TQuery::InternalOpenResult() {
     TDatabase& db = GetDatabase();
     db.Open();
     const TAdaptedSql& adapted = Adapted(db);
-    TExecResult r = ExecAdapted(ConnOf(db.Handle()), adapted, BoundParams(adapted));
+    const std::vector<const TParam*> bound = BoundParams(adapted);
+    KorvaDbSession* session = SessionOf(db.Handle());
+    if (!FetchAllOnOpen) {
+        // A select keeps its rows on the server beyond the first batch.
+        std::shared_ptr<TResultSet> first;
+        std::unique_ptr<TCursorReader> rest = TCursorReader::Open(session, adapted, bound, first);
+        if (first) {
+            SetRowsToCome(std::move(rest));
+            return first;
+        }
+    }
+    TExecResult r = ExecAdapted(session, adapted, bound);
     if (!r.Rows) throw EDatabaseError(Name.empty() ? std::string("The statement returned no result set")
                                                    : Name + ": The statement returned no result set");
     return r.Rows;
@@ -60,7 +71,7 @@ void TQuery::ExecSQL() {
     TDatabase& db = GetDatabase();
     db.Open();
     const TAdaptedSql& adapted = Adapted(db);
-    rowsAffected_ = ExecAdapted(ConnOf(db.Handle()), adapted, BoundParams(adapted)).Affected;
+    rowsAffected_ = ExecAdapted(SessionOf(db.Handle()), adapted, BoundParams(adapted)).Affected;
 }
 
 }  // namespace korva::db

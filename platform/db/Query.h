@@ -27,6 +27,10 @@ public:
     int ParamCount() const { return params_.Count(); }
     TParam& ParamByName(std::string_view name) { return params_.ParamByName(name); }
 
+    /// Open reads every row at once instead of the first batch (a select's rows are otherwise
+    /// read as they are needed, the rest staying on the server).
+    bool FetchAllOnOpen = false;
+
     /// Runs a statement that returns no rows (or whose rows are not wanted).
     void ExecSQL();
     /// Rows touched by the last ExecSQL.

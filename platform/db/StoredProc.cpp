@@ -86,7 +86,7 @@ void TStoredProc::Prepare() {
     TParams args;
     args.CreateParam(ftString, "schema").SetAsString(schema);
     args.CreateParam(ftString, "name").SetAsString(function);
-    const TExecResult r = ExecAdapted(ConnOf(db.Handle()), q, {&args[0], &args[1]});
+    const TExecResult r = ExecAdapted(SessionOf(db.Handle()), q, {&args[0], &args[1]});
     if (!r.Rows || r.Rows->Rows == 0) throw EDatabaseError("Stored procedure not found: " + StoredProcName);
     const auto names = SplitArray(r.Rows->IsNull(0, 0) ? nullptr : r.Rows->Text(0, 0));
     const auto modes = SplitArray(r.Rows->IsNull(0, 1) ? nullptr : r.Rows->Text(0, 1));
@@ -127,7 +127,7 @@ std::shared_ptr<TResultSet> TStoredProc::Run() {
         AdaptSql(CallSql(), [&db](std::string_view s, std::string_view p) { return db.IsPackage(s, p); });
     std::vector<const TParam*> bound;
     for (const std::string& name : adapted.ParamNames) bound.push_back(&params_.ParamByName(name));
-    TExecResult r = ExecAdapted(ConnOf(db.Handle()), adapted, bound);
+    TExecResult r = ExecAdapted(SessionOf(db.Handle()), adapted, bound);
     if (!r.Rows) return nullptr;
     // Output parameters take the first row's columns: by name, else by position.
     std::vector<TParam*> outs;

@@ -12,6 +12,8 @@
 // connection the server has already dropped the work, and the error that ended the scope is
 // the one that goes on.
 
+#include <cstdint>
+
 namespace korva::db {
 
 class TDatabase;
@@ -42,9 +44,11 @@ public:
 
 private:
     friend class TTransactionAccess;
-    TTransaction(void* connection, int);
+    TTransaction(void* session, int);
 
-    void* conn_ = nullptr;  // the client connection (libpq stays out of this header)
+    void* session_ = nullptr;  // the session record (libpq stays out of this header)
+    uint64_t generation_ = 0;  // of the record when the scope began
+    int level_ = 0;            // the session's transaction level this scope opened
     bool savepoint_ = false;
     bool done_ = false;
 };

@@ -44,7 +44,7 @@ void TUpdateSQL::Apply(TDataSet& dataSet, TUpdateKind kind) {
     }
     std::vector<const TParam*> bound;
     for (int i = 0; i < params.Count(); ++i) bound.push_back(&params[i]);
-    const TExecResult r = ExecAdapted(ConnOf(db.Handle()), adapted, bound);
+    const TExecResult r = ExecAdapted(SessionOf(db.Handle()), adapted, bound);
     if (r.DmlCommand && r.Affected == 0)
         throw EDatabaseError("Update failed: the " + std::string(kinds[kind]) +
                              " statement changed no row (the record was changed or deleted by another user)");

@@ -4,12 +4,14 @@
 
 #include <climits>
 
+#include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
 #include <QGuiApplication>
 #include <QWidget>
 
 #include "core/SysUtils.h"
+#include "db/Database.h"
 #include "ui/Dialogs.h"
 
 namespace korva::ui {
@@ -33,6 +35,10 @@ void TApplication::CreateHandle() {
     if (handle_ || !QApplication::instance()) return;
     handle_ = new QWidget();
     handle_->setObjectName(QStringLiteral("KorvaLibraryApplication"));
+    // When the user is left to act, the database's own units of reading that no list still
+    // needs end, so the session holds nothing while it waits.
+    if (auto* events = QAbstractEventDispatcher::instance())
+        QObject::connect(events, &QAbstractEventDispatcher::aboutToBlock, handle_, [] { db::EndIdleTransactions(); });
 }
 
 void TApplication::HandleException(TComponent* sender, std::exception_ptr error) noexcept {

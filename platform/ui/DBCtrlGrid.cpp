@@ -182,7 +182,7 @@ int TDBCtrlGrid::RecordAt(int row) const {
     db::TDataSet* ds = DataSet();
     if (!Browsable(ds) || row < 0 || row >= rowCount_) return 0;
     const int rec = top_ + row + 1;
-    return rec <= ds->RecordCount() ? rec : 0;
+    return rec <= ds->FetchUpTo(rec) ? rec : 0;
 }
 
 std::vector<TControl*> TDBCtrlGrid::BoundControls() const {
@@ -218,12 +218,13 @@ void TDBCtrlGrid::ShowRows() {
     rows_.clear();
     db::TDataSet* ds = DataSet();
     const int h = PanelHeight();
-    const int count = Browsable(ds) ? ds->RecordCount() : 0;
     const int cur = Browsable(ds) && ds->RecNo() > 0 ? ds->RecNo() - 1 : -1;
     if (cur >= 0) {
         if (cur < top_) top_ = cur;
         if (cur >= top_ + rowCount_) top_ = cur - rowCount_ + 1;
     }
+    // The records the rows show, read on as far as they need.
+    const int count = Browsable(ds) ? ds->FetchUpTo(std::max(top_, 0) + rowCount_) : 0;
     top_ = std::clamp(top_, 0, std::max(0, count - rowCount_));
     const int place = cur >= 0 ? cur - top_ : -1;
     panel_->SetVisible(place >= 0);

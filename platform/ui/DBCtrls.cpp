@@ -505,6 +505,7 @@ public:
         beginResetModel();
         cols_ = columns_();
         shown_ = Rows();
+        insertShown_ = InsertRow() >= 0;
         endResetModel();
     }
     const std::vector<TGridColumnInfo>& Columns() const { return cols_; }
@@ -515,25 +516,58 @@ public:
         if (parent.isValid()) return 0;
         return shown_;
     }
-    // Tells the view of the row of a record being inserted as a row of its own, so no row of the
+    // Tells the view of the rows read on since (a walk past the rows shown, Last, Locate: at the
+    // end) and of the row of a record being inserted as a row of its own, so no row of the
     // dataset drops out of sight while it is typed; false when the rows changed otherwise (the
     // caller reloads).
     bool Follow() {
         const int now = Rows();
         if (now == shown_) return true;
+        if (now < shown_) return false;
         const int ins = InsertRow();
-        if (now != shown_ + 1 || ins < 0 || ins > shown_) return false;
-        beginInsertRows(QModelIndex(), ins, ins);
-        shown_ = now;
-        endInsertRows();
+        if (ins >= 0 && !insertShown_) {
+            if (now - 1 > shown_) AddAtEnd(now - 1);
+            if (ins > shown_) return false;
+            beginInsertRows(QModelIndex(), ins, ins);
+            shown_ = now;
+            insertShown_ = true;
+            endInsertRows();
+            return true;
+        }
+        if ((ins >= 0) != insertShown_) return false;
+        AddAtEnd(now);
         return true;
     }
-    // The records, and the new one while inserting.
+    // The records read so far, and the new one while inserting. The rest is read as the view
+    // scrolls to the last row (fetchMore).
     int Rows() const {
         db::TDataSet* ds = dataSet_();
         if (!ds || !ds->Active()) return 0;
-        return ds->RecordCount() + (ds->InsertPosition() >= 0 ? 1 : 0);
+        return ds->FetchedCount() + (ds->InsertPosition() >= 0 ? 1 : 0);
     }
+    bool canFetchMore(const QModelIndex& parent) const override {
+        db::TDataSet* ds = dataSet_();
+        return !parent.isValid() && ds && ds->Active() && (!ds->AllFetched() || Rows() > shown_);
+    }
+    void fetchMore(const QModelIndex& parent) override {
+        db::TDataSet* ds = dataSet_();
+        if (parent.isValid() || !ds || !ds->Active()) return;
+        if (Rows() == shown_) {
+            if (Guard) Guard([ds] { ds->FetchMore(); });
+        }
+        if (!Follow()) Reload();
+    }
+    // Every row of the dataset, read on to the end and shown.
+    int AllRows() {
+        if (db::TDataSet* ds = dataSet_(); ds && ds->Active() && !ds->AllFetched()) {
+            if (Guard) Guard([ds] { ds->RecordCount(); });
+            if (!Follow()) Reload();
+        }
+        return shown_;
+    }
+    // Runs the reading of more rows the view asks for (its failure goes to the application's
+    // handler, never into Qt).
+    std::function<void(const std::function<void()>&)> Guard;
     // The row of the record being inserted; -1 when none is.
     int InsertRow() const {
         db::TDataSet* ds = dataSet_();
@@ -640,8 +674,17 @@ private:
     ColumnsFn columns_;
     std::function<TGridDrawCellEvent()> hook_;
     std::function<bool()> focused_;
+    // Rows read on go at the end, after the row of a record being inserted, if any.
+    void AddAtEnd(int now) {
+        if (now <= shown_) return;
+        beginInsertRows(QModelIndex(), shown_, now - 1);
+        shown_ = now;
+        endInsertRows();
+    }
+
     std::vector<TGridColumnInfo> cols_;
     int shown_ = 0;
+    bool insertShown_ = false;
 };
 
 // Paints a cell as the model's `Draw` says: background, text cut at the cell's edge, or a
@@ -719,7 +762,7 @@ std::vector<int> FitWidths(const QTableView* view, const DataSetModel* model, bo
     bold.setBold(true);
     const QFontMetrics title(bold);
     const int margin = view->style()->pixelMetric(QStyle::PM_HeaderMargin, nullptr, view) * 2 + 8;
-    const int rows = ds && ds->Active() ? std::min(ds->RecordCount(), 200) : 0;
+    const int rows = ds && ds->Active() ? ds->FetchUpTo(200) : 0;
     std::vector<int> out;
     for (size_t i = 0; i < cols.size(); ++i) {
         const TGridColumnInfo& c = cols[i];
@@ -776,7 +819,7 @@ void MarcaCaixa(const DataSetModel* model, const QModelIndex& index) {
     const TGridColumnInfo& c = cols[static_cast<size_t>(index.column())];
     if (!c.CheckBox.Active || !c.CheckBox.Editable) return;
     db::TDataSet* ds = model->DataSet();
-    if (!ds || !ds->Active() || index.row() >= ds->RecordCount()) return;
+    if (!ds || !ds->Active() || index.row() >= ds->FetchUpTo(index.row() + 1)) return;
     db::TField* f = ds->FindField(c.Field);
     if (!f || f->ReadOnly) return;
     if (ds->RecNo() != index.row() + 1) ds->SetRecNo(index.row() + 1);
@@ -935,6 +978,7 @@ TDBGrid::TDBGrid(TComponent* owner, std::string name) : TWinControl(owner, std::
         },
         [this] { return OnDrawColumnCell; }, [view] { return view->hasFocus(); });
     model_ = model;
+    model->Guard = [this](const std::function<void()>& read) { RunHandler(this, read); };
     SetUpTable(view, model, true);
     SetRowHeight(view);
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
@@ -1076,7 +1120,7 @@ TGridCellDraw TDBGrid::CellDraw(int row, int column) const {
     return static_cast<DataSetModel*>(model_)->Draw(row, column);
 }
 
-int TDBGrid::RowCount() const { return model_->rowCount(); }
+int TDBGrid::RowCount() const { return static_cast<DataSetModel*>(model_)->AllRows(); }
 
 void TDBGrid::ClickTitle(int column) {
     const auto shown = ShownColumns();
@@ -1100,7 +1144,9 @@ void TDBGrid::DataChanged(db::TDataEvent event, const db::TField*) {
     auto* view = static_cast<QTableView*>(Widget());
     auto* model = static_cast<DataSetModel*>(model_);
     if (event == db::deDataSetScroll) {
-        ShowCurrent(view, model, selectedIndex_, syncing_);
+        // A walk past the rows shown read on: they are shown before the current row is.
+        if (!model->Follow()) Reload();
+        else ShowCurrent(view, model, selectedIndex_, syncing_);
         return;
     }
     if (event == db::deDataSetChange) {
@@ -1175,7 +1221,7 @@ int TcxGridDBTableView::FocusedRowIndex() const {
 
 void TcxGridDBTableView::SetFocusedRowIndex(int row) {
     db::TDataSet* d = DataSet();
-    if (!d || !d->Active() || row < 0 || row >= d->RecordCount()) return;
+    if (!d || !d->Active() || row < 0 || row >= d->FetchUpTo(row + 1)) return;
     d->SetRecNo(row + 1);
 }
 
@@ -1257,6 +1303,7 @@ TcxGrid::TcxGrid(TComponent* owner, std::string name) : TWinControl(owner, std::
         [this] { return view_ ? view_->OnCustomDrawCell : TGridDrawCellEvent(); },
         [view] { return view->hasFocus(); });
     model_ = model;
+    model->Guard = [this](const std::function<void()>& read) { RunHandler(this, read); };
     SetUpTable(view, model, false);
     SetRowHeight(view);
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, [this](int index, int, int size) {
@@ -1379,14 +1426,14 @@ TGridCellDraw TcxGrid::CellDraw(int row, int column) const {
     return static_cast<DataSetModel*>(model_)->Draw(row, column);
 }
 
-int TcxGrid::RowCount() const { return model_->rowCount(); }
+int TcxGrid::RowCount() const { return static_cast<DataSetModel*>(model_)->AllRows(); }
 
 std::vector<TcxGridBandShown> TcxGrid::BandsShown() const {
     return static_cast<const BandedHeader*>(static_cast<QTableView*>(Widget())->horizontalHeader())->Bands();
 }
 
 std::string TcxGrid::EmptyTextShown() const {
-    if (!view_ || RowCount() > 0) return {};
+    if (!view_ || model_->rowCount() > 0) return {};
     return view_->OptionsView.NoDataToDisplayInfoText;
 }
 

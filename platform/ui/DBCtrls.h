@@ -384,6 +384,8 @@ public:
     std::string CellText(int row, int column) const;
     /// The cell as it would be painted now (defaults, then the drawing hook).
     TGridCellDraw CellDraw(int row, int column) const;
+    /// Every row: the rows the list has not read yet are read and shown (the grid itself reads
+    /// them as it scrolls).
     int RowCount() const;
     /// Clicks a title as a user does.
     void ClickTitle(int column);
@@ -521,6 +523,8 @@ public:
     std::string CellText(int row, int column) const;
     /// The cell as it would be painted now (defaults, then the view's drawing hook).
     TGridCellDraw CellDraw(int row, int column) const;
+    /// Every row: the rows the list has not read yet are read and shown (the grid itself reads
+    /// them as it scrolls).
     int RowCount() const;
     /// The band captions drawn now, left to right (none for a view without bands).
     std::vector<TcxGridBandShown> BandsShown() const;
