@@ -99,7 +99,7 @@ bool TField::IsNull() const { return dataSet_->FieldIsNull(index_); }
 std::string TField::AsString() const { return dataSet_->FieldText(index_); }
 double TField::AsFloat() const { return dataSet_->FieldFloat(index_); }
 int64_t TField::AsInteger() const { return Value().AsInteger(); }
-TDateTime TField::AsDateTime() const { return Value().AsDateTime(); }
+TDateTime TField::AsDateTime() const { return dataSet_->FieldDateTime(index_); }
 bool TField::AsBoolean() const { return Value().AsBoolean(); }
 TBytes TField::AsBytes() const { return Value().AsBytes(); }
 void TField::SetValue(const TValue& v) { dataSet_->SetFieldValue(*this, v); }
@@ -286,6 +286,20 @@ double TDataSet::FieldFloat(int f) const {
         }
     }
     return FieldValue(f).AsFloat();
+}
+
+TDateTime TDataSet::FieldDateTime(int f) const {
+    if (applying_ == nullptr && state_ == dsBrowse) {
+        const TRecord* rec = CurrentRecord();
+        const TFieldType t = fields_[static_cast<size_t>(f)]->DataType();
+        if (rec != nullptr && !rec->Data && rec->Src >= 0 && (t == ftDateTime || t == ftTime)) {
+            int row = 0;
+            const TResultSet& r = Row(rec->Src, row);
+            double days = 0.0;
+            if (!r.IsNull(row, f) && r.Days(row, f, days)) return TDateTime(days);
+        }
+    }
+    return FieldValue(f).AsDateTime();
 }
 
 void TDataSet::SetFieldValue(TField& field, const TValue& v) {
@@ -930,7 +944,7 @@ void TDataSet::EnableControls() {
 }
 
 void TDataSet::Notify(TDataEvent event, const TField* field) {
-    if (disableCount_ > 0) return;
+    if (disableCount_ > 0 || observers_.empty()) return;
     const std::vector<IDataSetObserver*> copy = observers_;
     for (IDataSetObserver* o : copy) o->DataEvent(*this, event, field);
 }

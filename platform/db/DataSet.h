@@ -302,6 +302,7 @@ private:
     bool FieldIsNull(int field) const;
     std::string FieldText(int field) const;
     double FieldFloat(int field) const;
+    TDateTime FieldDateTime(int field) const;
     void SetFieldValue(TField& field, const TValue& v);
     void CheckActive() const;
     void CheckModifiable();

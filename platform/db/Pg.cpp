@@ -29,14 +29,15 @@ int Digits(const char* s, int n) {
     return v;
 }
 
-// "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS[.ffffff][+zz]" or "HH:MM:SS[.ffffff]".
-TValue ParseDateTime(Oid oid, const char* s, int len) {
+// "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS[.ffffff][+zz]" or "HH:MM:SS[.ffffff]" as days; false when
+// the text is no such date.
+bool ParseDays(Oid oid, const char* s, int len, double& out) {
     double days = 0.0;
     int p = 0;
     if (oid != kTime) {
-        if (len < 10 || s[4] != '-' || s[7] != '-') return TValue(std::string(s, static_cast<size_t>(len)));
+        if (len < 10 || s[4] != '-' || s[7] != '-') return false;
         auto d = TryEncodeDate(Digits(s, 4), Digits(s + 5, 2), Digits(s + 8, 2));
-        if (!d) return TValue(std::string(s, static_cast<size_t>(len)));
+        if (!d) return false;
         days = d->Value();
         p = 10;
         if (p < len && s[p] == ' ') ++p;
@@ -56,6 +57,13 @@ TValue ParseDateTime(Oid oid, const char* s, int len) {
         }
         days += (((h * 60.0 + m) * 60.0 + sec) * 1000.0 + ms) / 86400000.0;
     }
+    out = days;
+    return true;
+}
+
+TValue ParseDateTime(Oid oid, const char* s, int len) {
+    double days = 0.0;
+    if (!ParseDays(oid, s, len, days)) return TValue(std::string(s, static_cast<size_t>(len)));
     return TValue(TDateTime(days));
 }
 
@@ -135,6 +143,10 @@ TResultSet::TResultSet(PGresult* r) : res_(r) {
 }
 
 TResultSet::~TResultSet() { PQclear(res_); }
+
+bool TResultSet::Days(int row, int col, double& days) const {
+    return ParseDays(Oids[static_cast<size_t>(col)], PQgetvalue(res_, row, col), PQgetlength(res_, row, col), days);
+}
 
 TValue TResultSet::Value(int row, int col) const {
     if (PQgetisnull(res_, row, col)) return TValue();
@@ -870,6 +882,7 @@ std::unique_ptr<TCursorReader> TCursorReader::Open(KorvaDbSession* s, const TAda
                 return nullptr;
             }
             std::unique_ptr<TCursorReader> c(new TCursorReader(s, serial, s->Level));
+            c->SizeBatches(*first);
             if (wrote) LeaveOwnTransaction(s);
             return c;
         }
@@ -970,6 +983,18 @@ void TCursorReader::CloseOnServer() noexcept {
     // command of the session.
     const std::string sql = "CLOSE " + name_;
     if (PQsendQuery(conn, sql.c_str()) != 1) PQclear(PQexec(conn, sql.c_str()));
+}
+
+void TCursorReader::SizeBatches(const TResultSet& first) {
+    // The bytes of a row on the wire: its values, a length before each and the row's header.
+    const int sample = std::min(first.Rows, 64);
+    if (sample == 0) return;
+    int64_t bytes = 0;
+    for (int r = 0; r < sample; ++r)
+        for (int c = 0; c < first.Cols; ++c) bytes += (first.IsNull(r, c) ? 0 : first.Length(r, c)) + 4;
+    const int64_t perRow = std::max<int64_t>(1, bytes / sample + 7);
+    maxBatch_ = static_cast<int>(std::clamp<int64_t>(kAheadBytes / perRow, 256, kMaxBatch));
+    batch_ = std::min(batch_, maxBatch_);
 }
 
 void TCursorReader::Finished(int rows, int asked) {
@@ -1081,7 +1106,7 @@ std::shared_ptr<TResultSet> TCursorReader::Fetch() {
     }
     KeepStandardStrings(s);
     auto rows = std::make_shared<TResultSet>(r);
-    batch_ = std::min(batch_ * 2, kMaxBatch);
+    batch_ = std::min(batch_ * 2, maxBatch_);
     if (rows->Rows < asked) Finished(rows->Rows, asked);
     else AskAhead(conn);
     return rows;

@@ -87,6 +87,8 @@ struct TResultSet {
     const char* Text(int row, int col) const { return PQgetvalue(res_, row, col); }
     int Length(int row, int col) const { return PQgetlength(res_, row, col); }
     TValue Value(int row, int col) const;
+    /// A date or time column's value as days; false when it holds no date.
+    bool Days(int row, int col, double& days) const;
     PGresult* Raw() const { return res_; }
 
 private:
@@ -186,6 +188,12 @@ public:
     /// of one FETCH in memory before it sends them; larger ones go to disk there).
     static constexpr int kFirstBatch = 500;
     static constexpr int kMaxBatch = 8192;
+    /// Bytes a batch asked for ahead should take at most, so that the server can send it whole
+    /// into the connection's buffer while the list reads the batch before it.
+    static constexpr int kAheadBytes = 128 * 1024;
+
+    /// Sizes the later batches by the rows of the first one.
+    void SizeBatches(const TResultSet& first);
 
 private:
     TCursorReader(KorvaDbSession* session, uint64_t serial, int level);
@@ -211,6 +219,7 @@ private:
     std::string name_;
     uint64_t serial_ = 0;
     int batch_ = kFirstBatch * 2;
+    int maxBatch_ = kMaxBatch;
     int inFlightAsked_ = 0;  // rows the batch asked for ahead asks for
     bool open_ = true;  // the cursor exists on the server
     bool registered_ = false;
