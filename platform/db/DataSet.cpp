@@ -522,6 +522,9 @@ int TDataSet::MoveBy(int distance) {
     if (distance == 0) return 0;
     if (distance > 0 && static_cast<int64_t>(std::max(cur_, 0)) + distance >= static_cast<int64_t>(visible_.size()))
         EnsureVisible(static_cast<size_t>(std::max(cur_, 0)) + static_cast<size_t>(distance) + 1);
+    // A walk takes in what the server has sent of the batch asked for ahead now and then, so
+    // the server goes on sending it while the rows read so far are walked.
+    if (cursor_ && (cur_ & 255) == 0) cursor_->Poll();
     if (BeforeScroll) BeforeScroll(*this);
     const int n = static_cast<int>(visible_.size());
     const int old = cur_;

@@ -985,6 +985,11 @@ void TCursorReader::CloseOnServer() noexcept {
     if (PQsendQuery(conn, sql.c_str()) != 1) PQclear(PQexec(conn, sql.c_str()));
 }
 
+void TCursorReader::Poll() {
+    KorvaDbSession* s = LiveSession(session_, generation_);
+    if (s != nullptr && s->InFlight == &rec_) PQconsumeInput(s->Conn);
+}
+
 void TCursorReader::SizeBatches(const TResultSet& first) {
     // The bytes of a row on the wire: its values, a length before each and the row's header.
     const int sample = std::min(first.Rows, 64);

@@ -181,6 +181,8 @@ public:
     /// an error no rows are left, except for a cursor held over a transaction that failed, which
     /// can be read once that transaction is rolled back.
     std::shared_ptr<TResultSet> Next();
+    /// Takes in, without waiting, what the server has sent of the batch asked for ahead.
+    void Poll();
     /// Nothing is left to read.
     bool Done() const { return aheadAt_ >= ahead_.size() && !open_ && !error_; }
 
@@ -188,9 +190,9 @@ public:
     /// of one FETCH in memory before it sends them; larger ones go to disk there).
     static constexpr int kFirstBatch = 500;
     static constexpr int kMaxBatch = 8192;
-    /// Bytes a batch asked for ahead should take at most, so that the server can send it whole
-    /// into the connection's buffer while the list reads the batch before it.
-    static constexpr int kAheadBytes = 128 * 1024;
+    /// Bytes a batch asked for ahead takes at most: the list takes it in as it walks the
+    /// batch before it (Poll), so the server sends it meanwhile.
+    static constexpr int kAheadBytes = 512 * 1024;
 
     /// Sizes the later batches by the rows of the first one.
     void SizeBatches(const TResultSet& first);
