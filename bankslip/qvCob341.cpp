@@ -13,7 +13,9 @@ constexpr std::string_view kBanco = "341";
 
 std::string Digito(const TqvTitulo& t) { return TqvBanco341().CalcularDigitoNossoNumero(t); }
 
-constexpr auto kMetodos = MetodosDoBanco<TqvBanco341>();
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco341>(std::array{
+    Publish<&TqvBanco341::GravarRemessa>("GravarRemessa"),
+});
 
 }  // namespace
 
@@ -47,6 +49,14 @@ bool TqvBanco341::LerRetorno(TqvCobranca& cobranca, const TStringList& retorno) 
 
 bool TqvBanco341::GerarRemessa(TqvCobranca& cobranca, TStringList& remessa) const {
     return arquivo::GerarRemessaCNAB400Banco341(kBanco, GetNomeBanco(), cobranca, remessa);
+}
+
+}  // namespace korva::bankslip
+
+namespace korva::bankslip {
+
+bool TqvBanco341::GravarRemessa(TqvCobranca& cobranca, TSaidaRemessa& saida) const {
+    return arquivo::GravarRemessaCNAB400Banco341(kBanco, GetNomeBanco(), cobranca, saida);
 }
 
 }  // namespace korva::bankslip

@@ -6,6 +6,7 @@
 
 #include "core/DateTime.h"
 #include "qvCobranca.h"
+#include "qvCobrancaBancos.h"
 #include "rtti/Rtti.h"
 
 namespace korva::bankslip {
@@ -27,6 +28,8 @@ public:
                         std::string& especieDocumento, std::string& usoBanco) const;
     bool LerRetorno(TqvCobranca& cobranca, const TStringList& retorno) const;
     bool GerarRemessa(TqvCobranca& cobranca, TStringList& remessa) const;
+    /// The same remittance, each record handed to `saida` as it is made.
+    bool GravarRemessa(TqvCobranca& cobranca, TSaidaRemessa& saida) const;
 };
 
 }  // namespace korva::bankslip

@@ -11,7 +11,9 @@ namespace {
 
 constexpr std::string_view kBanco = "653";
 
-constexpr auto kMetodos = MetodosDoBanco<TqvBanco653>();
+constexpr auto kMetodos = MetodosDoBanco<TqvBanco653>(std::array{
+    Publish<&TqvBanco653::GravarRemessa>("GravarRemessa"),
+});
 
 }  // namespace
 
@@ -43,6 +45,14 @@ bool TqvBanco653::LerRetorno(TqvCobranca& cobranca, const TStringList& retorno) 
 
 bool TqvBanco653::GerarRemessa(TqvCobranca& cobranca, TStringList& remessa) const {
     return arquivo::GerarRemessaCNAB400Banco341(kBanco, GetNomeBanco(), cobranca, remessa);
+}
+
+}  // namespace korva::bankslip
+
+namespace korva::bankslip {
+
+bool TqvBanco653::GravarRemessa(TqvCobranca& cobranca, TSaidaRemessa& saida) const {
+    return arquivo::GravarRemessaCNAB400Banco341(kBanco, GetNomeBanco(), cobranca, saida);
 }
 
 }  // namespace korva::bankslip

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <exception>
 
 #include "qvCobArquivo.h"
 #include "qvCobCodePage.h"
 #include "qvCobrancaBancos.h"
 #include "qvCobrancaCampos.h"
 #include "qvCobrancaTexto_p.h"
+#include "core/GravaArquivo.h"
+#include "core/Windows1252.h"
 
 namespace korva::bankslip {
 
@@ -201,16 +204,17 @@ std::string TRegistroRemessa::Concluir() {
     return std::move(registro_);
 }
 
+void VerificarRegistro(std::string_view l, size_t i, size_t tamanho) {
+    // The writers' fields are ASCII: then the bytes are the characters.
+    if (l.size() == tamanho && SoAscii(l)) return;
+    const size_t k = texto::Comprimento(l);
+    if (k != tamanho)
+        throw Exception("Remessa: o registro " + std::to_string(i + 1) + " tem " + std::to_string(k) +
+                        " caracteres em vez de " + std::to_string(tamanho) + "; o arquivo não foi gravado");
+}
+
 void VerificarRegistros(const TStringList& linhas, size_t tamanho) {
-    for (size_t i = 0; i < linhas.size(); ++i) {
-        const std::string& l = linhas[i];
-        // The writers' fields are ASCII: then the bytes are the characters.
-        if (l.size() == tamanho && SoAscii(l)) continue;
-        const size_t k = texto::Comprimento(l);
-        if (k != tamanho)
-            throw Exception("Remessa: o registro " + std::to_string(i + 1) + " tem " + std::to_string(k) +
-                            " caracteres em vez de " + std::to_string(tamanho) + "; o arquivo não foi gravado");
-    }
+    for (size_t i = 0; i < linhas.size(); ++i) VerificarRegistro(linhas[i], i, tamanho);
 }
 
 // ---- Return lines ----------------------------------------------------------------------------------
@@ -325,19 +329,120 @@ constexpr std::string_view kCabecalhoRetorno400 = "02RETORNO01COBRANCA";
 
 }  // namespace
 
+namespace {
+
+constexpr size_t kBloco = 1 << 20;
+
+std::string NaoGravado(const std::string& arquivo, const std::string& motivo) {
+    return "O arquivo " + arquivo + " não pôde ser gravado: " + motivo;
+}
+
+[[noreturn]] void PrimeiroRegistroInvalido(size_t tamanho) {
+    throw Exception("Remessa: o primeiro registro tem " + std::to_string(tamanho) +
+                    " caracteres em vez de 240 ou 400; o arquivo não foi gravado");
+}
+
+// The records of a remittance written to the file as they come: each checked against the
+// first one's length (240 or 400), converted to Windows-1252 and ended by CR LF, the bytes
+// handed on about a megabyte at a time. Only one block is ever held, never the whole file.
+class TSaidaArquivo final : public TSaidaRemessa {
+public:
+    TSaidaArquivo(const std::string& arquivo, const TEscreveBytes& escreve) : arquivo_(arquivo), escreve_(escreve) {
+        bloco_.reserve(kBloco + 4096);
+    }
+
+    void Registro(std::string registro) override {
+        const size_t k = registro.size() == tamanho_ && arquivo::SoAscii(registro) ? tamanho_ : texto::Comprimento(registro);
+        if (n_ == 0) {
+            if (k != 240 && k != 400) PrimeiroRegistroInvalido(k);
+            tamanho_ = k;
+        } else if (k != tamanho_) {
+            arquivo::VerificarRegistro(registro, n_, tamanho_);
+        }
+        ++n_;
+        try {
+            AcrescentarWindows1252(bloco_, registro);
+        } catch (const ECaractereSemCodigo& e) {
+            throw Exception(NaoGravado(arquivo_, "linha " + std::to_string(n_) + ": " + e.Message()));
+        }
+        bloco_ += "\r\n";
+        if (bloco_.size() >= kBloco) Escrever();
+    }
+
+    /// The last block; a remittance without records is refused as the list's check refuses it.
+    void Concluir() {
+        if (n_ == 0) PrimeiroRegistroInvalido(0);
+        Escrever();
+    }
+
+private:
+    void Escrever() {
+        try {
+            escreve_(bloco_);
+        } catch (const EGravacaoArquivo& e) {
+            throw Exception(NaoGravado(arquivo_, e.Motivo()));
+        } catch (const Exception& e) {
+            throw Exception(NaoGravado(arquivo_, e.Message()));
+        }
+        bloco_.clear();
+    }
+
+    const std::string& arquivo_;
+    const TEscreveBytes& escreve_;
+    std::string bloco_;
+    size_t tamanho_ = 0;
+    size_t n_ = 0;
+};
+
+// Ends the file's writing without replacing the file: the writer answered false or raised.
+struct TSemArquivo {};
+
+// The remittance written record by record through the bank's GravarRemessa. The new file
+// replaces the old one only when every record was made and written; what the writer raises
+// goes on unchanged, as when the records come as a list.
+bool GravarPorRegistro(TqvCobranca& cobranca, const TBancoRemessa& banco) {
+    bool resultado = false;
+    std::exception_ptr erro;
+    try {
+        GravaArquivoEmPartes(
+            cobranca.NomeArquivo,
+            [&](const TEscreveBytes& escreve) {
+                try {
+                    TSaidaArquivo saida(cobranca.NomeArquivo, escreve);
+                    resultado = banco.Gravar(cobranca, saida);
+                    if (resultado) saida.Concluir();
+                } catch (...) {
+                    erro = std::current_exception();
+                }
+                if (erro || !resultado) throw TSemArquivo{};
+            },
+            TAcessoArquivo::Comum);
+    } catch (const TSemArquivo&) {
+        if (erro) std::rethrow_exception(erro);
+        return false;
+    } catch (const EGravacaoArquivo& e) {
+        throw Exception(NaoGravado(cobranca.NomeArquivo, e.Motivo()));
+    } catch (const Exception& e) {
+        throw Exception(NaoGravado(cobranca.NomeArquivo, e.Message()));
+    }
+    return true;
+}
+
+}  // namespace
+
 bool TqvCobranca::GerarRemessa() {
     if (Titulos.empty())
         throw Exception("Não há títulos para gerar arquivo remessa. A coleção de títulos está vazia");
-    TStringList linhas;
     if (TipoMovimento != TTipoMovimento::tmRemessa && TipoMovimento != TTipoMovimento::tmRemessaTeste)
         TipoMovimento = TTipoMovimento::tmRemessa;
     const std::string codigo = CodigoBancoNormalizado(Titulos[0].Cedente.ContaBancaria.Banco.Codigo());
-    if (!ChamarGerarRemessa(codigo, *this, linhas)) return false;
+    const TBancoRemessa banco(codigo);
+    if (banco.PorRegistro() && !NomeArquivo.empty()) return GravarPorRegistro(*this, banco);
+    TStringList linhas;
+    if (!banco.Gerar(*this, linhas)) return false;
     // Nothing reaches the disk unless every record has its layout's length.
     const size_t tamanho = linhas.empty() ? 0 : texto::Comprimento(linhas.front());
-    if (tamanho != 240 && tamanho != 400)
-        throw Exception("Remessa: o primeiro registro tem " + std::to_string(tamanho) +
-                        " caracteres em vez de 240 ou 400; o arquivo não foi gravado");
+    if (tamanho != 240 && tamanho != 400) PrimeiroRegistroInvalido(tamanho);
     arquivo::VerificarRegistros(linhas, tamanho);
     SalvarArquivoTexto(NomeArquivo, linhas);
     return true;

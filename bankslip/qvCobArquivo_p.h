@@ -12,6 +12,7 @@
 #include "core/Currency.h"
 #include "core/DateTime.h"
 #include "qvCobranca.h"
+#include "qvCobrancaBancos.h"
 
 namespace korva::bankslip::arquivo {
 
@@ -97,6 +98,8 @@ private:
 
 /// Raises Exception unless every line holds exactly `tamanho` characters.
 void VerificarRegistros(const TStringList& linhas, size_t tamanho);
+/// The same check of one record, the `indice`-th (0-based) of its file.
+void VerificarRegistro(std::string_view linha, size_t indice, size_t tamanho);
 
 /// One line of a return file, read by 1-based inclusive columns. Texts come back as UTF-8;
 /// columns count characters (one byte each in the file's code page).
@@ -149,6 +152,9 @@ void ConcluirRetorno(TqvCobranca& cobranca, std::vector<std::unique_ptr<TqvTitul
 /// CNAB 400 of banks 341 and 653.
 bool GerarRemessaCNAB400Banco341(std::string_view codigo, std::string_view nome,
                                  const TqvCobranca& cobranca, TStringList& remessa);
+/// The same remittance handed record by record to `saida`, each checked for its length first.
+bool GravarRemessaCNAB400Banco341(std::string_view codigo, std::string_view nome,
+                                  const TqvCobranca& cobranca, TSaidaRemessa& saida);
 bool LerRetornoCNAB400Banco341(std::string_view codigo, std::string_view nome,
                                TqvCobranca& cobranca, const TStringList& retorno);
 

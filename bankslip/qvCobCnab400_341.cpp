@@ -181,22 +181,57 @@ TTipoInscricao Inscricao(const std::string& codigo) {
 
 }  // namespace
 
-bool GerarRemessaCNAB400Banco341(std::string_view codigo, std::string_view nome,
-                                 const TqvCobranca& cobranca, TStringList& remessa) {
-    remessa.clear();
-    if (cobranca.Titulos.empty()) throw Exception("Não há títulos para gerar remessa");
-    remessa.reserve(static_cast<size_t>(cobranca.Titulos.Count()) + 2);
-    remessa.push_back(Cabecalho(cobranca, cobranca.Titulos[0]));
+namespace {
+
+// Records the writer hands over, kept in a list.
+class TSaidaLista final : public TSaidaRemessa {
+public:
+    explicit TSaidaLista(TStringList& linhas) : linhas_(linhas) {}
+    void Registro(std::string registro) override { linhas_.push_back(std::move(registro)); }
+
+private:
+    TStringList& linhas_;
+};
+
+// Header, details and trailer, handed to `saida` in file order; `verificar` checks each record's
+// length as it is made.
+void Registros(std::string_view codigo, std::string_view nome, const TqvCobranca& cobranca, TSaidaRemessa& saida,
+               bool verificar) {
+    size_t k = 0;
+    const auto entregar = [&](std::string registro) {
+        if (verificar) VerificarRegistro(registro, k, kTamanho);
+        ++k;
+        saida.Registro(std::move(registro));
+    };
+    entregar(Cabecalho(cobranca, cobranca.Titulos[0]));
     const std::string proprio = CodigoBancoNormalizado(codigo);
     int i = 0;
     for (const auto& t : cobranca.Titulos) {
         if (CodigoBancoNormalizado(t->Cedente.ContaBancaria.Banco.Codigo()) != proprio)
             throw Exception(Troca("Titulo não pertence ao banco %s - %s", codigo, nome));
-        remessa.push_back(Detalhe(*t, i));
+        entregar(Detalhe(*t, i));
         ++i;
     }
-    remessa.push_back(Trailer(i + 2));
+    entregar(Trailer(i + 2));
+}
+
+}  // namespace
+
+bool GerarRemessaCNAB400Banco341(std::string_view codigo, std::string_view nome,
+                                 const TqvCobranca& cobranca, TStringList& remessa) {
+    remessa.clear();
+    if (cobranca.Titulos.empty()) throw Exception("Não há títulos para gerar remessa");
+    remessa.reserve(static_cast<size_t>(cobranca.Titulos.Count()) + 2);
+    TSaidaLista lista(remessa);
+    Registros(codigo, nome, cobranca, lista, false);
     VerificarRegistros(remessa, kTamanho);
+    return true;
+}
+
+bool GravarRemessaCNAB400Banco341(std::string_view codigo, std::string_view nome,
+                                  const TqvCobranca& cobranca, TSaidaRemessa& saida) {
+    if (cobranca.Titulos.empty()) throw Exception("Não há títulos para gerar remessa");
+    Registros(codigo, nome, cobranca, saida, true);
     return true;
 }
 

@@ -150,6 +150,23 @@ bool ChamarGerarRemessa(std::string_view codigoBanco, TqvCobranca& cobranca, TSt
                                     cobranca, remessa);
 }
 
+TBancoRemessa::TBancoRemessa(std::string_view codigoBanco) {
+    const std::string codigo = CodigoBancoNormalizado(codigoBanco);
+    banco_ = Instancia(codigo);
+    if (!banco_) throw Exception(Mensagem(kRemessa.SemClasse, codigo));
+    gerar_ = banco_->ClassType().MethodAddress("GerarRemessa");
+    if (!gerar_) throw Exception(Mensagem(kRemessa.SemMetodo, codigo));
+    gravar_ = banco_->ClassType().MethodAddress("GravarRemessa");
+}
+
+bool TBancoRemessa::Gerar(TqvCobranca& cobranca, TStringList& remessa) const {
+    return Invoke<TGerarRemessa>(*banco_, *gerar_, cobranca, remessa);
+}
+
+bool TBancoRemessa::Gravar(TqvCobranca& cobranca, TSaidaRemessa& saida) const {
+    return Invoke<TGravarRemessa>(*banco_, *gravar_, cobranca, saida);
+}
+
 bool ChamarLerRetorno(std::string_view codigoLido, TqvCobranca& cobranca, const TStringList& retorno) {
     return Despachar<TLerRetorno>(codigoLido, "LerRetorno", kRetorno, cobranca, retorno);
 }

@@ -15,7 +15,9 @@
 //                                   std::string& especieDocumento, std::string& usoBanco)
 //   LerRetorno                 bool(TqvCobranca&, const TStringList& retorno)
 //   GerarRemessa               bool(TqvCobranca&, TStringList& remessa)
-// Bank 399's class also publishes DataJuliano: int(TDateTime).
+// Bank 399's class also publishes DataJuliano: int(TDateTime). The classes of banks 341 and 653
+// also publish GravarRemessa: bool(TqvCobranca&, TSaidaRemessa&), the same remittance handed
+// over record by record instead of as a list (the driver writes each to the file as it comes).
 //
 // What the banks do with them:
 //   GetNomeBanco, GetCampoLivreCodigoBarra, CalcularDigitoNossoNumero, FormatarBoleto: every
@@ -30,6 +32,7 @@
 //     name); banks 094 224 237 329 457 707 748 756 do nothing and return false (so no remittance
 //     file is written).
 
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -47,6 +50,14 @@ using TFormatarBoleto = void(const TqvTitulo&, std::string&, std::string&, std::
                              std::string&, std::string&);
 using TLerRetorno = bool(TqvCobranca&, const TStringList&);
 using TGerarRemessa = bool(TqvCobranca&, TStringList&);
+
+/// Where a remittance writer hands its records, one after the other, in file order.
+class TSaidaRemessa {
+public:
+    virtual ~TSaidaRemessa() = default;
+    virtual void Registro(std::string registro) = 0;
+};
+using TGravarRemessa = bool(TqvCobranca&, TSaidaRemessa&);
 using TDataJuliano = int(TDateTime);
 
 // ---- Registration (the libraries' unit-initialization table calls these) ----------------------
@@ -91,6 +102,24 @@ bool ChamarFormatarBoleto(const TqvTitulo& titulo, std::string& agenciaCodigoCed
 /// "Processamento de arquivos remessa / retorno para o banco %s não está disponível" /
 /// "A geração de arquivo remessa para o banco %s não está disponível".
 bool ChamarGerarRemessa(std::string_view codigoBanco, TqvCobranca& cobranca, TStringList& remessa);
+
+/// The remittance writer of a bank, looked up once (class and GerarRemessa, with the messages of
+/// ChamarGerarRemessa), for a caller that can take the records one at a time.
+class TBancoRemessa {
+public:
+    explicit TBancoRemessa(std::string_view codigoBanco);
+    /// True when the class also publishes GravarRemessa.
+    bool PorRegistro() const { return gravar_ != nullptr; }
+    /// GerarRemessa: the records as a list.
+    bool Gerar(TqvCobranca& cobranca, TStringList& remessa) const;
+    /// GravarRemessa (only when PorRegistro): each record handed to `saida` as it is made.
+    bool Gravar(TqvCobranca& cobranca, TSaidaRemessa& saida) const;
+
+private:
+    std::unique_ptr<TObject> banco_;
+    const TMethodInfo* gerar_ = nullptr;
+    const TMethodInfo* gravar_ = nullptr;
+};
 /// LerRetorno of the bank whose code was read from a return file, used as it stands (no
 /// filling). "Processamento de arquivos remessa / retorno para o banco %s não está disponível" /
 /// "O processamento de arquivo retorno do banco %s não está disponível".
