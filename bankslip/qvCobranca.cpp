@@ -139,9 +139,20 @@ std::string ValorEmCentavos(Currency valor) {
     return campo;
 }
 
+// Asks for the lines of memory from `de` to `ate` at once: a title that is not in the caches
+// then waits for memory about once instead of once for each field the rules read in turn.
+void Antecipar(const void* de, const void* ate) {
+    for (const char* p = static_cast<const char*>(de); p < static_cast<const char*>(ate); p += 64)
+        __builtin_prefetch(p);
+    __builtin_prefetch(static_cast<const char*>(ate) - 1);
+}
+
 }  // namespace
 
 TqvCobCodBar TqvTitulo::CodigoBarra() {
+    // The account's fields the rules read, the beneficiary's codes and the title's own fields
+    // lie side by side from TipoConta to ChaveASBACE.
+    Antecipar(&Cedente.ContaBancaria.TipoConta, &ChaveASBACE + 1);
     const std::string proprio = CodigoBancoNormalizado(Cedente.ContaBancaria.Banco.Codigo());
     const std::string banco = CodigoBancoRegras(*this);
     const std::string fator = CalcularFatorVencimento(DataVencimento);

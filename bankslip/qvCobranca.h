@@ -125,6 +125,21 @@ public:
     TqvContaBancaria(const TqvContaBancaria&) = delete;
     TqvContaBancaria& operator=(const TqvContaBancaria&) = delete;
 
+    // The fields the bar code reads come last, side by side, next to the beneficiary's codes
+    // that follow the account in a title (the order of the fields is their order in memory).
+    std::string DigitoAgenciaCorrespondente;  ///< stored only
+    std::string NumeroContaCorrespondente;    ///< stored only
+    std::string DigitoContaCorrespondente;    ///< stored only
+    std::string CIP;                          ///< text of the slip's CIP box
+    std::string NomeCliente;                  ///< account holder's name
+    std::string UsoBanco;                     ///< text of the "uso do banco" box
+    std::string BoletoResponsabilidade;       ///< "S" switches a text block of the slip
+    int ImprimirDigitoBoleto = 0;             ///< 1 = show the nosso número with its digit
+    int NossoNumeroRegraPadrao = 0;           ///< 1 = standard nosso-número display of bank 237
+    std::string TipoContrato;                 ///< contract type (bank 453)
+    std::string NumeroContrato;               ///< contract number (bank 453)
+    std::string DigitoContrato;               ///< contract check digit (bank 453)
+    std::string TipoConta;                    ///< account type (bank 453)
     TqvBanco Banco;                           ///< the bank code selects the bank rules
     std::string CodigoAgencia;                ///< agency number
     std::string DigitoAgencia;                ///< agency check digit
@@ -133,19 +148,6 @@ public:
     std::string DigitoConta;                  ///< account check digit
     std::string BancoCorrespondente;          ///< rules act on 229, 320, 422, 637, 707
     std::string CodigoAgenciaCorrespondente;  ///< agency at the correspondent (237 with 320)
-    std::string DigitoAgenciaCorrespondente;  ///< stored only
-    std::string NumeroContaCorrespondente;    ///< stored only
-    std::string DigitoContaCorrespondente;    ///< stored only
-    std::string CIP;                          ///< text of the slip's CIP box
-    std::string NomeCliente;                  ///< account holder's name
-    std::string TipoConta;                    ///< account type (bank 453)
-    std::string UsoBanco;                     ///< text of the "uso do banco" box
-    std::string TipoContrato;                 ///< contract type (bank 453)
-    std::string NumeroContrato;               ///< contract number (bank 453)
-    std::string DigitoContrato;               ///< contract check digit (bank 453)
-    int ImprimirDigitoBoleto = 0;             ///< 1 = show the nosso número with its digit
-    int NossoNumeroRegraPadrao = 0;           ///< 1 = standard nosso-número display of bank 237
-    std::string BoletoResponsabilidade;       ///< "S" switches a text block of the slip
 
     /// Copies Banco (by its Assign), CodigoAgencia, DigitoAgencia, PostoAgencia, NumeroConta,
     /// DigitoConta, NomeCliente, TipoConta, UsoBanco, TipoContrato, NumeroContrato and
@@ -177,13 +179,14 @@ public:
 /// The beneficiary.
 class TqvCedente : public TqvPessoa {
 public:
+    // The codes the bar code reads first, right after the account.
     std::string CodigoConvenio;              ///< agreement number
-    std::string IdentificacaoEmpresa;        ///< stored only
-    std::string CodigoEmpresaBanco;          ///< company code at the bank (bank 653)
     std::string CodigoCedente;               ///< beneficiary code
     std::string DigitoCodigoCedente;         ///< its check digit
-    std::string LinhaDigitavelRecibPagador;  ///< "1" = the payer's receipt shows the line
+    std::string CodigoEmpresaBanco;          ///< company code at the bank (bank 653)
     bool Cedente7posicoes = false;           ///< the beneficiary code has 7 positions (bank 104)
+    std::string IdentificacaoEmpresa;        ///< stored only
+    std::string LinhaDigitavelRecibPagador;  ///< "1" = the payer's receipt shows the line
 
     /// Runs the party copy, then copies CodigoConvenio, CodigoCedente, DigitoCodigoCedente,
     /// LinhaDigitavelRecibPagador and Cedente7posicoes; IdentificacaoEmpresa and
@@ -209,19 +212,25 @@ public:
     std::string MotivoRejeicaoComando;  ///< rejection reason, filled by the return readers
     std::string LocalPagamento = "PAGÁVEL EM QUALQUER BANCO ATÉ O VENCIMENTO";
     TqvCedente Cedente;
+    // What the bar code reads of the title itself, right after the beneficiary's account and codes.
+    std::string NossoNumero;
+    std::string Carteira;
+    TDateTime DataVencimento;
+    Currency ValorDocumento;
+    int CobrancaRegistrada = 1;        ///< 0 = unregistered collection (bank 399)
+    std::string Parcela;               ///< parcel number (free field of bank 756)
+    std::string DataJuliana;           ///< Julian due date of bank 399 unregistered slips
+    std::string ChaveASBACE;           ///< written by every CodigoBarra read
     TqvPessoa Sacado;
     TqvPessoa SacadoAvalista;
     std::string SeuNumero;
-    std::string NossoNumero;
     std::string NumeroDocumento;
-    std::string Carteira;
     TAceiteDocumento AceiteDocumento = TAceiteDocumento::adNao;
     TImprimeComprovanteEntrega ImprimeComprovanteEntrega = TImprimeComprovanteEntrega::aNao;
     TImprimeFichaRegistro ImprimeFichaRegistro = TImprimeFichaRegistro::tNao;
     TEspecieDocumento EspecieDocumento = TEspecieDocumento::edRecibo;
     TDateTime DataProcessamento;
     TDateTime DataDocumento;
-    TDateTime DataVencimento;
     TDateTime DataOcorrencia;
     TDateTime DataCredito;
     TDateTime DataAbatimento;
@@ -229,7 +238,6 @@ public:
     TDateTime DataMoraJuros;
     TDateTime DataProtesto;
     TDateTime DataBaixa;
-    Currency ValorDocumento;
     Currency ValorDespesaCobranca;
     Currency ValorAbatimento;
     Currency ValorDesconto;
@@ -242,11 +250,7 @@ public:
     TEmissaoBoleto EmissaoBoleto = TEmissaoBoleto::ebClienteEmite;
     Currency DescontoAbatimento;
     Currency ValorCobrado;
-    std::string Parcela;               ///< parcel number (free field of bank 756)
     int TipoIdentificadorBoleto = 4;
-    int CobrancaRegistrada = 1;        ///< 0 = unregistered collection (bank 399)
-    std::string DataJuliana;           ///< Julian due date of bank 399 unregistered slips
-    std::string ChaveASBACE;           ///< written by every CodigoBarra read
     int GeraObsevacaoPadraoVariaveis = 0;  ///< spelt so in the system
 
     /// Copies, in this order: OcorrenciaOriginal, TipoOcorrencia, MotivoRejeicaoComando,
