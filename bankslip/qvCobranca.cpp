@@ -1,5 +1,6 @@
 #include "qvCobranca.h"
 
+#include <algorithm>
 #include <array>
 
 #include "qvCobrancaBancos.h"
@@ -269,8 +270,40 @@ constexpr std::array<std::string_view, 10> kPadroes = {"00110", "10001", "01001"
 
 }  // namespace
 
+namespace {
+
+// One field of the typeable line of a whole code into `p`: the first `primeira` digits, ".",
+// the rest and their Modulo10. Returns the position after it.
+char* CampoLinha44(char* p, std::string_view digitos, size_t primeira) {
+    const int dv = DigitoModulo10(digitos);
+    p = std::copy_n(digitos.data(), primeira, p);
+    *p++ = '.';
+    p = std::copy_n(digitos.data() + primeira, digitos.size() - primeira, p);
+    *p++ = static_cast<char>('0' + dv);
+    return p;
+}
+
+}  // namespace
+
 std::string TqvCobCodBar::LinhaDigitavel() const {
     const std::string_view c = Codigo;
+    if (c.size() == 44) {
+        // A whole code: the 54 characters laid straight into place.
+        char linha[54];
+        char campo1[9];  // C1..4 and C20..24
+        std::copy_n(c.data(), 4, campo1);
+        std::copy_n(c.data() + 19, 5, campo1 + 4);
+        char* p = CampoLinha44(linha, std::string_view(campo1, 9), 5);
+        *p++ = ' ';
+        p = CampoLinha44(p, c.substr(24, 10), 5);
+        *p++ = ' ';
+        p = CampoLinha44(p, c.substr(34, 10), 5);
+        *p++ = ' ';
+        *p++ = c[4];
+        *p++ = ' ';
+        p = std::copy_n(c.data() + 5, 14, p);
+        return std::string(linha, static_cast<size_t>(p - linha));
+    }
     std::string linha;
     linha.reserve(54);
     char campo1[9];  // C1..4 and C20..24
