@@ -88,15 +88,23 @@ constexpr auto kPesosModulo11 = [] {
 }
 
 // Weights 2, 1, 2, ... from the right, the digits of each product added (a product of 2d above 9
-// counts 2d - 9).
+// counts 2d - 9), two digits a step from the right: the doubled one through a table.
+constexpr unsigned char kDobroModulo10[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
+
 int SomaModulo10(const char* rotina, std::string_view d) {
     unsigned soma = 0, invalido = 0;
-    const size_t n = d.size();
-    for (size_t j = 0; j < n; ++j) {
-        const unsigned v = static_cast<unsigned>(static_cast<unsigned char>(d[j]) - '0');
-        invalido |= v > 9;
-        const unsigned p = ((n - 1 - j) & 1) == 0 ? 2 * v : v;
-        soma += p > 9 ? p - 9 : p;
+    const auto* s = reinterpret_cast<const unsigned char*>(d.data());
+    size_t i = d.size();
+    for (; i >= 2; i -= 2) {
+        const unsigned dobrado = static_cast<unsigned>(s[i - 1]) - '0';
+        const unsigned simples = static_cast<unsigned>(s[i - 2]) - '0';
+        invalido |= (dobrado > 9) | (simples > 9);
+        soma += kDobroModulo10[dobrado > 9 ? 0 : dobrado] + simples;
+    }
+    if (i == 1) {
+        const unsigned dobrado = static_cast<unsigned>(s[0]) - '0';
+        invalido |= dobrado > 9;
+        soma += kDobroModulo10[dobrado > 9 ? 0 : dobrado];
     }
     if (invalido) NaoDigitoDaDireita(rotina, d);
     return static_cast<int>(soma);
