@@ -51,10 +51,6 @@ bool TqvBanco341::GerarRemessa(TqvCobranca& cobranca, TStringList& remessa) cons
     return arquivo::GerarRemessaCNAB400Banco341(kBanco, GetNomeBanco(), cobranca, remessa);
 }
 
-}  // namespace korva::bankslip
-
-namespace korva::bankslip {
-
 bool TqvBanco341::GravarRemessa(TqvCobranca& cobranca, TSaidaRemessa& saida) const {
     return arquivo::GravarRemessaCNAB400Banco341(kBanco, GetNomeBanco(), cobranca, saida);
 }

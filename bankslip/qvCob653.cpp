@@ -47,10 +47,6 @@ bool TqvBanco653::GerarRemessa(TqvCobranca& cobranca, TStringList& remessa) cons
     return arquivo::GerarRemessaCNAB400Banco341(kBanco, GetNomeBanco(), cobranca, remessa);
 }
 
-}  // namespace korva::bankslip
-
-namespace korva::bankslip {
-
 bool TqvBanco653::GravarRemessa(TqvCobranca& cobranca, TSaidaRemessa& saida) const {
     return arquivo::GravarRemessaCNAB400Banco341(kBanco, GetNomeBanco(), cobranca, saida);
 }

@@ -3,6 +3,7 @@
 #include <filesystem>
 
 #include "CnabTeste.h"
+#include "bankslip/qvCobCodePage.h"
 
 namespace korva::bankslip::teste {
 namespace {
@@ -57,6 +58,29 @@ TEST_F(Cnab, Remessa341DeVariosTitulosNumeraOsRegistrosEmOrdem) {
     EXPECT_EQ(linhas[3].substr(108, 2), "47");
     EXPECT_EQ(linhas[3].substr(394, 6), "000004");
     EXPECT_EQ(linhas[4], Trailer400("000005"));
+}
+
+// The driver writes the file record by record, a block of about a megabyte at a time: the file
+// holds the very bytes of the bank's list of records written as a text file, past a block's end
+// too.
+TEST_F(Cnab, RemessaGravadaPorRegistroEhALista) {
+    for (const char* banco : {"341", "653"}) {
+        cobranca_.Titulos.Clear();
+        auto tp = TituloCompleto(banco);
+        for (int i = 0; i < 3000; ++i) {
+            tp->NossoNumero = std::to_string(10000000 + i);
+            tp->Sacado.Nome = "Sacado " + std::to_string(i);
+            cobranca_.Titulos.Add(*tp);
+        }
+        ASSERT_TRUE(cobranca_.GerarRemessa()) << banco;
+        const std::string gravado = LerBytes(cobranca_.NomeArquivo);
+        ASSERT_GT(gravado.size(), 1u << 20);
+        TStringList linhas;
+        ASSERT_TRUE(ChamarGerarRemessa(banco, cobranca_, linhas)) << banco;
+        const std::string lista = (pasta_ / "lista.txt").string();
+        SalvarArquivoTexto(lista, linhas);
+        EXPECT_EQ(gravado, LerBytes(lista)) << banco;
+    }
 }
 
 TEST_F(Cnab, Remessa653UsaOMesmoLayoutComCodigoENomeProprios) {
