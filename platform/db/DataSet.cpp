@@ -265,8 +265,10 @@ std::string TDataSet::FieldText(int f) const {
         if (!rec->Data && rec->Src >= 0 && IsTextType(fields_[static_cast<size_t>(f)]->DataType())) {
             int row = 0;
             const TResultSet& r = Row(rec->Src, row);
-            if (r.IsNull(row, f)) return {};
-            return std::string(r.Text(row, f), static_cast<size_t>(r.Length(row, f)));
+            // A null text has no bytes, as an empty one (which the database stores as null).
+            const int length = r.Length(row, f);
+            if (length == 0) return {};
+            return std::string(r.Text(row, f), static_cast<size_t>(length));
         }
     }
     return FieldValue(f).AsString();
@@ -279,10 +281,12 @@ double TDataSet::FieldFloat(int f) const {
         if (!rec->Data && rec->Src >= 0 && fields_[static_cast<size_t>(f)]->DataType() == ftFloat) {
             int row = 0;
             const TResultSet& r = Row(rec->Src, row);
-            if (r.IsNull(row, f)) return 0.0;
+            // A number has digits: no bytes is a null.
+            const int length = r.Length(row, f);
+            if (length == 0) return 0.0;
             const char* s = r.Text(row, f);
             double d = 0.0;
-            if (std::from_chars(s, s + r.Length(row, f), d).ec == std::errc()) return d;
+            if (std::from_chars(s, s + length, d).ec == std::errc()) return d;
         }
     }
     return FieldValue(f).AsFloat();
@@ -296,7 +300,7 @@ TDateTime TDataSet::FieldDateTime(int f) const {
             int row = 0;
             const TResultSet& r = Row(rec->Src, row);
             double days = 0.0;
-            if (!r.IsNull(row, f) && r.Days(row, f, days)) return TDateTime(days);
+            if (r.Days(row, f, days)) return TDateTime(days);
         }
     }
     return FieldValue(f).AsDateTime();

@@ -145,7 +145,9 @@ TResultSet::TResultSet(PGresult* r) : res_(r) {
 TResultSet::~TResultSet() { PQclear(res_); }
 
 bool TResultSet::Days(int row, int col, double& days) const {
-    return ParseDays(Oids[static_cast<size_t>(col)], PQgetvalue(res_, row, col), PQgetlength(res_, row, col), days);
+    // A null (no bytes) is no date.
+    const int length = PQgetlength(res_, row, col);
+    return length > 0 && ParseDays(Oids[static_cast<size_t>(col)], PQgetvalue(res_, row, col), length, days);
 }
 
 TValue TResultSet::Value(int row, int col) const {
