@@ -247,9 +247,7 @@ std::string ToCloseSql(const KorvaDbSession* s) {
 // through this layer is counted as the server has it.
 void SyncLevel(KorvaDbSession* s) {
     if (!SessionInTransaction(s)) {
-        s->Level = 0;
-        s->OwnTransaction = 0;
-        DropToClose(s, 1);
+        TransactionEnded(s);
     } else if (s->Level == 0) {
         s->Level = 1;
     }
@@ -358,6 +356,11 @@ void TransactionEnded(KorvaDbSession* s) {
     s->Level = 0;
     s->OwnTransaction = 0;
     DropToClose(s, 1);
+}
+
+void RollBackOwnTransaction(KorvaDbSession* s) {
+    PQclear(PQexec(s->Conn, "ROLLBACK"));
+    TransactionEnded(s);
 }
 
 void ReadAllCursors(KorvaDbSession* s) {
@@ -851,9 +854,7 @@ std::unique_ptr<TCursorReader> TCursorReader::Open(KorvaDbSession* s, const TAda
         // The layer's own transaction ended: its cursors still to read are held over.
         const bool left = leave && failed >= atBegin && std::strcmp(PQcmdStatus(res[atBegin - 1]), "COMMIT") == 0;
         if (leave) {
-            s->ToCloseCount = 0;
-            s->OwnTransaction = 0;
-            s->Level = 0;
+            TransactionEnded(s);
             if (left) {
                 for (KorvaDbCursor* c : held) c->Level = 0;
             } else if (failed < atBegin && PQtransactionStatus(conn) == PQTRANS_INERROR) {
@@ -1004,10 +1005,6 @@ void TCursorReader::SizeBatches(const TResultSet& first) {
     batch_ = std::min(batch_, maxBatch_);
 }
 
-void TCursorReader::Finished(int rows, int asked) {
-    if (rows < asked) CloseOnServer();
-}
-
 void TCursorReader::AskAhead(PGconn* conn) {
     KorvaDbSession* s = LiveSession(session_, generation_);
     if (s == nullptr || !open_ || s->InFlight != nullptr) return;
@@ -1044,18 +1041,13 @@ std::shared_ptr<TResultSet> TCursorReader::TakeInFlight(bool askAgain) {
         // other cursor to read), or the reading's own outside any transaction.
         open_ = false;
         Unregister();
-        if (PQtransactionStatus(conn) == PQTRANS_INERROR && s->OwnTransaction != 0) {
-            PQclear(PQexec(conn, "ROLLBACK"));
-            s->OwnTransaction = 0;
-            s->Level = 0;
-            s->ToCloseCount = 0;
-        }
+        if (PQtransactionStatus(conn) == PQTRANS_INERROR && s->OwnTransaction != 0) RollBackOwnTransaction(s);
         ThrowError(conn, r);
     }
     KeepStandardStrings(s);
     auto rows = std::make_shared<TResultSet>(r);
     const int asked = inFlightAsked_;
-    if (rows->Rows < asked) Finished(rows->Rows, asked);
+    if (rows->Rows < asked) CloseOnServer();
     else if (askAgain) AskAhead(conn);
     return rows;
 }
@@ -1100,10 +1092,7 @@ std::shared_ptr<TResultSet> TCursorReader::Fetch() {
                 // The layer's own transaction held no other cursor to read: it goes with this one.
                 open_ = false;
                 Unregister();
-                PQclear(PQexec(conn, "ROLLBACK"));
-                s->OwnTransaction = 0;
-                s->Level = 0;
-                s->ToCloseCount = 0;
+                RollBackOwnTransaction(s);
             } else if (!(ts == PQTRANS_INERROR && rec_.Level == 0)) {
                 // Held over a transaction that failed, it can be read once that is rolled back.
                 CloseOnServer();
@@ -1114,7 +1103,7 @@ std::shared_ptr<TResultSet> TCursorReader::Fetch() {
     KeepStandardStrings(s);
     auto rows = std::make_shared<TResultSet>(r);
     batch_ = std::min(batch_ * 2, maxBatch_);
-    if (rows->Rows < asked) Finished(rows->Rows, asked);
+    if (rows->Rows < asked) CloseOnServer();
     else AskAhead(conn);
     return rows;
 }

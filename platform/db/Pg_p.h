@@ -143,6 +143,9 @@ void EndIdleOwnTransaction(KorvaDbSession* session);
 void ReadCursorsOf(KorvaDbSession* session, int level);
 /// The transaction in progress ends (its cursors' rows were read): what it held is forgotten.
 void TransactionEnded(KorvaDbSession* session);
+/// The layer's own transaction failed with a reading (it held no other cursor to read): it is
+/// rolled back and forgotten.
+void RollBackOwnTransaction(KorvaDbSession* session);
 /// Every open cursor of the session reads its remaining rows (before the session closes).
 void ReadAllCursors(KorvaDbSession* session);
 /// A new session record: no cursors, no transaction.
@@ -207,8 +210,6 @@ private:
     std::shared_ptr<TResultSet> TakeInFlight(bool askAgain);
     /// Asks for the next batch without waiting, where a failure of it can touch no other list.
     void AskAhead(PGconn* conn);
-    /// The cursor is read to its end: off the session's list, closed on the server.
-    void Finished(int rows, int asked);
     /// Closes the cursor on the server (and the layer's own transaction once it holds no other
     /// cursor); never raises.
     void CloseOnServer() noexcept;
