@@ -1,6 +1,7 @@
 #include "bankslip/slip/qvBoleto.h"
 
 #include <map>
+#include <memory>
 #include <utility>
 #include <vector>
 
@@ -28,11 +29,11 @@ namespace {
 
 const char* const kPastaRecursos = ":/korva/boleto";
 
-// A form resource read once per library: its text without the picture lines, and which image
-// component takes which logo. Every form shares the decoded logos (images are shared on copy),
-// so a new form costs no picture decoding.
+// A form resource read once per library: its text without the picture lines, read, and which
+// image component takes which logo. Every form shares the decoded logos (images are shared on
+// copy), so a new form costs no picture decoding and no reading of its text.
 struct TRecursoBoleto {
-    std::string Texto;
+    std::unique_ptr<report::TReportResource> Definicao;
     std::vector<std::pair<std::string, QImage>> Figuras;
 };
 
@@ -44,7 +45,7 @@ const TRecursoBoleto& Recurso(const std::string& resourceName) {
     QFile file(QString::fromLatin1(kPastaRecursos) + "/" + QString::fromStdString(resourceName));
     if (!file.open(QIODevice::ReadOnly)) throw report::EReportError("Slip form resource '" + resourceName + "' is missing");
     TRecursoBoleto r;
-    std::string componente;
+    std::string texto, componente;
     for (const QByteArray& bruta : file.readAll().split('\n')) {
         const std::string linha = Trim(bruta.toStdString());
         if (linha.rfind("TQRImage ", 0) == 0) componente = Trim(linha.substr(9));
@@ -56,12 +57,13 @@ const TRecursoBoleto& Recurso(const std::string& resourceName) {
             if (logo.isNull() && !logo.load(QString::fromLatin1(kPastaRecursos) + "/logos/" + QString::fromStdString(arquivo)))
                 throw report::EReportError(resourceName + ": cannot read picture '" + arquivo + "'");
             r.Figuras.emplace_back(componente, logo);
-            r.Texto += '\n';  // keeps the line numbers of messages
+            texto += '\n';  // keeps the line numbers of messages
             continue;
         }
-        r.Texto += bruta.toStdString();
-        r.Texto += '\n';
+        texto += bruta.toStdString();
+        texto += '\n';
     }
+    r.Definicao = std::make_unique<report::TReportResource>(texto, resourceName, std::string(kPastaRecursos) + "/logos");
     return recursos.emplace(resourceName, std::move(r)).first->second;
 }
 
@@ -69,7 +71,7 @@ const TRecursoBoleto& Recurso(const std::string& resourceName) {
 
 void CarregarFormularioBoleto(report::TQuickRep& form, const std::string& resourceName) {
     const TRecursoBoleto& r = Recurso(resourceName);
-    report::LoadReportResourceText(form, r.Texto, resourceName, std::string(kPastaRecursos) + "/logos");
+    r.Definicao->LoadInto(form);
     for (const auto& [componente, figura] : r.Figuras) form.Get<report::TQRImage>(componente).Picture = figura;
     form.BindBeforePrint("bandDetalheBeforePrint", &BandaFichaCompensacaoAntesDeImprimir);
 }

@@ -1,14 +1,11 @@
 #include "bankslip/slip/qvBoletoSaida.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdlib>
 #include <cstring>
 
-#include <QFile>
-#include <QPageLayout>
-#include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QString>
 
 #include "bankslip/slip/qvBoleto.h"
@@ -166,31 +163,15 @@ void ExportarRelatorioPDF(report::TQuickRep& relatorio, const std::string& arqui
     if (origemGeracao != "A") SelecionarImpressoraPDF(relatorio);
     const report::TPageModel& pages = relatorio.Prepare();
     if (pages.Pages.empty()) throw report::EReportError("The report has no page to write");
-    const auto falha = [&arquivo](const std::string& motivo) {
-        return Exception("Não foi possível gravar o arquivo PDF '" + arquivo + "'" +
-                         (motivo.empty() ? "" : ": " + motivo));
-    };
-    GravaPorSubstituicao(arquivo, [&](const std::string& temporario) {
-        QFile file(QString::fromStdString(temporario));
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate)) throw falha(file.errorString().toStdString());
-        constexpr int kDpi = 1200;
-        const QPageLayout a4(QPageSize(QPageSize::A4), QPageLayout::Portrait, QMarginsF(0, 0, 0, 0));
-        {
-            QPdfWriter writer(&file);
-            writer.setResolution(kDpi);
-            writer.setTitle(QString::fromStdString(pages.Title));
-            writer.setCreator(QStringLiteral("KORVA"));
-            writer.setPageLayout(a4);
-            QPainter painter;
-            if (!painter.begin(&writer)) throw falha("");
-            for (size_t i = 0; i < pages.Pages.size(); ++i) {
-                if (i > 0) writer.newPage();
-                report::PaintPage(painter, pages.Pages[i], kDpi / 25.4);
-            }
-            if (!painter.end()) throw falha("");
-        }
-        if (!file.flush() || file.error() != QFileDevice::NoError) throw falha(file.errorString().toStdString());
-    });
+    // Every page goes out as an A4 portrait sheet, whatever size the report laid it out in.
+    const bool todasA4 = std::all_of(pages.Pages.begin(), pages.Pages.end(),
+                                     [](const report::TReportPage& p) { return p.WidthMM == 210.0 && p.HeightMM == 297.0; });
+    report::TPageModel a4;
+    if (!todasA4) {
+        a4 = pages;
+        for (report::TReportPage& p : a4.Pages) p.WidthMM = 210.0, p.HeightMM = 297.0;
+    }
+    GravaArquivo(arquivo, report::PdfDocument(todasA4 ? pages : a4), TAcessoArquivo::SoDoUsuario);
 }
 
 }  // namespace korva::bankslip

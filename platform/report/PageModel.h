@@ -39,6 +39,9 @@ struct TPageItem {
     // Text
     std::string Text;  ///< UTF-8, one line
     TQRFont Font;
+    /// The text's width as the layout measured it, in ems of its font (-1 when it did not):
+    /// unhinted, the text is this times the font's pixel size wide wherever it is drawn.
+    double TextWidthEm = -1;
     TTextAlign Align = TTextAlign::Left;
 
     // Shapes and lines: `Pen.Style == psClear` draws no outline, `Brush.Style == bsClear` no fill.

@@ -113,8 +113,9 @@ void TQRCustomLabel::Print(const TPrintContext& ctx, TBandOutput& out) const {
         double widest = 0;
         for (const auto& p : paragraphs) {
             QString text = QString::fromStdString(p);
-            widest = std::max(widest, ctx.Measurer.WidthMM(text, font));
-            lines.push_back({text, true});
+            const double width = ctx.Measurer.WidthMM(text, font);
+            widest = std::max(widest, width);
+            lines.push_back({text, true, ctx.Measurer.Ems(width, font)});
         }
         // Grows away from the anchored edge.
         if (Alignment == TAlignment::taRightJustify) box.Left = box.Right() - widest;
@@ -153,6 +154,7 @@ void TQRCustomLabel::Print(const TPrintContext& ctx, TBandOutput& out) const {
         item.Clip = box;
         item.Text = lines[i].Text.toStdString();
         item.Font = font;
+        item.TextWidthEm = lines[i].WidthEm;
         item.Align = justify && !lines[i].LastOfParagraph && lines[i].Text.contains(QLatin1Char(' '))
                          ? TTextAlign::Justify
                          : ToTextAlign(Alignment);

@@ -281,8 +281,15 @@ private:
 
     void StartPage(bool first) {
         TReportPage p;
-        // Pages of a listing hold about as many items as the one before.
-        if (!model_.Pages.empty()) p.Items.reserve(model_.Pages.back().Items.size() + 16);
+        // Pages of a listing hold about as many items as the one before; a first page about one
+        // for each printable of the report, with its frame.
+        if (!model_.Pages.empty()) {
+            p.Items.reserve(model_.Pages.back().Items.size() + 16);
+        } else {
+            size_t printables = 0;
+            for (int i = 0; i < rep_.BandCount(); ++i) printables += static_cast<size_t>(rep_.Band(i).PrintableCount()) + 4;
+            p.Items.reserve(printables + printables / 4);
+        }
         p.Number = model_.PageCount() + 1;
         p.WidthMM = rep_.Page.WidthMM();
         p.HeightMM = rep_.Page.HeightMM();

@@ -8,11 +8,12 @@
 #include <QPageLayout>
 #include <QPageSize>
 #include <QPainter>
-#include <QPdfWriter>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QRawFont>
 
 #include "core/GravaArquivo.h"
+#include "report/PdfWriter.h"
 #include "report/QuickRep.h"
 #include "report/RowSource.h"
 #include "report/TextLayout_p.h"
@@ -37,7 +38,7 @@ Qt::PenStyle ToQtPenStyle(TPenStyle s) {
 class TPagePainter {
 public:
     TPagePainter(QPainter& p, double pxPerMM, double ox, double oy, bool hinted = false)
-        : p_(p), k_(pxPerMM), ox_(ox), oy_(oy), hinted_(hinted) {
+        : p_(p), k_(pxPerMM), ox_(ox), oy_(oy), hinted_(hinted), pdf_(dynamic_cast<TPdfWriter*>(p.device())) {
         const int dpi = p.device() ? p.device()->logicalDpiY() : 96;
         fontScale_ = pxPerMM * 25.4 / (dpi > 0 ? dpi : 96);
     }
@@ -101,6 +102,7 @@ private:
         TQRFont Design;
         QFont Font;
         std::unique_ptr<QFontMetricsF> Metrics;
+        double PixelSize = 0;
     };
 
     const TDeviceFont& DeviceFont(const TQRFont& design) {
@@ -110,7 +112,8 @@ private:
         font.setPointSizeF(std::max(design.Size, 1.0) * fontScale_);
         if (hinted_) font.setHintingPreference(QFont::PreferFullHinting);
         auto metrics = std::make_unique<QFontMetricsF>(font, p_.device());
-        fonts_.push_back({design, font, std::move(metrics)});
+        const double pixelSize = QRawFont::fromFont(QFont(font, p_.device())).pixelSize();
+        fonts_.push_back({design, font, std::move(metrics), pixelSize});
         return fonts_.back();
     }
 
@@ -122,7 +125,11 @@ private:
         const QString text = QString::fromStdString(item.Text);
         const QRectF rect = R(item.Rect);
         const QFontMetricsF& fm = *deviceFont.Metrics;
-        const double width = fm.horizontalAdvance(text);
+        // Unhinted, a text's width is its width in ems times the font's pixel size: the layout's
+        // measure stands.
+        const double width = !hinted_ && item.TextWidthEm >= 0 && deviceFont.PixelSize > 0
+                                 ? item.TextWidthEm * deviceFont.PixelSize
+                                 : fm.horizontalAdvance(text);
         const QRectF clipRect = R(item.Clip);
         const bool clip = item.Clipped && (width > rect.width() + 0.5 || rect.bottom() > clipRect.bottom() + 0.5 ||
                                           rect.top() < clipRect.top() - 0.5);
@@ -138,21 +145,27 @@ private:
             const double gap = words.size() > 1 ? (rect.width() - wordsWidth) / (words.size() - 1) : 0;
             double x = rect.left();
             for (const QString& w : words) {
-                p_.drawText(QPointF(x, baseline), w);
+                DrawText(QPointF(x, baseline), w);
                 x += fm.horizontalAdvance(w) + gap;
             }
         } else {
             double x = rect.left();
             if (item.Align == TTextAlign::Right) x = rect.right() - width;
             else if (item.Align == TTextAlign::Center) x = rect.left() + (rect.width() - width) / 2;
-            p_.drawText(QPointF(x, baseline), text);
+            DrawText(QPointF(x, baseline), text);
         }
         if (clip) p_.restore();
+    }
+
+    // A PDF file takes a plain text as it is, without the painter's text layout.
+    void DrawText(const QPointF& at, const QString& text) {
+        if (!pdf_ || !pdf_->DrawPlainText(at, text)) p_.drawText(at, text);
     }
 
     QPainter& p_;
     double k_, ox_, oy_;
     bool hinted_;
+    TPdfWriter* pdf_;
     double fontScale_ = 1;
     std::deque<TDeviceFont> fonts_;  // a deque: references to its fonts stay valid
 };
@@ -216,22 +229,34 @@ void WriteReportFile(const std::string& fileName, const std::function<void(const
 
 }  // namespace
 
-void WritePdf(const TPageModel& pages, const std::string& fileName) {
+std::string PdfDocument(const TPageModel& pages) {
     if (pages.Pages.empty()) throw EReportError("The report has no page to write");
     constexpr int kDpi = 1200;
-    WriteReportFile(
-        fileName,
-        [&](const std::string& temporary) {
-            QPdfWriter writer(QString::fromStdString(temporary));
-            writer.setResolution(kDpi);
-            writer.setTitle(QString::fromStdString(pages.Title));
-            writer.setCreator(QStringLiteral("KORVA"));
-            writer.setPageLayout(LayoutOf(pages.Pages.front()));
-            QPainter painter;
-            if (!painter.begin(&writer)) throw EReportError("Cannot write the PDF file '" + fileName + "'");
-            PaintPages(painter, writer, pages, kDpi);
-            if (!painter.end()) throw EReportError("Cannot write the PDF file '" + fileName + "'");
-        });
+    TPdfWriter writer(kDpi);
+    writer.SetTitle(QString::fromStdString(pages.Title));
+    writer.SetCreator(QStringLiteral("KORVA"));
+    QPainter painter;
+    for (size_t i = 0; i < pages.Pages.size(); ++i) {
+        const TReportPage& page = pages.Pages[i];
+        writer.SetPageSizeMM(page.WidthMM, page.HeightMM);
+        if (i == 0) {
+            if (!painter.begin(&writer)) throw EReportError("Cannot draw the PDF file");
+        } else {
+            writer.NewPage();
+        }
+        PaintPage(painter, page, kDpi / 25.4);
+    }
+    painter.end();
+    return writer.Bytes();
+}
+
+void WritePdf(const TPageModel& pages, const std::string& fileName) {
+    const std::string file = PdfDocument(pages);
+    try {
+        GravaArquivo(fileName, file, TAcessoArquivo::Comum);
+    } catch (const EGravacaoArquivo& e) {
+        throw EReportError("Cannot write the PDF file '" + fileName + "': " + e.Motivo());
+    }
 }
 
 void PrintTo(QPrinter& printer, const std::function<void()>& print) {
@@ -251,22 +276,18 @@ void PrintTo(QPrinter& printer, const std::function<void()>& print) {
 
 void PrintPages(const TPageModel& pages, const TQRPrinterSettings& settings) {
     if (pages.Pages.empty()) return;
+    if (!settings.OutputFileName.empty()) return WritePdf(pages, settings.OutputFileName);
     QPrinter printer(QPrinter::HighResolution);
-    if (!settings.OutputFileName.empty()) {
-        printer.setOutputFormat(QPrinter::PdfFormat);
-        printer.setOutputFileName(QString::fromStdString(settings.OutputFileName));
-    } else {
-        const std::vector<std::string> installed = SystemPrinterNames();
-        if (installed.empty()) throw EReportError("No printer is installed");
-        std::string name = settings.PrinterName;
-        if (name.empty() && settings.PrinterIndex >= 0) {
-            if (settings.PrinterIndex >= static_cast<int>(installed.size()))
-                throw EReportError("Printer index " + std::to_string(settings.PrinterIndex) + " is out of range");
-            name = installed[static_cast<size_t>(settings.PrinterIndex)];
-        }
-        if (!name.empty()) printer.setPrinterName(QString::fromStdString(name));
-        if (!printer.isValid()) throw EReportError("Printer '" + name + "' is not available");
+    const std::vector<std::string> installed = SystemPrinterNames();
+    if (installed.empty()) throw EReportError("No printer is installed");
+    std::string name = settings.PrinterName;
+    if (name.empty() && settings.PrinterIndex >= 0) {
+        if (settings.PrinterIndex >= static_cast<int>(installed.size()))
+            throw EReportError("Printer index " + std::to_string(settings.PrinterIndex) + " is out of range");
+        name = installed[static_cast<size_t>(settings.PrinterIndex)];
     }
+    if (!name.empty()) printer.setPrinterName(QString::fromStdString(name));
+    if (!printer.isValid()) throw EReportError("Printer '" + name + "' is not available");
     printer.setFullPage(true);
     printer.setCopyCount(std::max(settings.Copies, 1));
     printer.setDuplex(settings.Duplex ? QPrinter::DuplexAuto : QPrinter::DuplexNone);
@@ -276,8 +297,7 @@ void PrintPages(const TPageModel& pages, const TQRPrinterSettings& settings) {
         QPainter painter;
         if (!painter.begin(&printer)) throw EReportError("Cannot start printing");
         PaintPages(painter, printer, pages, printer.resolution());
-        if (!painter.end() && !printer.outputFileName().isEmpty())
-            throw EReportError("Cannot write the PDF file '" + settings.OutputFileName + "'");
+        painter.end();
     });
 }
 

@@ -26,6 +26,10 @@ void PaintPage(QPainter& painter, const TReportPage& page, double pxPerMM, doubl
 /// 794 x 1123 pixels.
 QImage RenderPageImage(const TReportPage& page, double dpi = 96.0, bool monochrome = false);
 
+/// The PDF file of every page, each page in its own size (report/PdfWriter.h). Raises
+/// EReportError when the model has no page.
+std::string PdfDocument(const TPageModel& pages);
+
 /// Writes every page to a PDF file, each page in its own size, through the file writer
 /// (core/GravaArquivo.h: the old file is replaced only by a complete one, a link at the name is
 /// refused). Raises EReportError when the model has no page or the file cannot be written.

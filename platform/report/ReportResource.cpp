@@ -3,6 +3,7 @@
 #include <cmath>
 #include <initializer_list>
 #include <limits>
+#include <optional>
 #include <unordered_set>
 #include <utility>
 #include <vector>
@@ -21,6 +22,123 @@ namespace {
 struct TValue {
     std::string Text;
     bool Quoted = false;
+    std::optional<double> Number;  // the value read as a number, when it is one
+};
+
+}  // namespace
+
+// One statement of a resource, read: a header's words, or a property's name and values.
+struct TReportResource::TStatement {
+    int Line = 0;
+    bool Header = false;
+    std::vector<std::string> Words;
+    std::string Key;
+    std::vector<TValue> Values;
+};
+
+namespace {
+
+// Reads the lines of a resource into statements.
+class TParser {
+public:
+    explicit TParser(const std::string& source) : source_(source) {}
+
+    std::vector<TReportResource::TStatement> Read(std::string_view text) {
+        std::vector<TReportResource::TStatement> out;
+        size_t start = 0;
+        while (start <= text.size()) {
+            size_t nl = text.find('\n', start);
+            std::string_view raw = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
+            ++line_;
+            const std::string s = Trim(raw);
+            if (!s.empty() && s[0] != '#') {
+                TReportResource::TStatement st;
+                st.Line = line_;
+                const size_t eq = FindEquals(s);
+                if (eq == std::string::npos) {
+                    st.Header = true;
+                    st.Words = Words(s);
+                } else {
+                    st.Key = Trim(s.substr(0, eq));
+                    st.Values = Values(Trim(s.substr(eq + 1)));
+                }
+                out.push_back(std::move(st));
+            }
+            if (nl == std::string_view::npos) break;
+            start = nl + 1;
+        }
+        return out;
+    }
+
+private:
+    [[noreturn]] void Fail(const std::string& message) const { throw EReportResourceError(source_, line_, message); }
+
+    static size_t FindEquals(const std::string& s) {
+        bool quoted = false;
+        for (size_t i = 0; i < s.size(); ++i) {
+            if (s[i] == '"') quoted = !quoted;
+            else if (s[i] == '\\' && quoted) ++i;
+            else if (s[i] == '=' && !quoted) return i;
+        }
+        return std::string::npos;
+    }
+
+    static std::vector<std::string> Words(const std::string& s) {
+        std::vector<std::string> out;
+        size_t i = 0;
+        while (i < s.size()) {
+            while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+            size_t j = i;
+            while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
+            if (j > i) out.push_back(s.substr(i, j - i));
+            i = j;
+        }
+        return out;
+    }
+
+    std::vector<TValue> Values(const std::string& s) const {
+        std::vector<TValue> out;
+        size_t i = 0;
+        TFormatSettings fs;
+        fs.DecimalSeparator = '.';
+        while (true) {
+            while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+            TValue v;
+            if (i < s.size() && s[i] == '"') {
+                v.Quoted = true;
+                ++i;
+                bool closed = false;
+                while (i < s.size()) {
+                    char c = s[i++];
+                    if (c == '"') {
+                        closed = true;
+                        break;
+                    }
+                    if (c == '\\' && i < s.size()) {
+                        char e = s[i++];
+                        v.Text += e == 'n' ? '\n' : e == 't' ? '\t' : e;
+                    } else {
+                        v.Text += c;
+                    }
+                }
+                if (!closed) Fail("unterminated text");
+                while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
+            } else {
+                size_t j = s.find(',', i);
+                v.Text = Trim(s.substr(i, j == std::string::npos ? std::string::npos : j - i));
+                i = j == std::string::npos ? s.size() : j;
+                if (auto d = TryStrToFloat(v.Text, fs); d && std::isfinite(*d)) v.Number = *d;
+            }
+            out.push_back(std::move(v));
+            if (i >= s.size()) break;
+            if (s[i] != ',') Fail("expected ',' between values");
+            ++i;
+        }
+        return out;
+    }
+
+    const std::string& source_;
+    int line_ = 0;
 };
 
 template <typename E>
@@ -37,53 +155,18 @@ public:
         }
     }
 
-    void Read(std::string_view text) {
-        size_t start = 0;
-        while (start <= text.size()) {
-            size_t nl = text.find('\n', start);
-            std::string_view raw = text.substr(start, nl == std::string_view::npos ? std::string_view::npos : nl - start);
-            ++line_;
-            Statement(Trim(raw));
-            if (nl == std::string_view::npos) break;
-            start = nl + 1;
+    void Apply(const std::vector<TReportResource::TStatement>& statements) {
+        for (const TReportResource::TStatement& st : statements) {
+            line_ = st.Line;
+            if (st.Header) Header(st.Words);
+            else Property(st.Key, st.Values);
         }
     }
 
 private:
     [[noreturn]] void Fail(const std::string& message) const { throw EReportResourceError(source_, line_, message); }
 
-    void Statement(const std::string& s) {
-        if (s.empty() || s[0] == '#') return;
-        const size_t eq = FindEquals(s);
-        if (eq == std::string::npos) Header(s);
-        else Property(Trim(s.substr(0, eq)), Values(Trim(s.substr(eq + 1))));
-    }
-
-    static size_t FindEquals(const std::string& s) {
-        bool quoted = false;
-        for (size_t i = 0; i < s.size(); ++i) {
-            if (s[i] == '"') quoted = !quoted;
-            else if (s[i] == '\\' && quoted) ++i;
-            else if (s[i] == '=' && !quoted) return i;
-        }
-        return std::string::npos;
-    }
-
-    std::vector<std::string> Words(const std::string& s) const {
-        std::vector<std::string> out;
-        size_t i = 0;
-        while (i < s.size()) {
-            while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-            size_t j = i;
-            while (j < s.size() && s[j] != ' ' && s[j] != '\t') ++j;
-            if (j > i) out.push_back(s.substr(i, j - i));
-            i = j;
-        }
-        return out;
-    }
-
-    void Header(const std::string& s) {
-        const std::vector<std::string> w = Words(s);
+    void Header(const std::vector<std::string>& w) {
         const std::string& kind = w[0];
         if (SameTextAscii(kind, "report")) {
             if (w.size() != 2) Fail("expected: report <name>");
@@ -124,44 +207,6 @@ private:
             Fail("duplicate name '" + name + "'");
     }
 
-    std::vector<TValue> Values(const std::string& s) const {
-        std::vector<TValue> out;
-        size_t i = 0;
-        while (true) {
-            while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-            TValue v;
-            if (i < s.size() && s[i] == '"') {
-                v.Quoted = true;
-                ++i;
-                bool closed = false;
-                while (i < s.size()) {
-                    char c = s[i++];
-                    if (c == '"') {
-                        closed = true;
-                        break;
-                    }
-                    if (c == '\\' && i < s.size()) {
-                        char e = s[i++];
-                        v.Text += e == 'n' ? '\n' : e == 't' ? '\t' : e;
-                    } else {
-                        v.Text += c;
-                    }
-                }
-                if (!closed) Fail("unterminated text");
-                while (i < s.size() && (s[i] == ' ' || s[i] == '\t')) ++i;
-            } else {
-                size_t j = s.find(',', i);
-                v.Text = Trim(s.substr(i, j == std::string::npos ? std::string::npos : j - i));
-                i = j == std::string::npos ? s.size() : j;
-            }
-            out.push_back(std::move(v));
-            if (i >= s.size()) break;
-            if (s[i] != ',') Fail("expected ',' between values");
-            ++i;
-        }
-        return out;
-    }
-
     // ---- value conversions ----
 
     const TValue& One(const std::vector<TValue>& v) const {
@@ -170,11 +215,8 @@ private:
     }
     double Number(const TValue& v) const {
         if (v.Quoted) Fail("expected a number, not a text");
-        TFormatSettings fs;
-        fs.DecimalSeparator = '.';
-        auto d = TryStrToFloat(v.Text, fs);
-        if (!d || !std::isfinite(*d)) Fail("'" + v.Text + "' is not a number");
-        return *d;
+        if (!v.Number) Fail("'" + v.Text + "' is not a number");
+        return *v.Number;
     }
     double Number(const std::vector<TValue>& v) const { return Number(One(v)); }
     // A whole number that an int holds.
@@ -410,10 +452,19 @@ private:
 
 }  // namespace
 
+TReportResource::TReportResource(std::string_view text, std::string sourceName, std::string pictureFolder)
+    : source_(std::move(sourceName)), pictures_(std::move(pictureFolder)) {
+    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
+    statements_ = TParser(source_).Read(text);
+}
+
+TReportResource::~TReportResource() = default;
+
+void TReportResource::LoadInto(TQuickRep& report) const { TReader(report, source_, pictures_).Apply(statements_); }
+
 void LoadReportResourceText(TQuickRep& report, std::string_view text, const std::string& sourceName,
                             const std::string& pictureFolder) {
-    if (text.size() >= 3 && text.substr(0, 3) == "\xEF\xBB\xBF") text.remove_prefix(3);
-    TReader(report, sourceName, pictureFolder).Read(text);
+    TReportResource(text, sourceName, pictureFolder).LoadInto(report);
 }
 
 void LoadReportResource(TQuickRep& report, const std::string& fileName) {

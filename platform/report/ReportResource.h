@@ -61,6 +61,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "report/RowSource.h"
 
@@ -76,6 +77,28 @@ public:
     const char* ClassName() const noexcept override { return "EReportResourceError"; }
     std::string Source;
     int Line;
+};
+
+/// A resource text read once, to be loaded into any number of reports (a form made again and
+/// again reads its text once).
+class TReportResource {
+public:
+    /// Reads `text`; raises EReportResourceError at the first line that cannot be read.
+    /// `pictureFolder` is where picture files are looked up when the resource is loaded.
+    TReportResource(std::string_view text, std::string sourceName, std::string pictureFolder);
+    ~TReportResource();
+    TReportResource(const TReportResource&) = delete;
+    TReportResource& operator=(const TReportResource&) = delete;
+
+    /// Loads the resource into `report` (settings replaced, bands appended), as
+    /// LoadReportResourceText does; raises EReportResourceError as it does.
+    void LoadInto(TQuickRep& report) const;
+
+    struct TStatement;
+
+private:
+    std::string source_, pictures_;
+    std::vector<TStatement> statements_;
 };
 
 /// Reads `text` into `report` (settings replaced, bands appended). `pictureFolder` is where

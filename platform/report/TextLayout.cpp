@@ -2,6 +2,8 @@
 
 #include <algorithm>
 
+#include <QRawFont>
+
 #include "ui/Fonts.h"
 
 namespace korva::report {
@@ -32,15 +34,72 @@ TTextMeasurer::TTextMeasurer() : device_(1, 1, QImage::Format_RGB32) {
 
 TTextMeasurer::~TTextMeasurer() = default;
 
-const QFontMetricsF& TTextMeasurer::Metrics(const TQRFont& font) {
+bool PlainLatinText(const QString& text) {
+    for (QChar c : text) {
+        const char16_t u = c.unicode();
+        // Below U+0250 (Latin-1 and the Latin Extended blocks) but for the C0 and C1 controls
+        // and the soft hyphen; the General Punctuation, super- and subscripts, currency signs and
+        // letterlike symbols (U+2010-U+214F) but for the invisible formatting characters.
+        if (u < 0x20 || (u >= 0x7F && u < 0xA0) || u == 0xAD) return false;
+        if (u >= 0x0250 && (u < 0x2010 || u > 0x214F || (u >= 0x20D0 && u < 0x2100) || (u >= 0x2028 && u <= 0x202F) ||
+                            (u >= 0x2060 && u <= 0x206F)))
+            return false;
+    }
+    return true;
+}
+
+bool DrawsPlainTextGlyphByGlyph(const QByteArray& gsub) {
+    if (gsub.isEmpty()) return true;
+    const auto u16 = [&](qsizetype at) {
+        return at + 2 <= gsub.size() ? static_cast<int>(static_cast<uint8_t>(gsub[at]) << 8 | static_cast<uint8_t>(gsub[at + 1])) : -1;
+    };
+    const int features = u16(6);
+    const int count = features < 0 ? -1 : u16(features);
+    if (count < 0) return false;
+    for (int i = 0; i < count; ++i) {
+        const qsizetype at = features + 2 + 6 * i;
+        if (at + 4 > gsub.size()) return false;
+        const QByteArray tag = gsub.mid(at, 4);
+        // The features a text layout applies to Latin text unless told otherwise.
+        if (tag == "liga" || tag == "clig" || tag == "calt" || tag == "rlig" || tag == "locl" || tag == "rclt") return false;
+    }
+    return true;
+}
+
+const TTextMeasurer::TEntry& TTextMeasurer::Entry(const TQRFont& font) {
     for (auto& entry : cache_)
-        if (entry.Font == font) return *entry.Metrics;
-    cache_.push_back({font, std::make_unique<QFontMetricsF>(MakeQFont(font), &device_)});
-    return *cache_.back().Metrics;
+        if (entry.Font == font) return entry;
+    const QFont drawn(MakeQFont(font), &device_);
+    TEntry entry{font, std::make_unique<QFontMetricsF>(drawn, &device_), QRawFont::fromFont(drawn)};
+    entry.PixelSize = entry.Raw.pixelSize();
+    entry.Plain = entry.Raw.isValid() && DrawsPlainTextGlyphByGlyph(entry.Raw.fontTable("GSUB"));
+    cache_.push_back(std::move(entry));
+    return cache_.back();
+}
+
+double TTextMeasurer::Advance(const TEntry& entry, const QString& text) {
+    // A plain text is as wide as its glyphs' advances (unhinted and unkerned, the text layout
+    // adds nothing): summed without laying the text out.
+    if (entry.Plain && PlainLatinText(text)) {
+        const QList<quint32> glyphs = entry.Raw.glyphIndexesForString(text);
+        if (std::find(glyphs.begin(), glyphs.end(), 0u) == glyphs.end()) {
+            double width = 0;
+            for (const QPointF& a : entry.Raw.advancesForGlyphIndexes(glyphs)) width += a.x();
+            return width;
+        }
+    }
+    return entry.Metrics->horizontalAdvance(text);
+}
+
+const QFontMetricsF& TTextMeasurer::Metrics(const TQRFont& font) { return *Entry(font).Metrics; }
+
+double TTextMeasurer::Ems(double widthMM, const TQRFont& font) {
+    const double pixelSize = Entry(font).PixelSize;
+    return pixelSize > 0 ? widthMM / kMMPerMeasurePixel / pixelSize : -1;
 }
 
 double TTextMeasurer::WidthMM(const QString& text, const TQRFont& font) {
-    return Metrics(font).horizontalAdvance(text) * kMMPerMeasurePixel;
+    return Advance(Entry(font), text) * kMMPerMeasurePixel;
 }
 
 double TTextMeasurer::LineHeightMM(const TQRFont& font) {
@@ -50,10 +109,11 @@ double TTextMeasurer::LineHeightMM(const TQRFont& font) {
 std::vector<TTextMeasurer::TLine> TTextMeasurer::Wrap(const QString& paragraph, const TQRFont& font,
                                                        double widthMM) {
     std::vector<TLine> lines;
-    const QFontMetricsF& fm = Metrics(font);
+    const TEntry& entry = Entry(font);
+    const auto advance = [&](const QString& text) { return Advance(entry, text); };
     const double limit = widthMM / kMMPerMeasurePixel + 1e-6;
-    if (fm.horizontalAdvance(paragraph) <= limit) {
-        lines.push_back({paragraph, true});
+    if (const double width = advance(paragraph); width <= limit) {
+        lines.push_back({paragraph, true, Ems(width * kMMPerMeasurePixel, font)});
         return lines;
     }
     // Words with the blanks that follow them.
@@ -73,7 +133,7 @@ std::vector<TTextMeasurer::TLine> TTextMeasurer::Wrap(const QString& paragraph, 
         const QString word = paragraph.mid(pos, wordEnd - pos);
         const QString blanks = paragraph.mid(wordEnd, blanksEnd - wordEnd);
         QString candidate = line + word;
-        if (fm.horizontalAdvance(candidate) <= limit) {
+        if (advance(candidate) <= limit) {
             line = candidate + blanks;
         } else if (!line.isEmpty() && !line.trimmed().isEmpty()) {
             pushLine(line);
@@ -83,7 +143,7 @@ std::vector<TTextMeasurer::TLine> TTextMeasurer::Wrap(const QString& paragraph, 
             // A word wider than the line: break it between characters.
             QString piece = line;
             for (QChar c : word) {
-                if (!piece.isEmpty() && fm.horizontalAdvance(piece + c) > limit) {
+                if (!piece.isEmpty() && advance(piece + c) > limit) {
                     pushLine(piece);
                     piece.clear();
                 }

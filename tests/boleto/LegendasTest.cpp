@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -87,29 +88,31 @@ TTinta TintaSozinha(const TReportPage& pagina, size_t indice) {
 }
 
 /// How many of the text's dark pixels the page shows light. With `busca` the text is first
-/// matched where it lies best within that many pixels; then a pixel counts as shown when a page
-/// pixel within `raioX` columns and `raioY` rows of it is dark. The PDF's glyphs lie a pixel
-/// higher or lower than ours and drift up to a few columns along a long line; a box drawn over
-/// a text leaves it light wherever it is.
+/// matched where it lies best within that many pixels (where the fewest of its pixels are
+/// lost); then a pixel counts as shown when a page pixel within `raioX` columns and `raioY` rows
+/// of it is dark. The PDF's glyphs lie a pixel higher or lower than ours and drift up to a few
+/// columns along a long line (its fonts are not rounded to whole pixels at this resolution, ours
+/// are); a box drawn over a text leaves it light wherever it is.
 int PixelsPerdidos(const TTinta& t, const QImage& pagina, int busca, int raioX, int raioY, int limite) {
     auto escuroEm = [&](int x, int y) {
         return x >= 0 && y >= 0 && x < pagina.width() && y < pagina.height() && Escuro(pagina.pixel(x, y), limite);
     };
-    int melhorX = 0, melhorY = 0, melhor = -1;
-    for (int dy = -busca; dy <= busca; ++dy)
-        for (int dx = -busca; dx <= busca; ++dx) {
-            int vistos = 0;
-            for (size_t i = 0; i < t.Todos.size(); i += 3) vistos += escuroEm(t.Todos[i].x() + dx, t.Todos[i].y() + dy);
-            if (vistos > melhor) melhor = vistos, melhorX = dx, melhorY = dy;
+    // The pixels lost with the text moved by (mx, my), counting no further than `teto`.
+    auto perdidosEm = [&](int mx, int my, int teto) {
+        int perdidos = 0;
+        for (const QPoint& q : t.Todos) {
+            bool visto = false;
+            for (int dy = -raioY; dy <= raioY && !visto; ++dy)
+                for (int dx = -raioX; dx <= raioX && !visto; ++dx) visto = escuroEm(q.x() + mx + dx, q.y() + my + dy);
+            if (!visto && ++perdidos >= teto) break;
         }
-    int perdidos = 0;
-    for (const QPoint& q : t.Todos) {
-        bool visto = false;
-        for (int dy = -raioY; dy <= raioY && !visto; ++dy)
-            for (int dx = -raioX; dx <= raioX && !visto; ++dx) visto = escuroEm(q.x() + melhorX + dx, q.y() + melhorY + dy);
-        perdidos += !visto;
-    }
-    return perdidos;
+        return perdidos;
+    };
+    int melhor = perdidosEm(0, 0, std::numeric_limits<int>::max());
+    for (int dy = -busca; dy <= busca && melhor > 0; ++dy)
+        for (int dx = -busca; dx <= busca && melhor > 0; ++dx)
+            if (dx != 0 || dy != 0) melhor = std::min(melhor, perdidosEm(dx, dy, melhor));
+    return melhor;
 }
 
 /// The part of a picture that covers the page (`pintada`: not transparent) or that shows on it

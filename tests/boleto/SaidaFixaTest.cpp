@@ -1,9 +1,8 @@
 // The slip PDF files of a fixed set of titles (one per bank, the unregistered one of bank 399,
 // and titles with both optional copies), against what was written for the same set before. A
 // PDF carries its moment of writing and a random document id; those are blanked before the
-// bytes are compared, everything else must stay byte for byte. The PDF writer puts its fonts in
-// the order of a hash table whose seed is random in every process: the test fixes the seed. The
-// fixture holds a digest and the size of each file.
+// bytes are compared, everything else must stay byte for byte. The fixture holds a digest and
+// the size of each file.
 //
 // After a change that is meant to change the slips, the fixture is written again with
 //   KORVA_GRAVAR_SAIDA_FIXA=1 build/tests/boleto/test_boleto --gtest_filter='SaidaFixa*'
@@ -16,8 +15,6 @@
 #include <regex>
 #include <sstream>
 #include <string>
-
-#include <QHashSeed>
 
 #include <gtest/gtest.h>
 
@@ -63,11 +60,7 @@ uint64_t Fnv1a(std::string_view bytes) {
     return h;
 }
 
-class SaidaFixa : public SlipTest {
-protected:
-    SaidaFixa() { QHashSeed::setDeterministicGlobalSeed(); }
-    ~SaidaFixa() override { QHashSeed::resetRandomGlobalSeed(); }
-};
+class SaidaFixa : public SlipTest {};
 
 TEST_F(SaidaFixa, PdfsDosBoletos) {
     std::vector<std::pair<std::string, std::unique_ptr<TqvTitulo>>> casos;

@@ -28,17 +28,8 @@ using test::Clients;
 using test::ItemsNamed;
 using test::TListing;
 
-// The running test's own folder for what it writes.
-std::filesystem::path OutputDir() { return korva::testfoto::PastaDoTeste(); }
-
-std::string Shell(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return {};
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) out.append(buffer, n);
-    return out;
-}
+using test::OutputDir;
+using test::Shell;
 
 std::string PdfText(const std::filesystem::path& pdf, int page = 0) {
     const std::string pages = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
