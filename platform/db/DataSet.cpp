@@ -22,6 +22,9 @@ struct TDataSet::TRecordData {
 namespace {
 bool IsTextType(TFieldType t) { return t == ftString || t == ftMemo || t == ftUnknown; }
 
+// The bookmarks of inserted records, apart from those of fetched rows.
+constexpr TBookmark kInsertedMarks = TBookmark(1) << 63;
+
 TValue ConvertTo(TFieldType t, const TValue& v) {
     if (v.IsNull()) return v;
     switch (t) {
@@ -125,33 +128,33 @@ TDataSet::~TDataSet() {
 void TDataSet::RefreshRecord(const std::vector<TValue>& values) {
     CheckActive();
     if (state_ != dsBrowse) throw EDatabaseError("Dataset not in browse mode");
-    TRecord* rec = CurrentRecord();
-    if (!rec) throw EDatabaseError("No current record");
+    if (!CurrentRecord()) throw EDatabaseError("No current record");
     if (values.size() != fields_.size()) throw EDatabaseError("Refresh values do not match the fields");
     auto data = std::make_shared<TRecordData>();
     data->Old.reserve(values.size());
     for (size_t i = 0; i < values.size(); ++i) data->Old.push_back(ConvertTo(fields_[i]->DataType(), values[i]));
-    rec->Data = std::move(data);
+    CurrentRecordToChange()->Data = std::move(data);
     Notify(deRecordChange);
 }
 
 TValue TDataSet::ValueAt(int recNo, int field) const {
-    if (recNo > static_cast<int>(visible_.size())) const_cast<TDataSet*>(this)->EnsureVisible(static_cast<size_t>(recNo));
-    if (recNo < 1 || recNo > static_cast<int>(visible_.size()) || field < 0 || field >= FieldCount())
+    if (recNo > static_cast<int>(ShownCount())) const_cast<TDataSet*>(this)->EnsureVisible(static_cast<size_t>(recNo));
+    if (recNo < 1 || recNo > static_cast<int>(ShownCount()) || field < 0 || field >= FieldCount())
         return TValue();
     if (recNo - 1 == cur_ && (state_ == dsEdit || state_ == dsInsert)) return FieldValue(field);
-    return RecordValue(all_[static_cast<size_t>(visible_[static_cast<size_t>(recNo - 1)])], field);
+    return RecordValue(Shown(static_cast<size_t>(recNo - 1)), field);
 }
 
 TValue TDataSet::StoredValueAt(int recNo, int field) const {
-    if (recNo > static_cast<int>(visible_.size())) const_cast<TDataSet*>(this)->EnsureVisible(static_cast<size_t>(recNo));
-    if (recNo < 1 || recNo > static_cast<int>(visible_.size()) || field < 0 || field >= FieldCount())
+    if (recNo > static_cast<int>(ShownCount())) const_cast<TDataSet*>(this)->EnsureVisible(static_cast<size_t>(recNo));
+    if (recNo < 1 || recNo > static_cast<int>(ShownCount()) || field < 0 || field >= FieldCount())
         return TValue();
-    return RecordValue(all_[static_cast<size_t>(visible_[static_cast<size_t>(recNo - 1)])], field);
+    return RecordValue(Shown(static_cast<size_t>(recNo - 1)), field);
 }
 
 int TDataSet::InsertPosition() const {
     if (state_ != dsInsert) return -1;
+    if (!rowsListed_) return std::clamp(insertAt_, 0, nextSrc_);
     return static_cast<int>(std::count_if(visible_.begin(), visible_.end(), [this](int i) { return i < insertAt_; }));
 }
 
@@ -163,6 +166,7 @@ void TDataSet::CloseQuietly() {
     batchEnd_.clear();
     lastBatch_ = 0;
     rowsRead_ = nextSrc_ = 0;
+    rowsListed_ = false;
     all_.clear();
     visible_.clear();
     cur_ = -1;
@@ -175,12 +179,50 @@ void TDataSet::CloseQuietly() {
     }
 }
 
-TDataSet::TRecord* TDataSet::CurrentRecord() {
-    if (cur_ < 0 || cur_ >= static_cast<int>(visible_.size())) return nullptr;
+TDataSet::TRecordRef TDataSet::Shown(size_t k) const {
+    if (!rowsListed_) return {static_cast<int>(k), RowBookmark(static_cast<int>(k)), nullptr};
+    return RefOf(all_[static_cast<size_t>(visible_[k])]);
+}
+
+int TDataSet::AllIndexOf(size_t k) const {
+    if (!rowsListed_) return static_cast<int>(k);
+    return k < visible_.size() ? visible_[k] : static_cast<int>(all_.size());
+}
+
+int TDataSet::ShownIndexOf(TBookmark bookmark) const {
+    if (!rowsListed_) {
+        if (bookmark <= marksBase_ || bookmark - marksBase_ > static_cast<TBookmark>(nextSrc_)) return -1;
+        return static_cast<int>(bookmark - marksBase_ - 1);
+    }
+    for (size_t k = 0; k < visible_.size(); ++k)
+        if (all_[static_cast<size_t>(visible_[k])].Id == bookmark) return static_cast<int>(k);
+    return -1;
+}
+
+std::optional<TDataSet::TRecordRef> TDataSet::CurrentRecord() const {
+    if (cur_ < 0 || cur_ >= static_cast<int>(ShownCount())) return std::nullopt;
+    return Shown(static_cast<size_t>(cur_));
+}
+
+TDataSet::TRecord* TDataSet::CurrentRecordToChange() {
+    if (cur_ < 0 || cur_ >= static_cast<int>(ShownCount())) return nullptr;
+    ListRecords();
     return &all_[static_cast<size_t>(visible_[static_cast<size_t>(cur_)])];
 }
 
-const TDataSet::TRecord* TDataSet::CurrentRecord() const { return const_cast<TDataSet*>(this)->CurrentRecord(); }
+const TResultSet* TDataSet::CurrentRow(int& row) const {
+    if (applying_ != nullptr || state_ != dsBrowse || cur_ < 0) return nullptr;
+    int src = cur_;
+    if (rowsListed_) {
+        if (cur_ >= static_cast<int>(visible_.size())) return nullptr;
+        const TRecord& rec = all_[static_cast<size_t>(visible_[static_cast<size_t>(cur_)])];
+        if (rec.Data || rec.Src < 0) return nullptr;
+        src = rec.Src;
+    } else if (cur_ >= nextSrc_) {
+        return nullptr;
+    }
+    return &Row(src, row);
+}
 
 const TResultSet& TDataSet::Row(int src, int& row) const {
     size_t b = lastBatch_;
@@ -192,7 +234,7 @@ const TResultSet& TDataSet::Row(int src, int& row) const {
     return *batches_[b];
 }
 
-TValue TDataSet::RecordValue(const TRecord& rec, int f) const {
+TValue TDataSet::RecordValue(const TRecordRef& rec, int f) const {
     const auto i = static_cast<size_t>(f);
     if (rec.Data) {
         if (!rec.Data->Cur.empty()) return rec.Data->Cur[i];
@@ -204,7 +246,7 @@ TValue TDataSet::RecordValue(const TRecord& rec, int f) const {
     return r.Value(row, f);
 }
 
-TValue TDataSet::RecordOldValue(const TRecord& rec, int f) const {
+TValue TDataSet::RecordOldValue(const TRecordRef& rec, int f) const {
     if (rec.Data && !rec.Data->Old.empty()) return rec.Data->Old[static_cast<size_t>(f)];
     if (rec.Src < 0) return TValue();
     int row = 0;
@@ -212,14 +254,14 @@ TValue TDataSet::RecordOldValue(const TRecord& rec, int f) const {
     return r.Value(row, f);
 }
 
-std::vector<TValue> TDataSet::ValuesOf(const TRecord& rec) const {
+std::vector<TValue> TDataSet::ValuesOf(const TRecordRef& rec) const {
     std::vector<TValue> v;
     v.reserve(fields_.size());
     for (int f = 0; f < FieldCount(); ++f) v.push_back(RecordValue(rec, f));
     return v;
 }
 
-std::vector<TValue> TDataSet::OldValuesOf(const TRecord& rec) const {
+std::vector<TValue> TDataSet::OldValuesOf(const TRecordRef& rec) const {
     std::vector<TValue> v;
     v.reserve(fields_.size());
     for (int f = 0; f < FieldCount(); ++f) v.push_back(RecordOldValue(rec, f));
@@ -233,76 +275,57 @@ const TValue* TDataSet::BufferValue(int f) const {
 }
 
 TValue TDataSet::FieldValue(int f) const {
-    if (applying_ != nullptr) return RecordValue(*applying_, f);
+    if (applying_ != nullptr) return RecordValue(RefOf(*applying_), f);
     if (const TValue* b = BufferValue(f)) return *b;
-    const TRecord* rec = CurrentRecord();
+    const auto rec = CurrentRecord();
     return rec ? RecordValue(*rec, f) : TValue();
 }
 
 TValue TDataSet::FieldOldValue(int f) const {
-    if (applying_ != nullptr) return RecordOldValue(*applying_, f);
+    if (applying_ != nullptr) return RecordOldValue(RefOf(*applying_), f);
     if (state_ == dsInsert) return TValue();
-    const TRecord* rec = CurrentRecord();
+    const auto rec = CurrentRecord();
     return rec ? RecordOldValue(*rec, f) : TValue();
 }
 
 bool TDataSet::FieldIsNull(int f) const {
-    if (applying_ == nullptr && state_ == dsBrowse) {
-        const TRecord* rec = CurrentRecord();
-        if (rec == nullptr) return true;
-        if (!rec->Data && rec->Src >= 0) {
-            int row = 0;
-            return Row(rec->Src, row).IsNull(row, f);
-        }
-    }
+    int row = 0;
+    if (const TResultSet* r = CurrentRow(row)) return r->IsNull(row, f);
     return FieldValue(f).IsNull();
 }
 
 std::string TDataSet::FieldText(int f) const {
-    if (applying_ == nullptr && state_ == dsBrowse) {
-        const TRecord* rec = CurrentRecord();
-        if (rec == nullptr) return {};
-        if (!rec->Data && rec->Src >= 0 && IsTextType(fields_[static_cast<size_t>(f)]->DataType())) {
-            int row = 0;
-            const TResultSet& r = Row(rec->Src, row);
-            // A null text has no bytes, as an empty one (which the database stores as null).
-            const int length = r.Length(row, f);
-            if (length == 0) return {};
-            return std::string(r.Text(row, f), static_cast<size_t>(length));
-        }
+    int row = 0;
+    const TResultSet* r = IsTextType(fields_[static_cast<size_t>(f)]->DataType()) ? CurrentRow(row) : nullptr;
+    if (r != nullptr) {
+        // A null text has no bytes, as an empty one (which the database stores as null).
+        const int length = r->Length(row, f);
+        if (length == 0) return {};
+        return std::string(r->Text(row, f), static_cast<size_t>(length));
     }
     return FieldValue(f).AsString();
 }
 
 double TDataSet::FieldFloat(int f) const {
-    if (applying_ == nullptr && state_ == dsBrowse) {
-        const TRecord* rec = CurrentRecord();
-        if (rec == nullptr) return 0.0;
-        if (!rec->Data && rec->Src >= 0 && fields_[static_cast<size_t>(f)]->DataType() == ftFloat) {
-            int row = 0;
-            const TResultSet& r = Row(rec->Src, row);
-            // A number has digits: no bytes is a null.
-            const int length = r.Length(row, f);
-            if (length == 0) return 0.0;
-            const char* s = r.Text(row, f);
-            double d = 0.0;
-            if (std::from_chars(s, s + length, d).ec == std::errc()) return d;
-        }
+    int row = 0;
+    const TResultSet* r = fields_[static_cast<size_t>(f)]->DataType() == ftFloat ? CurrentRow(row) : nullptr;
+    if (r != nullptr) {
+        // A number has digits: no bytes is a null.
+        const int length = r->Length(row, f);
+        if (length == 0) return 0.0;
+        const char* s = r->Text(row, f);
+        double d = 0.0;
+        if (std::from_chars(s, s + length, d).ec == std::errc()) return d;
     }
     return FieldValue(f).AsFloat();
 }
 
 TDateTime TDataSet::FieldDateTime(int f) const {
-    if (applying_ == nullptr && state_ == dsBrowse) {
-        const TRecord* rec = CurrentRecord();
-        const TFieldType t = fields_[static_cast<size_t>(f)]->DataType();
-        if (rec != nullptr && !rec->Data && rec->Src >= 0 && (t == ftDateTime || t == ftTime)) {
-            int row = 0;
-            const TResultSet& r = Row(rec->Src, row);
-            double days = 0.0;
-            if (r.Days(row, f, days)) return TDateTime(days);
-        }
-    }
+    int row = 0;
+    const TFieldType t = fields_[static_cast<size_t>(f)]->DataType();
+    const TResultSet* r = t == ftDateTime || t == ftTime ? CurrentRow(row) : nullptr;
+    double days = 0.0;
+    if (r != nullptr && r->Days(row, f, days)) return TDateTime(days);
     return FieldValue(f).AsDateTime();
 }
 
@@ -358,13 +381,27 @@ void TDataSet::AddBatch(std::shared_ptr<TResultSet> batch) {
 }
 
 void TDataSet::MakeRecords() {
+    if (!rowsListed_) {
+        nextSrc_ = rowsRead_;
+        return;
+    }
     for (; nextSrc_ < rowsRead_; ++nextSrc_) {
-        TRecord r;
-        r.Src = nextSrc_;
-        r.Id = nextId_++;
-        all_.push_back(std::move(r));
+        all_.push_back({nextSrc_, RowBookmark(nextSrc_), nullptr});
         visible_.push_back(static_cast<int>(all_.size()) - 1);
     }
+}
+
+void TDataSet::ListRecords() {
+    if (rowsListed_) return;
+    all_.clear();
+    visible_.clear();
+    all_.reserve(static_cast<size_t>(nextSrc_));
+    visible_.reserve(static_cast<size_t>(nextSrc_));
+    for (int src = 0; src < nextSrc_; ++src) {
+        all_.push_back({src, RowBookmark(src), nullptr});
+        visible_.push_back(src);
+    }
+    rowsListed_ = true;
 }
 
 bool TDataSet::ReadBatch() {
@@ -391,7 +428,7 @@ bool TDataSet::ReadBatch() {
 }
 
 void TDataSet::EnsureVisible(size_t count) {
-    while (visible_.size() < count && ReadBatch()) {
+    while (ShownCount() < count && ReadBatch()) {
     }
 }
 
@@ -403,15 +440,15 @@ void TDataSet::ReadAll() {
 bool TDataSet::AllFetched() const { return !cursor_ && nextSrc_ == rowsRead_; }
 
 bool TDataSet::FetchMore() {
-    const size_t before = visible_.size();
-    while (visible_.size() == before && ReadBatch()) {
+    const size_t before = ShownCount();
+    while (ShownCount() == before && ReadBatch()) {
     }
-    return visible_.size() > before;
+    return ShownCount() > before;
 }
 
 int TDataSet::FetchUpTo(int count) const {
-    if (count > static_cast<int>(visible_.size())) const_cast<TDataSet*>(this)->EnsureVisible(static_cast<size_t>(count));
-    return std::min(count, static_cast<int>(visible_.size()));
+    if (count > static_cast<int>(ShownCount())) const_cast<TDataSet*>(this)->EnsureVisible(static_cast<size_t>(count));
+    return std::min(count, static_cast<int>(ShownCount()));
 }
 
 void TDataSet::DoOpen() {
@@ -435,14 +472,14 @@ void TDataSet::DoOpen() {
     batchEnd_.clear();
     lastBatch_ = 0;
     rowsRead_ = nextSrc_ = 0;
+    rowsListed_ = false;
     all_.clear();
     visible_.clear();
+    marksBase_ = ++opens_ << 32;
     AddBatch(std::move(res));
-    all_.reserve(static_cast<size_t>(rowsRead_));
-    visible_.reserve(static_cast<size_t>(rowsRead_));
     MakeRecords();
     cursor_ = std::move(rest);
-    const int n = static_cast<int>(visible_.size());
+    const int n = static_cast<int>(ShownCount());
     cur_ = n > 0 ? 0 : -1;
     bof_ = true;
     eof_ = n == 0;
@@ -471,13 +508,13 @@ void TDataSet::CheckActive() const {
 // ---- navigation --------------------------------------------------------------------------------
 
 bool TDataSet::IsEmpty() const {
-    if (visible_.empty()) const_cast<TDataSet*>(this)->EnsureVisible(1);
-    return visible_.empty() && state_ != dsInsert;
+    if (ShownCount() == 0) const_cast<TDataSet*>(this)->EnsureVisible(1);
+    return ShownCount() == 0 && state_ != dsInsert;
 }
 
 int TDataSet::RecordCount() const {
     const_cast<TDataSet*>(this)->ReadAll();
-    return static_cast<int>(visible_.size());
+    return static_cast<int>(ShownCount());
 }
 int TDataSet::RecNo() const { return (state_ == dsInactive || cur_ < 0) ? 0 : cur_ + 1; }
 
@@ -497,9 +534,9 @@ void TDataSet::First() {
     CheckBrowseMode();
     if (BeforeScroll) BeforeScroll(*this);
     const int old = cur_;
-    cur_ = visible_.empty() ? -1 : 0;
+    cur_ = ShownCount() == 0 ? -1 : 0;
     bof_ = true;
-    eof_ = visible_.empty();
+    eof_ = ShownCount() == 0;
     if (AfterScroll) AfterScroll(*this);
     if (old != cur_) Notify(deDataSetScroll);
 }
@@ -510,9 +547,9 @@ void TDataSet::Last() {
     ReadAll();
     if (BeforeScroll) BeforeScroll(*this);
     const int old = cur_;
-    cur_ = static_cast<int>(visible_.size()) - 1;
+    cur_ = static_cast<int>(ShownCount()) - 1;
     eof_ = true;
-    bof_ = visible_.empty();
+    bof_ = ShownCount() == 0;
     if (AfterScroll) AfterScroll(*this);
     if (old != cur_) Notify(deDataSetScroll);
 }
@@ -524,13 +561,13 @@ int TDataSet::MoveBy(int distance) {
     CheckActive();
     CheckBrowseMode();
     if (distance == 0) return 0;
-    if (distance > 0 && static_cast<int64_t>(std::max(cur_, 0)) + distance >= static_cast<int64_t>(visible_.size()))
+    if (distance > 0 && static_cast<int64_t>(std::max(cur_, 0)) + distance >= static_cast<int64_t>(ShownCount()))
         EnsureVisible(static_cast<size_t>(std::max(cur_, 0)) + static_cast<size_t>(distance) + 1);
     // A walk takes in what the server has sent of the batch asked for ahead now and then, so
     // the server goes on sending it while the rows read so far are walked.
     if (cursor_ && (cur_ & 255) == 0) cursor_->Poll();
     if (BeforeScroll) BeforeScroll(*this);
-    const int n = static_cast<int>(visible_.size());
+    const int n = static_cast<int>(ShownCount());
     const int old = cur_;
     if (n == 0) {
         bof_ = eof_ = true;
@@ -587,11 +624,10 @@ void TDataSet::DoInsert(bool append) {
     if (append || IsEmpty()) ReadAll();
     if (BeforeInsert) BeforeInsert(*this);
     if (BeforeScroll) BeforeScroll(*this);
-    const TRecord* rec = CurrentRecord();
-    if (append || rec == nullptr)
-        insertAt_ = static_cast<int>(all_.size());
+    if (append || !CurrentRecord())
+        insertAt_ = AllIndexOf(ShownCount());
     else
-        insertAt_ = visible_[static_cast<size_t>(cur_)];
+        insertAt_ = AllIndexOf(static_cast<size_t>(cur_));
     buffer_.assign(fields_.size(), TValue());
     bufferSet_.assign(fields_.size(), false);
     state_ = dsInsert;
@@ -614,7 +650,7 @@ void TDataSet::Edit() {
     CheckActive();
     if (state_ == dsEdit || state_ == dsInsert) return;
     EnsureVisible(1);
-    if (visible_.empty()) {
+    if (ShownCount() == 0) {
         Insert();
         return;
     }
@@ -647,9 +683,10 @@ void TDataSet::Post() {
     if (state_ != dsEdit && state_ != dsInsert) return;
     if (BeforePost) BeforePost(*this);
     if (state_ == dsEdit) {
-        TRecord& rec = *CurrentRecord();
-        if (buffer_ != ValuesOf(rec)) {
+        const TRecordRef shown = *CurrentRecord();
+        if (buffer_ != ValuesOf(shown)) {
             if (cachedUpdates_) {
+                TRecord& rec = *CurrentRecordToChange();
                 if (!rec.Data) rec.Data = std::make_shared<TRecordData>();
                 rec.Data->Cur = buffer_;
                 if (rec.Data->Status == usUnmodified) {
@@ -658,11 +695,14 @@ void TDataSet::Post() {
                 }
             } else {
                 // Applied at once; the record changes only when the statement succeeded.
-                TRecord temp = rec;
+                TRecord temp;
+                temp.Src = shown.Src;
+                temp.Id = shown.Id;
                 temp.Data = std::make_shared<TRecordData>();
-                temp.Data->Old = OldValuesOf(rec);
+                temp.Data->Old = OldValuesOf(shown);
                 temp.Data->Cur = buffer_;
                 ApplyOne(ukModify, temp);
+                TRecord& rec = *CurrentRecordToChange();
                 if (!rec.Data) rec.Data = std::make_shared<TRecordData>();
                 rec.Data->Old = buffer_;
                 rec.Data->Cur.clear();
@@ -670,7 +710,7 @@ void TDataSet::Post() {
         }
     } else {
         TRecord rec;
-        rec.Id = nextId_++;
+        rec.Id = kInsertedMarks | nextId_++;
         rec.Data = std::make_shared<TRecordData>();
         rec.Data->Cur = buffer_;
         rec.Data->Status = usInserted;
@@ -682,6 +722,7 @@ void TDataSet::Post() {
             rec.Data->Cur.clear();
             rec.Data->Status = usUnmodified;
         }
+        ListRecords();
         const int at = std::clamp(insertAt_, 0, static_cast<int>(all_.size()));
         all_.insert(all_.begin() + at, std::move(rec));
         RebuildVisible();
@@ -715,12 +756,13 @@ void TDataSet::Delete() {
     }
     if (state_ == dsEdit) Cancel();
     EnsureVisible(1);
-    if (visible_.empty())
+    if (ShownCount() == 0)
         throw EDatabaseError(Name.empty() ? std::string("Cannot perform this operation on an empty dataset")
                                           : Name + ": Cannot perform this operation on an empty dataset");
     CheckModifiable();
     if (BeforeDelete) BeforeDelete(*this);
     if (BeforeScroll) BeforeScroll(*this);
+    ListRecords();
     const size_t at = static_cast<size_t>(visible_[static_cast<size_t>(cur_)]);
     TRecord& rec = all_[at];
     if (cachedUpdates_) {
@@ -756,31 +798,25 @@ void TDataSet::RebuildVisible() {
 // ---- bookmarks and search ----------------------------------------------------------------------------
 
 TBookmark TDataSet::GetBookmark() const {
-    const TRecord* rec = CurrentRecord();
+    const auto rec = CurrentRecord();
     return rec ? rec->Id : 0;
 }
 
 bool TDataSet::BookmarkValid(TBookmark bookmark) const {
     if (bookmark == 0) return false;
-    for (int v : visible_)
-        if (all_[static_cast<size_t>(v)].Id == bookmark) return true;
-    return false;
+    return ShownIndexOf(bookmark) >= 0;
 }
 
 void TDataSet::GotoBookmark(TBookmark bookmark) {
     CheckActive();
     CheckBrowseMode();
-    for (size_t k = 0; k < visible_.size(); ++k) {
-        if (all_[static_cast<size_t>(visible_[k])].Id == bookmark) {
-            if (BeforeScroll) BeforeScroll(*this);
-            const int old = cur_;
-            cur_ = static_cast<int>(k);
-            bof_ = eof_ = false;
-            Scrolled(old);
-            return;
-        }
-    }
-    throw EDatabaseError("Record not found");
+    const int k = ShownIndexOf(bookmark);
+    if (k < 0) throw EDatabaseError("Record not found");
+    if (BeforeScroll) BeforeScroll(*this);
+    const int old = cur_;
+    cur_ = k;
+    bof_ = eof_ = false;
+    Scrolled(old);
 }
 
 bool TDataSet::Locate(std::string_view keyFields, const std::vector<TValue>& values, int options) {
@@ -797,7 +833,7 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<TValue>& val
     }
     if (idx.empty() || idx.size() != values.size())
         throw EDatabaseError("Locate: the number of key fields and of values differ");
-    auto matches = [&](const TRecord& rec) {
+    auto matches = [&](const TRecordRef& rec) {
         for (size_t k = 0; k < idx.size(); ++k) {
             const TValue have = RecordValue(rec, idx[k]);
             const TValue& want = values[k];
@@ -828,11 +864,11 @@ bool TDataSet::Locate(std::string_view keyFields, const std::vector<TValue>& val
         return true;
     };
     for (size_t k = 0;; ++k) {
-        if (k >= visible_.size()) {
+        if (k >= ShownCount()) {
             EnsureVisible(k + 1);
-            if (k >= visible_.size()) break;
+            if (k >= ShownCount()) break;
         }
-        if (matches(all_[static_cast<size_t>(visible_[k])])) {
+        if (matches(Shown(k))) {
             if (BeforeScroll) BeforeScroll(*this);
             const int old = cur_;
             cur_ = static_cast<int>(k);
@@ -863,7 +899,7 @@ bool TDataSet::UpdatesPending() const {
 
 TUpdateStatus TDataSet::UpdateStatus() const {
     if (state_ == dsInsert) return usInserted;
-    const TRecord* rec = CurrentRecord();
+    const auto rec = CurrentRecord();
     return rec && rec->Data ? rec->Data->Status : usUnmodified;
 }
 
@@ -897,33 +933,35 @@ void TDataSet::CancelUpdates() {
 
 void TDataSet::SettleCache(TUpdateStatus dropped, bool keepEdits) {
     const TBookmark keep = GetBookmark();
-    std::vector<TRecord> kept;
-    kept.reserve(all_.size());
-    for (TRecord& r : all_) {
-        if (r.Data) {
-            if (r.Data->Status == dropped) continue;
-            if (keepEdits && !r.Data->Cur.empty()) r.Data->Old = std::move(r.Data->Cur);
-            r.Data->Cur.clear();
-            r.Data->Status = usUnmodified;
-            r.Data->Seq = 0;
+    if (rowsListed_) {
+        std::vector<TRecord> kept;
+        kept.reserve(all_.size());
+        for (TRecord& r : all_) {
+            if (r.Data) {
+                if (r.Data->Status == dropped) continue;
+                if (keepEdits && !r.Data->Cur.empty()) r.Data->Old = std::move(r.Data->Cur);
+                r.Data->Cur.clear();
+                r.Data->Status = usUnmodified;
+                r.Data->Seq = 0;
+            }
+            kept.push_back(std::move(r));
         }
-        kept.push_back(std::move(r));
+        all_ = std::move(kept);
+        RebuildVisible();
     }
-    all_ = std::move(kept);
-    RebuildVisible();
     EnsureVisible(1);
-    cur_ = visible_.empty() ? -1 : 0;
-    for (size_t k = 0; k < visible_.size(); ++k)
-        if (all_[static_cast<size_t>(visible_[k])].Id == keep) cur_ = static_cast<int>(k);
-    eof_ = bof_ = visible_.empty();
+    const int at = keep != 0 ? ShownIndexOf(keep) : -1;
+    cur_ = at >= 0 ? at : ShownCount() == 0 ? -1 : 0;
+    eof_ = bof_ = ShownCount() == 0;
     Notify(deDataSetChange);
 }
 
 void TDataSet::RevertRecord() {
     CheckActive();
     Cancel();
-    TRecord* rec = CurrentRecord();
-    if (rec == nullptr || !rec->Data || rec->Data->Status == usUnmodified) return;
+    const auto shown = CurrentRecord();
+    if (!shown || shown->Data == nullptr || shown->Data->Status == usUnmodified) return;
+    TRecord* rec = CurrentRecordToChange();
     if (rec->Data->Status == usInserted) {
         all_.erase(all_.begin() + visible_[static_cast<size_t>(cur_)]);
         RebuildVisible();

@@ -161,7 +161,7 @@ public:
     /// Every record: reads the rows still to come.
     int RecordCount() const;
     /// The records read so far (RecordCount once every row is read).
-    int FetchedCount() const { return static_cast<int>(visible_.size()); }
+    int FetchedCount() const { return static_cast<int>(ShownCount()); }
     /// Every row of the statement has been read.
     bool AllFetched() const;
     /// Reads the next batch of rows; false when every row was read already.
@@ -273,6 +273,13 @@ private:
         TBookmark Id = 0;
         std::shared_ptr<TRecordData> Data;  // values once edited, and the cache state
     };
+    /// A record as it is read, whether it is listed or a row as fetched; good until the records
+    /// change.
+    struct TRecordRef {
+        int Src = -1;
+        TBookmark Id = 0;
+        const TRecordData* Data = nullptr;
+    };
 
     void DoOpen();
     void DoClose();
@@ -281,6 +288,19 @@ private:
     void AddBatch(std::shared_ptr<TResultSet> batch);
     /// Records for the rows read that have none yet.
     void MakeRecords();
+    /// Lists every record read so far (all_, visible_), before the first change of a record or
+    /// of their order.
+    void ListRecords();
+    /// The bookmark of a fetched row.
+    TBookmark RowBookmark(int src) const { return marksBase_ + static_cast<TBookmark>(src) + 1; }
+    size_t ShownCount() const { return rowsListed_ ? visible_.size() : static_cast<size_t>(nextSrc_); }
+    /// The shown record at a 0-based position (below ShownCount).
+    TRecordRef Shown(size_t k) const;
+    /// The position in all_ of the shown record at `k` (all_'s size for k = ShownCount()).
+    int AllIndexOf(size_t k) const;
+    /// The position among the shown records of the record with that bookmark; -1 when none.
+    int ShownIndexOf(TBookmark bookmark) const;
+    static TRecordRef RefOf(const TRecord& rec) { return {rec.Src, rec.Id, rec.Data.get()}; }
     /// Makes records of the next batch; false when no row is left.
     bool ReadBatch();
     /// Reads on until `count` records are shown or no row is left.
@@ -292,10 +312,14 @@ private:
     /// the kept ones unmodified (their edited values become the old ones when `keepEdits`, else
     /// they are forgotten) and shows the rows again on the record that was current.
     void SettleCache(TUpdateStatus dropped, bool keepEdits);
-    TRecord* CurrentRecord();
-    const TRecord* CurrentRecord() const;
-    TValue RecordValue(const TRecord& rec, int field) const;
-    TValue RecordOldValue(const TRecord& rec, int field) const;
+    std::optional<TRecordRef> CurrentRecord() const;
+    /// The current record, to be changed: the records are listed first.
+    TRecord* CurrentRecordToChange();
+    /// Browsing a record that reads as its row was fetched: the batch holding the row, and the
+    /// row's place in it; nullptr otherwise.
+    const TResultSet* CurrentRow(int& row) const;
+    TValue RecordValue(const TRecordRef& rec, int field) const;
+    TValue RecordOldValue(const TRecordRef& rec, int field) const;
     const TValue* BufferValue(int field) const;
     TValue FieldValue(int field) const;
     TValue FieldOldValue(int field) const;
@@ -308,8 +332,8 @@ private:
     void CheckModifiable();
     void DoInsert(bool append);
     void ApplyOne(TUpdateKind kind, const TRecord& rec);
-    std::vector<TValue> ValuesOf(const TRecord& rec) const;
-    std::vector<TValue> OldValuesOf(const TRecord& rec) const;
+    std::vector<TValue> ValuesOf(const TRecordRef& rec) const;
+    std::vector<TValue> OldValuesOf(const TRecordRef& rec) const;
 
     TDataSetState state_ = dsInactive;
     bool cachedUpdates_ = false;
@@ -322,10 +346,17 @@ private:
     std::unique_ptr<TCursorReader> cursor_;   // the rows still on the server
     std::unique_ptr<TCursorReader> opening_;  // handed over by InternalOpenResult
     std::vector<std::unique_ptr<TField>> fields_;
+    // Until a record or the order of the records changes, the records are the rows read, in
+    // their order, and nothing lists them: the record at a position is the row there.
+    bool rowsListed_ = false;
     std::vector<TRecord> all_;       // every record in display order, deleted ones included
     std::vector<int> visible_;       // indexes into all_ of the records shown
-    int cur_ = -1;                   // index into visible_
+    int cur_ = -1;                   // index into visible_ (the row, while the records are not listed)
     bool eof_ = true, bof_ = true;
+    // Bookmarks: a fetched row's is its row after the high half that numbers the opens; an
+    // inserted record's has the top bit set above a number of its own.
+    TBookmark marksBase_ = 0;
+    uint64_t opens_ = 0;
     TBookmark nextId_ = 1;
     uint64_t changeSeq_ = 0;
     // The edit buffer while in dsEdit or dsInsert.

@@ -322,6 +322,58 @@ TEST_F(FetchTest, CachedUpdatesOverRowsReadSoFar) {
     Sql("insert into korva.t_lote values (4, 'Linha 4')");
 }
 
+TEST_F(FetchTest, BookmarksHoldThroughTheFirstChangeAndTheRowsReadAfterIt) {
+    TQuery q;
+    List(q);
+    TUpdateSQL upd;
+    upd.SQL(ukModify).Add("update korva.t_lote set nome = :nome where id = :old_id");
+    upd.SQL(ukInsert).Add("insert into korva.t_lote (id, nome) values (:id, :nome)");
+    q.SetUpdateObject(&upd);
+    q.SetCachedUpdates(true);
+    q.Open();
+    // Nothing changed yet: settling the cache keeps the record, and a walk goes on from it.
+    q.SetRecNo(300);
+    q.CommitUpdates();
+    q.CancelUpdates();
+    EXPECT_EQ(q.RecNo(), 300);
+    EXPECT_FALSE(q.Eof());
+    EXPECT_FALSE(q.Bof());
+    const TBookmark early = q.GetBookmark();
+    q.SetRecNo(2);
+    const TBookmark second = q.GetBookmark();
+    EXPECT_NE(early, second);
+    q.Edit();  // the first change
+    q.FieldByName("NOME").SetAsString("Mudada");
+    q.Post();
+    q.SetRecNo(1);
+    q.Insert();  // before the first record
+    q.FieldByName("ID").SetAsInteger(9001);
+    q.FieldByName("NOME").SetAsString("Inserida");
+    q.Post();
+    const TBookmark inserted = q.GetBookmark();
+    q.SetRecNo(2500);  // rows read after the change
+    const TBookmark late = q.GetBookmark();
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 2499);
+    for (const TBookmark b : {early, second, inserted, late}) EXPECT_TRUE(q.BookmarkValid(b));
+    q.GotoBookmark(early);
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 300);
+    EXPECT_EQ(q.RecNo(), 301);
+    q.GotoBookmark(second);
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Mudada");
+    q.GotoBookmark(inserted);
+    EXPECT_EQ(q.FieldByName("NOME").AsString(), "Inserida");
+    q.GotoBookmark(late);
+    EXPECT_EQ(q.FieldByName("ID").AsInteger(), 2499);
+    // The records of an earlier open are gone, unchanged ones included.
+    q.CancelUpdates();
+    q.Close();
+    q.Open();
+    q.SetRecNo(2500);
+    for (const TBookmark b : {early, second, inserted, late}) EXPECT_FALSE(q.BookmarkValid(b));
+    EXPECT_THROW(q.GotoBookmark(early), EDatabaseError);
+    EXPECT_EQ(q.RecNo(), 2500);
+}
+
 }  // namespace
 
 TEST_F(FetchTest, EachReadingSeesTheDatabaseAsAStatementOfItsOwn) {
