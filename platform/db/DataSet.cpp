@@ -1,7 +1,6 @@
 #include "DataSet.h"
 
 #include <algorithm>
-#include <charconv>
 
 #include "DBError.h"
 #include "Database.h"
@@ -164,7 +163,8 @@ void TDataSet::CloseQuietly() {
     opening_.reset();
     batches_.clear();
     batchEnd_.clear();
-    lastBatch_ = 0;
+    lastRows_ = nullptr;
+    lastBegin_ = lastEnd_ = 0;
     rowsRead_ = nextSrc_ = 0;
     rowsListed_ = false;
     all_.clear();
@@ -177,6 +177,12 @@ void TDataSet::CloseQuietly() {
         openOn_->UnregisterDataSet(this);
         openOn_ = nullptr;
     }
+}
+
+inline const TResultSet& TDataSet::Row(int src, int& row) const {
+    if (src < lastBegin_ || src >= lastEnd_) return FindRow(src, row);
+    row = src - lastBegin_;
+    return *lastRows_;
 }
 
 TDataSet::TRecordRef TDataSet::Shown(size_t k) const {
@@ -210,28 +216,22 @@ TDataSet::TRecord* TDataSet::CurrentRecordToChange() {
     return &all_[static_cast<size_t>(visible_[static_cast<size_t>(cur_)])];
 }
 
-const TResultSet* TDataSet::CurrentRow(int& row) const {
+inline const TResultSet* TDataSet::CurrentRow(int& row) const {
     if (applying_ != nullptr || state_ != dsBrowse || cur_ < 0) return nullptr;
-    int src = cur_;
-    if (rowsListed_) {
-        if (cur_ >= static_cast<int>(visible_.size())) return nullptr;
-        const TRecord& rec = all_[static_cast<size_t>(visible_[static_cast<size_t>(cur_)])];
-        if (rec.Data || rec.Src < 0) return nullptr;
-        src = rec.Src;
-    } else if (cur_ >= nextSrc_) {
-        return nullptr;
-    }
-    return &Row(src, row);
+    if (!rowsListed_) return cur_ < nextSrc_ ? &Row(cur_, row) : nullptr;
+    if (cur_ >= static_cast<int>(visible_.size())) return nullptr;
+    const TRecord& rec = all_[static_cast<size_t>(visible_[static_cast<size_t>(cur_)])];
+    if (rec.Data || rec.Src < 0) return nullptr;
+    return &Row(rec.Src, row);
 }
 
-const TResultSet& TDataSet::Row(int src, int& row) const {
-    size_t b = lastBatch_;
-    if (b >= batches_.size() || src >= batchEnd_[b] || (b > 0 && src < batchEnd_[b - 1])) {
-        b = static_cast<size_t>(std::upper_bound(batchEnd_.begin(), batchEnd_.end(), src) - batchEnd_.begin());
-        lastBatch_ = b;
-    }
-    row = b > 0 ? src - batchEnd_[b - 1] : src;
-    return *batches_[b];
+const TResultSet& TDataSet::FindRow(int src, int& row) const {
+    const auto b = static_cast<size_t>(std::upper_bound(batchEnd_.begin(), batchEnd_.end(), src) - batchEnd_.begin());
+    lastRows_ = batches_[b].get();
+    lastBegin_ = b > 0 ? batchEnd_[b - 1] : 0;
+    lastEnd_ = batchEnd_[b];
+    row = src - lastBegin_;
+    return *lastRows_;
 }
 
 TValue TDataSet::RecordValue(const TRecordRef& rec, int f) const {
@@ -315,7 +315,7 @@ double TDataSet::FieldFloat(int f) const {
         if (length == 0) return 0.0;
         const char* s = r->Text(row, f);
         double d = 0.0;
-        if (std::from_chars(s, s + length, d).ec == std::errc()) return d;
+        if (ParseServerNumber(s, length, d)) return d;
     }
     return FieldValue(f).AsFloat();
 }
@@ -470,7 +470,8 @@ void TDataSet::DoOpen() {
     }
     batches_.clear();
     batchEnd_.clear();
-    lastBatch_ = 0;
+    lastRows_ = nullptr;
+    lastBegin_ = lastEnd_ = 0;
     rowsRead_ = nextSrc_ = 0;
     rowsListed_ = false;
     all_.clear();
@@ -523,7 +524,7 @@ void TDataSet::SetRecNo(int recNo) {
     MoveBy(recNo - RecNo());
 }
 
-void TDataSet::Scrolled(int oldRec) {
+inline void TDataSet::Scrolled(int oldRec) {
     if (cur_ == oldRec) return;
     if (AfterScroll) AfterScroll(*this);
     Notify(deDataSetScroll);
@@ -558,8 +559,10 @@ void TDataSet::Next() { MoveBy(1); }
 void TDataSet::Prior() { MoveBy(-1); }
 
 int TDataSet::MoveBy(int distance) {
-    CheckActive();
-    CheckBrowseMode();
+    if (state_ != dsBrowse) {
+        CheckActive();
+        CheckBrowseMode();
+    }
     if (distance == 0) return 0;
     if (distance > 0 && static_cast<int64_t>(std::max(cur_, 0)) + distance >= static_cast<int64_t>(ShownCount()))
         EnsureVisible(static_cast<size_t>(std::max(cur_, 0)) + static_cast<size_t>(distance) + 1);
@@ -988,8 +991,7 @@ void TDataSet::EnableControls() {
     if (disableCount_ > 0 && --disableCount_ == 0) Notify(deDataSetChange);
 }
 
-void TDataSet::Notify(TDataEvent event, const TField* field) {
-    if (disableCount_ > 0 || observers_.empty()) return;
+void TDataSet::TellObservers(TDataEvent event, const TField* field) {
     const std::vector<IDataSetObserver*> copy = observers_;
     for (IDataSetObserver* o : copy) o->DataEvent(*this, event, field);
 }

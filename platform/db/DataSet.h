@@ -260,7 +260,9 @@ protected:
     /// Applies one record's change through the update object.
     virtual void ApplyRecord(TUpdateKind kind);
 
-    void Notify(TDataEvent event, const TField* field = nullptr);
+    void Notify(TDataEvent event, const TField* field = nullptr) {
+        if (disableCount_ == 0 && !observers_.empty()) TellObservers(event, field);
+    }
     /// Closes without events (for destructors of derived classes).
     void CloseQuietly();
 
@@ -285,6 +287,8 @@ private:
     void DoClose();
     /// The batch holding a fetched row, and the row's place in it.
     const TResultSet& Row(int src, int& row) const;
+    /// Row, for a row outside the batch read last.
+    const TResultSet& FindRow(int src, int& row) const;
     void AddBatch(std::shared_ptr<TResultSet> batch);
     /// Records for the rows read that have none yet.
     void MakeRecords();
@@ -307,6 +311,7 @@ private:
     void EnsureVisible(size_t count);
     void ReadAll();
     void Scrolled(int oldRec);
+    void TellObservers(TDataEvent event, const TField* field);
     void RebuildVisible();
     /// After the cache was committed or cancelled: drops the records of status `dropped`, makes
     /// the kept ones unmodified (their edited values become the old ones when `keepEdits`, else
@@ -340,7 +345,9 @@ private:
     TUpdateSQL* updateObject_ = nullptr;
     std::vector<std::shared_ptr<TResultSet>> batches_;  // the rows read, in order
     std::vector<int> batchEnd_;      // the number of rows up to the end of each batch
-    mutable size_t lastBatch_ = 0;   // the batch of the row read last
+    // The batch of the row read last and the rows it holds, from its first to before its end.
+    mutable const TResultSet* lastRows_ = nullptr;
+    mutable int lastBegin_ = 0, lastEnd_ = 0;
     int rowsRead_ = 0;               // rows in batches_
     int nextSrc_ = 0;                // the first row read that has no record yet
     std::unique_ptr<TCursorReader> cursor_;   // the rows still on the server

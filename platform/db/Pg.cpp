@@ -23,27 +23,54 @@ bool ParseInt(const char* s, int len, int64_t& out) {
     return r.ec == std::errc() && r.ptr == s + len;
 }
 
-int Digits(const char* s, int n) {
-    int v = 0;
-    for (int i = 0; i < n; ++i) v = v * 10 + (s[i] - '0');
-    return v;
+// Two digits as a number.
+int Digits2(const char* s) { return (s[0] - '0') * 10 + (s[1] - '0'); }
+
+constexpr double kPowersOfTen[] = {1e0, 1e1, 1e2,  1e3,  1e4,  1e5,  1e6,  1e7,
+                                   1e8, 1e9, 1e10, 1e11, 1e12, 1e13, 1e14, 1e15};
+}  // namespace
+
+bool ParseServerNumber(const char* s, int len, double& out) {
+    // Up to 15 digits, with a sign and a decimal point: the digits as a whole number and the
+    // power of ten are both exact doubles, so their quotient is the value of the text rounded
+    // once, as from_chars gives it.
+    const char* p = s;
+    const char* const end = s + len;
+    const bool negative = p < end && *p == '-';
+    if (negative) ++p;
+    uint64_t digits = 0;
+    int count = 0, scale = 0;
+    const auto readDigits = [&] {
+        for (; p < end && static_cast<unsigned>(*p - '0') < 10; ++p, ++count)
+            digits = digits * 10 + static_cast<unsigned>(*p - '0');
+    };
+    readDigits();
+    if (p < end && *p == '.') {
+        const char* const point = ++p;
+        readDigits();
+        scale = static_cast<int>(p - point);
+    }
+    if (p == end && count > 0 && count <= 15) {
+        const double v = static_cast<double>(digits) / kPowersOfTen[scale];
+        out = negative ? -v : v;
+        return true;
+    }
+    return std::from_chars(s, end, out).ec == std::errc();
 }
 
-// "YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS[.ffffff][+zz]" or "HH:MM:SS[.ffffff]" as days; false when
-// the text is no such date.
-bool ParseDays(Oid oid, const char* s, int len, double& out) {
+bool ParseServerDays(Oid oid, const char* s, int len, double& out) {
     double days = 0.0;
     int p = 0;
     if (oid != kTime) {
         if (len < 10 || s[4] != '-' || s[7] != '-') return false;
-        auto d = TryEncodeDate(Digits(s, 4), Digits(s + 5, 2), Digits(s + 8, 2));
+        auto d = TryEncodeDate(Digits2(s) * 100 + Digits2(s + 2), Digits2(s + 5), Digits2(s + 8));
         if (!d) return false;
         days = d->Value();
         p = 10;
         if (p < len && s[p] == ' ') ++p;
     }
     if (p + 8 <= len && s[p + 2] == ':') {
-        const int h = Digits(s + p, 2), m = Digits(s + p + 3, 2), sec = Digits(s + p + 6, 2);
+        const int h = Digits2(s + p), m = Digits2(s + p + 3), sec = Digits2(s + p + 6);
         int ms = 0;
         p += 8;
         if (p < len && s[p] == '.') {
@@ -55,15 +82,18 @@ bool ParseDays(Oid oid, const char* s, int len, double& out) {
                 ++p;
             }
         }
-        days += (((h * 60.0 + m) * 60.0 + sec) * 1000.0 + ms) / 86400000.0;
+        // Whole milliseconds, exact as integers and as doubles alike.
+        days += static_cast<double>(((h * 60LL + m) * 60 + sec) * 1000 + ms) / 86400000.0;
     }
     out = days;
     return true;
 }
 
+namespace {
+
 TValue ParseDateTime(Oid oid, const char* s, int len) {
     double days = 0.0;
-    if (!ParseDays(oid, s, len, days)) return TValue(std::string(s, static_cast<size_t>(len)));
+    if (!ParseServerDays(oid, s, len, days)) return TValue(std::string(s, static_cast<size_t>(len)));
     return TValue(TDateTime(days));
 }
 
@@ -112,8 +142,7 @@ TValue ParseServerValue(Oid oid, const char* s, int len) {
     }
     case ftFloat: {
         double d = 0.0;
-        auto r = std::from_chars(s, s + len, d);
-        if (r.ec == std::errc()) return TValue(d);
+        if (ParseServerNumber(s, len, d)) return TValue(d);
         if (std::strcmp(s, "NaN") == 0) return TValue(std::nan(""));
         return TValue(std::string(s, static_cast<size_t>(len)));
     }
@@ -143,12 +172,6 @@ TResultSet::TResultSet(PGresult* r) : res_(r) {
 }
 
 TResultSet::~TResultSet() { PQclear(res_); }
-
-bool TResultSet::Days(int row, int col, double& days) const {
-    // A null (no bytes) is no date.
-    const int length = PQgetlength(res_, row, col);
-    return length > 0 && ParseDays(Oids[static_cast<size_t>(col)], PQgetvalue(res_, row, col), length, days);
-}
 
 TValue TResultSet::Value(int row, int col) const {
     if (PQgetisnull(res_, row, col)) return TValue();

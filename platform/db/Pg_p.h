@@ -70,6 +70,14 @@ namespace korva::db {
 constexpr uint32_t kSessionMagic = 0x4B564442u;  // "KVDB"
 constexpr uint32_t kSessionVersion = 4;
 
+/// The server's text of a date, a time or a timestamp ("YYYY-MM-DD", "YYYY-MM-DD HH:MM:SS[.ffffff][+zz]",
+/// "HH:MM:SS[.ffffff]" for `oid` time) as days; false when the text is no such date.
+bool ParseServerDays(Oid oid, const char* text, int length, double& days);
+
+/// The server's text of a number (numeric, integer, float) as std::from_chars reads it: the
+/// value of the longest number it begins with; false when it begins with none.
+bool ParseServerNumber(const char* text, int length, double& value);
+
 /// Rows of one statement, converted on demand.
 struct TResultSet {
     explicit TResultSet(PGresult* r);
@@ -88,7 +96,11 @@ struct TResultSet {
     int Length(int row, int col) const { return PQgetlength(res_, row, col); }
     TValue Value(int row, int col) const;
     /// A date or time column's value as days; false when it holds no date.
-    bool Days(int row, int col, double& days) const;
+    bool Days(int row, int col, double& days) const {
+        // A null (no bytes) is no date.
+        const int length = PQgetlength(res_, row, col);
+        return length > 0 && ParseServerDays(Oids[static_cast<size_t>(col)], PQgetvalue(res_, row, col), length, days);
+    }
     PGresult* Raw() const { return res_; }
 
 private:

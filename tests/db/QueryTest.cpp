@@ -2,6 +2,10 @@
 // stand-in, navigation, and errors.
 #include <gtest/gtest.h>
 
+#include <charconv>
+#include <cmath>
+#include <cstring>
+
 #include "TestDb.h"
 #include "db/DBError.h"
 #include "db/Query.h"
@@ -332,6 +336,40 @@ TEST_F(QueryTest, NumbersGoAsTheirDigits) {
         q->Open();
         EXPECT_EQ(q->FieldByName("V").AsString(), c.expected);
     }
+}
+
+TEST_F(QueryTest, NumbersReadAsTheirTextReadsWithTheStandardLibrary) {
+    // Each number as std::from_chars reads the server's text of it, bit for bit, from the row as
+    // fetched (AsFloat) and through the value (Value): short decimals, the most digits a double
+    // holds exactly and one more, signed zeros, tiny and huge floats, and what is no number.
+    const auto readsAsItsText = [this](const std::string& numbers, int count) {
+        auto q = Query("select n, n::text t from (" + numbers + ") x");
+        q->Open();
+        int rows = 0;
+        for (; !q->Eof(); q->Next(), ++rows) {
+            const std::string t = q->FieldByName("T").AsString();
+            SCOPED_TRACE(t);
+            double expected = 0.0;
+            std::from_chars(t.data(), t.data() + t.size(), expected);
+            for (const double got : {q->FieldByName("N").AsFloat(), q->FieldByName("N").Value().AsFloat()}) {
+                if (std::isnan(expected))
+                    EXPECT_TRUE(std::isnan(got));
+                else
+                    EXPECT_EQ(std::memcmp(&got, &expected, sizeof got), 0) << got << " != " << expected;
+            }
+        }
+        EXPECT_EQ(rows, count);
+    };
+    readsAsItsText("select v::numeric n from unnest(array['0', '-0', '-0.00', '1.25', '-3.50', '0.1', '0.3', '.5', "
+                   "'123456789012345', '1234567890123456', '-999999999999999', '0.000000000000001', "
+                   "'0.0000000000000001', '9007199254740993', '3.14159265358979323846', '1500.75', '0007.10', "
+                   "'NaN', null]) v "
+                   "union all select trim_scale((g * 2654435761::numeric % 10::numeric ^ (g % 17)) / "
+                   "10::numeric ^ (g % 16)) from generate_series(1, 400) g",
+                   19 + 400);
+    readsAsItsText("select v::float8 n from unnest(array['1e+300', '-1.5e-10', '2.2250738585072014e-308', '-0', "
+                   "'0.1', 'Infinity', '-Infinity', 'NaN']) v",
+                   8);
 }
 
 TEST_F(QueryTest, ABackslashStaysAnOrdinaryCharacterInLiterals) {
