@@ -1070,8 +1070,13 @@ std::shared_ptr<TResultSet> TCursorReader::TakeInFlight(bool askAgain) {
     KeepStandardStrings(s);
     auto rows = std::make_shared<TResultSet>(r);
     const int asked = inFlightAsked_;
-    if (rows->Rows < asked) CloseOnServer();
-    else if (askAgain) AskAhead(conn);
+    if (rows->Rows < asked) {
+        CloseOnServer();
+    } else if (askAgain) {
+        // Batches asked for ahead grow as those read at once do.
+        batch_ = std::min(batch_ * 2, maxBatch_);
+        AskAhead(conn);
+    }
     return rows;
 }
 
