@@ -1013,7 +1013,10 @@ void TCursorReader::CloseOnServer() noexcept {
 
 void TCursorReader::Poll() {
     KorvaDbSession* s = LiveSession(session_, generation_);
-    if (s != nullptr && s->InFlight == &rec_) PQconsumeInput(s->Conn);
+    if (s == nullptr || s->InFlight != &rec_) return;
+    // The rows that came are made part of the batch at once, so that taking the batch leaves
+    // little to do and the next one is asked for sooner; once all of it came, nothing is read.
+    if (PQisBusy(s->Conn) && PQconsumeInput(s->Conn) == 1) PQisBusy(s->Conn);
 }
 
 void TCursorReader::SizeBatches(const TResultSet& first) {
