@@ -299,9 +299,10 @@ std::string TDataSet::FieldText(int f) const {
     const TResultSet* r = IsTextType(fields_[static_cast<size_t>(f)]->DataType()) ? CurrentRow(row) : nullptr;
     if (r != nullptr) {
         // A null text has no bytes, as an empty one (which the database stores as null).
-        const int length = r->Length(row, f);
+        int length = 0;
+        const char* text = r->Text(row, f, length);
         if (length == 0) return {};
-        return std::string(r->Text(row, f), static_cast<size_t>(length));
+        return std::string(text, static_cast<size_t>(length));
     }
     return FieldValue(f).AsString();
 }
@@ -311,11 +312,11 @@ double TDataSet::FieldFloat(int f) const {
     const TResultSet* r = fields_[static_cast<size_t>(f)]->DataType() == ftFloat ? CurrentRow(row) : nullptr;
     if (r != nullptr) {
         // A number has digits: no bytes is a null.
-        const int length = r->Length(row, f);
+        int length = 0;
+        const char* text = r->Text(row, f, length);
         if (length == 0) return 0.0;
-        const char* s = r->Text(row, f);
         double d = 0.0;
-        if (ParseServerNumber(s, length, d)) return d;
+        if (ParseServerNumber(text, length, d)) return d;
     }
     return FieldValue(f).AsFloat();
 }

@@ -153,7 +153,8 @@ TValue ParseServerValue(Oid oid, const char* s, int len) {
     }
 }
 
-TResultSet::TResultSet(PGresult* r) : res_(r) {
+TResultSet::TResultSet(PGresult* r) {
+    const std::unique_ptr<PGresult, decltype(&PQclear)> owned(r, &PQclear);
     Rows = PQntuples(r);
     Cols = PQnfields(r);
     for (int c = 0; c < Cols; ++c) {
@@ -169,13 +170,58 @@ TResultSet::TResultSet(PGresult* r) : res_(r) {
         const int mod = PQfmod(r, c);
         Sizes.push_back(Types.back() == ftString && mod > 4 ? mod - 4 : 0);
     }
+    // Where the values go, then the values themselves. (Locals throughout: the compiler
+    // cannot keep members in registers across the client library's calls.)
+    const auto rows = static_cast<size_t>(Rows), cols = static_cast<size_t>(Cols);
+    size_t* const starts = new size_t[rows];
+    rowStart_.reset(starts);
+    uint32_t* const ends = new uint32_t[rows * cols];
+    ends_.reset(ends);
+    size_t total = 0;
+    for (size_t row = 0; row < rows; ++row) {
+        starts[row] = total;
+        uint32_t* const rowEnds = ends + row * cols;
+        const int tuple = static_cast<int>(row);
+        size_t at = 0;
+        for (size_t c = 0; c < cols; ++c) {
+            const int length = PQgetlength(r, tuple, static_cast<int>(c));
+            if (length > 0 || PQgetisnull(r, tuple, static_cast<int>(c)) == 0) at += static_cast<size_t>(length) + 1;
+            rowEnds[c] = static_cast<uint32_t>(at);
+        }
+        if (at > UINT32_MAX) throw EDatabaseError("A row of the result is too large to be read");
+        total += at;
+    }
+    char* const text = new char[total];
+    text_.reset(text);
+    for (size_t row = 0; row < rows; ++row) {
+        // A row's values lie one after the other in the client library's memory as a rule:
+        // each run of them is copied at once.
+        char* const out = text + starts[row];
+        const uint32_t* const rowEnds = ends + row * cols;
+        const int tuple = static_cast<int>(row);
+        const char* run = nullptr;
+        uint32_t runFrom = 0, from = 0;
+        for (size_t c = 0; c < cols; ++c) {
+            const uint32_t to = rowEnds[c];
+            if (to > from) {
+                const char* value = PQgetvalue(r, tuple, static_cast<int>(c));
+                if (run == nullptr || value != run + (from - runFrom)) {
+                    if (run != nullptr) std::memcpy(out + runFrom, run, from - runFrom);
+                    run = value;
+                    runFrom = from;
+                }
+            }
+            from = to;
+        }
+        if (run != nullptr) std::memcpy(out + runFrom, run, from - runFrom);
+    }
 }
 
-TResultSet::~TResultSet() { PQclear(res_); }
-
 TValue TResultSet::Value(int row, int col) const {
-    if (PQgetisnull(res_, row, col)) return TValue();
-    return ParseServerValue(Oids[static_cast<size_t>(col)], PQgetvalue(res_, row, col), PQgetlength(res_, row, col));
+    if (IsNull(row, col)) return TValue();
+    int length = 0;
+    const char* text = Text(row, col, length);
+    return ParseServerValue(Oids[static_cast<size_t>(col)], text, length);
 }
 
 // A handle is null or a record some copy of this layer handed out (see TDatabase::SetHandle);
@@ -1071,16 +1117,15 @@ std::shared_ptr<TResultSet> TCursorReader::TakeInFlight(bool askAgain) {
         ThrowError(conn, r);
     }
     KeepStandardStrings(s);
-    auto rows = std::make_shared<TResultSet>(r);
-    const int asked = inFlightAsked_;
-    if (rows->Rows < asked) {
+    // The next batch is asked for before this one is copied out, so the server sends it meanwhile.
+    if (PQntuples(r) < inFlightAsked_) {
         CloseOnServer();
     } else if (askAgain) {
         // Batches asked for ahead grow as those read at once do.
         batch_ = std::min(batch_ * 2, maxBatch_);
         AskAhead(conn);
     }
-    return rows;
+    return std::make_shared<TResultSet>(r);
 }
 
 std::shared_ptr<TResultSet> TCursorReader::Fetch() {
@@ -1132,11 +1177,10 @@ std::shared_ptr<TResultSet> TCursorReader::Fetch() {
         }
     }
     KeepStandardStrings(s);
-    auto rows = std::make_shared<TResultSet>(r);
     batch_ = std::min(batch_ * 2, maxBatch_);
-    if (rows->Rows < asked) CloseOnServer();
+    if (PQntuples(r) < asked) CloseOnServer();
     else AskAhead(conn);
-    return rows;
+    return std::make_shared<TResultSet>(r);
 }
 
 void TCursorReader::ReadRestOf(KorvaDbCursor* self) { static_cast<TCursorReader*>(self->Owner)->ReadRest(); }

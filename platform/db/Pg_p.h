@@ -78,10 +78,14 @@ bool ParseServerDays(Oid oid, const char* text, int length, double& days);
 /// value of the longest number it begins with; false when it begins with none.
 bool ParseServerNumber(const char* text, int length, double& value);
 
-/// Rows of one statement, converted on demand.
+/// Rows of one statement, converted on demand. The values are copied out of the client
+/// library's result, which is freed at once: each takes its bytes and a NUL after them, a null
+/// none, so a list holds its rows in about half the memory and the result of the next batch
+/// takes the memory of the one before.
 struct TResultSet {
+    /// Takes `r` over and frees it, also when the copy fails (EDatabaseError for a row of 4 GiB
+    /// or more).
     explicit TResultSet(PGresult* r);
-    ~TResultSet();
     TResultSet(const TResultSet&) = delete;
     TResultSet& operator=(const TResultSet&) = delete;
 
@@ -91,20 +95,45 @@ struct TResultSet {
     std::vector<int> Sizes;
     std::vector<Oid> Oids;
 
-    bool IsNull(int row, int col) const { return PQgetisnull(res_, row, col) != 0; }
-    const char* Text(int row, int col) const { return PQgetvalue(res_, row, col); }
-    int Length(int row, int col) const { return PQgetlength(res_, row, col); }
+    bool IsNull(int row, int col) const { return Begin(row, col) == End(row, col); }
+    /// The value's text, ended by a NUL; "" for null.
+    const char* Text(int row, int col) const {
+        const size_t begin = Begin(row, col);
+        return begin == End(row, col) ? "" : text_.get() + begin;
+    }
+    /// 0 for null.
+    int Length(int row, int col) const {
+        const size_t begin = Begin(row, col), end = End(row, col);
+        return begin == end ? 0 : static_cast<int>(end - begin - 1);
+    }
+    /// The value's text and its length, as Text and Length give them.
+    const char* Text(int row, int col, int& length) const {
+        const size_t begin = Begin(row, col), end = End(row, col);
+        length = begin == end ? 0 : static_cast<int>(end - begin - 1);
+        return begin == end ? "" : text_.get() + begin;
+    }
     TValue Value(int row, int col) const;
     /// A date or time column's value as days; false when it holds no date.
     bool Days(int row, int col, double& days) const {
         // A null (no bytes) is no date.
-        const int length = PQgetlength(res_, row, col);
-        return length > 0 && ParseServerDays(Oids[static_cast<size_t>(col)], PQgetvalue(res_, row, col), length, days);
+        int length = 0;
+        const char* text = Text(row, col, length);
+        return length > 0 && ParseServerDays(Oids[static_cast<size_t>(col)], text, length, days);
     }
-    PGresult* Raw() const { return res_; }
 
 private:
-    PGresult* res_;
+    size_t Begin(int row, int col) const {
+        const size_t at = static_cast<size_t>(row) * static_cast<size_t>(Cols) + static_cast<size_t>(col);
+        return rowStart_[static_cast<size_t>(row)] + (col > 0 ? ends_[at - 1] : 0);
+    }
+    size_t End(int row, int col) const {
+        return rowStart_[static_cast<size_t>(row)] +
+               ends_[static_cast<size_t>(row) * static_cast<size_t>(Cols) + static_cast<size_t>(col)];
+    }
+
+    std::unique_ptr<size_t[]> rowStart_;  // where each row's values begin in text_
+    std::unique_ptr<uint32_t[]> ends_;    // where each value ends, from its row's beginning
+    std::unique_ptr<char[]> text_;
 };
 
 /// Parses the server's text form of a column of type `oid` into a value.

@@ -322,6 +322,46 @@ TEST_F(FetchTest, CachedUpdatesOverRowsReadSoFar) {
     Sql("insert into korva.t_lote values (4, 'Linha 4')");
 }
 
+TEST_F(FetchTest, RowsKeepTheirNullsEmptyTextsAndLongValuesThroughEveryBatch) {
+    // Nulls, empty texts (not null) and long texts side by side in the rows of several batches,
+    // read as the walk goes and again from the first batch once the last one is read.
+    TQuery q;
+    q.SetDatabaseName("Data_Base");
+    q.SQL().Add("select g, case g % 4 when 0 then null when 1 then ''::text when 2 then 'x' || g "
+                "else repeat('y', g % 97 * 40) end a, case g % 3 when 0 then null else g * 0.5 end n, "
+                "case g % 5 when 0 then ''::text when 1 then null else 'z' end b "
+                "from generate_series(1, 4000) g order by g");
+    q.Open();
+    const auto expectRow = [](int g, const std::vector<TValue>& row) {
+        SCOPED_TRACE(g);
+        ASSERT_EQ(row.size(), 4u);
+        EXPECT_EQ(row[0].AsInteger(), g);
+        const std::string a = g % 4 < 2 ? "" : g % 4 == 2 ? "x" + std::to_string(g) : std::string(g % 97 * 40, 'y');
+        EXPECT_EQ(row[1].IsNull(), g % 4 == 0);
+        EXPECT_EQ(row[1].AsString(), a);
+        EXPECT_EQ(row[2].IsNull(), g % 3 == 0);
+        EXPECT_EQ(row[2].AsFloat(), g % 3 == 0 ? 0.0 : g * 0.5);
+        EXPECT_EQ(row[3].IsNull(), g % 5 == 1);
+        EXPECT_EQ(row[3].AsString(), g % 5 >= 2 ? "z" : "");
+    };
+    int g = 0;
+    for (; !q.Eof(); q.Next()) {
+        ++g;
+        std::vector<TValue> row;
+        for (int f = 0; f < q.FieldCount(); ++f) {
+            TField& field = q.Fields(f);
+            EXPECT_EQ(field.IsNull(), field.Value().IsNull()) << g << " " << f;
+            EXPECT_EQ(field.AsString(), field.Value().AsString()) << g << " " << f;
+            row.push_back(field.Value());
+        }
+        EXPECT_EQ(q.FieldByName("N").AsFloat(), row[2].AsFloat());
+        expectRow(g, row);
+    }
+    EXPECT_EQ(g, 4000);
+    for (int r : {1, 2, 3, 4, 5, 499, 500, 501, 1777, 3999, 4000})
+        expectRow(r, {q.ValueAt(r, 0), q.ValueAt(r, 1), q.ValueAt(r, 2), q.ValueAt(r, 3)});
+}
+
 TEST_F(FetchTest, BookmarksHoldThroughTheFirstChangeAndTheRowsReadAfterIt) {
     TQuery q;
     List(q);
