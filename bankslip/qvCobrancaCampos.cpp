@@ -2,8 +2,10 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <vector>
 
 #include "core/SysUtils.h"
@@ -87,33 +89,90 @@ constexpr auto kPesosModulo11 = [] {
     NaoDigito(rotina, d, i);
 }
 
+// Blocks of eight characters from the right, as the bytes of a word (the first character in the
+// lowest byte, on any byte order): the sums below add a whole block at a time, each byte holding
+// the sum of the digits in its place of the blocks (at most 28 blocks, 28 * 9 staying below 256).
+// A text that does not fill its first block is read with '0' before it, which changes no sum.
+constexpr uint64_t kUns = 0x0101010101010101;
+constexpr size_t kBlocosSomados = 28;
+
+uint64_t Bloco(const char* p) {
+    uint64_t w;
+    std::memcpy(&w, p, 8);
+    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
+    return w;
+}
+
+uint64_t BlocoInicial(std::string_view d, size_t resto) {
+    char b[8] = {'0', '0', '0', '0', '0', '0', '0', '0'};
+    std::memcpy(b + 8 - resto, d.data(), resto);
+    return Bloco(b);
+}
+
+// The digits of a block as the values 0-9 of its bytes. A byte that was no digit leaves a high
+// bit set in `invalido`: the lowest such byte is either above 0x7F after the subtraction (below
+// '0') or reaches 0x80 with 0x76 added (above '9'); a wrong value above it no longer matters.
+uint64_t Valores(uint64_t w, uint64_t& invalido) {
+    const uint64_t v = w - 0x30 * kUns;
+    invalido |= v | (v + 0x76 * kUns);
+    return v;
+}
+
+// The eight byte sums of a word added up.
+unsigned SomaDosBytes(uint64_t somas) {
+    const uint64_t pares = (somas & 0x00FF00FF00FF00FF) + ((somas >> 8) & 0x00FF00FF00FF00FF);
+    return static_cast<unsigned>((pares * 0x0001000100010001) >> 48);
+}
+
 // Weights 2, 1, 2, ... from the right, the digits of each product added (a product of 2d above 9
-// counts 2d - 9), two digits a step from the right: the doubled one through a table.
+// counts 2d - 9). In a block of eight from the right the rightmost digit is doubled: the second,
+// fourth, sixth and eighth bytes.
+constexpr uint64_t kDobrados = 0xFF00FF00FF00FF00;
+
+uint64_t ParcelasModulo10(uint64_t v) {
+    const uint64_t dobrados = v & kDobrados;
+    const uint64_t acimaDe4 = ((dobrados + 0x7B * (kUns & kDobrados)) >> 7) & kUns;
+    return (v & ~kDobrados) + (dobrados << 1) - 9 * acimaDe4;
+}
+
 constexpr unsigned char kDobroModulo10[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
 
 int SomaModulo10(const char* rotina, std::string_view d) {
-    unsigned soma = 0, invalido = 0;
-    const auto* s = reinterpret_cast<const unsigned char*>(d.data());
-    size_t i = d.size();
-    for (; i >= 2; i -= 2) {
-        const unsigned dobrado = static_cast<unsigned>(s[i - 1]) - '0';
-        const unsigned simples = static_cast<unsigned>(s[i - 2]) - '0';
-        invalido |= (dobrado > 9) | (simples > 9);
-        soma += kDobroModulo10[dobrado > 9 ? 0 : dobrado] + simples;
+    unsigned soma = 0;
+    if (d.size() <= 8 * kBlocosSomados) {
+        uint64_t somas = 0, invalido = 0;
+        size_t i = d.size();
+        for (; i >= 8; i -= 8) somas += ParcelasModulo10(Valores(Bloco(d.data() + i - 8), invalido));
+        if (i > 0) somas += ParcelasModulo10(Valores(BlocoInicial(d, i), invalido));
+        if (invalido & (0x80 * kUns)) NaoDigitoDaDireita(rotina, d);
+        soma = SomaDosBytes(somas);
+    } else {
+        unsigned invalido = 0;
+        bool dobrar = true;
+        for (size_t i = d.size(); i-- > 0; dobrar = !dobrar) {
+            const unsigned v = static_cast<unsigned>(static_cast<unsigned char>(d[i])) - '0';
+            invalido |= v > 9;
+            soma += v > 9 ? 0 : dobrar ? kDobroModulo10[v] : v;
+        }
+        if (invalido) NaoDigitoDaDireita(rotina, d);
     }
-    if (i == 1) {
-        const unsigned dobrado = static_cast<unsigned>(s[0]) - '0';
-        invalido |= dobrado > 9;
-        soma += kDobroModulo10[dobrado > 9 ? 0 : dobrado];
-    }
-    if (invalido) NaoDigitoDaDireita(rotina, d);
     return static_cast<int>(soma);
 }
 
 int RestoModulo11(const char* rotina, std::string_view d, int pesoMaximo) {
     unsigned soma = 0, invalido = 0;
     const size_t n = d.size();
-    if (pesoMaximo >= 2 && static_cast<size_t>(pesoMaximo) < kPesosModulo11.size() && n <= kPesos) {
+    if (pesoMaximo == 9 && n <= 8 * kBlocosSomados) {
+        // The weights 2 to 9 come back every eight digits: the digits of one weight are added
+        // first, a block at a time, and each byte's sum weighed once (the first byte of a block
+        // weighs 9, its last 2).
+        uint64_t somas = 0, invalidos = 0;
+        size_t i = n;
+        for (; i >= 8; i -= 8) somas += Valores(Bloco(d.data() + i - 8), invalidos);
+        if (i > 0) somas += Valores(BlocoInicial(d, i), invalidos);
+        if (invalidos & (0x80 * kUns)) NaoDigitoDaDireita(rotina, d);
+        for (unsigned j = 0; j < 8; ++j) soma += static_cast<unsigned>((somas >> (8 * j)) & 0xFF) * (9 - j);
+    } else if (pesoMaximo >= 2 && static_cast<size_t>(pesoMaximo) < kPesosModulo11.size() && n <= kPesos) {
         const unsigned char* pesos = kPesosModulo11[static_cast<size_t>(pesoMaximo)].data() + (kPesos - n);
         for (size_t j = 0; j < n; ++j) {
             const unsigned v = static_cast<unsigned>(static_cast<unsigned char>(d[j]) - '0');
@@ -239,50 +298,51 @@ std::string PrimeirosCaracteres(std::string_view text, size_t count) {
     return std::string(text.substr(0, i));
 }
 
-void AcrescentarCampo(std::string& out, std::string_view valor, int largura, bool direita, char preenchimento) {
-    if (largura <= 0) return;
+char* EscreverCampo(char* destino, std::string_view valor, int largura, bool direita, char preenchimento) {
+    if (largura <= 0) return destino;
     char fill = AsciiAlnum(preenchimento) ? preenchimento : ' ';
     if (fill >= 'a' && fill <= 'z') fill = static_cast<char>(fill - 0x20);
     const size_t w = static_cast<size_t>(largura);
     const std::string_view v = texto::Aparar(valor);
-    {
-        // A value of ASCII has one byte per character: it is mapped straight into the result,
-        // and the result taken back when a byte of another character turns up.
-        const size_t n = v.size();
-        const size_t d = n < w ? w - n : 0;
-        const size_t inicio = out.size();
-        out.resize(inicio + w, fill);
-        const std::string_view parte = direita ? v.substr(0, w) : v.substr(n > w ? n - w : 0);
-        char* dst = out.data() + inicio + (direita ? 0 : d);
-        unsigned char outros = 0;
-        for (char ch : parte) {
-            const auto b = static_cast<unsigned char>(ch);
-            outros |= b;
-            *dst++ = kAscii[b & 0x7F];
-        }
-        // Bytes outside the part count too: a cut value must be cut by characters.
-        if (outros < 0x80 && (parte.size() == n || ComprimentoAscii(v) == n)) return;
-        out.resize(inicio);
+    unsigned char outros = 0;
+    for (char ch : v) outros |= static_cast<unsigned char>(ch);
+    char* p = destino;
+    if (outros < 0x80) {
+        // A value of ASCII has one byte per character: its part is mapped straight into place.
+        const size_t tomar = std::min(v.size(), w);
+        const char* de = v.data() + (direita ? 0 : v.size() - tomar);
+        if (!direita) p = std::fill_n(p, w - tomar, fill);
+        for (size_t k = 0; k < tomar; ++k) *p++ = kAscii[static_cast<unsigned char>(de[k])];
+        if (direita) p = std::fill_n(p, w - tomar, fill);
+        return p;
     }
     // One ASCII character for each character of the value: the first `w` of them, or the last.
     const size_t n = texto::Comprimento(v);
     const size_t pular = direita || n <= w ? 0 : n - w;
     const size_t tomar = std::min(n, w);
-    if (!direita && n < w) out.append(w - n, fill);
+    if (!direita) p = std::fill_n(p, w - tomar, fill);
     size_t i = 0;
     char32_t c;
     for (size_t k = 0; k < pular; ++k) texto::ProximoCaractere(v, i, c);
     for (size_t k = 0; k < tomar; ++k) {
         texto::ProximoCaractere(v, i, c);
-        out += MapearCaractere(c);
+        *p++ = MapearCaractere(c);
     }
-    if (direita && n < w) out.append(w - n, fill);
+    if (direita) p = std::fill_n(p, w - tomar, fill);
+    return p;
+}
+
+void AcrescentarCampo(std::string& out, std::string_view valor, int largura, bool direita, char preenchimento) {
+    if (largura <= 0) return;
+    const size_t inicio = out.size();
+    out.resize(inicio + static_cast<size_t>(largura));
+    EscreverCampo(out.data() + inicio, valor, largura, direita, preenchimento);
 }
 
 std::string PreencherCampo(std::string_view valor, int largura, bool direita, char preenchimento) {
-    std::string out;
-    if (largura > 0) out.reserve(static_cast<size_t>(largura));
-    AcrescentarCampo(out, valor, largura, direita, preenchimento);
+    if (largura <= 0) return {};
+    std::string out(static_cast<size_t>(largura), ' ');
+    EscreverCampo(out.data(), valor, largura, direita, preenchimento);
     return out;
 }
 
@@ -365,7 +425,7 @@ std::string SemZerosAEsquerda(std::string_view valor) {
     return {};
 }
 
-std::string CalcularFatorVencimento(TDateTime vencimento) {
+int FatorVencimento(TDateTime vencimento) {
     if (vencimento.Value() == 0.0)
         throw Exception("Título sem data de vencimento: o fator de vencimento não pode ser calculado");
     static const TDateTime base = EncodeDate(1997, 10, 7);
@@ -375,6 +435,11 @@ std::string CalcularFatorVencimento(TDateTime vencimento) {
                         " anterior a 08/10/1997: o fator de vencimento não pode ser calculado");
     auto dias = static_cast<int64_t>(diff);
     if (dias >= 10000) dias = (dias - 10000) % 9000 + 1000;
+    return static_cast<int>(dias);
+}
+
+std::string CalcularFatorVencimento(TDateTime vencimento) {
+    int dias = FatorVencimento(vencimento);
     std::string fator(4, '0');  // four digits, zero-padded on the left
     for (size_t i = 4; i-- > 0 && dias > 0; dias /= 10) fator[i] = static_cast<char>('0' + dias % 10);
     return fator;

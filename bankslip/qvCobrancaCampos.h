@@ -25,6 +25,9 @@ namespace korva::bankslip {
 std::string PreencherCampo(std::string_view valor, int largura, bool direita, char preenchimento);
 /// The same field appended to `out` (a record or a code built field by field).
 void AcrescentarCampo(std::string& out, std::string_view valor, int largura, bool direita, char preenchimento);
+/// The same field written at `destino`, which has room for `largura` characters; returns the
+/// position after it (`destino` itself for a width of 0 or less).
+char* EscreverCampo(char* destino, std::string_view valor, int largura, bool direita, char preenchimento);
 
 /// Lays `valor` into an edit mask (`mask;0;blank`, the literal characters being inserted
 /// between the value's characters): "0 9 # L l A a C c" are character positions, a backslash
@@ -47,6 +50,8 @@ std::string SemZerosAEsquerda(std::string_view valor);
 /// ((days - 10000) mod 9000) + 1000, so 2025-02-22 gives 1000 again. Raises Exception for a
 /// zero date ("Título sem data de vencimento: ...") and for a date before 1997-10-08.
 std::string CalcularFatorVencimento(TDateTime vencimento);
+/// The same factor as a number (1 to 9999), with the same errors.
+int FatorVencimento(TDateTime vencimento);
 
 /// Modulo 10 with weights 2, 1, 2, ... from the right, adding the digits of each product; the
 /// digit is 10 - (sum mod 10), 0 for a multiple of 10.
