@@ -127,7 +127,8 @@ namespace {
 // 100,000,000.00 in cents: the first value that no longer fits the ten positions.
 constexpr int64_t kLimiteCentavos = 10'000'000'000;
 
-std::string ValorEmCentavos(Currency valor) {
+// Writes the value in cents as its ten digits at `p`.
+void ValorEmCentavos(Currency valor, char* p) {
     if (valor < Currency())
         throw Exception("O valor do documento (" + valor.FormatFixed(2, ',') +
                         ") é negativo: o código de barras não pode ser gerado");
@@ -135,9 +136,7 @@ std::string ValorEmCentavos(Currency valor) {
     if (centavos >= kLimiteCentavos)
         throw Exception("O valor do documento (" + valor.FormatFixed(2, ',') +
                         ") não cabe no código de barras: o máximo é 99999999,99");
-    std::string campo(10, '0');
-    for (size_t i = 10; i-- > 0 && centavos > 0; centavos /= 10) campo[i] = static_cast<char>('0' + centavos % 10);
-    return campo;
+    for (size_t i = 10; i-- > 0; centavos /= 10) p[i] = static_cast<char>('0' + centavos % 10);
 }
 
 // Asks for the lines of memory from `de` to `ate` at once: a title that is not in the caches
@@ -154,26 +153,30 @@ TqvCobCodBar TqvTitulo::CodigoBarra() {
     // The account's fields the rules read, the beneficiary's codes and the title's own fields
     // lie side by side from TipoConta to ChaveASBACE.
     Antecipar(&Cedente.ContaBancaria.TipoConta, &ChaveASBACE + 1);
-    const std::string proprio = CodigoBancoNormalizado(Cedente.ContaBancaria.Banco.Codigo());
     const std::string banco = CodigoBancoRegras(*this);
-    const std::string fator = CalcularFatorVencimento(DataVencimento);
-    const std::string valor = ValorEmCentavos(ValorDocumento);
-    std::string livre = ObterCampoLivreCodigoBarra(*this);
+    // The 43 digits without the general digit: bank, currency 9, due-date factor, value in
+    // cents, free field.
+    char digitos[43];
+    std::copy_n(banco.data(), 3, digitos);
+    digitos[3] = '9';
+    for (int i = 3, fator = FatorVencimento(DataVencimento); i >= 0; --i, fator /= 10)
+        digitos[4 + i] = static_cast<char>('0' + fator % 10);
+    ValorEmCentavos(ValorDocumento, digitos + 8);
+    std::string livre = ObterCampoLivreCodigoBarra(*this, banco);
     if (livre.size() != 25)
         throw Exception("O campo livre do código de barras do banco " + banco + " tem " +
                         std::to_string(livre.size()) + " caracteres em vez de 25");
-    std::string codigo;
-    codigo.reserve(44);
-    codigo += banco;
-    codigo += '9';
-    codigo += fator;
-    codigo += valor;
-    codigo += livre;
-    const int dv = DigitoModulo11(codigo, 9, false);
-    codigo.insert(codigo.begin() + 4, static_cast<char>('0' + (dv == 0 ? 1 : dv)));  // never 0
-    if (proprio == "021") ChaveASBACE = std::move(livre);
-    else ChaveASBACE.clear();
-    return TqvCobCodBar(std::move(codigo));
+    std::copy_n(livre.data(), 25, digitos + 18);
+    const int dv = DigitoModulo11(std::string_view(digitos, 43), 9, false);
+    char codigo[44];
+    std::copy_n(digitos, 4, codigo);
+    codigo[4] = static_cast<char>('0' + (dv == 0 ? 1 : dv));  // never 0
+    std::copy_n(digitos + 4, 39, codigo + 5);
+    // Only bank 021 keeps its free field (229, the only code mapped, is served by 237); an empty
+    // key is left untouched.
+    if (banco == "021") ChaveASBACE = std::move(livre);
+    else if (!ChaveASBACE.empty()) ChaveASBACE.clear();
+    return TqvCobCodBar(std::string(codigo, 44));
 }
 
 std::string TqvTitulo::CalcularDigitoNossoNumero() const { return ObterDigitoNossoNumero(*this); }

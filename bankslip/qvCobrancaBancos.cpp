@@ -1,5 +1,6 @@
 #include "qvCobrancaBancos.h"
 
+#include <algorithm>
 #include <array>
 
 #include "qvCob001.h"
@@ -70,10 +71,19 @@ constexpr TMensagens kRetorno{"Processamento de arquivos remessa / retorno para 
                               "O processamento de arquivo retorno do banco %s não está disponível"};
 
 // Finds the class of `codigo` and makes a fresh instance; nullptr when no class is registered.
+// The class name is laid in place for a code of a few characters (the lookups' three, or what a
+// return file holds).
 std::unique_ptr<TObject> Instancia(std::string_view codigo) {
-    std::string nome = "TqvBanco";
-    nome += codigo;
-    const TClass* cls = GetClass(nome);
+    constexpr std::string_view kPrefixo = "TqvBanco";
+    char nome[32];
+    const TClass* cls = nullptr;
+    if (codigo.size() <= sizeof(nome) - kPrefixo.size()) {
+        std::copy(kPrefixo.begin(), kPrefixo.end(), nome);
+        std::copy(codigo.begin(), codigo.end(), nome + kPrefixo.size());
+        cls = GetClass(std::string_view(nome, kPrefixo.size() + codigo.size()));
+    } else {
+        cls = GetClass(std::string(kPrefixo) + std::string(codigo));
+    }
     return cls ? cls->Create() : nullptr;
 }
 
@@ -129,8 +139,11 @@ std::string ObterDigitoNossoNumero(const TqvTitulo& titulo) {
 }
 
 std::string ObterCampoLivreCodigoBarra(const TqvTitulo& titulo) {
-    return Despachar<TGetCampoLivreCodigoBarra>(CodigoBancoRegras(titulo), "GetCampoLivreCodigoBarra",
-                                                kCodigoBarra, titulo);
+    return ObterCampoLivreCodigoBarra(titulo, CodigoBancoRegras(titulo));
+}
+
+std::string ObterCampoLivreCodigoBarra(const TqvTitulo& titulo, std::string_view codigoRegras) {
+    return Despachar<TGetCampoLivreCodigoBarra>(codigoRegras, "GetCampoLivreCodigoBarra", kCodigoBarra, titulo);
 }
 
 bool ChamarFormatarBoleto(const TqvTitulo& titulo, std::string& agenciaCodigoCedente,

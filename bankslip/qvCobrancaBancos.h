@@ -93,6 +93,9 @@ std::string ObterDigitoNossoNumero(const TqvTitulo& titulo);
 /// disponíveis" / "A geração de código de barras para títulos do banco %s não está
 /// disponível".
 std::string ObterCampoLivreCodigoBarra(const TqvTitulo& titulo);
+/// The same for a caller that holds the title's code already (`codigoRegras`, as
+/// CodigoBancoRegras gives it).
+std::string ObterCampoLivreCodigoBarra(const TqvTitulo& titulo, std::string_view codigoRegras);
 /// FormatarBoleto of the title's rules on the five texts (which hold the slip filler's
 /// defaults). A missing class or method is no error: the call is skipped and false returned.
 bool ChamarFormatarBoleto(const TqvTitulo& titulo, std::string& agenciaCodigoCedente,
