@@ -19,7 +19,7 @@ const TClass TqvBanco021::Class{"TqvBanco021", &TPersistent::Class, &CreateInsta
 std::string TqvBanco021::GetNomeBanco() const { return "BANESTES"; }
 
 std::string TqvBanco021::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
-    const std::string nn = ParteNossoNumero(t, 8);
+    const TCampo nn = ParteNossoNumero(t, 8);
     const std::string d1 = Modulo11(nn, 9);
     return d1 + Modulo11(nn + d1, 10);
 }
@@ -29,7 +29,7 @@ std::string TqvBanco021::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     // rule, so a longer value is refused rather than losing its digit).
     const std::string conta = PrimeirosVerificados(ContaDe(t).NumeroConta + ContaDe(t).DigitoConta, 11,
                                                    "NumeroConta + DigitoConta", kBanco);
-    const std::string s = NossoNumero(t, 8, kBanco) + Z(conta, 11) + "4" + "021";
+    const TCampo s = NossoNumero(t, 8, kBanco) + Z(conta, 11) + "4" + "021";
     return s + DigitosAsbace(s);
 }
 

@@ -13,7 +13,7 @@ constexpr std::string_view kBanco = "033";
 // A nosso número of more than seven characters takes the 12-digit form.
 bool Longo(const TqvTitulo& t) { return Caracteres(t.NossoNumero) > 7; }
 
-std::string Digito(const TqvTitulo& t) { return TqvBanco033().CalcularDigitoNossoNumero(t); }
+TCampo Digito(const TqvTitulo& t) { return TCampo(TqvBanco033().CalcularDigitoNossoNumero(t)); }
 
 constexpr auto kMetodos = MetodosDoBanco<TqvBanco033>();
 

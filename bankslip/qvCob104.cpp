@@ -24,12 +24,12 @@ std::string TqvBanco104::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
 }
 
 std::string TqvBanco104::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
-    const std::string n = NossoNumero(t, 17, kBanco);
-    const std::string k = t.Cedente.Cedente7posicoes
+    const TCampo n = NossoNumero(t, 17, kBanco);
+    const TCampo k = t.Cedente.Cedente7posicoes
                               ? Cedente(t, 7, kBanco)
                               : Cedente(t, 6, kBanco) + Z(t.Cedente.DigitoCodigoCedente, 1);
     // N3..5, N1, N6..8, N2, N9..17: the bank's order of the nosso-número digits.
-    const std::string s = k + n.substr(2, 3) + n.substr(0, 1) + n.substr(5, 3) + n.substr(1, 1) + n.substr(8, 9);
+    const TCampo s = k + n.substr(2, 3) + n.substr(0, 1) + n.substr(5, 3) + n.substr(1, 1) + n.substr(8, 9);
     return s + Modulo11(s, 9);
 }
 

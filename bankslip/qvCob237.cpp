@@ -13,11 +13,11 @@ constexpr std::string_view kBanco = "237";
 // With correspondent 422 the nosso número carries the current year (kept: the bank reads it
 // so, and the same title read in another year gives another free field). `nn` is the nosso
 // número in 8 digits.
-std::string NossoNumero422(const std::string& nn) { return AnoHoje2() + nn + Modulo11Alternativo(nn, 9); }
+TCampo NossoNumero422(const TCampo& nn) { return AnoHoje2() + nn + TCampo(Modulo11Alternativo(nn, 9)); }
 
 // The digit reads its own widths of the nosso número (9 with correspondent 320, where the free
 // field holds 11).
-std::string EntradaDigito(const TqvTitulo& t) {
+TCampo EntradaDigito(const TqvTitulo& t) {
     const std::string& corr = ContaDe(t).BancoCorrespondente;
     if (corr == "320") return Carteira(t, 2) + Z(ContaDe(t).CodigoAgenciaCorrespondente, 2) + ParteNossoNumero(t, 9);
     if (corr == "422") return Carteira(t, 2) + NossoNumero422(ParteNossoNumero(t, 8));
@@ -38,7 +38,7 @@ std::string TqvBanco237::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
 
 std::string TqvBanco237::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     const std::string& corr = ContaDe(t).BancoCorrespondente;
-    const std::string inicio = Agencia(t, 4, kBanco) + Carteira(t, 2);
+    const TCampo inicio = Agencia(t, 4, kBanco) + Carteira(t, 2);
     if (corr == "229" || corr == "707") return inicio + NossoNumero(t, 11, kBanco) + Cedente(t, 7, kBanco) + "0";
     if (corr == "422") return inicio + NossoNumero422(NossoNumero(t, 8, kBanco)) + Conta(t, 7, kBanco) + "0";
     return inicio + NossoNumero(t, 11, kBanco) + Conta(t, 7, kBanco) + "0";
@@ -50,7 +50,7 @@ void TqvBanco237::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
     const std::string dv = t.CalcularDigitoNossoNumero();
     const size_t k = Caracteres(t.Cedente.CodigoCedente);
     const int n = k < 8 ? 7 : static_cast<int>(k);
-    agenciaCodigoCedente = ParteAgencia(t, 4) + "-" + conta.DigitoAgencia + "/" + ParteCedente(t, n) + "-" +
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "-" + conta.DigitoAgencia + "/" + TextoCedente(t, n) + "-" +
                            t.Cedente.DigitoCodigoCedente;
     especieDocumento = "DM";
     const std::string& corr = conta.BancoCorrespondente;

@@ -33,7 +33,9 @@ void TqvBanco275::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
     const std::string dv = t.CalcularDigitoNossoNumero();
     agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + ParteConta(t, 7) + "-" + conta.DigitoConta;
     nossoNumero = ParteNossoNumero(t, 15) + "-" + dv;
-    carteira = Carteira(t, 1);
+    // Made a std::string first: assigned as a view, the one-character field makes GCC 12 warn of
+    // an overlap that cannot happen.
+    carteira = std::string(Carteira(t, 1));
     especieDocumento.clear();
     usoBanco = Trim(conta.UsoBanco);
 }

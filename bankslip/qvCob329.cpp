@@ -32,7 +32,7 @@ void TqvBanco329::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
     const std::string dv = t.CalcularDigitoNossoNumero();
     const size_t k = Caracteres(t.Cedente.CodigoCedente);
     const int n = k < 8 ? 7 : static_cast<int>(k);
-    agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + ParteCedente(t, n) + "-" + t.Cedente.DigitoCodigoCedente;
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "/" + TextoCedente(t, n) + "-" + t.Cedente.DigitoCodigoCedente;
     nossoNumero = Z(PrimeirosCaracteres(t.NossoNumero, 11), 11) + "-" + dv;
     carteira = Carteira(t, 3);
     especieDocumento = "DM";

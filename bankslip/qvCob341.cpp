@@ -11,7 +11,7 @@ namespace {
 
 constexpr std::string_view kBanco = "341";
 
-std::string Digito(const TqvTitulo& t) { return TqvBanco341().CalcularDigitoNossoNumero(t); }
+TCampo Digito(const TqvTitulo& t) { return TCampo(TqvBanco341().CalcularDigitoNossoNumero(t)); }
 
 constexpr auto kMetodos = MetodosDoBanco<TqvBanco341>(std::array{
     Publish<&TqvBanco341::GravarRemessa>("GravarRemessa"),
@@ -28,8 +28,8 @@ std::string TqvBanco341::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
 }
 
 std::string TqvBanco341::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
-    const std::string agenciaConta = Agencia(t, 4, kBanco) + Conta(t, 5, kBanco);
-    return Carteira(t, 3) + NossoNumero(t, 8, kBanco) + Digito(t) + agenciaConta + Modulo10(agenciaConta) + "000";
+    const TCampo agenciaConta = Agencia(t, 4, kBanco) + Conta(t, 5, kBanco);
+    return Carteira(t, 3) + NossoNumero(t, 8, kBanco) + Digito(t) + agenciaConta + TCampo(Modulo10(agenciaConta)) + "000";
 }
 
 void TqvBanco341::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,

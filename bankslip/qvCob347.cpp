@@ -23,9 +23,9 @@ std::string TqvBanco347::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
 }
 
 std::string TqvBanco347::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
-    const std::string agenciaCedente = Agencia(t, 4, kBanco) + Cedente(t, 7, kBanco);
-    const std::string nn = NossoNumero(t, 13, kBanco);
-    return agenciaCedente + Modulo10(nn + agenciaCedente) + nn;
+    const TCampo agenciaCedente = Agencia(t, 4, kBanco) + Cedente(t, 7, kBanco);
+    const TCampo nn = NossoNumero(t, 13, kBanco);
+    return agenciaCedente + TCampo(Modulo10(nn + agenciaCedente)) + nn;
 }
 
 void TqvBanco347::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,

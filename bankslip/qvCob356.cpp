@@ -23,9 +23,9 @@ std::string TqvBanco356::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
 }
 
 std::string TqvBanco356::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
-    const std::string agenciaConta = Agencia(t, 4, kBanco) + Conta(t, 7, kBanco);
-    const std::string nn = NossoNumero(t, 13, kBanco);
-    return agenciaConta + Modulo10(nn + agenciaConta) + nn;
+    const TCampo agenciaConta = Agencia(t, 4, kBanco) + Conta(t, 7, kBanco);
+    const TCampo nn = NossoNumero(t, 13, kBanco);
+    return agenciaConta + TCampo(Modulo10(nn + agenciaConta)) + nn;
 }
 
 void TqvBanco356::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoCedente, std::string& nossoNumero,

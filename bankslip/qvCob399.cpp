@@ -27,15 +27,15 @@ std::string TqvBanco399::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
 
 std::string TqvBanco399::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
     if (t.CobrancaRegistrada != 0) {
-        const std::string nn = NossoNumero(t, 10, kBanco);
+        const TCampo nn = NossoNumero(t, 10, kBanco);
         const TqvContaBancaria& c = ContaDe(t);
-        const std::string conta = c.BancoCorrespondente == "637" && Caracteres(c.DigitoConta) == 1
-                                      ? Conta(t, 6, kBanco) + c.DigitoConta
-                                      : Conta(t, 5, kBanco) + Z(c.DigitoConta, 2);
-        return nn + Modulo11(nn, 7) + Agencia(t, 4, kBanco) + conta + "001";
+        const TCampo conta = c.BancoCorrespondente == "637" && Caracteres(c.DigitoConta) == 1
+                                 ? Conta(t, 6, kBanco) + TCampo(c.DigitoConta)
+                                 : Conta(t, 5, kBanco) + Z(c.DigitoConta, 2);
+        return nn + TCampo(Modulo11(nn, 7)) + Agencia(t, 4, kBanco) + conta + "001";
     }
     // Unregistered: the nosso número without its last three characters, and the Julian date.
-    const std::string nn = t.NossoNumero;
+    const std::string_view nn = t.NossoNumero;
     const size_t n = Caracteres(nn);
     const std::string semFinal = PrimeirosCaracteres(nn, n > 3 ? n - 3 : 0);
     return Cedente(t, 7, kBanco) + CampoVerificado(semFinal, 13, "NossoNumero", kBanco) + Z(t.DataJuliana, 4) + "2";

@@ -23,9 +23,9 @@ std::string TqvBanco409::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
 }
 
 std::string TqvBanco409::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
-    const std::string nn = NossoNumero(t, 10, kBanco);
-    const std::string d = Modulo11(nn, 9);
-    return "04" + FormatDateTime("yymmdd", t.DataVencimento, TFormatSettings{}) + Agencia(t, 4, kBanco) +
+    const TCampo nn = NossoNumero(t, 10, kBanco);
+    const TCampo d(Modulo11(nn, 9));
+    return "04" + TCampo(FormatDateTime("yymmdd", t.DataVencimento, TFormatSettings{})) + Agencia(t, 4, kBanco) +
            Z(ContaDe(t).DigitoAgencia, 1) + nn + d + Modulo11("1" + nn + d, 9);
 }
 

@@ -32,7 +32,7 @@ void TqvBanco457::FormatarBoleto(const TqvTitulo& t, std::string& agenciaCodigoC
     const std::string dv = t.CalcularDigitoNossoNumero();
     const size_t k = Caracteres(t.Cedente.CodigoCedente);
     const int n = k < 8 ? 7 : static_cast<int>(k);
-    agenciaCodigoCedente = ParteAgencia(t, 4) + "-" + conta.DigitoAgencia + "/" + ParteCedente(t, n) + "-" +
+    agenciaCodigoCedente = ParteAgencia(t, 4) + "-" + conta.DigitoAgencia + "/" + TextoCedente(t, n) + "-" +
                            t.Cedente.DigitoCodigoCedente;
     nossoNumero = Carteira(t, 2) + "/" + ParteNossoNumero(t, 11) + "-" + dv;
     carteira = Carteira(t, 2);

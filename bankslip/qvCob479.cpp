@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kBanco = "479";
 
-std::string Digito(const TqvTitulo& t) { return TqvBanco479().CalcularDigitoNossoNumero(t); }
+TCampo Digito(const TqvTitulo& t) { return TCampo(TqvBanco479().CalcularDigitoNossoNumero(t)); }
 
 constexpr auto kMetodos = MetodosDoBanco<TqvBanco479>();
 

@@ -23,7 +23,7 @@ std::string TqvBanco745::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
 }
 
 std::string TqvBanco745::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
-    const std::string nn = NossoNumero(t, 11, kBanco);
+    const TCampo nn = NossoNumero(t, 11, kBanco);
     return "3" + Carteira(t, 3) + Z(Trim(t.Cedente.CodigoConvenio), 9) + nn + Modulo11(nn, 9);
 }
 

@@ -12,12 +12,12 @@ constexpr std::string_view kBanco = "748";
 
 // The beneficiary code, or the account when the code is all zeros: checked for the free field,
 // read as five characters for the digit.
-std::string CodigoBeneficiario(const TqvTitulo& t) {
-    std::string c = Cedente(t, 5, kBanco);
+TCampo CodigoBeneficiario(const TqvTitulo& t) {
+    const TCampo c = Cedente(t, 5, kBanco);
     return c == "00000" ? Conta(t, 5, kBanco) : c;
 }
-std::string ParteCodigoBeneficiario(const TqvTitulo& t) {
-    std::string c = ParteCedente(t, 5);
+TCampo ParteCodigoBeneficiario(const TqvTitulo& t) {
+    const TCampo c = ParteCedente(t, 5);
     return c == "00000" ? ParteConta(t, 5) : c;
 }
 
@@ -37,8 +37,8 @@ std::string TqvBanco748::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
 }
 
 std::string TqvBanco748::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
-    const std::string nnDigito = CampoVerificado(t.NossoNumero + Digito(t), 9, "NossoNumero", kBanco);
-    const std::string s = (t.CobrancaRegistrada == 1 ? "1" : "3") + Carteira(t, 1) + nnDigito +
+    const TCampo nnDigito = CampoVerificado(t.NossoNumero + Digito(t), 9, "NossoNumero", kBanco);
+    const TCampo s = TCampo(t.CobrancaRegistrada == 1 ? "1" : "3") + Carteira(t, 1) + nnDigito +
                           Agencia(t, 4, kBanco) + Z(ContaDe(t).PostoAgencia, 2) + CodigoBeneficiario(t) + "10";
     return s + Modulo11(s, 9);
 }

@@ -27,7 +27,7 @@ std::string TqvBanco756::CalcularDigitoNossoNumero(const TqvTitulo& t) const {
 }
 
 std::string TqvBanco756::GetCampoLivreCodigoBarra(const TqvTitulo& t) const {
-    const std::string codigo = CampoVerificado(SemZerosAEsquerda(t.Cedente.CodigoCedente), 6, "CodigoCedente", kBanco);
+    const TCampo codigo = CampoVerificado(SemZerosAEsquerda(t.Cedente.CodigoCedente), 6, "CodigoCedente", kBanco);
     return Carteira(t, 1) + Agencia(t, 4, kBanco) + Carteira(t, 2) + codigo + Z(t.Cedente.DigitoCodigoCedente, 1) +
            NossoNumero(t, 7, kBanco) + Z(Digito(t), 1) + ZDireita(t.Parcela, 3);
 }

@@ -16,8 +16,12 @@ namespace {
 
 }  // namespace
 
-std::string CampoVerificado(std::string_view valor, int n, std::string_view campo,
-                            std::string_view banco) {
+void TCampo::Excedido(size_t tamanho) {
+    throw Exception("Um campo de " + std::to_string(tamanho) + " caracteres não cabe em um campo do código de barras (" +
+                    std::to_string(kCapacidade) + " no máximo)");
+}
+
+TCampo CampoVerificado(std::string_view valor, int n, std::string_view campo, std::string_view banco) {
     std::string_view t = texto::Aparar(valor);
     if (t.size() > static_cast<size_t>(n)) {  // only then can a character count exceed n
         std::string_view sig = t;
@@ -38,15 +42,16 @@ std::string PrimeirosVerificados(std::string_view valor, int n, std::string_view
 size_t Caracteres(std::string_view s) { return texto::Comprimento(s); }
 
 std::string DigitoLetraP(std::string_view entrada) {
-    const int r = std::stoi(Modulo11(entrada, 7, true));
+    const int r = DigitoModulo11(entrada, 7, true);
     if (r == 1) return "P";
     if (r == 0) return "0";
     return std::to_string(11 - r);
 }
 
-std::string AnoHoje2() {
+TCampo AnoHoje2() {
     const int ano = DecodeDateTime(Hoje()).Year % 100;
-    return std::string{static_cast<char>('0' + ano / 10), static_cast<char>('0' + ano % 10)};
+    const char digitos[2] = {static_cast<char>('0' + ano / 10), static_cast<char>('0' + ano % 10)};
+    return TCampo(std::string_view(digitos, 2));
 }
 
 void RecusarRemessa(std::string_view codigo, std::string_view nome) {

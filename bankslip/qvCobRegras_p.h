@@ -13,8 +13,10 @@
 // the part their tables give (ParteNossoNumero(t, n), ...): a narrower width there takes the
 // rightmost n characters, as the bank's rule says, and never raises.
 
+#include <algorithm>
 #include <array>
 #include <cstddef>
+#include <cstring>
 #include <string>
 #include <string_view>
 
@@ -25,15 +27,100 @@
 
 namespace korva::bankslip::regras {
 
-inline std::string Z(std::string_view valor, int n) { return PreencherCampo(valor, n, false, '0'); }
-inline std::string ZDireita(std::string_view valor, int n) { return PreencherCampo(valor, n, true, '0'); }
-inline std::string ZBranco(std::string_view valor, int n) { return PreencherCampo(valor, n, false, ' '); }
+/// A field of a bar code, or fields joined, held in place: at most kCapacidade characters (a
+/// free field has 25, the longest input of a bank's check digit 26). The rules join their fields
+/// with `+` as the tables write them, and no text is made for each piece: a field joined with a
+/// field or a literal is a field; joined with a std::string (a text of any length, as the slip
+/// texts join the account's digits) it is a std::string. A field becomes a std::string where a
+/// rule returns it, and a std::string_view where a check digit or a field routine reads it.
+/// A field or a join longer than kCapacidade raises Exception (no rule makes one).
+class TCampo {
+public:
+    static constexpr size_t kCapacidade = 32;
+
+    TCampo() = default;
+    /// The characters of `texto` as they are.
+    explicit TCampo(std::string_view texto) { Acrescentar(texto); }
+
+    /// The field of PreencherCampo(valor, largura, direita, preenchimento), written in place.
+    static TCampo Preencher(std::string_view valor, int largura, bool direita, char preenchimento) {
+        TCampo c;
+        if (largura <= 0) return c;
+        if (static_cast<size_t>(largura) > kCapacidade) Excedido(static_cast<size_t>(largura));
+        EscreverCampo(c.c_, valor, largura, direita, preenchimento);
+        c.n_ = static_cast<unsigned char>(largura);
+        return c;
+    }
+
+    size_t size() const { return n_; }
+    std::string_view Texto() const { return {c_, n_}; }
+    operator std::string_view() const { return Texto(); }  // NOLINT
+    operator std::string() const { return std::string(c_, n_); }  // NOLINT
+    /// The characters from `pos` (0-based), at most `count` of them, as std::string::substr.
+    TCampo substr(size_t pos, size_t count = std::string_view::npos) const {
+        return TCampo(Texto().substr(pos, count));
+    }
+
+    friend bool operator==(const TCampo& a, std::string_view b) { return a.Texto() == b; }
+
+    friend TCampo operator+(const TCampo& a, const TCampo& b) {
+        TCampo r = a;
+        r.AcrescentarCampo(b);
+        return r;
+    }
+    template <size_t K>
+    friend TCampo operator+(const TCampo& a, const char (&b)[K]) {
+        TCampo r = a;
+        r.Acrescentar(std::string_view(b, K - 1));
+        return r;
+    }
+    template <size_t K>
+    friend TCampo operator+(const char (&a)[K], const TCampo& b) {
+        TCampo r(std::string_view(a, K - 1));
+        r.AcrescentarCampo(b);
+        return r;
+    }
+    friend std::string operator+(const TCampo& a, const std::string& b) {
+        std::string r;
+        r.reserve(a.size() + b.size());
+        r.append(a.Texto()).append(b);
+        return r;
+    }
+    friend std::string operator+(const std::string& a, const TCampo& b) {
+        std::string r;
+        r.reserve(a.size() + b.size());
+        r.append(a).append(b.Texto());
+        return r;
+    }
+
+private:
+    [[noreturn]] static void Excedido(size_t tamanho);
+
+    void Acrescentar(std::string_view s) {
+        if (n_ + s.size() > kCapacidade) Excedido(n_ + s.size());
+        std::copy(s.begin(), s.end(), c_ + n_);
+        n_ = static_cast<unsigned char>(n_ + s.size());
+    }
+    // Another field's characters copied sixteen at a time: both buffers have room for the
+    // rounding up past the capacity.
+    void AcrescentarCampo(const TCampo& b) {
+        if (n_ + b.n_ > kCapacidade) Excedido(n_ + b.n_);
+        for (size_t k = 0; k < b.n_; k += 16) std::memcpy(c_ + n_ + k, b.c_ + k, 16);
+        n_ = static_cast<unsigned char>(n_ + b.n_);
+    }
+
+    char c_[kCapacidade + 16] = {};
+    unsigned char n_ = 0;
+};
+
+inline TCampo Z(std::string_view valor, int n) { return TCampo::Preencher(valor, n, false, '0'); }
+inline TCampo ZDireita(std::string_view valor, int n) { return TCampo::Preencher(valor, n, true, '0'); }
+inline TCampo ZBranco(std::string_view valor, int n) { return TCampo::Preencher(valor, n, false, ' '); }
 
 /// X[n] for a field whose significant characters must fit: raises Exception
 /// "O campo <campo> (\"<valor>\") tem <k> caracteres significativos; o banco <banco> aceita no
 /// máximo <n>" when the trimmed value without its leading zeros is longer than n.
-std::string CampoVerificado(std::string_view valor, int n, std::string_view campo,
-                            std::string_view banco);
+TCampo CampoVerificado(std::string_view valor, int n, std::string_view campo, std::string_view banco);
 /// The first `n` characters of a text, which must not be longer than n once trimmed (raises as
 /// CampoVerificado, for fields cut at their right end).
 std::string PrimeirosVerificados(std::string_view valor, int n, std::string_view campo,
@@ -41,24 +128,28 @@ std::string PrimeirosVerificados(std::string_view valor, int n, std::string_view
 
 inline const TqvContaBancaria& ContaDe(const TqvTitulo& t) { return t.Cedente.ContaBancaria; }
 
-inline std::string NossoNumero(const TqvTitulo& t, int n, std::string_view banco) {
+inline TCampo NossoNumero(const TqvTitulo& t, int n, std::string_view banco) {
     return CampoVerificado(t.NossoNumero, n, "NossoNumero", banco);
 }
-inline std::string Agencia(const TqvTitulo& t, int n, std::string_view banco) {
+inline TCampo Agencia(const TqvTitulo& t, int n, std::string_view banco) {
     return CampoVerificado(ContaDe(t).CodigoAgencia, n, "CodigoAgencia", banco);
 }
-inline std::string Conta(const TqvTitulo& t, int n, std::string_view banco) {
+inline TCampo Conta(const TqvTitulo& t, int n, std::string_view banco) {
     return CampoVerificado(ContaDe(t).NumeroConta, n, "NumeroConta", banco);
 }
-inline std::string Cedente(const TqvTitulo& t, int n, std::string_view banco) {
+inline TCampo Cedente(const TqvTitulo& t, int n, std::string_view banco) {
     return CampoVerificado(t.Cedente.CodigoCedente, n, "CodigoCedente", banco);
 }
-inline std::string ParteNossoNumero(const TqvTitulo& t, int n) { return Z(t.NossoNumero, n); }
-inline std::string ParteAgencia(const TqvTitulo& t, int n) { return Z(ContaDe(t).CodigoAgencia, n); }
-inline std::string ParteConta(const TqvTitulo& t, int n) { return Z(ContaDe(t).NumeroConta, n); }
-inline std::string ParteCedente(const TqvTitulo& t, int n) { return Z(t.Cedente.CodigoCedente, n); }
+inline TCampo ParteNossoNumero(const TqvTitulo& t, int n) { return Z(t.NossoNumero, n); }
+inline TCampo ParteAgencia(const TqvTitulo& t, int n) { return Z(ContaDe(t).CodigoAgencia, n); }
+inline TCampo ParteConta(const TqvTitulo& t, int n) { return Z(ContaDe(t).NumeroConta, n); }
+inline TCampo ParteCedente(const TqvTitulo& t, int n) { return Z(t.Cedente.CodigoCedente, n); }
+/// The beneficiary code of a slip text, of any width (`n` is its own length for a long code).
+inline std::string TextoCedente(const TqvTitulo& t, int n) {
+    return PreencherCampo(t.Cedente.CodigoCedente, n, false, '0');
+}
 
-inline std::string Carteira(const TqvTitulo& t, int n) { return Z(t.Carteira, n); }
+inline TCampo Carteira(const TqvTitulo& t, int n) { return Z(t.Carteira, n); }
 
 /// Number of characters of a text as stored.
 size_t Caracteres(std::string_view s);
@@ -67,7 +158,7 @@ size_t Caracteres(std::string_view s);
 /// "P", 0 gives "0", any other r gives 11 - r.
 std::string DigitoLetraP(std::string_view entrada);
 /// Today's year in two digits.
-std::string AnoHoje2();
+TCampo AnoHoje2();
 
 /// The refusals of the banks that exchange no collection files.
 [[noreturn]] void RecusarRemessa(std::string_view codigo, std::string_view nome);
