@@ -273,39 +273,37 @@ constexpr std::array<std::string_view, 10> kPadroes = {"00110", "10001", "01001"
 
 }  // namespace
 
-namespace {
-
-// One field of the typeable line of a whole code into `p`: the first `primeira` digits, ".",
-// the rest and their Modulo10. Returns the position after it.
-char* CampoLinha44(char* p, std::string_view digitos, size_t primeira) {
-    const int dv = DigitoModulo10(digitos);
-    p = std::copy_n(digitos.data(), primeira, p);
-    *p++ = '.';
-    p = std::copy_n(digitos.data() + primeira, digitos.size() - primeira, p);
-    *p++ = static_cast<char>('0' + dv);
-    return p;
-}
-
-}  // namespace
-
 std::string TqvCobCodBar::LinhaDigitavel() const {
     const std::string_view c = Codigo;
     if (c.size() == 44) {
-        // A whole code: the 54 characters laid straight into place.
-        char linha[54];
-        char campo1[9];  // C1..4 and C20..24
+        // A whole code: the 54 characters laid straight into their places. The fields' digits
+        // are checked in their order, the first field's (C1..4 and C20..24) first.
+        char campo1[9];
         std::copy_n(c.data(), 4, campo1);
         std::copy_n(c.data() + 19, 5, campo1 + 4);
-        char* p = CampoLinha44(linha, std::string_view(campo1, 9), 5);
-        *p++ = ' ';
-        p = CampoLinha44(p, c.substr(24, 10), 5);
-        *p++ = ' ';
-        p = CampoLinha44(p, c.substr(34, 10), 5);
-        *p++ = ' ';
-        *p++ = c[4];
-        *p++ = ' ';
-        p = std::copy_n(c.data() + 5, 14, p);
-        return std::string(linha, static_cast<size_t>(p - linha));
+        const int dv1 = DigitoModulo10(std::string_view(campo1, 9));
+        const int dv2 = DigitoModulo10(c.substr(24, 10));
+        const int dv3 = DigitoModulo10(c.substr(34, 10));
+        char l[54];
+        std::copy_n(campo1, 5, l);  // 5 "." 4 and its digit
+        l[5] = '.';
+        std::copy_n(campo1 + 5, 4, l + 6);
+        l[10] = static_cast<char>('0' + dv1);
+        l[11] = ' ';
+        std::copy_n(c.data() + 24, 5, l + 12);  // 5 "." 5 and its digit
+        l[17] = '.';
+        std::copy_n(c.data() + 29, 5, l + 18);
+        l[23] = static_cast<char>('0' + dv2);
+        l[24] = ' ';
+        std::copy_n(c.data() + 34, 5, l + 25);  // the same
+        l[30] = '.';
+        std::copy_n(c.data() + 39, 5, l + 31);
+        l[36] = static_cast<char>('0' + dv3);
+        l[37] = ' ';
+        l[38] = c[4];  // the general digit
+        l[39] = ' ';
+        std::copy_n(c.data() + 5, 14, l + 40);  // factor and value
+        return std::string(l, 54);
     }
     std::string linha;
     linha.reserve(54);
