@@ -21,15 +21,12 @@ void TCampo::Excedido(size_t tamanho) {
                     std::to_string(kCapacidade) + " no máximo)");
 }
 
-TCampo CampoVerificado(std::string_view valor, int n, std::string_view campo, std::string_view banco) {
-    std::string_view t = texto::Aparar(valor);
-    if (t.size() > static_cast<size_t>(n)) {  // only then can a character count exceed n
-        std::string_view sig = t;
-        while (!sig.empty() && sig.front() == '0') sig.remove_prefix(1);
-        const size_t k = texto::Comprimento(sig);
-        if (k > static_cast<size_t>(n)) Longo(valor, k, n, campo, banco, "significativos");
-    }
-    return Z(valor, n);
+void VerificarSignificativos(std::string_view valor, std::string_view aparado, int n, std::string_view campo,
+                             std::string_view banco) {
+    std::string_view sig = aparado;
+    while (!sig.empty() && sig.front() == '0') sig.remove_prefix(1);
+    const size_t k = texto::Comprimento(sig);
+    if (k > static_cast<size_t>(n)) Longo(valor, k, n, campo, banco, "significativos");
 }
 
 std::string PrimeirosVerificados(std::string_view valor, int n, std::string_view campo,

@@ -23,6 +23,7 @@
 #include "qvCobranca.h"
 #include "qvCobrancaBancos.h"
 #include "qvCobrancaCampos.h"
+#include "qvCobrancaPalavras_p.h"
 #include "rtti/Rtti.h"
 
 namespace korva::bankslip::regras {
@@ -42,13 +43,23 @@ public:
     /// The characters of `texto` as they are.
     explicit TCampo(std::string_view texto) { Acrescentar(texto); }
 
-    /// The field of PreencherCampo(valor, largura, direita, preenchimento), written in place.
+    /// The field of PreencherCampo(valor, largura, direita, preenchimento), written in place. A
+    /// value of sixteen digits or fewer (the usual one) is laid here, over the fill written
+    /// across the whole buffer; any other goes through EscreverCampo.
     static TCampo Preencher(std::string_view valor, int largura, bool direita, char preenchimento) {
         TCampo c;
         if (largura <= 0) return c;
-        if (static_cast<size_t>(largura) > kCapacidade) Excedido(static_cast<size_t>(largura));
-        EscreverCampo(c.c_, valor, largura, direita, preenchimento);
-        c.n_ = static_cast<unsigned char>(largura);
+        const auto w = static_cast<size_t>(largura);
+        if (w > kCapacidade) Excedido(w);
+        c.n_ = static_cast<unsigned char>(w);
+        const std::string_view v = palavras::SemBrancos(valor);
+        if (v.size() <= 16 && palavras::SoDigitos(v.data(), v.size())) {
+            std::memset(c.c_, palavras::Preenchimento(preenchimento), kCapacidade);
+            const size_t tomar = std::min(v.size(), w);
+            palavras::CopiaCurta(c.c_ + (direita ? 0 : w - tomar), v.data() + (direita ? 0 : v.size() - tomar), tomar);
+        } else {
+            EscreverCampo(c.c_, valor, largura, direita, preenchimento);
+        }
         return c;
     }
 
@@ -117,10 +128,20 @@ inline TCampo Z(std::string_view valor, int n) { return TCampo::Preencher(valor,
 inline TCampo ZDireita(std::string_view valor, int n) { return TCampo::Preencher(valor, n, true, '0'); }
 inline TCampo ZBranco(std::string_view valor, int n) { return TCampo::Preencher(valor, n, false, ' '); }
 
+/// Raises the error of CampoVerificado when `aparado` (the value trimmed, longer than n) has
+/// more than n characters once its leading zeros are dropped.
+void VerificarSignificativos(std::string_view valor, std::string_view aparado, int n, std::string_view campo,
+                             std::string_view banco);
+
 /// X[n] for a field whose significant characters must fit: raises Exception
 /// "O campo <campo> (\"<valor>\") tem <k> caracteres significativos; o banco <banco> aceita no
 /// máximo <n>" when the trimmed value without its leading zeros is longer than n.
-TCampo CampoVerificado(std::string_view valor, int n, std::string_view campo, std::string_view banco);
+inline TCampo CampoVerificado(std::string_view valor, int n, std::string_view campo, std::string_view banco) {
+    const std::string_view aparado = palavras::SemBrancos(valor);
+    // Only a value longer than n can have more than n significant characters.
+    if (aparado.size() > static_cast<size_t>(n)) VerificarSignificativos(valor, aparado, n, campo, banco);
+    return Z(valor, n);
+}
 /// The first `n` characters of a text, which must not be longer than n once trimmed (raises as
 /// CampoVerificado, for fields cut at their right end).
 std::string PrimeirosVerificados(std::string_view valor, int n, std::string_view campo,

@@ -9,15 +9,12 @@
 #include <vector>
 
 #include "core/SysUtils.h"
+#include "qvCobrancaPalavras_p.h"
 #include "qvCobrancaTexto_p.h"
 
 namespace korva::bankslip {
 
 namespace {
-
-bool AsciiAlnum(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z');
-}
 
 // ASCII characters of a field: lower-case letters upper-cased; '?', DEL and control characters
 // (outside the 94 allowed ones) become blanks.
@@ -93,46 +90,16 @@ constexpr auto kPesosModulo11 = [] {
 // lowest byte, on any byte order): the sums below add a whole block at a time, each byte holding
 // the sum of the digits in its place of the blocks (at most 28 blocks, 28 * 9 staying below 256).
 // A text that does not fill its first block is read with '0' before it, which changes no sum.
-constexpr uint64_t kUns = 0x0101010101010101;
 constexpr size_t kBlocosSomados = 28;
 
-uint64_t Bloco(const char* p) {
-    uint64_t w;
-    std::memcpy(&w, p, 8);
-    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap64(w);
-    return w;
+// The digit values of the block of eight that ends at `fim`; the first block of a text whose
+// length is not a multiple of eight has its `resto` characters in its last bytes, '0' before them.
+uint64_t ValoresDoBloco(const char* fim, uint64_t& invalido) {
+    return palavras::Valores(palavras::Bloco(fim - 8), invalido);
 }
-
-uint32_t Quatro(const char* p) {
-    uint32_t w;
-    std::memcpy(&w, p, 4);
-    if constexpr (std::endian::native == std::endian::big) w = __builtin_bswap32(w);
-    return w;
-}
-
-// The first `n` characters at `p` (up to eight) in the lowest bytes of a word, the others 0,
-// read by two overlapping reads of four or three of one: nothing past them is read.
-uint64_t Curto(const char* p, size_t n) {
-    if (n >= 8) return Bloco(p);
-    if (n >= 4) return Quatro(p) | static_cast<uint64_t>(Quatro(p + n - 4)) << (8 * (n - 4));
-    if (n == 0) return 0;
-    const auto b = [p](size_t i) { return static_cast<uint64_t>(static_cast<unsigned char>(p[i])) << (8 * i); };
-    return b(0) | b(n / 2) | b(n - 1);
-}
-
-// The first block of a text whose length is not a multiple of eight: its `resto` characters in
-// the last bytes, '0' before them.
-uint64_t BlocoInicial(std::string_view d, size_t resto) {
-    return Curto(d.data(), resto) << (8 * (8 - resto)) | (0x30 * kUns) >> (8 * resto);
-}
-
-// The digits of a block as the values 0-9 of its bytes. A byte that was no digit leaves a high
-// bit set in `invalido`: the lowest such byte is either above 0x7F after the subtraction (below
-// '0') or reaches 0x80 with 0x76 added (above '9'); a wrong value above it no longer matters.
-uint64_t Valores(uint64_t w, uint64_t& invalido) {
-    const uint64_t v = w - 0x30 * kUns;
-    invalido |= v | (v + 0x76 * kUns);
-    return v;
+uint64_t ValoresDoInicio(std::string_view d, size_t resto, uint64_t& invalido) {
+    const uint64_t zeros = (0x30 * palavras::kUns) >> (8 * resto);
+    return palavras::Valores(palavras::Curto(d.data(), resto) << (8 * (8 - resto)) | zeros, invalido);
 }
 
 // The eight byte sums of a word added up.
@@ -148,7 +115,7 @@ constexpr uint64_t kDobrados = 0xFF00FF00FF00FF00;
 
 uint64_t ParcelasModulo10(uint64_t v) {
     const uint64_t dobrados = v & kDobrados;
-    const uint64_t acimaDe4 = ((dobrados + 0x7B * (kUns & kDobrados)) >> 7) & kUns;
+    const uint64_t acimaDe4 = ((dobrados + 0x7B * (palavras::kUns & kDobrados)) >> 7) & palavras::kUns;
     return (v & ~kDobrados) + (dobrados << 1) - 9 * acimaDe4;
 }
 
@@ -159,9 +126,9 @@ int SomaModulo10(const char* rotina, std::string_view d) {
     if (d.size() <= 8 * kBlocosSomados) {
         uint64_t somas = 0, invalido = 0;
         size_t i = d.size();
-        for (; i >= 8; i -= 8) somas += ParcelasModulo10(Valores(Bloco(d.data() + i - 8), invalido));
-        if (i > 0) somas += ParcelasModulo10(Valores(BlocoInicial(d, i), invalido));
-        if (invalido & (0x80 * kUns)) NaoDigitoDaDireita(rotina, d);
+        for (; i >= 8; i -= 8) somas += ParcelasModulo10(ValoresDoBloco(d.data() + i, invalido));
+        if (i > 0) somas += ParcelasModulo10(ValoresDoInicio(d, i, invalido));
+        if (invalido & (0x80 * palavras::kUns)) NaoDigitoDaDireita(rotina, d);
         soma = SomaDosBytes(somas);
     } else {
         unsigned invalido = 0;
@@ -185,15 +152,16 @@ int RestoModulo11(const char* rotina, std::string_view d, int pesoMaximo) {
         // weighs 9, its last 2).
         uint64_t somas = 0, invalidos = 0;
         size_t i = n;
-        for (; i >= 8; i -= 8) somas += Valores(Bloco(d.data() + i - 8), invalidos);
-        if (i > 0) somas += Valores(BlocoInicial(d, i), invalidos);
-        if (invalidos & (0x80 * kUns)) NaoDigitoDaDireita(rotina, d);
+        for (; i >= 8; i -= 8) somas += ValoresDoBloco(d.data() + i, invalidos);
+        if (i > 0) somas += ValoresDoInicio(d, i, invalidos);
+        if (invalidos & (0x80 * palavras::kUns)) NaoDigitoDaDireita(rotina, d);
         // The sum of (9 - j) times the j-th byte's sum is 9 times their sum less the sum of j
         // times each: the bytes of even and odd j apart in four places of 16 bits, where one
         // product with 3, 2, 1, 0 in its places gathers k times the k-th place in the highest.
         const uint64_t pares = somas & 0x00FF00FF00FF00FF, impares = (somas >> 8) & 0x00FF00FF00FF00FF;
         const auto vezesLugar = [](uint64_t x) { return static_cast<unsigned>((x * 0x0000000100020003) >> 48); };
-        soma = 9 * SomaDosBytes(somas) - (2 * vezesLugar(pares) + 2 * vezesLugar(impares) + SomaDosBytes(impares));
+        const unsigned vezesJ = 2 * vezesLugar(pares) + 2 * vezesLugar(impares) + SomaDosBytes(impares);
+        soma = 9 * SomaDosBytes(somas) - vezesJ;
     } else if (pesoMaximo >= 2 && static_cast<size_t>(pesoMaximo) < kPesosModulo11.size() && n <= kPesos) {
         const unsigned char* pesos = kPesosModulo11[static_cast<size_t>(pesoMaximo)].data() + (kPesos - n);
         for (size_t j = 0; j < n; ++j) {
@@ -304,12 +272,7 @@ size_t Comprimento(std::string_view s) {
     return n;
 }
 
-std::string_view Aparar(std::string_view s) {
-    size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= 0x20) ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= 0x20) --b;
-    return s.substr(a, b - a);
-}
+std::string_view Aparar(std::string_view s) { return palavras::SemBrancos(s); }
 
 }  // namespace texto
 
@@ -320,70 +283,17 @@ std::string PrimeirosCaracteres(std::string_view text, size_t count) {
     return std::string(text.substr(0, i));
 }
 
-namespace {
-
-// Whether the `n` characters at `p` (up to sixteen) are all digits: read as two words, the second
-// overlapping the first, or as one with '0' in the bytes past the text.
-bool SoDigitos(const char* p, size_t n) {
-    uint64_t invalido = 0;
-    if (n > 8) {
-        Valores(Bloco(p), invalido);
-        Valores(Bloco(p + n - 8), invalido);
-    } else {
-        Valores(Curto(p, n) | (n == 8 ? 0 : (0x30 * kUns) << (8 * n)), invalido);
-    }
-    return (invalido & (0x80 * kUns)) == 0;
-}
-
-// Copies `n` characters by moves of eight, four or one, the last overlapping the one before
-// (short fields: no call for each).
-void CopiaCurta(char* destino, const char* origem, size_t n) {
-    if (n >= 8) {
-        for (size_t k = 0; k + 8 < n; k += 8) std::memcpy(destino + k, origem + k, 8);
-        std::memcpy(destino + n - 8, origem + n - 8, 8);
-    } else if (n >= 4) {
-        std::memcpy(destino, origem, 4);
-        std::memcpy(destino + n - 4, origem + n - 4, 4);
-    } else if (n > 0) {
-        destino[0] = origem[0];
-        destino[n / 2] = origem[n / 2];
-        destino[n - 1] = origem[n - 1];
-    }
-}
-
-// Writes `n` times the character `c` the same way.
-char* Encher(char* destino, char c, size_t n) {
-    const uint64_t oito = static_cast<unsigned char>(c) * kUns;
-    if (n >= 8) {
-        for (size_t k = 0; k + 8 < n; k += 8) std::memcpy(destino + k, &oito, 8);
-        std::memcpy(destino + n - 8, &oito, 8);
-    } else if (n >= 4) {
-        std::memcpy(destino, &oito, 4);
-        std::memcpy(destino + n - 4, &oito, 4);
-    } else if (n > 0) {
-        destino[0] = destino[n / 2] = destino[n - 1] = c;
-    }
-    return destino + n;
-}
-
-}  // namespace
-
 char* EscreverCampo(char* destino, std::string_view valor, int largura, bool direita, char preenchimento) {
     if (largura <= 0) return destino;
-    char fill = AsciiAlnum(preenchimento) ? preenchimento : ' ';
-    if (fill >= 'a' && fill <= 'z') fill = static_cast<char>(fill - 0x20);
+    const char fill = palavras::Preenchimento(preenchimento);
     const size_t w = static_cast<size_t>(largura);
-    // Trimmed here rather than through Aparar: the fields of a code are read by the million.
-    size_t a = 0, b = valor.size();
-    while (a < b && static_cast<unsigned char>(valor[a]) <= 0x20) ++a;
-    while (b > a && static_cast<unsigned char>(valor[b - 1]) <= 0x20) --b;
-    const std::string_view v = valor.substr(a, b - a);
-    if (v.size() <= 16 && SoDigitos(v.data(), v.size())) {
+    const std::string_view v = palavras::SemBrancos(valor);
+    if (v.size() <= 16 && palavras::SoDigitos(v.data(), v.size())) {
         // Digits map onto themselves: the part is copied as it stands.
         const size_t tomar = std::min(v.size(), w);
-        char* p = direita ? destino : Encher(destino, fill, w - tomar);
-        CopiaCurta(p, v.data() + (direita ? 0 : v.size() - tomar), tomar);
-        return direita ? Encher(p + tomar, fill, w - tomar) : p + tomar;
+        char* p = direita ? destino : palavras::Encher(destino, fill, w - tomar);
+        palavras::CopiaCurta(p, v.data() + (direita ? 0 : v.size() - tomar), tomar);
+        return direita ? palavras::Encher(p + tomar, fill, w - tomar) : p + tomar;
     }
     unsigned char outros = 0;
     for (char ch : v) outros |= static_cast<unsigned char>(ch);
