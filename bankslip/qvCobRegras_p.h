@@ -43,10 +43,11 @@ public:
     /// The characters of `texto` as they are.
     explicit TCampo(std::string_view texto) { Acrescentar(texto); }
 
-    /// The field of PreencherCampo(valor, largura, direita, preenchimento), written in place. A
-    /// value of sixteen digits or fewer (the usual one) is laid here, over the fill written
+    /// The field of PreencherCampo(valor, largura, kDireita, kPreenchimento), written in place.
+    /// A value of sixteen digits or fewer (the usual one) is laid here, over the fill written
     /// across the whole buffer; any other goes through EscreverCampo.
-    static TCampo Preencher(std::string_view valor, int largura, bool direita, char preenchimento) {
+    template <bool kDireita, char kPreenchimento>
+    static TCampo Preencher(std::string_view valor, int largura) {
         TCampo c;
         if (largura <= 0) return c;
         const auto w = static_cast<size_t>(largura);
@@ -54,11 +55,11 @@ public:
         c.n_ = static_cast<unsigned char>(w);
         const std::string_view v = palavras::SemBrancos(valor);
         if (v.size() <= 16 && palavras::SoDigitos(v.data(), v.size())) {
-            std::memset(c.c_, palavras::Preenchimento(preenchimento), kCapacidade);
+            std::memset(c.c_, palavras::Preenchimento(kPreenchimento), kCapacidade);
             const size_t tomar = std::min(v.size(), w);
-            palavras::CopiaCurta(c.c_ + (direita ? 0 : w - tomar), v.data() + (direita ? 0 : v.size() - tomar), tomar);
+            palavras::CopiaCurta(c.c_ + (kDireita ? 0 : w - tomar), v.data() + (kDireita ? 0 : v.size() - tomar), tomar);
         } else {
-            EscreverCampo(c.c_, valor, largura, direita, preenchimento);
+            EscreverCampo(c.c_, valor, largura, kDireita, kPreenchimento);
         }
         return c;
     }
@@ -124,9 +125,9 @@ private:
     unsigned char n_ = 0;
 };
 
-inline TCampo Z(std::string_view valor, int n) { return TCampo::Preencher(valor, n, false, '0'); }
-inline TCampo ZDireita(std::string_view valor, int n) { return TCampo::Preencher(valor, n, true, '0'); }
-inline TCampo ZBranco(std::string_view valor, int n) { return TCampo::Preencher(valor, n, false, ' '); }
+inline TCampo Z(std::string_view valor, int n) { return TCampo::Preencher<false, '0'>(valor, n); }
+inline TCampo ZDireita(std::string_view valor, int n) { return TCampo::Preencher<true, '0'>(valor, n); }
+inline TCampo ZBranco(std::string_view valor, int n) { return TCampo::Preencher<false, ' '>(valor, n); }
 
 /// Raises the error of CampoVerificado when `aparado` (the value trimmed, longer than n) has
 /// more than n characters once its leading zeros are dropped.
@@ -140,7 +141,7 @@ inline TCampo CampoVerificado(std::string_view valor, int n, std::string_view ca
     const std::string_view aparado = palavras::SemBrancos(valor);
     // Only a value longer than n can have more than n significant characters.
     if (aparado.size() > static_cast<size_t>(n)) VerificarSignificativos(valor, aparado, n, campo, banco);
-    return Z(valor, n);
+    return Z(aparado, n);
 }
 /// The first `n` characters of a text, which must not be longer than n once trimmed (raises as
 /// CampoVerificado, for fields cut at their right end).
