@@ -153,18 +153,18 @@ TqvCobCodBar TqvTitulo::CodigoBarra() {
     // The account's fields the rules read, the beneficiary's codes and the title's own fields
     // lie side by side from TipoConta to ChaveASBACE.
     Antecipar(&Cedente.ContaBancaria.TipoConta, &ChaveASBACE + 1);
-    const std::string banco = CodigoBancoRegras(*this);
-    // The 43 digits without the general digit: bank, currency 9, due-date factor, value in
-    // cents, free field.
+    // The 43 digits without the general digit: bank (the code of the title's rules), currency 9,
+    // due-date factor, value in cents, free field.
     char digitos[43];
-    std::copy_n(banco.data(), 3, digitos);
+    EscreverCodigoBancoRegras(*this, digitos);
+    const std::string_view banco(digitos, 3);
     digitos[3] = '9';
     for (int i = 3, fator = FatorVencimento(DataVencimento); i >= 0; --i, fator /= 10)
         digitos[4 + i] = static_cast<char>('0' + fator % 10);
     ValorEmCentavos(ValorDocumento, digitos + 8);
     std::string livre = ObterCampoLivreCodigoBarra(*this, banco);
     if (livre.size() != 25)
-        throw Exception("O campo livre do código de barras do banco " + banco + " tem " +
+        throw Exception("O campo livre do código de barras do banco " + std::string(banco) + " tem " +
                         std::to_string(livre.size()) + " caracteres em vez de 25");
     std::copy_n(livre.data(), 25, digitos + 18);
     const int dv = DigitoModulo11(std::string_view(digitos, 43), 9, false);

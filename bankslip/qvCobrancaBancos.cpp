@@ -114,18 +114,34 @@ void UnregisterBankRuleClasses() {
     for (auto it = kClasses.rbegin(); it != kClasses.rend(); ++it) UnRegisterClass(**it);
 }
 
-std::string CodigoBancoNormalizado(std::string_view codigo) {
-    // A stored bank code is already three digits (TqvBanco::SetCodigo): no need to go through
-    // the field routine again.
+namespace {
+
+// A stored bank code is already three digits (TqvBanco::SetCodigo): it is copied as it is, with
+// no need to go through the field routine again.
+void EscreverCodigoBanco(std::string_view codigo, char* destino) {
     if (codigo.size() == 3 && codigo[0] >= '0' && codigo[0] <= '9' && codigo[1] >= '0' && codigo[1] <= '9' &&
         codigo[2] >= '0' && codigo[2] <= '9')
-        return std::string(codigo);
-    return PreencherCampo(codigo, 3, false, '0');
+        std::copy_n(codigo.data(), 3, destino);
+    else
+        EscreverCampo(destino, codigo, 3, false, '0');
+}
+
+}  // namespace
+
+std::string CodigoBancoNormalizado(std::string_view codigo) {
+    std::string c(3, '0');
+    EscreverCodigoBanco(codigo, c.data());
+    return c;
+}
+
+void EscreverCodigoBancoRegras(const TqvTitulo& titulo, char* destino) {
+    EscreverCodigoBanco(titulo.Cedente.ContaBancaria.Banco.Codigo(), destino);
+    if (std::string_view(destino, 3) == "229") std::copy_n("237", 3, destino);
 }
 
 std::string CodigoBancoRegras(const TqvTitulo& titulo) {
-    std::string c = CodigoBancoNormalizado(titulo.Cedente.ContaBancaria.Banco.Codigo());
-    if (c == "229") c = "237";
+    std::string c(3, '0');
+    EscreverCodigoBancoRegras(titulo, c.data());
     return c;
 }
 

@@ -79,6 +79,8 @@ std::string CodigoBancoNormalizado(std::string_view codigo);
 /// Cedente.ContaBancaria.Banco, with 229 mapped to 237 (a title of bank 229 is served by the
 /// 237 rules). The bank's name is not mapped.
 std::string CodigoBancoRegras(const TqvTitulo& titulo);
+/// The same three characters written at `destino`, which has room for them.
+void EscreverCodigoBancoRegras(const TqvTitulo& titulo, char* destino);
 
 // ---- Dispatch ---------------------------------------------------------------------------------
 // In every message %s is the three-digit code used for the lookup. Each raises Exception.
