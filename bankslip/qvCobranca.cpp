@@ -2,9 +2,11 @@
 
 #include <algorithm>
 #include <array>
+#include <cstring>
 
 #include "qvCobrancaBancos.h"
 #include "qvCobrancaCampos.h"
+#include "qvCobrancaPalavras_p.h"
 
 namespace korva::bankslip {
 
@@ -276,14 +278,22 @@ constexpr std::array<std::string_view, 10> kPadroes = {"00110", "10001", "01001"
 std::string TqvCobCodBar::LinhaDigitavel() const {
     const std::string_view c = Codigo;
     if (c.size() == 44) {
-        // A whole code: the 54 characters laid straight into their places. The fields' digits
-        // are checked in their order, the first field's (C1..4 and C20..24) first.
+        // A whole code: the 54 characters laid straight into their places. The three fields'
+        // sums are taken a block at a time; a non-digit in any of them sends the fields to
+        // Modulo10 in their order (the first field, C1..4 and C20..24, first), which raises for
+        // the first field that holds one.
         char campo1[9];
         std::copy_n(c.data(), 4, campo1);
         std::copy_n(c.data() + 19, 5, campo1 + 4);
-        const int dv1 = DigitoModulo10(std::string_view(campo1, 9));
-        const int dv2 = DigitoModulo10(c.substr(24, 10));
-        const int dv3 = DigitoModulo10(c.substr(34, 10));
+        const std::string_view campos[3] = {{campo1, 9}, {c.data() + 24, 10}, {c.data() + 34, 10}};
+        uint64_t invalido = 0;
+        const unsigned soma1 = palavras::SomaModulo10Curta(campos[0], invalido);
+        const unsigned soma2 = palavras::SomaModulo10Curta(campos[1], invalido);
+        const unsigned soma3 = palavras::SomaModulo10Curta(campos[2], invalido);
+        if (palavras::Invalido(invalido))
+            for (const std::string_view campo : campos) DigitoModulo10(campo);
+        const auto digito = [](unsigned soma) { return soma % 10 == 0 ? 0 : static_cast<int>(10 - soma % 10); };
+        const int dv1 = digito(soma1), dv2 = digito(soma2), dv3 = digito(soma3);
         char l[54];
         std::copy_n(campo1, 5, l);  // 5 "." 4 and its digit
         l[5] = '.';
@@ -302,7 +312,7 @@ std::string TqvCobCodBar::LinhaDigitavel() const {
         l[37] = ' ';
         l[38] = c[4];  // the general digit
         l[39] = ' ';
-        std::copy_n(c.data() + 5, 14, l + 40);  // factor and value
+        std::memcpy(l + 40, c.data() + 5, 14);  // factor and value
         return std::string(l, 54);
     }
     std::string linha;

@@ -86,50 +86,16 @@ constexpr auto kPesosModulo11 = [] {
     NaoDigito(rotina, d, i);
 }
 
-// Blocks of eight characters from the right, as the bytes of a word (the first character in the
-// lowest byte, on any byte order): the sums below add a whole block at a time, each byte holding
-// the sum of the digits in its place of the blocks (at most 28 blocks, 28 * 9 staying below 256).
-// A text that does not fill its first block is read with '0' before it, which changes no sum.
-constexpr size_t kBlocosSomados = 28;
-
-// The digit values of the block of eight that ends at `fim`; the first block of a text whose
-// length is not a multiple of eight has its `resto` characters in its last bytes, '0' before them.
-uint64_t ValoresDoBloco(const char* fim, uint64_t& invalido) {
-    return palavras::Valores(palavras::Bloco(fim - 8), invalido);
-}
-uint64_t ValoresDoInicio(std::string_view d, size_t resto, uint64_t& invalido) {
-    const uint64_t zeros = (0x30 * palavras::kUns) >> (8 * resto);
-    return palavras::Valores(palavras::Curto(d.data(), resto) << (8 * (8 - resto)) | zeros, invalido);
-}
-
-// The eight byte sums of a word added up.
-unsigned SomaDosBytes(uint64_t somas) {
-    const uint64_t pares = (somas & 0x00FF00FF00FF00FF) + ((somas >> 8) & 0x00FF00FF00FF00FF);
-    return static_cast<unsigned>((pares * 0x0001000100010001) >> 48);
-}
-
-// Weights 2, 1, 2, ... from the right, the digits of each product added (a product of 2d above 9
-// counts 2d - 9). In a block of eight from the right the rightmost digit is doubled: the second,
-// fourth, sixth and eighth bytes.
-constexpr uint64_t kDobrados = 0xFF00FF00FF00FF00;
-
-uint64_t ParcelasModulo10(uint64_t v) {
-    const uint64_t dobrados = v & kDobrados;
-    const uint64_t acimaDe4 = ((dobrados + 0x7B * (palavras::kUns & kDobrados)) >> 7) & palavras::kUns;
-    return (v & ~kDobrados) + (dobrados << 1) - 9 * acimaDe4;
-}
-
+// The sums below take a text a block of eight digits at a time (palavras); a text of more blocks
+// than a word's bytes can sum is taken a digit at a time, the doubled digit's sum from a table.
 constexpr unsigned char kDobroModulo10[10] = {0, 2, 4, 6, 8, 1, 3, 5, 7, 9};
 
 int SomaModulo10(const char* rotina, std::string_view d) {
     unsigned soma = 0;
-    if (d.size() <= 8 * kBlocosSomados) {
-        uint64_t somas = 0, invalido = 0;
-        size_t i = d.size();
-        for (; i >= 8; i -= 8) somas += ParcelasModulo10(ValoresDoBloco(d.data() + i, invalido));
-        if (i > 0) somas += ParcelasModulo10(ValoresDoInicio(d, i, invalido));
-        if (invalido & (0x80 * palavras::kUns)) NaoDigitoDaDireita(rotina, d);
-        soma = SomaDosBytes(somas);
+    if (d.size() <= 8 * palavras::kBlocosSomados) {
+        uint64_t invalido = 0;
+        soma = palavras::SomaModulo10(d, invalido);
+        if (palavras::Invalido(invalido)) NaoDigitoDaDireita(rotina, d);
     } else {
         unsigned invalido = 0;
         bool dobrar = true;
@@ -146,22 +112,22 @@ int SomaModulo10(const char* rotina, std::string_view d) {
 int RestoModulo11(const char* rotina, std::string_view d, int pesoMaximo) {
     unsigned soma = 0, invalido = 0;
     const size_t n = d.size();
-    if (pesoMaximo == 9 && n <= 8 * kBlocosSomados) {
+    if (pesoMaximo == 9 && n <= 8 * palavras::kBlocosSomados) {
         // The weights 2 to 9 come back every eight digits: the digits of one weight are added
         // first, a block at a time, and each byte's sum weighed once (the first byte of a block
         // weighs 9, its last 2).
         uint64_t somas = 0, invalidos = 0;
         size_t i = n;
-        for (; i >= 8; i -= 8) somas += ValoresDoBloco(d.data() + i, invalidos);
-        if (i > 0) somas += ValoresDoInicio(d, i, invalidos);
-        if (invalidos & (0x80 * palavras::kUns)) NaoDigitoDaDireita(rotina, d);
+        for (; i >= 8; i -= 8) somas += palavras::ValoresDoBloco(d.data() + i, invalidos);
+        if (i > 0) somas += palavras::ValoresDoInicio(d.data(), i, invalidos);
+        if (palavras::Invalido(invalidos)) NaoDigitoDaDireita(rotina, d);
         // The sum of (9 - j) times the j-th byte's sum is 9 times their sum less the sum of j
         // times each: the bytes of even and odd j apart in four places of 16 bits, where one
         // product with 3, 2, 1, 0 in its places gathers k times the k-th place in the highest.
         const uint64_t pares = somas & 0x00FF00FF00FF00FF, impares = (somas >> 8) & 0x00FF00FF00FF00FF;
         const auto vezesLugar = [](uint64_t x) { return static_cast<unsigned>((x * 0x0000000100020003) >> 48); };
-        const unsigned vezesJ = 2 * vezesLugar(pares) + 2 * vezesLugar(impares) + SomaDosBytes(impares);
-        soma = 9 * SomaDosBytes(somas) - vezesJ;
+        const unsigned vezesJ = 2 * vezesLugar(pares) + 2 * vezesLugar(impares) + palavras::SomaDosBytes(impares);
+        soma = 9 * palavras::SomaDosBytes(somas) - vezesJ;
     } else if (pesoMaximo >= 2 && static_cast<size_t>(pesoMaximo) < kPesosModulo11.size() && n <= kPesos) {
         const unsigned char* pesos = kPesosModulo11[static_cast<size_t>(pesoMaximo)].data() + (kPesos - n);
         for (size_t j = 0; j < n; ++j) {
