@@ -462,15 +462,24 @@ std::string SegundoDigitoAsbace(std::string_view digitos, std::string& primeiroD
     if (primeiroDigito.size() != 1)
         throw EConvertError("SegundoDigitoAsbace: o primeiro dígito '" + primeiroDigito +
                             "' não é um só dígito");
-    std::string entrada(digitos);
-    entrada += primeiroDigito;
+    // The digits and d1, in place for the usual lengths.
+    char curta[64];
+    std::string longa;
+    char* entrada = curta;
+    if (digitos.size() >= sizeof(curta)) {
+        longa.resize(digitos.size() + 1);
+        entrada = longa.data();
+    }
+    std::copy(digitos.begin(), digitos.end(), entrada);
+    char& d1 = entrada[digitos.size()];
+    d1 = primeiroDigito[0];
     // Appending d1 with weight 2 gives ten distinct remainders for d1 = 0..9, so at most one
     // of them is 1 and the loop ends after at most one raise.
     for (;;) {
-        const int r = RestoModulo11("SegundoDigitoAsbace", entrada, 7);
+        const int r = RestoModulo11("SegundoDigitoAsbace", std::string_view(entrada, digitos.size() + 1), 7);
         if (r != 1) return Digito(r > 1 ? 11 - r : 0);
         primeiroDigito[0] = primeiroDigito[0] == '9' ? '0' : static_cast<char>(primeiroDigito[0] + 1);
-        entrada.back() = primeiroDigito[0];
+        d1 = primeiroDigito[0];
     }
 }
 
@@ -482,9 +491,10 @@ std::string DigitosAsbace(std::string_view digitos) {
 
 std::string CalcularDigitoSicoob(std::string_view agencia, std::string_view cliente,
                                  std::string_view nossoNumero) {
-    const std::string s = PreencherCampo(agencia, 4, false, '0') +
-                          PreencherCampo(cliente, 10, false, '0') +
-                          PreencherCampo(nossoNumero, 7, false, '0');
+    char campos[21];
+    EscreverCampo(EscreverCampo(EscreverCampo(campos, agencia, 4, false, '0'), cliente, 10, false, '0'), nossoNumero,
+                  7, false, '0');
+    const std::string_view s(campos, sizeof(campos));
     ExigirDigitos("CalcularDigitoSicoob", s);
     static constexpr int kPesos[] = {3, 1, 9, 7};
     int soma = 0;
