@@ -129,6 +129,22 @@ namespace {
 // 100,000,000.00 in cents: the first value that no longer fits the ten positions.
 constexpr int64_t kLimiteCentavos = 10'000'000'000;
 
+// The hundred pairs of digits "00" to "99", side by side.
+constexpr auto kPares = [] {
+    std::array<char, 200> t{};
+    for (int i = 0; i < 100; ++i) {
+        t[static_cast<size_t>(2 * i)] = static_cast<char>('0' + i / 10);
+        t[static_cast<size_t>(2 * i + 1)] = static_cast<char>('0' + i % 10);
+    }
+    return t;
+}();
+
+// Writes `x` (below 10^n) as its `n` digits at `p`, zeros on the left, two at a time.
+void EscreverDigitos(char* p, uint32_t x, int n) {
+    for (; n >= 2; n -= 2, x /= 100) std::memcpy(p + n - 2, &kPares[2 * (x % 100)], 2);
+    if (n == 1) p[0] = static_cast<char>('0' + x % 10);
+}
+
 // Writes the value in cents as its ten digits at `p`.
 void ValorEmCentavos(Currency valor, char* p) {
     if (valor < Currency())
@@ -138,7 +154,8 @@ void ValorEmCentavos(Currency valor, char* p) {
     if (centavos >= kLimiteCentavos)
         throw Exception("O valor do documento (" + valor.FormatFixed(2, ',') +
                         ") não cabe no código de barras: o máximo é 99999999,99");
-    for (size_t i = 10; i-- > 0; centavos /= 10) p[i] = static_cast<char>('0' + centavos % 10);
+    EscreverDigitos(p, static_cast<uint32_t>(centavos / 100000), 5);  // in two halves of five digits
+    EscreverDigitos(p + 5, static_cast<uint32_t>(centavos % 100000), 5);
 }
 
 // Asks for the lines of memory from `de` to `ate` at once: a title that is not in the caches
@@ -161,8 +178,7 @@ TqvCobCodBar TqvTitulo::CodigoBarra() {
     EscreverCodigoBancoRegras(*this, digitos);
     const std::string_view banco(digitos, 3);
     digitos[3] = '9';
-    for (int i = 3, fator = FatorVencimento(DataVencimento); i >= 0; --i, fator /= 10)
-        digitos[4 + i] = static_cast<char>('0' + fator % 10);
+    EscreverDigitos(digitos + 4, static_cast<uint32_t>(FatorVencimento(DataVencimento)), 4);
     ValorEmCentavos(ValorDocumento, digitos + 8);
     std::string livre = ObterCampoLivreCodigoBarra(*this, banco);
     if (livre.size() != 25)
