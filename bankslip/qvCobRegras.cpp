@@ -17,8 +17,8 @@ namespace {
 }  // namespace
 
 void TCampo::Excedido(size_t tamanho) {
-    throw Exception("Um campo de " + std::to_string(tamanho) + " caracteres não cabe em um campo do código de barras (" +
-                    std::to_string(kCapacidade) + " no máximo)");
+    throw Exception("Um campo de " + std::to_string(tamanho) + " caracteres não cabe nos " +
+                    std::to_string(kCapacidade) + " de um campo das regras dos bancos");
 }
 
 void VerificarSignificativos(std::string_view valor, std::string_view aparado, int n, std::string_view campo,
