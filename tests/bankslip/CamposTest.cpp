@@ -1,6 +1,7 @@
 // The field routines and check digits, one table per routine; each row says why its expected
 // value is right.
 
+#include <cstddef>
 #include <string>
 
 #include <gtest/gtest.h>
@@ -53,6 +54,28 @@ const TPreencher kPreencher[] = {
 TEST(PreencherCampo, Tabela) {
     for (const TPreencher& c : kPreencher)
         EXPECT_EQ(PreencherCampo(c.Valor, c.Largura, c.Direita, c.Fill), c.Esperado) << c.Caso;
+}
+
+TEST(EscreverCampo, OMesmoCampoNoLugarDado) {
+    for (const TPreencher& c : kPreencher) {
+        std::string lugar(40, '#');
+        char* fim = EscreverCampo(lugar.data() + 2, c.Valor, c.Largura, c.Direita, c.Fill);
+        ASSERT_EQ(fim - lugar.data(), static_cast<std::ptrdiff_t>(2 + c.Esperado.size())) << c.Caso;
+        EXPECT_EQ(lugar.substr(2, c.Esperado.size()), c.Esperado) << c.Caso;
+        // Nothing is written around the field.
+        EXPECT_EQ(lugar.substr(0, 2), "##") << c.Caso;
+        EXPECT_EQ(lugar.substr(2 + c.Esperado.size()), std::string(38 - c.Esperado.size(), '#')) << c.Caso;
+    }
+    // Digits of every length up to past sixteen, on both sides and cut: as PreencherCampo fills them.
+    const std::string digitos = "12345678901234567890";
+    for (size_t n = 0; n <= digitos.size(); ++n)
+        for (int largura : {1, 3, 8, 10, 17, 25})
+            for (bool direita : {false, true}) {
+                const std::string valor = " " + digitos.substr(0, n) + " ";
+                std::string lugar(static_cast<size_t>(largura), '#');
+                EscreverCampo(lugar.data(), valor, largura, direita, '0');
+                EXPECT_EQ(lugar, PreencherCampo(valor, largura, direita, '0')) << n << " " << largura << direita;
+            }
 }
 
 struct TMascara {
@@ -113,6 +136,14 @@ TEST(CalcularFatorVencimento, Tabela) {
             << f.Ano << "-" << f.Mes << "-" << f.Dia;
     // The time of day does not count: the difference is truncated.
     EXPECT_EQ(CalcularFatorVencimento(EncodeDate(1997, 10, 8) + 0.75), "0001");
+}
+
+TEST(FatorVencimento, ONumeroDoFator) {
+    for (const TFator& f : kFatores)
+        EXPECT_EQ(FatorVencimento(EncodeDate(f.Ano, f.Mes, f.Dia)), std::stoi(f.Esperado))
+            << f.Ano << "-" << f.Mes << "-" << f.Dia;
+    EXPECT_THROW(FatorVencimento(TDateTime()), Exception);
+    EXPECT_THROW(FatorVencimento(EncodeDate(1997, 10, 7)), Exception);
 }
 
 TEST(CalcularFatorVencimento, SemDataOuAntesDaBaseEhErro) {
@@ -178,6 +209,60 @@ const TDigito kDigitos[] = {
 
 TEST(DigitosVerificadores, Tabela) {
     for (const TDigito& d : kDigitos) EXPECT_EQ(d.Rotina(d.Entrada), d.Esperado) << d.Caso;
+}
+
+// The sums of Modulo10 and of Modulo11 with weights up to 9 take eight digits at a time from the
+// right; texts of every length from 0 to past the longest summed that way (224 digits) give what
+// the weights give one digit at a time.
+TEST(DigitosVerificadores, PorBlocosComoDigitoADigito) {
+    std::string texto;
+    unsigned semente = 12345;
+    for (size_t n = 0; n <= 240; ++n) {
+        unsigned soma10 = 0, soma11 = 0;
+        for (size_t k = 0; k < n; ++k) {  // k-th digit from the right
+            const unsigned d = static_cast<unsigned>(texto[n - 1 - k] - '0');
+            soma10 += k % 2 == 0 ? (2 * d > 9 ? 2 * d - 9 : 2 * d) : d;
+            soma11 += d * static_cast<unsigned>(2 + k % 8);
+        }
+        EXPECT_EQ(Modulo10(texto), std::to_string(soma10 % 10 == 0 ? 0 : 10 - soma10 % 10)) << texto;
+        EXPECT_EQ(Modulo11(texto, 9, true), std::to_string(soma11 % 11)) << texto;
+        semente = semente * 1103515245 + 12345;
+        texto.insert(texto.begin(), static_cast<char>('0' + (semente >> 16) % 10));
+    }
+}
+
+// A non-digit anywhere in a text of several blocks is met, whatever its block and its place in
+// it; of two, the message names the one nearer the end, as a check from the right meets it.
+TEST(DigitosVerificadores, NaoDigitoEmQualquerLugar) {
+    const std::string digitos = "1234567890123456789012345678901234567890123";  // 43, as a code without its digit
+    for (size_t i = 0; i < digitos.size(); ++i)
+        for (const char* nao : {"/", ":", "A", " ", "\xC3\xA9"}) {
+            std::string texto = digitos;
+            texto.replace(i, 1, nao);
+            const std::string fim = "' contém '" + std::string(nao) + "', que não é um dígito";
+            try {
+                Modulo10(texto);
+                ADD_FAILURE() << i << nao;
+            } catch (const EConvertError& e) {
+                EXPECT_EQ(e.Message(), "Modulo10: o texto '" + texto + fim) << i;
+            }
+            try {
+                Modulo11(texto, 9, false);
+                ADD_FAILURE() << i << nao;
+            } catch (const EConvertError& e) {
+                EXPECT_EQ(e.Message(), "Modulo11: o texto '" + texto + fim) << i;
+            }
+        }
+    std::string dois = digitos;
+    dois[3] = 'A';
+    dois[30] = 'B';
+    EXPECT_THROW(Modulo11(dois, 9, false), EConvertError);
+    try {
+        Modulo10(dois);
+        ADD_FAILURE();
+    } catch (const EConvertError& e) {
+        EXPECT_EQ(e.Message(), "Modulo10: o texto '" + dois + "' contém 'B', que não é um dígito");
+    }
 }
 
 TEST(DigitosVerificadores, SegundoDigitoAsbaceDevolveOPrimeiroCorrigido) {

@@ -124,6 +124,32 @@ TEST(LinhaDigitavel, NaoDigitoNumCampoVerificadoEhErro) {
     EXPECT_NO_THROW(TqvCobCodBar("3419X143200001234561101234567880057123457000").LinhaDigitavel());
 }
 
+// The message names the digits of the field that holds the non-digit (the first field is C1..4
+// with C20..24); with non-digits in two fields, the first of them in the line's order.
+TEST(LinhaDigitavel, ONaoDigitoNomeiaOSeuCampo) {
+    const auto mensagem = [](const std::string& codigo) {
+        try {
+            TqvCobCodBar(codigo).LinhaDigitavel();
+        } catch (const EConvertError& e) {
+            return e.Message();
+        }
+        return std::string();
+    };
+    const std::string codigo = "34198143200001234561101234567880057123457000";
+    std::string c = codigo;
+    c[21] = 'X';  // C22, in the first field
+    EXPECT_EQ(mensagem(c), "Modulo10: o texto '341911X12' contém 'X', que não é um dígito");
+    c = codigo;
+    c[30] = 'X';  // C31, in the second field
+    EXPECT_EQ(mensagem(c), "Modulo10: o texto '345678X005' contém 'X', que não é um dígito");
+    c[2] = 'Y';  // and C3, in the first
+    EXPECT_EQ(mensagem(c), "Modulo10: o texto '34Y911012' contém 'Y', que não é um dígito");
+    c = codigo;
+    c[40] = 'X';  // C41, in the third field
+    c[26] = 'Z';  // and C27, in the second
+    EXPECT_EQ(mensagem(c), "Modulo10: o texto '34Z6788005' contém 'Z', que não é um dígito");
+}
+
 TEST(PadraoBarras, ElementosEIntercalacao) {
     // 1 = 10001 (bars), 2 = 01001 (spaces): 1 0 0 1 0 0 0 0 1 1.
     EXPECT_EQ(TqvCobCodBar("12").PadraoBarras(), "0000" "1001000011" "100");

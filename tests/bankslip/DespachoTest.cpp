@@ -115,6 +115,9 @@ TEST_F(Despacho, Banco229UsaAsRegrasDo237) {
     auto t237 = NovoTitulo({.Banco = "237", .NossoNumero = "12345678901", .Carteira = "09"});
     EXPECT_EQ(t229->Cedente.ContaBancaria.Banco.Codigo(), "229");
     EXPECT_EQ(CodigoBancoRegras(*t229), "237");
+    char codigo[5] = "####";
+    EscreverCodigoBancoRegras(*t229, codigo);
+    EXPECT_STREQ(codigo, "237#");
     EXPECT_EQ(t229->CalcularDigitoNossoNumero(), t237->CalcularDigitoNossoNumero());
     const TqvCobCodBar cb = t229->CodigoBarra();
     EXPECT_EQ(cb.Codigo, t237->CodigoBarra().Codigo);
@@ -152,6 +155,7 @@ TEST_F(Despacho, CodigoVazioEhBanco000) {
     TqvBanco b;
     EXPECT_EQ(Mensagem([&] { b.Nome(); }), "O banco 000 não está disponível");
     auto t = TituloDoBanco("");
+    EXPECT_EQ(CodigoBancoRegras(*t), "000");
     EXPECT_EQ(Mensagem([&] { t->CodigoBarra(); }), "Os boletos para o banco 000 não estão disponíveis");
 }
 
