@@ -170,8 +170,8 @@ void Antecipar(const void* de, const void* ate) {
 
 TqvCobCodBar TqvTitulo::CodigoBarra() {
     // The account's fields the rules read, the beneficiary's codes and the title's own fields
-    // lie side by side from TipoConta to ChaveASBACE.
-    Antecipar(&Cedente.ContaBancaria.TipoConta, &ChaveASBACE + 1);
+    // lie side by side from TipoContrato (the contract that bank 453 reads) to ChaveASBACE.
+    Antecipar(&Cedente.ContaBancaria.TipoContrato, &ChaveASBACE + 1);
     // The 43 digits without the general digit: bank (the code of the title's rules), currency 9,
     // due-date factor, value in cents, free field.
     char digitos[43];
