@@ -1,10 +1,9 @@
 #include "report/PdfFont_p.h"
 
-#include "report/PdfDeflate_p.h"
+#include "report/PdfSyntax_p.h"
 #include "report/TextLayout_p.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <mutex>
 
@@ -66,21 +65,6 @@ std::string NameOfFont(const QByteArray& name) {
         if (!out.empty()) return out;
     }
     return {};
-}
-
-void AppendNumber(std::string& out, double v) {
-    char buf[32];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, std::round(v * 1000) / 1000, std::chars_format::fixed, 3);
-    (void)ec;
-    while (end > buf && end[-1] == '0') --end;
-    if (end > buf && end[-1] == '.') --end;
-    if (end - buf == 2 && buf[0] == '-' && buf[1] == '0') end = buf + 1, buf[0] = '0';
-    out.append(buf, end);
-}
-
-void AppendHex4(std::string& out, uint32_t v) {
-    static const char digits[] = "0123456789ABCDEF";
-    for (int shift = 12; shift >= 0; shift -= 4) out += digits[(v >> shift) & 0xF];
 }
 
 }  // namespace
@@ -196,29 +180,24 @@ namespace {
 
 // The faces read so far: every document drawn in a face shares its tables. Reports are drawn
 // on the application's thread, but a lock costs nothing beside reading a face.
-std::shared_ptr<const TPdfFont::TFace> FaceOf(const QRawFont& font) {
-    struct TEntry {
-        QString Family, Style;
-        int Weight;
-        QFont::Style Slant;
-        qreal UnitsPerEm;
-        std::shared_ptr<const TPdfFont::TFace> Face;
-    };
+std::shared_ptr<const TPdfFont::TFace> FaceOf(const TPdfFaceKey& key, const QRawFont& font) {
     static std::mutex lock;
-    static std::vector<TEntry> faces;
+    static std::vector<std::pair<TPdfFaceKey, std::shared_ptr<const TPdfFont::TFace>>> faces;
     const std::lock_guard<std::mutex> guard(lock);
-    for (const TEntry& e : faces)
-        if (e.Family == font.familyName() && e.Style == font.styleName() && e.Weight == font.weight() &&
-            e.Slant == font.style() && e.UnitsPerEm == font.unitsPerEm())
-            return e.Face;
+    for (const auto& [known, face] : faces)
+        if (known == key) return face;
     auto face = std::make_shared<const TPdfFont::TFace>(font);
-    faces.push_back({font.familyName(), font.styleName(), font.weight(), font.style(), font.unitsPerEm(), face});
+    faces.emplace_back(key, face);
     return face;
 }
 
 }  // namespace
 
-TPdfFont::TPdfFont(const QRawFont& font) : raw_(font), face_(FaceOf(font)) {}
+TPdfFaceKey::TPdfFaceKey(const QRawFont& font)
+    : Family(font.familyName()), Style(font.styleName()), Weight(font.weight()), Slant(font.style()),
+      UnitsPerEm(font.unitsPerEm()) {}
+
+TPdfFont::TPdfFont(const QRawFont& font) : raw_(font), key_(font), face_(FaceOf(key_, font)) {}
 
 TPdfFont::~TPdfFont() = default;
 
@@ -384,7 +363,7 @@ std::vector<std::string> TPdfFont::Objects(int firstObject, int programObject, i
         } else {
             widths += ' ';
         }
-        AppendNumber(widths, Width(g));
+        AppendPdfNumber(widths, Width(g), 3);
         runEnd = g;
     }
     if (runEnd >= 0) widths += ']';
@@ -401,16 +380,16 @@ std::vector<std::string> TPdfFont::Objects(int firstObject, int programObject, i
     std::string descriptor = "<< /Type /FontDescriptor /FontName /" + name + " /Flags " + std::to_string(flags) + " /FontBBox [";
     for (int i = 0; i < 4; ++i) {
         if (i) descriptor += ' ';
-        AppendNumber(descriptor, face_->BBox[i] * k);
+        AppendPdfNumber(descriptor, face_->BBox[i] * k, 3);
     }
     descriptor += "] /ItalicAngle ";
-    AppendNumber(descriptor, face_->ItalicAngle);
+    AppendPdfNumber(descriptor, face_->ItalicAngle, 3);
     descriptor += " /Ascent ";
-    AppendNumber(descriptor, face_->Ascent * k);
+    AppendPdfNumber(descriptor, face_->Ascent * k, 3);
     descriptor += " /Descent ";
-    AppendNumber(descriptor, face_->Descent * k);
+    AppendPdfNumber(descriptor, face_->Descent * k, 3);
     descriptor += " /CapHeight ";
-    AppendNumber(descriptor, face_->CapHeight * k);
+    AppendPdfNumber(descriptor, face_->CapHeight * k, 3);
     descriptor += " /StemV " + std::to_string(face_->Bold ? 120 : 80) + " /FontFile2 " + ref(programObject) + " >>";
     objects[2] = std::move(descriptor);
 
@@ -419,20 +398,19 @@ std::vector<std::string> TPdfFont::Objects(int firstObject, int programObject, i
         "/CIDSystemInfo << /Registry (Adobe) /Ordering (UCS) /Supplement 0 >> def\n"
         "/CMapName /Adobe-Identity-UCS def\n/CMapType 2 def\n"
         "1 begincodespacerange\n<0000> <FFFF>\nendcodespacerange\n";
-    const std::vector<std::pair<uint16_t, char32_t>>& pairs = used;
-    for (size_t i = 0; i < pairs.size(); i += 100) {
-        const size_t end = std::min(pairs.size(), i + 100);
+    for (size_t i = 0; i < used.size(); i += 100) {
+        const size_t end = std::min(used.size(), i + 100);
         cmap += std::to_string(end - i) + " beginbfchar\n";
         for (size_t j = i; j < end; ++j) {
             cmap += '<';
-            AppendHex4(cmap, pairs[j].first);
+            AppendPdfHex4(cmap, used[j].first);
             cmap += "> <";
-            const char32_t c = pairs[j].second;
+            const char32_t c = used[j].second;
             if (c > 0xFFFF) {
-                AppendHex4(cmap, 0xD800 + ((c - 0x10000) >> 10));
-                AppendHex4(cmap, 0xDC00 + ((c - 0x10000) & 0x3FF));
+                AppendPdfHex4(cmap, 0xD800 + ((c - 0x10000) >> 10));
+                AppendPdfHex4(cmap, 0xDC00 + ((c - 0x10000) & 0x3FF));
             } else {
-                AppendHex4(cmap, c);
+                AppendPdfHex4(cmap, c);
             }
             cmap += ">\n";
         }

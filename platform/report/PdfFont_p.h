@@ -11,10 +11,22 @@
 #include <vector>
 
 #include <QByteArray>
+#include <QFont>
 #include <QRawFont>
 #include <QString>
 
 namespace korva::report {
+
+/// What tells a face from another, whatever size it is drawn at.
+struct TPdfFaceKey {
+    explicit TPdfFaceKey(const QRawFont& font);
+    bool operator==(const TPdfFaceKey&) const = default;
+
+    QString Family, Style;
+    int Weight;
+    QFont::Style Slant;
+    qreal UnitsPerEm;
+};
 
 class TPdfFont {
 public:
@@ -24,6 +36,8 @@ public:
     ~TPdfFont();
 
     const QRawFont& Raw() const { return raw_; }
+    /// The face it is drawn from: every size of a face shares one embedded font.
+    const TPdfFaceKey& Face() const { return key_; }
     bool Embeddable() const;
 
     /// The glyph numbers in the face of `text`, one per character, which then count as used.
@@ -66,6 +80,7 @@ private:
     std::vector<uint16_t> Kept() const;  // the glyphs the program holds, in ascending order
 
     QRawFont raw_;
+    TPdfFaceKey key_;
     std::shared_ptr<const TFace> face_;
     std::vector<char32_t> used_;  // by glyph: the first character it drew, 0 when unused
 };

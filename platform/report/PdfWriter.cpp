@@ -19,7 +19,7 @@
 #include <QPixmap>
 #include <QRawFont>
 
-#include "report/PdfDeflate_p.h"
+#include "report/PdfSyntax_p.h"
 #include "report/PdfFont_p.h"
 #include "report/TextLayout_p.h"
 
@@ -30,38 +30,9 @@ namespace {
 constexpr double kPointsPerInch = 72.0;
 constexpr double kMMPerInch = 25.4;
 
-// Numbers as the page descriptions write them: at most `decimals` places, no trailing zeros.
-void Num(std::string& out, double v, int decimals = 2) {
-    static constexpr double kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
-    decimals = std::clamp(decimals, 0, 6);
-    const double scaled = std::round(v * kScale[decimals]);
-    if (!std::isfinite(scaled) || std::abs(scaled) >= 9e15) {
-        out += '0';
-        return;
-    }
-    auto n = static_cast<long long>(scaled);  // a negative that rounds to zero is plain zero
-    if (n < 0) {
-        out += '-';
-        n = -n;
-    }
-    char digits[24];
-    int len = 0;
-    do {
-        digits[len++] = static_cast<char>('0' + n % 10);
-        n /= 10;
-    } while (n > 0 || len <= decimals);
-    int first = 0;  // the fraction's trailing zeros are left out
-    while (first < decimals && digits[first] == '0') ++first;
-    for (int i = len - 1; i >= decimals; --i) out += digits[i];
-    if (first < decimals) {
-        out += '.';
-        for (int i = decimals - 1; i >= first; --i) out += digits[i];
-    }
-}
-
 void Nums(std::string& out, std::initializer_list<double> values, int decimals = 2) {
     for (double v : values) {
-        Num(out, v, decimals);
+        AppendPdfNumber(out, v, decimals);
         out += ' ';
     }
 }
@@ -102,6 +73,39 @@ std::string Compressed(const char* data, size_t size) {
 
 std::string PdfCompressed(std::string_view bytes) { return Compressed(bytes.data(), bytes.size()); }
 
+void AppendPdfNumber(std::string& out, double v, int decimals) {
+    static constexpr double kScale[] = {1, 10, 100, 1000, 10000, 100000, 1000000};
+    decimals = std::clamp(decimals, 0, 6);
+    const double scaled = std::round(v * kScale[decimals]);
+    if (!std::isfinite(scaled) || std::abs(scaled) >= 9e15) {
+        out += '0';
+        return;
+    }
+    auto n = static_cast<long long>(scaled);  // a negative that rounds to zero is plain zero
+    if (n < 0) {
+        out += '-';
+        n = -n;
+    }
+    char digits[24];
+    int len = 0;
+    do {
+        digits[len++] = static_cast<char>('0' + n % 10);
+        n /= 10;
+    } while (n > 0 || len <= decimals);
+    int first = 0;  // the fraction's trailing zeros are left out
+    while (first < decimals && digits[first] == '0') ++first;
+    for (int i = len - 1; i >= decimals; --i) out += digits[i];
+    if (first < decimals) {
+        out += '.';
+        for (int i = decimals - 1; i >= first; --i) out += digits[i];
+    }
+}
+
+void AppendPdfHex4(std::string& out, uint32_t v) {
+    static constexpr char kDigits[] = "0123456789ABCDEF";
+    for (int shift = 12; shift >= 0; shift -= 4) out += kDigits[(v >> shift) & 0xF];
+}
+
 namespace {
 
 std::string Stream(const std::string& dictionary, const std::string& compressed) {
@@ -122,10 +126,8 @@ std::string TextString(const QString& text) {
         }
         return out + ')';
     }
-    static const char digits[] = "0123456789ABCDEF";
     out = "<FEFF";
-    for (QChar c : text)
-        for (int shift = 12; shift >= 0; shift -= 4) out += digits[(c.unicode() >> shift) & 0xF];
+    for (QChar c : text) AppendPdfHex4(out, c.unicode());
     return out + '>';
 }
 
@@ -369,7 +371,7 @@ public:
             QPaintEngine::drawTextItem(p, item);  // as outlines, from the glyphs Qt chose
             return;
         }
-        ApplyClip(clipOn_ ? clips_ : NoClips());
+        ApplyClip();
         Text(*pdfFont, font, p, transform_, pen_.color());
     }
 
@@ -450,15 +452,16 @@ private:
         }
     }
 
-    // Puts the clip in force into the page description when it is not there yet: back to the
-    // page's own state, then every clip path of the painter in turn (each narrows the last).
     static const std::vector<QPainterPath>& NoClips() {
         static const std::vector<QPainterPath> none;
         return none;
     }
 
+    // The painter's clip, when it has one on.
     void ApplyClip() { ApplyClip(clipOn_ ? clips_ : NoClips()); }
 
+    // Puts the clip `wanted` into the page description when it is not there yet: back to the
+    // page's own state, then every clip path in turn (each narrows the last).
     void ApplyClip(const std::vector<QPainterPath>& wanted) {
         if (wanted == applied_) return;
         if (!applied_.empty()) {
@@ -483,20 +486,18 @@ private:
         QTransform m = QTransform(1, 0, 0, -1, origin.x(), origin.y()) * transform;
         if (pdfFont.DrawsItalic(font.italic())) m = QTransform(1, 0, 0.2, 1, 0, 0) * m;
         c_ += "BT /F" + std::to_string(index) + ' ';
-        Num(c_, size);
+        AppendPdfNumber(c_, size);
         c_ += " Tf ";
         if (bold) {
             SetStrokeColour(colour);
             c_ += "2 Tr ";
-            Num(c_, size / 30);
+            AppendPdfNumber(c_, size / 30);
             c_ += " w ";
             gs_.Width = -1;
         }
         Nums(c_, {m.m11(), m.m12(), m.m21(), m.m22(), m.dx(), m.dy()}, 4);
         c_ += "Tm <";
-        static const char digits[] = "0123456789ABCDEF";
-        for (uint16_t g : glyphs_)
-            for (int shift = 12; shift >= 0; shift -= 4) c_ += digits[(g >> shift) & 0xF];
+        for (uint16_t g : glyphs_) AppendPdfHex4(c_, g);
         c_ += "> Tj ";
         if (bold) c_ += "0 Tr ";
         c_ += "ET\n";
@@ -513,22 +514,17 @@ private:
         if (Stroking()) SetStroke();
     }
 
-    void SetFill(const QColor& colour) {
-        const QRgb rgb = colour.rgb();
-        if (gs_.FillSet && gs_.Fill == rgb) return;
-        Nums(c_, {qRed(rgb) / 255.0, qGreen(rgb) / 255.0, qBlue(rgb) / 255.0}, 3);
-        c_ += "rg\n";
-        gs_.Fill = rgb;
-        gs_.FillSet = true;
-    }
+    void SetFill(const QColor& colour) { SetColour(colour, gs_.Fill, gs_.FillSet, "rg\n"); }
+    void SetStrokeColour(const QColor& colour) { SetColour(colour, gs_.Stroke, gs_.StrokeSet, "RG\n"); }
 
-    void SetStrokeColour(const QColor& colour) {
+    // Sets the fill or the stroke colour (`op`) unless the page description has it set already.
+    void SetColour(const QColor& colour, QRgb& current, bool& set, const char* op) {
         const QRgb rgb = colour.rgb();
-        if (gs_.StrokeSet && gs_.Stroke == rgb) return;
+        if (set && current == rgb) return;
         Nums(c_, {qRed(rgb) / 255.0, qGreen(rgb) / 255.0, qBlue(rgb) / 255.0}, 3);
-        c_ += "RG\n";
-        gs_.Stroke = rgb;
-        gs_.StrokeSet = true;
+        c_ += op;
+        current = rgb;
+        set = true;
     }
 
     void SetStroke() {
@@ -536,7 +532,7 @@ private:
         double width = pen_.widthF();
         if (!pen_.isCosmetic()) width *= std::sqrt(std::abs(transform_.determinant()));
         if (width != gs_.Width) {
-            Num(c_, width);
+            AppendPdfNumber(c_, width);
             c_ += " w\n";
             gs_.Width = width;
         }
@@ -554,11 +550,11 @@ private:
         if (pen_.style() != Qt::SolidLine) {
             const double unit = std::max(width, 1.0);
             for (qreal d : pen_.dashPattern()) {
-                Num(dash, d * unit);
+                AppendPdfNumber(dash, d * unit);
                 dash += ' ';
             }
             dash += "] ";
-            Num(dash, pen_.dashOffset() * unit);
+            AppendPdfNumber(dash, pen_.dashOffset() * unit);
         } else {
             dash += "] 0";
         }
@@ -613,8 +609,9 @@ private:
                 return use.Pdf;
             }
         const QRawFont raw = QRawFont::fromFont(font);
+        const TPdfFaceKey face(raw);
         size_t i = 0;
-        while (i < fonts_.size() && !SameFace(fonts_[i]->Raw(), raw)) ++i;
+        while (i < fonts_.size() && !(fonts_[i]->Raw() == raw || fonts_[i]->Face() == face)) ++i;
         if (i == fonts_.size()) fonts_.push_back(std::make_unique<TPdfFont>(raw));
         lastIndex_ = static_cast<int>(i);
         lastSize_ = raw.pixelSize();
@@ -622,11 +619,6 @@ private:
         if (recentFonts_.size() >= 8) recentFonts_.erase(recentFonts_.begin());
         recentFonts_.push_back({font, lastIndex_, lastSize_, pdf});
         return pdf;
-    }
-
-    static bool SameFace(const QRawFont& a, const QRawFont& b) {
-        return a == b || (a.familyName() == b.familyName() && a.styleName() == b.styleName() && a.weight() == b.weight() &&
-                          a.style() == b.style() && a.unitsPerEm() == b.unitsPerEm());
     }
 
     int Image(const QImage& image) {
@@ -684,7 +676,7 @@ private:
             resources += ">>";
             std::string box = "[0 0 ";
             Nums(box, {page.WidthPt});
-            Num(box, page.HeightPt);
+            AppendPdfNumber(box, page.HeightPt);
             box += ']';
             const int pageObject = add("<< /Type /Page /Parent 2 0 R /MediaBox " + box + " /Resources " + resources +
                                        " /Contents " + ref(content) + " >>");
