@@ -7,7 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -19,6 +18,7 @@
 #include <QImage>
 
 #include "Fotos.h"
+#include "Processo.h"
 #include "TestDb.h"
 #include "core/DateTime.h"
 #include "db/Query.h"
@@ -61,15 +61,6 @@ std::vector<std::string> Texts(const TReportPage& page, const std::string& name)
 std::vector<std::string> Names(const report::TQRBand& band) {
     std::vector<std::string> out;
     for (int i = 0; i < band.PrintableCount(); ++i) out.push_back(band.Printable(i).Name);
-    return out;
-}
-
-std::string Shell(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return {};
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) out.append(buffer, n);
     return out;
 }
 
@@ -619,7 +610,7 @@ TEST_F(ListagemTest, CallerSequencePreviewPdfAndPageImage) {
     const auto dir = OutputDir();
     const auto pdf = dir / "listagem.pdf";
     F_Listagem->QuickRep().ExportToPdf(pdf.string());
-    const std::string text = Shell("pdftotext -layout '" + pdf.string() + "' - 2>&1");
+    const std::string text = testproc::Executa("pdftotext -layout '" + pdf.string() + "' -").second;
     EXPECT_NE(text.find("Listagem Empresas"), std::string::npos) << text;
     EXPECT_TRUE(std::regex_search(text, std::regex("Código +Razão Social +Fantasia +CNPJ")))
         << text;
@@ -643,7 +634,7 @@ TEST_F(ListagemTest, CallerSequencePreviewPdfAndPageImage) {
     const int x = static_cast<int>((band[0]->Rect.Left + 1) * k);
     const int y = static_cast<int>((band[0]->Rect.Top + 0.5) * k);
     EXPECT_EQ(report::TColor(image.pixel(x, y)), report::clSilver);
-    Shell("pdftoppm -png -r 72 -f 1 -l 1 '" + pdf.string() + "' '" + (dir / "listagem_pdf").string() + "'");
+    testproc::Executa("pdftoppm -png -r 72 -f 1 -l 1 '" + pdf.string() + "' '" + (dir / "listagem_pdf").string() + "'");
 
     ui::FreeAndNil(F_Listagem);
     EXPECT_EQ(F_Listagem, nullptr);

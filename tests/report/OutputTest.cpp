@@ -33,7 +33,7 @@ using test::Shell;
 
 std::string PdfText(const std::filesystem::path& pdf, int page = 0) {
     const std::string pages = page > 0 ? " -f " + std::to_string(page) + " -l " + std::to_string(page) : "";
-    return Shell("pdftotext -layout" + pages + " '" + pdf.string() + "' - 2>&1");
+    return Shell("pdftotext -layout" + pages + " '" + pdf.string() + "' -");
 }
 
 /// Dark pixels inside a rectangle given in millimetres.
@@ -66,7 +66,7 @@ TEST_F(TListingOutput, PdfReadsBackWithTheTextsOfEveryPage) {
     std::filesystem::remove(pdf);
     Listing.Report.ExportToPdf(pdf.string());
     ASSERT_TRUE(std::filesystem::exists(pdf));
-    const std::string info = Shell("pdfinfo '" + pdf.string() + "' 2>&1");
+    const std::string info = Shell("pdfinfo '" + pdf.string() + "'");
     EXPECT_NE(info.find("Pages:           3"), std::string::npos) << info;
     EXPECT_NE(info.find("595 x 842 pts (A4)"), std::string::npos) << info;
     EXPECT_NE(info.find("Title:           Listagem de Clientes"), std::string::npos) << info;
@@ -80,7 +80,7 @@ TEST_F(TListingOutput, PdfReadsBackWithTheTextsOfEveryPage) {
         EXPECT_NE(page3.find(text), std::string::npos) << text << "\n" << page3;
 
     // The design fonts are embedded as their installed stand-ins.
-    const std::string fonts = Shell("pdffonts '" + pdf.string() + "' 2>&1");
+    const std::string fonts = Shell("pdffonts '" + pdf.string() + "'");
     EXPECT_NE(fonts.find("LiberationSans"), std::string::npos) << fonts;
 }
 
@@ -118,7 +118,7 @@ TEST_F(TListingOutput, PdftoppmPageShowsText) {
     const auto pdf = OutputDir() / "listagem-ppm.pdf";
     Listing.Report.ExportToPdf(pdf.string());
     const auto prefix = OutputDir() / "listagem-ppm";
-    Shell("pdftoppm -png -r 96 -f 1 -l 1 '" + pdf.string() + "' '" + prefix.string() + "' 2>&1");
+    Shell("pdftoppm -png -r 96 -f 1 -l 1 '" + pdf.string() + "' '" + prefix.string() + "'");
     QImage page(QString::fromStdString(prefix.string() + "-1.png"));
     ASSERT_FALSE(page.isNull());
     const TPageItem& title = *ItemsNamed(Listing.Report.PreparedPages().Pages[0], "Titulo").at(0);
@@ -239,7 +239,7 @@ TEST(ReportOutput, PicturesGoToThePdfLossless) {
     image.Picture = logo;
     const auto pdf = OutputDir() / "logo-lossless.pdf";
     WritePdf(report.Prepare(), pdf.string());
-    const std::string list = Shell("pdfimages -list '" + pdf.string() + "' 2>&1");
+    const std::string list = Shell("pdfimages -list '" + pdf.string() + "'");
     ASSERT_NE(list.find("image"), std::string::npos) << "pdfimages (poppler-utils) missing or no picture: " << list;
     EXPECT_EQ(list.find("jpeg"), std::string::npos) << list;
 }
@@ -294,7 +294,7 @@ TEST(ReportOutput, LandscapePageAndEmptyModel) {
     report.AddBand("Titulo", TQRBandType::rbTitle).Add<TQRLabel>("Texto").Caption = "Paisagem";
     const auto pdf = OutputDir() / "paisagem.pdf";
     report.ExportToPdf(pdf.string());
-    const std::string info = Shell("pdfinfo '" + pdf.string() + "' 2>&1");
+    const std::string info = Shell("pdfinfo '" + pdf.string() + "'");
     EXPECT_NE(info.find("842 x 595 pts"), std::string::npos) << info;
     EXPECT_EQ(report.RenderPage(0).size(), QSize(1123, 794));
 

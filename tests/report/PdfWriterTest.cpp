@@ -59,7 +59,7 @@ TPageItem PictureItem(TRectMM rect, const QImage& picture) {
 QImage PageOfPdf(const std::filesystem::path& pdf, int page, int dpi) {
     const std::filesystem::path prefix = OutputDir() / (pdf.stem().string() + "-" + std::to_string(page));
     Shell("pdftoppm -r " + std::to_string(dpi) + " -png -singlefile -f " + std::to_string(page) + " -l " +
-          std::to_string(page) + " '" + pdf.string() + "' '" + prefix.string() + "' 2>&1");
+          std::to_string(page) + " '" + pdf.string() + "' '" + prefix.string() + "'");
     return QImage(QString::fromStdString(prefix.string() + ".png")).convertToFormat(QImage::Format_RGB32);
 }
 
@@ -103,15 +103,15 @@ TEST(PdfWriter, TextsReadBackInTheirEmbeddedFonts) {
     model.Pages.push_back(page);
     const auto pdf = WrittenPdf(model, "textos.pdf");
 
-    const std::string text = Shell("pdftotext -layout '" + pdf.string() + "' - 2>&1");
+    const std::string text = Shell("pdftotext -layout '" + pdf.string() + "' -");
     for (const char* expected : {"Comércio de Peças – “R$ 1.234,56” € nº 5", "VENCIMENTO 30/04/2026", "Ωmega"})
         EXPECT_NE(text.find(expected), std::string::npos) << expected << "\n" << text;
-    const std::string fonts = Shell("pdffonts '" + pdf.string() + "' 2>&1");
+    const std::string fonts = Shell("pdffonts '" + pdf.string() + "'");
     EXPECT_TRUE(std::regex_search(fonts, std::regex(R"([A-Z]{6}\+LiberationSans +CID TrueType +Identity-H +yes +yes +yes)")))
         << fonts;
     EXPECT_TRUE(std::regex_search(fonts, std::regex(R"([A-Z]{6}\+LiberationSans-Bold +CID TrueType +Identity-H +yes +yes +yes)")))
         << fonts;
-    EXPECT_NE(Shell("pdfinfo '" + pdf.string() + "' 2>&1").find("Títulos de Cobrança"), std::string::npos);
+    EXPECT_NE(Shell("pdfinfo '" + pdf.string() + "'").find("Títulos de Cobrança"), std::string::npos);
 
     const QImage drawn = PageOfPdf(pdf, 1, 96);
     EXPECT_GT(DarkPixelsIn(drawn, PixelsOf({10, 40, 12, 12}, 96)), 20) << "the knight is missing";
@@ -128,12 +128,12 @@ TEST(PdfWriter, PagesKeepTheirOwnSizes) {
     landscape.Items = {TextItem("Dois", {250, 190, 40, 8}, "Página 2")};
     model.Pages = {portrait, landscape};
     const auto pdf = WrittenPdf(model, "tamanhos.pdf");
-    const std::string info = Shell("pdfinfo -f 1 -l 2 '" + pdf.string() + "' 2>&1");
+    const std::string info = Shell("pdfinfo -f 1 -l 2 '" + pdf.string() + "'");
     EXPECT_NE(info.find("Pages:           2"), std::string::npos) << info;
     EXPECT_TRUE(std::regex_search(info, std::regex(R"(Page +1 size: +595 x 842 pts)"))) << info;
     EXPECT_TRUE(std::regex_search(info, std::regex(R"(Page +2 size: +842 x 595 pts)"))) << info;
     // The text near the landscape page's bottom right corner is on the page.
-    EXPECT_NE(Shell("pdftotext -f 2 -l 2 '" + pdf.string() + "' - 2>&1").find("Página 2"), std::string::npos);
+    EXPECT_NE(Shell("pdftotext -f 2 -l 2 '" + pdf.string() + "' -").find("Página 2"), std::string::npos);
     EXPECT_THROW(PdfDocument(TPageModel{}), EReportError);
 }
 
@@ -217,7 +217,7 @@ TEST(PdfWriter, DrawsAsThePagePainterDoes) {
     EXPECT_GT(DarkPixelsIn(drawn, PixelsOf({10, 70, 20, 6}, 96)), 30);
     EXPECT_EQ(DarkPixelsIn(drawn, PixelsOf({31, 69, 40, 8}, 96)), 0);
 
-    const std::string list = Shell("pdfimages -list '" + pdf.string() + "' 2>&1");
+    const std::string list = Shell("pdfimages -list '" + pdf.string() + "'");
     EXPECT_TRUE(std::regex_search(list, std::regex(R"(image +40 +10 +gray +1 +1 +image)"))) << list;
     EXPECT_TRUE(std::regex_search(list, std::regex(R"(image +20 +20 +gray +1 +8 +image)"))) << list;
     EXPECT_TRUE(std::regex_search(list, std::regex(R"(smask +20 +20 +gray +1 +8 +image)"))) << list;

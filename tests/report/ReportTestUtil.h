@@ -1,7 +1,6 @@
 #pragma once
 // Helpers for asserting on page models.
 
-#include <cstdio>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -10,21 +9,15 @@
 #include "report/PageModel.h"
 #include "report/QuickRep.h"
 #include "Fotos.h"
+#include "Processo.h"
 
 namespace korva::report::test {
 
 /// The running test's own folder for what it writes.
 inline std::filesystem::path OutputDir() { return korva::testfoto::PastaDoTeste(); }
 
-/// What a shell command prints on its standard output.
-inline std::string Shell(const std::string& command) {
-    std::unique_ptr<FILE, int (*)(FILE*)> pipe(popen(command.c_str(), "r"), pclose);
-    if (!pipe) return {};
-    std::string out;
-    char buffer[4096];
-    for (size_t n; (n = fread(buffer, 1, sizeof buffer, pipe.get())) > 0;) out.append(buffer, n);
-    return out;
-}
+/// What a shell command prints, on its standard output and its standard error.
+inline std::string Shell(const std::string& command) { return korva::testproc::Executa(command).second; }
 
 inline std::vector<const TPageItem*> ItemsNamed(const TReportPage& page, const std::string& name,
                                                 TItemKind kind = TItemKind::Text) {
