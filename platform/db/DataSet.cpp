@@ -382,14 +382,8 @@ void TDataSet::AddBatch(std::shared_ptr<TResultSet> batch) {
 }
 
 void TDataSet::MakeRecords() {
-    if (!rowsListed_) {
-        nextSrc_ = rowsRead_;
-        return;
-    }
-    for (; nextSrc_ < rowsRead_; ++nextSrc_) {
-        all_.push_back({nextSrc_, RowBookmark(nextSrc_), nullptr});
-        visible_.push_back(static_cast<int>(all_.size()) - 1);
-    }
+    if (rowsListed_) ListRows(nextSrc_, rowsRead_);
+    nextSrc_ = rowsRead_;
 }
 
 void TDataSet::ListRecords() {
@@ -398,11 +392,15 @@ void TDataSet::ListRecords() {
     visible_.clear();
     all_.reserve(static_cast<size_t>(nextSrc_));
     visible_.reserve(static_cast<size_t>(nextSrc_));
-    for (int src = 0; src < nextSrc_; ++src) {
-        all_.push_back({src, RowBookmark(src), nullptr});
-        visible_.push_back(src);
-    }
+    ListRows(0, nextSrc_);
     rowsListed_ = true;
+}
+
+void TDataSet::ListRows(int from, int to) {
+    for (int src = from; src < to; ++src) {
+        all_.push_back({src, RowBookmark(src), nullptr});
+        visible_.push_back(static_cast<int>(all_.size()) - 1);
+    }
 }
 
 bool TDataSet::ReadBatch() {

@@ -295,6 +295,8 @@ private:
     /// Lists every record read so far (all_, visible_), before the first change of a record or
     /// of their order.
     void ListRecords();
+    /// Appends a record for each fetched row from `from` to before `to`, shown.
+    void ListRows(int from, int to);
     /// The bookmark of a fetched row.
     TBookmark RowBookmark(int src) const { return marksBase_ + static_cast<TBookmark>(src) + 1; }
     size_t ShownCount() const { return rowsListed_ ? visible_.size() : static_cast<size_t>(nextSrc_); }

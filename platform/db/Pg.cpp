@@ -1071,7 +1071,7 @@ void TCursorReader::SizeBatches(const TResultSet& first) {
     if (sample == 0) return;
     int64_t bytes = 0;
     for (int r = 0; r < sample; ++r)
-        for (int c = 0; c < first.Cols; ++c) bytes += (first.IsNull(r, c) ? 0 : first.Length(r, c)) + 4;
+        for (int c = 0; c < first.Cols; ++c) bytes += first.Length(r, c) + 4;
     const int64_t perRow = std::max<int64_t>(1, bytes / sample + 7);
     maxBatch_ = static_cast<int>(std::clamp<int64_t>(kAheadBytes / perRow, 256, kMaxBatch));
     batch_ = std::min(batch_, maxBatch_);
@@ -1090,6 +1090,17 @@ void TCursorReader::AskAhead(PGconn* conn) {
     if (PQsendQuery(conn, fetch.c_str()) != 1) return;
     s->InFlight = &rec_;
     inFlightAsked_ = batch_;
+}
+
+void TCursorReader::AfterBatch(PGconn* conn, int rows, int asked, bool askAgain) {
+    if (rows < asked) {
+        CloseOnServer();
+    } else if (askAgain) {
+        // The next batch, larger up to the most the first batch's rows allow, is asked for
+        // before this one is copied out, so the server sends it meanwhile.
+        batch_ = std::min(batch_ * 2, maxBatch_);
+        AskAhead(conn);
+    }
 }
 
 std::shared_ptr<TResultSet> TCursorReader::TakeInFlight(bool askAgain) {
@@ -1117,14 +1128,7 @@ std::shared_ptr<TResultSet> TCursorReader::TakeInFlight(bool askAgain) {
         ThrowError(conn, r);
     }
     KeepStandardStrings(s);
-    // The next batch is asked for before this one is copied out, so the server sends it meanwhile.
-    if (PQntuples(r) < inFlightAsked_) {
-        CloseOnServer();
-    } else if (askAgain) {
-        // Batches asked for ahead grow as those read at once do.
-        batch_ = std::min(batch_ * 2, maxBatch_);
-        AskAhead(conn);
-    }
+    AfterBatch(conn, PQntuples(r), inFlightAsked_, askAgain);
     return std::make_shared<TResultSet>(r);
 }
 
@@ -1177,9 +1181,7 @@ std::shared_ptr<TResultSet> TCursorReader::Fetch() {
         }
     }
     KeepStandardStrings(s);
-    batch_ = std::min(batch_ * 2, maxBatch_);
-    if (PQntuples(r) < asked) CloseOnServer();
-    else AskAhead(conn);
+    AfterBatch(conn, PQntuples(r), asked, true);
     return std::make_shared<TResultSet>(r);
 }
 

@@ -96,21 +96,20 @@ struct TResultSet {
     std::vector<Oid> Oids;
 
     bool IsNull(int row, int col) const { return Begin(row, col) == End(row, col); }
-    /// The value's text, ended by a NUL; "" for null.
-    const char* Text(int row, int col) const {
-        const size_t begin = Begin(row, col);
-        return begin == End(row, col) ? "" : text_.get() + begin;
-    }
-    /// 0 for null.
-    int Length(int row, int col) const {
-        const size_t begin = Begin(row, col), end = End(row, col);
-        return begin == end ? 0 : static_cast<int>(end - begin - 1);
-    }
-    /// The value's text and its length, as Text and Length give them.
+    /// The value's text, ended by a NUL, and its length; "" and 0 for null.
     const char* Text(int row, int col, int& length) const {
         const size_t begin = Begin(row, col), end = End(row, col);
         length = begin == end ? 0 : static_cast<int>(end - begin - 1);
         return begin == end ? "" : text_.get() + begin;
+    }
+    const char* Text(int row, int col) const {
+        int length = 0;
+        return Text(row, col, length);
+    }
+    int Length(int row, int col) const {
+        int length = 0;
+        Text(row, col, length);
+        return length;
     }
     TValue Value(int row, int col) const;
     /// A date or time column's value as days; false when it holds no date.
@@ -251,6 +250,9 @@ private:
     std::shared_ptr<TResultSet> TakeInFlight(bool askAgain);
     /// Asks for the next batch without waiting, where a failure of it can touch no other list.
     void AskAhead(PGconn* conn);
+    /// After a batch of `rows` of the `asked` rows: the cursor is closed when it gave fewer;
+    /// else, when `askAgain`, the next batch is asked for ahead.
+    void AfterBatch(PGconn* conn, int rows, int asked, bool askAgain);
     /// Closes the cursor on the server (and the layer's own transaction once it holds no other
     /// cursor); never raises.
     void CloseOnServer() noexcept;
