@@ -24,6 +24,7 @@
 #include "qvCobrancaBancos.h"
 #include "qvCobrancaCampos.h"
 #include "qvCobrancaPalavras_p.h"
+#include "qvCobrancaTexto_p.h"
 #include "rtti/Rtti.h"
 
 namespace korva::bankslip::regras {
@@ -53,7 +54,7 @@ public:
         const auto w = static_cast<size_t>(largura);
         if (w > kCapacidade) Excedido(w);
         c.n_ = static_cast<unsigned char>(w);
-        const std::string_view v = palavras::SemBrancos(valor);
+        const std::string_view v = texto::Aparar(valor);
         if (v.size() <= 16 && palavras::SoDigitos(v.data(), v.size())) {
             std::memset(c.c_, palavras::Preenchimento(kPreenchimento), kCapacidade);
             const size_t tomar = std::min(v.size(), w);
@@ -138,7 +139,7 @@ void VerificarSignificativos(std::string_view valor, std::string_view aparado, i
 /// "O campo <campo> (\"<valor>\") tem <k> caracteres significativos; o banco <banco> aceita no
 /// máximo <n>" when the trimmed value without its leading zeros is longer than n.
 inline TCampo CampoVerificado(std::string_view valor, int n, std::string_view campo, std::string_view banco) {
-    const std::string_view aparado = palavras::SemBrancos(valor);
+    const std::string_view aparado = texto::Aparar(valor);
     // Only a value longer than n can have more than n significant characters.
     if (aparado.size() > static_cast<size_t>(n)) VerificarSignificativos(valor, aparado, n, campo, banco);
     return Z(aparado, n);

@@ -238,8 +238,6 @@ size_t Comprimento(std::string_view s) {
     return n;
 }
 
-std::string_view Aparar(std::string_view s) { return palavras::SemBrancos(s); }
-
 }  // namespace texto
 
 std::string PrimeirosCaracteres(std::string_view text, size_t count) {
@@ -253,7 +251,7 @@ char* EscreverCampo(char* destino, std::string_view valor, int largura, bool dir
     if (largura <= 0) return destino;
     const char fill = palavras::Preenchimento(preenchimento);
     const size_t w = static_cast<size_t>(largura);
-    const std::string_view v = palavras::SemBrancos(valor);
+    const std::string_view v = texto::Aparar(valor);
     if (v.size() <= 16 && palavras::SoDigitos(v.data(), v.size())) {
         // Digits map onto themselves: the part is copied as it stands.
         const size_t tomar = std::min(v.size(), w);
@@ -268,16 +266,16 @@ char* EscreverCampo(char* destino, std::string_view valor, int largura, bool dir
         // A value of ASCII has one byte per character: its part is mapped straight into place.
         const size_t tomar = std::min(v.size(), w);
         const char* de = v.data() + (direita ? 0 : v.size() - tomar);
-        if (!direita) p = std::fill_n(p, w - tomar, fill);
+        if (!direita) p = palavras::Encher(p, fill, w - tomar);
         for (size_t k = 0; k < tomar; ++k) *p++ = kAscii[static_cast<unsigned char>(de[k])];
-        if (direita) p = std::fill_n(p, w - tomar, fill);
+        if (direita) p = palavras::Encher(p, fill, w - tomar);
         return p;
     }
     // One ASCII character for each character of the value: the first `w` of them, or the last.
     const size_t n = texto::Comprimento(v);
     const size_t pular = direita || n <= w ? 0 : n - w;
     const size_t tomar = std::min(n, w);
-    if (!direita) p = std::fill_n(p, w - tomar, fill);
+    if (!direita) p = palavras::Encher(p, fill, w - tomar);
     size_t i = 0;
     char32_t c;
     for (size_t k = 0; k < pular; ++k) texto::ProximoCaractere(v, i, c);
@@ -285,7 +283,7 @@ char* EscreverCampo(char* destino, std::string_view valor, int largura, bool dir
         texto::ProximoCaractere(v, i, c);
         *p++ = MapearCaractere(c);
     }
-    if (direita) p = std::fill_n(p, w - tomar, fill);
+    if (direita) p = palavras::Encher(p, fill, w - tomar);
     return p;
 }
 

@@ -155,14 +155,6 @@ inline char* Encher(char* destino, char c, size_t n) {
     return destino + n;
 }
 
-/// A text without its leading and trailing blanks and control characters (bytes up to U+0020).
-inline std::string_view SemBrancos(std::string_view s) {
-    size_t a = 0, b = s.size();
-    while (a < b && static_cast<unsigned char>(s[a]) <= 0x20) ++a;
-    while (b > a && static_cast<unsigned char>(s[b - 1]) <= 0x20) --b;
-    return s.substr(a, b - a);
-}
-
 /// The fill character of a field: 0-9 and A-Z as they are, a-z upper-cased, anything else a
 /// blank.
 constexpr char Preenchimento(char c) {

@@ -15,6 +15,11 @@ void Acrescentar(std::string& out, char32_t c);
 /// Number of characters.
 size_t Comprimento(std::string_view s);
 /// Without leading and trailing blanks and control characters (bytes up to U+0020).
-std::string_view Aparar(std::string_view s);
+inline std::string_view Aparar(std::string_view s) {
+    size_t a = 0, b = s.size();
+    while (a < b && static_cast<unsigned char>(s[a]) <= 0x20) ++a;
+    while (b > a && static_cast<unsigned char>(s[b - 1]) <= 0x20) --b;
+    return s.substr(a, b - a);
+}
 
 }  // namespace korva::bankslip::texto
