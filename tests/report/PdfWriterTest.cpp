@@ -25,7 +25,7 @@ namespace {
 using test::OutputDir;
 using test::Shell;
 
-bool ToolInstalled(const char* tool) { return Shell(std::string("command -v ") + tool).find(tool) != std::string::npos; }
+bool ToolInstalled(const char* tool) { return testproc::Executa(std::string("command -v ") + tool).first == 0; }
 
 TPageItem TextItem(const std::string& name, TRectMM rect, const std::string& text, TQRFont font = {}) {
     TPageItem item;
