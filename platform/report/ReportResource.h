@@ -2,10 +2,11 @@
 // Report definitions kept as data: a plain UTF-8 text that lists a report's settings, its bands
 // and their components, read into a `TQuickRep`.
 //
-// One statement per line; indentation is free; a line starting with `#` is a comment. A
-// statement is either a header or a property `Name = value`. Values: numbers with a decimal
-// point, texts in double quotes (\" \\ \n inside), names (True, False, Center, clSilver, ...),
-// and comma-separated lists of these. Unknown headers, classes, properties and values are errors
+// The text is read by the resource reader the forms use too (`core/ResourceText.h`): one
+// statement per line; indentation is free; a line starting with `#` is a comment. A statement is
+// either a header or a property `Name = value`. Values: numbers with a decimal point, texts in
+// double quotes (\" \\ \n inside), names (True, False, Center, clSilver, ...), and
+// comma-separated lists of these. Unknown headers, classes, properties and values are errors
 // that name the line.
 //
 // Headers:
@@ -63,6 +64,7 @@
 #include <string_view>
 #include <vector>
 
+#include "core/ResourceText.h"
 #include "report/RowSource.h"
 
 namespace korva::report {
@@ -94,11 +96,9 @@ public:
     /// LoadReportResourceText does; raises EReportResourceError as it does.
     void LoadInto(TQuickRep& report) const;
 
-    struct TStatement;
-
 private:
     std::string source_, pictures_;
-    std::vector<TStatement> statements_;
+    std::vector<TResourceStatement> statements_;
 };
 
 /// Reads `text` into `report` (settings replaced, bands appended). `pictureFolder` is where
