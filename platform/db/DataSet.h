@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "Value.h"
+#include "core/Event.h"
 
 namespace korva::db {
 
@@ -130,7 +131,8 @@ private:
 };
 
 using TBookmark = uint64_t;
-using TDataSetNotifyEvent = std::function<void(TDataSet&)>;
+/// Dataset events keep the name of the handler bound to them (`korva::TEvent`).
+using TDataSetNotifyEvent = korva::TEvent<void(TDataSet&)>;
 
 class TDataSet {
 public:

@@ -20,6 +20,7 @@
 #include <vector>
 
 #include "DBError.h"
+#include "core/Event.h"
 #include "Strings.h"
 
 namespace korva::db {
@@ -59,7 +60,7 @@ public:
     /// Closes the datasets, then the connection (only detaches from a session it does not own).
     void Close();
 
-    std::function<void(TDatabase&)> BeforeConnect, AfterConnect, BeforeDisconnect, AfterDisconnect;
+    korva::TEvent<void(TDatabase&)> BeforeConnect, AfterConnect, BeforeDisconnect, AfterDisconnect;
 
     /// The session; nullptr when closed.
     TDBHandle Handle() const;

@@ -9,6 +9,7 @@
 #include <utility>
 #include <vector>
 
+#include "core/Event.h"
 #include "ui/Component.h"
 
 namespace korva::lang {
@@ -77,7 +78,7 @@ public:
 
     /// Called after every change of the active language (and when linking), so the form puts
     /// the texts into its controls.
-    std::function<void(TsiLang&)> OnChangeLanguage;
+    korva::TEvent<void(TsiLang&)> OnChangeLanguage;
 
 private:
     friend class TsiLangDispatcher;

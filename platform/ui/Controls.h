@@ -14,6 +14,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Event.h"
 #include "ui/Component.h"
 
 class QColor;
@@ -57,9 +58,10 @@ QColor ToQColor(TColor color);
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
-using TNotifyEvent = std::function<void(TComponent* sender)>;
-using TKeyPressEvent = std::function<void(TComponent* sender, char& key)>;
-using TKeyEvent = std::function<void(TComponent* sender, int& key, unsigned shift)>;
+/// Events keep the name of the handler bound to them (`korva::TEvent`).
+using TNotifyEvent = korva::TEvent<void(TComponent* sender)>;
+using TKeyPressEvent = korva::TEvent<void(TComponent* sender, char& key)>;
+using TKeyEvent = korva::TEvent<void(TComponent* sender, int& key, unsigned shift)>;
 
 enum : unsigned { ssShift = 1, ssAlt = 2, ssCtrl = 4 };
 enum : int { VK_RETURN = 13, VK_ESCAPE = 27, VK_DELETE = 46, VK_INSERT = 45, VK_F3 = 114 };

@@ -50,8 +50,8 @@ public:
     /// True while the dataset is open and can be put into edit mode.
     bool AutoEdit = true;
 
-    std::function<void(TDataSource&, const db::TField*)> OnDataChange;
-    std::function<void(TDataSource&)> OnStateChange;
+    korva::TEvent<void(TDataSource&, const db::TField*)> OnDataChange;
+    korva::TEvent<void(TDataSource&)> OnStateChange;
 
 private:
     friend class TDataLink;
@@ -322,7 +322,7 @@ struct TGridCellDraw {
     bool Bold = false;
     TAlignment Alignment = TAlignment::taLeftJustify;  ///< the column's, else the field's
 };
-using TGridDrawCellEvent = std::function<void(TGridCellDraw&)>;
+using TGridDrawCellEvent = korva::TEvent<void(TGridCellDraw&)>;
 
 /// The classic selection colour (red 10, green 36, blue 106) the grids paint the current row in.
 constexpr TColor clHighlight{0x006A240A};
@@ -377,7 +377,7 @@ public:
     /// Titles in bold.
     void SetTitleBold(bool bold);
     /// A title was clicked (its column).
-    std::function<void(TDBGrid&, const TColumn&)> OnTitleClick;
+    korva::TEvent<void(TDBGrid&, const TColumn&)> OnTitleClick;
     /// The drawing hook: runs for every cell before it is painted (see `TGridCellDraw`).
     TGridDrawCellEvent OnDrawColumnCell;
     /// The text shown in a cell (row from 0).
@@ -459,14 +459,14 @@ public:
     std::vector<TcxGridDBColumn> AllColumns() const;
     /// Fits every column to its caption and contents (a set width included).
     void ApplyBestFit();
-    std::function<void(TcxGridDBTableView&)> OnDblClick;
+    korva::TEvent<void(TcxGridDBTableView&)> OnDblClick;
     /// The drawing hook: runs for every cell before it is painted (see `TGridCellDraw`).
     TGridDrawCellEvent OnCustomDrawCell;
     TcxGridTableController Controller;
     /// The column the controller names as clicked, or null.
     TcxGridDBColumn* ClickedColumn();
     /// A column header was clicked (the view's column).
-    std::function<void(TcxGridDBTableView&, TcxGridDBColumn&)> OnColumnHeaderClick;
+    korva::TEvent<void(TcxGridDBTableView&, TcxGridDBColumn&)> OnColumnHeaderClick;
     /// Clicks the header of a visible column (counted among the visible ones) as a user does:
     /// the controller names it, then the handler runs.
     void ClickHeader(int visibleColumn);

@@ -113,11 +113,11 @@ public:
     /// Enter and the other keys reach `OnKeyPress` before the focused control when set.
     bool KeyPreview = false;
 
-    std::function<void(TComponent*)> OnCreate, OnShow, OnActivate, OnHide, OnDestroy;
-    std::function<void(TComponent*, TCloseAction&)> OnClose;
-    std::function<void(TComponent*, bool&)> OnCloseQuery;
+    TNotifyEvent OnCreate, OnShow, OnActivate, OnHide, OnDestroy;
+    korva::TEvent<void(TComponent*, TCloseAction&)> OnClose;
+    korva::TEvent<void(TComponent*, bool&)> OnCloseQuery;
     /// The key as a character (13 for Enter, 27 for Escape); set it to 0 to swallow it.
-    std::function<void(TComponent*, char&)> OnKeyPress;
+    TKeyPressEvent OnKeyPress;
 
     void AfterConstruction() override;
     void BeforeDestruction() override;
@@ -149,7 +149,7 @@ class TDataModule : public TComponent {
 public:
     using TComponent::TComponent;
     std::string ClassName() const override { return "TDataModule"; }
-    std::function<void(TComponent*)> OnCreate, OnDestroy;
+    TNotifyEvent OnCreate, OnDestroy;
     void AfterConstruction() override;
     void BeforeDestruction() override;
 

@@ -6,6 +6,7 @@
 #include <string>
 #include <vector>
 
+#include "core/Event.h"
 #include "ui/Component.h"
 
 class QAction;
@@ -32,7 +33,7 @@ public:
 
     /// Runs the click handler, whatever the enabled state.
     void Click();
-    std::function<void(TComponent*)> OnClick;
+    korva::TEvent<void(TComponent*)> OnClick;
 
     /// The action behind the item (owned by the item).
     QAction* Action() const { return action_; }
