@@ -241,10 +241,6 @@ void OrdenaPorTitulo(db::TQuery& query, const std::string& coluna) {
     query.Open();
 }
 
-void AnexaMenu(ui::TPopupMenu* menu, ui::TControl* control) {
-    QWidget* w = control->Widget();
-    menu->AttachTo(w);
-    for (ui::TMenuItem* item : menu->Items()) item->Action()->setShortcutContext(Qt::WidgetWithChildrenShortcut);
-}
+void AnexaMenu(ui::TPopupMenu* menu, ui::TControl* control) { menu->AttachWhileFocused(control->Widget()); }
 
 }  // namespace pesquisa

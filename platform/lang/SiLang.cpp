@@ -9,6 +9,10 @@
 
 namespace korva::lang {
 
+// Translations are made in code by the forms that carry them, not by a form resource.
+const ui::TComponentClass TsiLangDispatcher::Class{"TsiLangDispatcher", &ui::TComponent::Class, nullptr};
+const ui::TComponentClass TsiLang::Class{"TsiLang", &ui::TComponent::Class, nullptr};
+
 TsiLangDispatcher::TsiLangDispatcher(ui::TComponent* owner, std::string name,
                                      std::vector<std::string> languages)
     : TComponent(owner, std::move(name)), languages_(std::move(languages)) {}

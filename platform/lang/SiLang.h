@@ -23,6 +23,8 @@ public:
     TsiLangDispatcher(ui::TComponent* owner, std::string name, std::vector<std::string> languages);
     ~TsiLangDispatcher() override;
     std::string ClassName() const override { return "TsiLangDispatcher"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     const std::vector<std::string>& LangNames() const { return languages_; }
     int ActiveLanguage() const { return active_; }
@@ -45,6 +47,8 @@ public:
     TsiLang(ui::TComponent* owner, std::string name, std::vector<std::string> languages);
     ~TsiLang() override;
     std::string ClassName() const override { return "TsiLang"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     /// Links to the dispatcher (borrowed; the link is dropped when either side is freed) and
     /// takes over its active language at once.

@@ -11,6 +11,7 @@
 // table and emptied by their reverse.
 
 #include <cstddef>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <span>
@@ -174,6 +175,22 @@ struct Caller<PM, R(A...)> {
     }
 };
 
+template <class Sig>
+struct Callable;
+
+template <class R, class... A>
+struct Callable<R(A...)> {
+    static std::function<R(A...)> Make(TObject& self, TMethodInfo::Thunk code) {
+        TObject* object = &self;
+        return [object, code](A... args) -> R {
+            typename Signature<R(A...)>::Arguments arguments(static_cast<A&&>(args)...);
+            typename Signature<R(A...)>::Result result{};
+            code(*object, &arguments, &result);
+            if constexpr (!std::is_void_v<R>) return std::move(*result);
+        };
+    }
+};
+
 }  // namespace rtti_detail
 
 /// Publishes the member function `PM` under `name`:
@@ -206,6 +223,17 @@ auto Invoke(TObject& self, const TMethodInfo& method, Args&&... args) {
     typename S::Result result{};
     method.Code(self, &arguments, &result);
     if constexpr (!std::is_same_v<typename S::Result, bool>) return std::move(*result);
+}
+
+/// A callable that calls the published method on `self` (borrowed: it outlives the callable),
+/// with the signature `Sig` checked once here (EMethodSignatureError when it is not the
+/// published one), as events bind handlers by name.
+template <class Sig>
+std::function<Sig> MethodCallable(TObject& self, const TMethodInfo& method) {
+    if (method.Signature == nullptr || *method.Signature != typeid(Sig))
+        throw EMethodSignatureError("Method " + std::string(method.Name) + " of class " +
+                                    std::string(self.ClassName()) + " was called with another signature");
+    return rtti_detail::Callable<Sig>::Make(self, method.Code);
 }
 
 // ---- Registry of this library ------------------------------------------------------------------

@@ -19,6 +19,8 @@ public:
     TApplication();
     ~TApplication() override;
     std::string ClassName() const override { return "TApplication"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     /// The hidden window that owns the library's forms and boxes.
     void CreateHandle();

@@ -6,6 +6,36 @@
 
 namespace korva::ui {
 
+const TComponentClass TComponent::Class{"TComponent", &korva::TPersistent::Class, nullptr};
+
+const korva::TClass& TComponent::ClassType() const { return Class; }
+
+const TComponentClass* AsComponentClass(const korva::TClass* cls) {
+    // Every class that derives from TComponent's is a component class (the class chain only
+    // links component classes below it).
+    return cls && cls->InheritsFrom(TComponent::Class) ? static_cast<const TComponentClass*>(cls) : nullptr;
+}
+
+const TComponentClass* TComponentClass::ComponentParent() const {
+    return this == &TComponent::Class ? nullptr : AsComponentClass(ClassParent());
+}
+
+const TPropertyInfo* TComponentClass::FindProperty(std::string_view name) const {
+    for (const TComponentClass* c = this; c; c = c->ComponentParent())
+        for (const TPropertyInfo& p : c->properties_)
+            if (p.Name == name) return &p;
+    return nullptr;
+}
+
+std::vector<const TPropertyInfo*> TComponentClass::AllProperties() const {
+    std::vector<const TComponentClass*> chain;
+    for (const TComponentClass* c = this; c; c = c->ComponentParent()) chain.push_back(c);
+    std::vector<const TPropertyInfo*> out;
+    for (auto it = chain.rbegin(); it != chain.rend(); ++it)
+        for (const TPropertyInfo& p : (*it)->properties_) out.push_back(&p);
+    return out;
+}
+
 TComponent::TComponent(TComponent* owner, std::string name) {
     if (!name.empty()) SetName(std::move(name));  // no owner yet: nothing to clash with
     if (owner) {

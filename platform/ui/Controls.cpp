@@ -27,6 +27,7 @@
 #include <QVariant>
 
 #include "ui/Application.h"
+#include "ui/Fonts.h"
 #include "ui/Forms.h"
 #include "ui/Texto_p.h"
 
@@ -206,6 +207,22 @@ void TControl::SetHint(const std::string& hint) {
 
 void TControl::SetCaption(const std::string& caption) { caption_ = caption; }
 
+void TControl::SetFont(const TFont& font) {
+    font_ = font;
+    QFont f = ScreenFont(font.Name, font.Size, font.Bold);
+    f.setItalic(font.Italic);
+    f.setUnderline(font.Underline);
+    widget_->setFont(f);
+}
+
+void TControl::SetFontColor(TColor color) {
+    fontColor_ = color;
+    QPalette p = widget_->palette();
+    for (QPalette::ColorRole role : {QPalette::WindowText, QPalette::ButtonText, QPalette::Text})
+        p.setColor(role, ToQColor(color));
+    widget_->setPalette(p);
+}
+
 bool TControl::CanFocus() const {
     for (const TControl* c = this; c; c = c->parent_)
         if (!c->enabled_ || !c->visible_) return false;
@@ -295,6 +312,7 @@ void TGroupBox::SetCaption(const std::string& caption) {
 }
 
 void TGroupBox::SetHeading(TControl* heading) {
+    heading_ = heading;
     auto* w = static_cast<GroupBoxWidget*>(Widget());
     w->Heading = heading ? heading->Widget() : nullptr;
     w->update();

@@ -11,6 +11,7 @@
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -58,6 +59,17 @@ QColor ToQColor(TColor color);
 
 enum class TAlign { alNone, alTop, alBottom, alLeft, alRight, alClient };
 
+/// A font as the screens give it: the family as they name it (drawn by the installed family
+/// that stands for it, see Fonts.h), the size in points and the styles.
+struct TFont {
+    std::string Name = "Tahoma";
+    int Size = 8;
+    bool Bold = false;
+    bool Italic = false;
+    bool Underline = false;
+    friend bool operator==(const TFont&, const TFont&) = default;
+};
+
 /// Events keep the name of the handler bound to them (`korva::TEvent`).
 using TNotifyEvent = korva::TEvent<void(TComponent* sender)>;
 using TKeyPressEvent = korva::TEvent<void(TComponent* sender, char& key)>;
@@ -71,6 +83,8 @@ public:
     TControl(TComponent* owner, std::string name, QWidget* widget);
     ~TControl() override;
     std::string ClassName() const override { return "TControl"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     /// The control's widget; owned by the control (null once Qt freed it with its window).
     QWidget* Widget() const;
@@ -100,6 +114,12 @@ public:
     virtual void SetColor(TColor color);
     std::string Hint() const { return hint_; }
     void SetHint(const std::string& hint);
+    /// The control's own font; none: its parent's.
+    const std::optional<TFont>& Font() const { return font_; }
+    void SetFont(const TFont& font);
+    /// The colour of the control's text; none: the style's.
+    const std::optional<TColor>& FontColor() const { return fontColor_; }
+    void SetFontColor(TColor color);
     /// The mouse cursor over the control (crDefault: the widget's own).
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor cursor);
@@ -150,6 +170,8 @@ private:
     std::string hint_;
     std::string caption_;
     TCursor cursor_ = crDefault;
+    std::optional<TFont> font_;
+    std::optional<TColor> fontColor_;
 };
 
 /// A control that holds other controls.
@@ -157,6 +179,8 @@ class TWinControl : public TControl {
 public:
     using TControl::TControl;
     std::string ClassName() const override { return "TWinControl"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     int ControlCount() const { return static_cast<int>(controls_.size()); }
     TControl* Controls(int index) const { return controls_.at(static_cast<size_t>(index)); }
     /// Lays the aligned children out again (also done on every resize).
@@ -173,6 +197,8 @@ class TPanel : public TWinControl {
 public:
     TPanel(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TPanel"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     bool BevelOuter = true;
 };
 
@@ -180,16 +206,24 @@ class TGroupBox : public TWinControl {
 public:
     TGroupBox(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TGroupBox"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetCaption(const std::string& caption) override;
     /// A group without a caption headed by one of its controls (a check box at its top left):
     /// the control stands in the frame's top line, where a caption would (borrowed; null: none).
     void SetHeading(TControl* heading);
+    TControl* Heading() const { return heading_; }
+
+private:
+    TControl* heading_ = nullptr;
 };
 
 class TBevel : public TControl {
 public:
     TBevel(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TBevel"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 };
 
 /// A text; an '&' marks the accelerator and is not shown ("&&" shows one '&').
@@ -197,6 +231,8 @@ class TLabel : public TControl {
 public:
     TLabel(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TLabel"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetCaption(const std::string& caption) override;
 };
 
@@ -230,6 +266,8 @@ class TCustomEdit : public TWinControl, public IReadOnlyControl {
 public:
     using TWinControl::TWinControl;
     std::string ClassName() const override { return "TCustomEdit"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     bool ReadOnly() const override { return readOnly_; }
     void SetReadOnly(bool readOnly) override;
     void SetColor(TColor color) override;
@@ -243,6 +281,8 @@ class TEdit : public TCustomEdit {
 public:
     TEdit(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TEdit"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     std::string Caption() const override;
     void SetCaption(const std::string& text) override;
     void SetReadOnly(bool readOnly) override;
@@ -255,12 +295,16 @@ class TCustomMemo : public TCustomEdit {
 public:
     using TCustomEdit::TCustomEdit;
     std::string ClassName() const override { return "TCustomMemo"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 };
 
 class TMemo : public TCustomMemo {
 public:
     TMemo(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TMemo"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     std::string Caption() const override;
     void SetCaption(const std::string& text) override;
     void SetReadOnly(bool readOnly) override;
@@ -272,6 +316,8 @@ class TButton : public TWinControl {
 public:
     TButton(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TButton"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetCaption(const std::string& caption) override;
     int ModalResult = 0;
     void Click() override;
@@ -281,6 +327,8 @@ class TBitBtn : public TButton {
 public:
     using TButton::TButton;
     std::string ClassName() const override { return "TBitBtn"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 };
 
 /// A flat button of tool bars and panels. With a glyph, the glyph stands above the caption and
@@ -290,6 +338,8 @@ class TSpeedButton : public TControl {
 public:
     TSpeedButton(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TSpeedButton"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetCaption(const std::string& caption) override;
     bool Flat = true;
     /// In a tool bar, the button keeps its own width instead of the bar's button width (a
@@ -301,6 +351,8 @@ class TCheckBox : public TWinControl {
 public:
     TCheckBox(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TCheckBox"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetCaption(const std::string& caption) override;
     bool Checked() const;
     void SetChecked(bool checked);
@@ -311,6 +363,8 @@ class TRadioButton : public TWinControl {
 public:
     TRadioButton(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TRadioButton"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetCaption(const std::string& caption) override;
     bool Checked() const;
     /// Checking a button unchecks its siblings; a button that becomes checked runs its click
@@ -322,12 +376,16 @@ class TCustomRadioGroup : public TWinControl {
 public:
     using TWinControl::TWinControl;
     std::string ClassName() const override { return "TCustomRadioGroup"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 };
 
 class TRadioGroup : public TCustomRadioGroup {
 public:
     TRadioGroup(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TRadioGroup"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetCaption(const std::string& caption) override;
     void SetItems(const std::vector<std::string>& items);
     const std::vector<std::string>& Items() const { return items_; }
@@ -348,6 +406,8 @@ class TComboBox : public TWinControl {
 public:
     TComboBox(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TComboBox"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetItems(const std::vector<std::string>& items);
     std::vector<std::string> Items() const;
     int ItemIndex() const;
@@ -360,6 +420,8 @@ class TListBox : public TWinControl {
 public:
     TListBox(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TListBox"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     bool Sorted = false;
     void Clear();
     /// Adds an item (in sorted place when `Sorted`).
@@ -378,6 +440,8 @@ class TPageControl : public TWinControl {
 public:
     TPageControl(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TPageControl"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     int PageCount() const { return static_cast<int>(pages_.size()); }
     TTabSheet* Pages(int index) const { return pages_.at(static_cast<size_t>(index)); }
     TTabSheet* ActivePage() const;
@@ -395,6 +459,8 @@ public:
     TTabSheet(TComponent* owner, std::string name, TPageControl* pageControl);
     ~TTabSheet() override;
     std::string ClassName() const override { return "TTabSheet"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetCaption(const std::string& caption) override;
     TPageControl* PageControl() const { return pageControl_; }
     bool TabVisible() const { return tabVisible_; }
@@ -414,6 +480,8 @@ class TToolBar : public TWinControl {
 public:
     TToolBar(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TToolBar"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     int ButtonWidth = 70;
     int ButtonHeight = 26;
     /// Lays the controls out now.
@@ -425,6 +493,8 @@ class TToolButton : public TControl {
 public:
     TToolButton(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TToolButton"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     /// Shown by the layout (a divider between two shown buttons).
     bool Shown() const;
 };
@@ -433,6 +503,8 @@ class TImage : public TControl {
 public:
     TImage(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TImage"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 };
 
 }  // namespace korva::ui

@@ -21,6 +21,8 @@ class TDBNavigator : public TWinControl, public TDataLink {
 public:
     TDBNavigator(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TDBNavigator"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetDataSource(TDataSource* source);
     void SetVisibleButtons(const std::vector<TNavigateBtn>& buttons);
     const std::vector<TNavigateBtn>& VisibleButtons() const { return visible_; }
@@ -48,6 +50,8 @@ public:
     TDBCtrlGrid(TComponent* owner, std::string name = {});
     ~TDBCtrlGrid() override;
     std::string ClassName() const override { return "TDBCtrlGrid"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetDataSource(TDataSource* source);
     int RowCount() const { return rowCount_; }
     void SetRowCount(int rows);

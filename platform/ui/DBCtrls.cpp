@@ -1060,6 +1060,8 @@ void TDBGrid::SetDataSource(TDataSource* source) {
     Reload();
 }
 
+bool TDBGrid::TitleBold() const { return static_cast<QTableView*>(Widget())->horizontalHeader()->font().bold(); }
+
 void TDBGrid::SetTitleBold(bool bold) {
     auto* header = static_cast<QTableView*>(Widget())->horizontalHeader();
     QFont f = header->font();

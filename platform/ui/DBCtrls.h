@@ -43,6 +43,8 @@ public:
     explicit TDataSource(TComponent* owner, std::string name = {});
     ~TDataSource() override;
     std::string ClassName() const override { return "TDataSource"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     db::TDataSet* DataSet() const { return dataSet_; }
     void SetDataSet(db::TDataSet* dataSet);
@@ -86,6 +88,8 @@ class TDBEdit : public TEdit, public TFieldDataLink {
 public:
     TDBEdit(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TDBEdit"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetDataSource(TDataSource* source) { TDataLink::SetDataSource(source); Refresh(); }
     void SetDataField(std::string field) { DataField = std::move(field); Refresh(); }
     bool ReadOnly() const override;
@@ -117,6 +121,8 @@ class TDBMemo : public TMemo, public TFieldDataLink {
 public:
     TDBMemo(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TDBMemo"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetDataSource(TDataSource* source) { TDataLink::SetDataSource(source); Refresh(); }
     void SetDataField(std::string field) { DataField = std::move(field); Refresh(); }
     void UpdateRecord();
@@ -133,6 +139,8 @@ class TDBCheckBox : public TCheckBox, public TFieldDataLink {
 public:
     TDBCheckBox(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TDBCheckBox"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetDataSource(TDataSource* source) { TDataLink::SetDataSource(source); Refresh(); }
     void SetDataField(std::string field) { DataField = std::move(field); Refresh(); }
     std::string ValueChecked = "1";
@@ -150,6 +158,8 @@ class TDBText : public TLabel, public TFieldDataLink {
 public:
     TDBText(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TDBText"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetDataSource(TDataSource* source) { TDataLink::SetDataSource(source); Refresh(); }
     void SetDataField(std::string field) { DataField = std::move(field); Refresh(); }
     void DataChanged(db::TDataEvent event, const db::TField* field) override;
@@ -161,6 +171,8 @@ class TDBComboBox : public TComboBox, public TFieldDataLink, public IReadOnlyCon
 public:
     TDBComboBox(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TDBComboBox"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetDataSource(TDataSource* source) { TDataLink::SetDataSource(source); Refresh(); }
     void SetDataField(std::string field) { DataField = std::move(field); Refresh(); }
     bool ReadOnly() const override { return readOnly_; }
@@ -178,6 +190,8 @@ class TDBLookupComboBox : public TComboBox, public TFieldDataLink, public IReadO
 public:
     TDBLookupComboBox(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TDBLookupComboBox"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetDataSource(TDataSource* source) { TDataLink::SetDataSource(source); Refresh(); }
     void SetDataField(std::string field) { DataField = std::move(field); Refresh(); }
     /// Borrowed; its dataset is read for the list when it is refreshed.
@@ -214,6 +228,8 @@ class TDBDateEdit : public TDBEdit {
 public:
     TDBDateEdit(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TDBDateEdit"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     /// The date as it stands in the mask ("14/03/20__"); "" while no digit is in it.
     std::string Caption() const override;
     void SetCaption(const std::string& text) override;
@@ -230,6 +246,8 @@ class TcxDBDateEdit : public TDBDateEdit, public IcxEditControl {
 public:
     using TDBDateEdit::TDBDateEdit;
     std::string ClassName() const override { return "TcxDBDateEdit"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     TcxEditProperties& Properties() override { return properties_; }
     TcxEditStyle& Style() override { return style_; }
     void ApplyProperties() override;
@@ -243,6 +261,8 @@ class TcxDBCalcEdit : public TDBEdit, public IcxEditControl {
 public:
     using TDBEdit::TDBEdit;
     std::string ClassName() const override { return "TcxDBCalcEdit"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     TcxEditProperties& Properties() override { return properties_; }
     TcxEditStyle& Style() override { return style_; }
     void ApplyProperties() override;
@@ -256,6 +276,8 @@ class TcxDBMemo : public TDBMemo, public IcxEditControl {
 public:
     using TDBMemo::TDBMemo;
     std::string ClassName() const override { return "TcxDBMemo"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     TcxEditProperties& Properties() override { return properties_; }
     TcxEditStyle& Style() override { return style_; }
     void ApplyProperties() override;
@@ -270,6 +292,8 @@ class TcxDateEdit : public TEdit, public IcxEditControl {
 public:
     TcxDateEdit(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TcxDateEdit"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     TcxEditProperties& Properties() override { return properties_; }
     TcxEditStyle& Style() override { return style_; }
     void ApplyProperties() override;
@@ -286,6 +310,8 @@ class TcxRadioGroup : public TRadioGroup {
 public:
     using TRadioGroup::TRadioGroup;
     std::string ClassName() const override { return "TcxRadioGroup"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 };
 
 /// Horizontal alignment of a grid column's cells or title, of an edit's text.
@@ -354,6 +380,8 @@ public:
     TDBGrid(TComponent* owner, std::string name = {});
     ~TDBGrid() override;
     std::string ClassName() const override { return "TDBGrid"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     void SetDataSource(TDataSource* source);
     /// Columns as set; empty: every field of the dataset.
@@ -376,6 +404,7 @@ public:
     bool Editing = false;
     /// Titles in bold.
     void SetTitleBold(bool bold);
+    bool TitleBold() const;
     /// A title was clicked (its column).
     korva::TEvent<void(TDBGrid&, const TColumn&)> OnTitleClick;
     /// The drawing hook: runs for every cell before it is painted (see `TGridCellDraw`).
@@ -448,6 +477,8 @@ class TcxGridDBTableView : public TComponent, public TDataLink {
 public:
     TcxGridDBTableView(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TcxGridDBTableView"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     std::vector<TcxGridDBColumn> Columns;
     TcxGridTableOptionsView OptionsView;
     TcxGridTableOptionsData OptionsData;
@@ -498,6 +529,8 @@ class TcxGridDBBandedTableView : public TcxGridDBTableView {
 public:
     using TcxGridDBTableView::TcxGridDBTableView;
     std::string ClassName() const override { return "TcxGridDBBandedTableView"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     std::vector<TcxGridBand> Bands;
 };
 
@@ -517,6 +550,8 @@ class TcxGrid : public TWinControl {
 public:
     TcxGrid(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TcxGrid"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     /// Shows the view (borrowed).
     void SetView(TcxGridDBTableView* view);
     TcxGridDBTableView* View() const { return view_; }

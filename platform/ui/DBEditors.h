@@ -16,6 +16,8 @@ class TDBRadioGroup : public TRadioGroup, public TFieldDataLink, public IReadOnl
 public:
     TDBRadioGroup(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TDBRadioGroup"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetDataSource(TDataSource* source) { TDataLink::SetDataSource(source); Refresh(); }
     void SetDataField(std::string field) { DataField = std::move(field); Refresh(); }
     std::vector<std::string> Values;
@@ -37,6 +39,8 @@ class TDBSpinEdit : public TDBEdit {
 public:
     using TDBEdit::TDBEdit;
     std::string ClassName() const override { return "TDBSpinEdit"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     int MinValue = 0;
     int MaxValue = 0;
     void BeforeExit() override;
@@ -48,6 +52,8 @@ class TcxDBCheckBox : public TCheckBox, public TFieldDataLink, public IcxEditCon
 public:
     TcxDBCheckBox(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TcxDBCheckBox"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     void SetDataSource(TDataSource* source) { TDataLink::SetDataSource(source); Refresh(); }
     void SetDataField(std::string field) { DataField = std::move(field); Refresh(); }
     void Click() override;

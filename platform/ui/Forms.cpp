@@ -8,7 +8,9 @@
 #include <QCloseEvent>
 #include <QDialog>
 #include <QKeyEvent>
+#include <QGuiApplication>
 #include <QPointer>
+#include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
 
@@ -201,6 +203,59 @@ void TForm::SetCaption(const std::string& caption) {
     window_->setWindowTitle(QString::fromStdString(caption));
 }
 void TForm::SetClientSize(int width, int height) { window_->resize(width, height); }
+int TForm::ClientWidth() const { return window_->width(); }
+int TForm::ClientHeight() const { return window_->height(); }
+
+namespace {
+
+// Centres the window on its screen the first time it is shown, at the size it has then.
+class CentreOnFirstShow final : public QObject {
+public:
+    explicit CentreOnFirstShow(QWidget* window) : QObject(window), window_(window) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != window_ || event->type() != QEvent::Show) return false;
+        if (QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen()) {
+            const QRect area = screen->availableGeometry();
+            const QSize size = window_->frameGeometry().size();
+            window_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
+        }
+        window_->removeEventFilter(this);
+        deleteLater();
+        return false;
+    }
+
+private:
+    QWidget* window_;
+};
+
+}  // namespace
+
+void TForm::SetPosition(TPosition position) {
+    if (position == position_) return;
+    position_ = position;
+    if (position == TPosition::poScreenCenter) window_->installEventFilter(new CentreOnFirstShow(window_));
+}
+
+void TForm::SetBorderStyle(TFormBorderStyle style) {
+    borderStyle_ = style;
+    switch (style) {
+        case TFormBorderStyle::bsDialog:
+            window_->setWindowFlags(Qt::Dialog);
+            window_->setSizeGripEnabled(false);
+            break;
+        case TFormBorderStyle::bsSingle:
+            // The user does not resize the window (code may).
+            window_->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
+                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
+            window_->setSizeGripEnabled(false);
+            break;
+        case TFormBorderStyle::bsSizeable:
+            window_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+            window_->setSizeGripEnabled(true);
+            break;
+    }
+}
 
 bool TForm::FocusControl(TControl* control) {
     if (control == active_) return true;

@@ -20,6 +20,15 @@ class TForm;
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
+/// Where a form's window appears: where the window system puts it, or centred on its screen the
+/// first time it is shown, whatever size the form has then.
+enum class TPosition { poDesigned, poScreenCenter };
+
+/// The window's border: the dialog window's own (sizeable, no size grip: a form's default);
+/// single (the user does not resize it; title, system menu and close button); sizeable (size
+/// grip, system menu, minimize and close buttons).
+enum class TFormBorderStyle { bsDialog, bsSingle, bsSizeable };
+
 /// Runs a form modally and returns its modal result.
 class IModalRunner {
 public:
@@ -69,6 +78,8 @@ public:
     explicit TForm(TComponent* owner, std::string name = {});
     ~TForm() override;
     std::string ClassName() const override { return "TForm"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     /// The form's window. Owned by the form.
     QDialog* Window() const { return window_; }
@@ -76,6 +87,13 @@ public:
     std::string Caption() const override;
     void SetCaption(const std::string& caption) override;
     void SetClientSize(int width, int height);
+    int ClientWidth() const;
+    int ClientHeight() const;
+    TPosition Position() const { return position_; }
+    /// Set before the window is first shown.
+    void SetPosition(TPosition position);
+    TFormBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TFormBorderStyle style);
 
     /// The control that has the focus inside the form (null when none).
     TControl* ActiveControl() const { return active_; }
@@ -140,6 +158,8 @@ private:
     bool destroyed_ = false;
     bool releasing_ = false;
     bool showing_ = false;  // the show handler runs
+    TPosition position_ = TPosition::poDesigned;
+    TFormBorderStyle borderStyle_ = TFormBorderStyle::bsDialog;
     std::exception_ptr showFailure_;  // for the caller of Show or ShowModal
     void RaiseShowFailure();
 };
@@ -149,6 +169,8 @@ class TDataModule : public TComponent {
 public:
     using TComponent::TComponent;
     std::string ClassName() const override { return "TDataModule"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     TNotifyEvent OnCreate, OnDestroy;
     void AfterConstruction() override;
     void BeforeDestruction() override;

@@ -75,6 +75,11 @@ void TMenuItem::SetCaption(const std::string& caption) {
     action_->setText(QString::fromStdString(caption));
 }
 
+void TMenuItem::SetShortCut(const std::string& shortCut) {
+    shortCut_ = shortCut;
+    action_->setShortcuts(ToKeySequences(shortCut_));
+}
+
 void TMenuItem::SetEnabled(bool enabled) {
     enabled_ = enabled;
     action_->setEnabled(enabled);
@@ -105,19 +110,33 @@ TMenuItem* TPopupMenu::Add(std::string name, std::string caption, std::string sh
     return item;
 }
 
-void TPopupMenu::AttachTo(QWidget* window) {
+void TPopupMenu::Attach(QWidget* widget, TPopupMode mode) {
     if (!menu_) {
         menu_ = new QMenu();
         for (TMenuItem* i : items_) menu_->addAction(i->Action());
     }
-    for (TMenuItem* i : items_) window->addAction(i->Action());
-    window->setContextMenuPolicy(Qt::ActionsContextMenu);
+    for (TMenuItem* i : items_) widget->addAction(i->Action());
+    widget->setContextMenuPolicy(Qt::ActionsContextMenu);
+    attachments_.push_back({widget, mode});
 }
 
+void TPopupMenu::AttachTo(QWidget* window) { Attach(window, TPopupMode::pmWindow); }
+
 void TPopupMenu::AttachToControl(QWidget* control) {
-    AttachTo(control);
+    Attach(control, TPopupMode::pmControl);
     for (TMenuItem* i : items_) i->Action()->setShortcutContext(Qt::WidgetWithChildrenShortcut);
     control->installEventFilter(new ControlMenuKeys(control, alive_, &items_));
+}
+
+void TPopupMenu::AttachWhileFocused(QWidget* widget) {
+    Attach(widget, TPopupMode::pmWhileFocused);
+    for (TMenuItem* i : items_) i->Action()->setShortcutContext(Qt::WidgetWithChildrenShortcut);
+}
+
+std::optional<TPopupMode> TPopupMenu::AttachedTo(const QWidget* widget) const {
+    for (const TAttachment& a : attachments_)
+        if (a.Widget == widget) return a.Mode;
+    return std::nullopt;
 }
 
 }  // namespace korva::ui

@@ -3,8 +3,12 @@
 
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
+
+#include <QPointer>
+#include <QWidget>
 
 #include "core/Event.h"
 #include "ui/Component.h"
@@ -20,11 +24,14 @@ public:
     TMenuItem(TComponent* owner, std::string name, std::string caption, std::string shortCut = {});
     ~TMenuItem() override;
     std::string ClassName() const override { return "TMenuItem"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     std::string Caption() const { return caption_; }
     void SetCaption(const std::string& caption);
     /// The shortcut as written on the menu ("Ctrl+S", "Insert", "Esc", "Alt+Enter").
     const std::string& ShortCut() const { return shortCut_; }
+    void SetShortCut(const std::string& shortCut);
     bool Enabled() const { return enabled_; }
     void SetEnabled(bool enabled);
     bool Visible() const { return visible_; }
@@ -46,11 +53,24 @@ private:
     QAction* action_;
 };
 
+/// How a pop-up menu serves a widget it is attached to.
+enum class TPopupMode {
+    /// A window's menu (`AttachTo`): a right click shows it, its shortcuts work in the window.
+    pmWindow,
+    /// A control's own menu (`AttachToControl`): its shortcuts run before the window's.
+    pmControl,
+    /// A menu of a part of a window (`AttachWhileFocused`): its shortcuts work while the focus is
+    /// inside the widget, as any other shortcut of the window does.
+    pmWhileFocused,
+};
+
 class TPopupMenu final : public TComponent {
 public:
     using TComponent::TComponent;
     ~TPopupMenu() override;
     std::string ClassName() const override { return "TPopupMenu"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     /// Adds an item owned by the menu's owner (as the form resource does) and listed here.
     TMenuItem* Add(std::string name, std::string caption, std::string shortCut = {});
@@ -61,9 +81,20 @@ public:
     /// focus is in the control an enabled item's shortcut runs that item, before the window's
     /// menus (whose item of the same key would otherwise make the key ambiguous and run neither).
     void AttachToControl(QWidget* control);
+    /// Makes a right click on the widget show the menu and its items' shortcuts work while the
+    /// focus is inside the widget.
+    void AttachWhileFocused(QWidget* widget);
+    /// How the menu serves `widget`; nothing when it is not attached to it.
+    std::optional<TPopupMode> AttachedTo(const QWidget* widget) const;
 
 private:
+    struct TAttachment {
+        QPointer<QWidget> Widget;
+        TPopupMode Mode;
+    };
+    void Attach(QWidget* widget, TPopupMode mode);
     std::vector<TMenuItem*> items_;
+    std::vector<TAttachment> attachments_;
     QMenu* menu_ = nullptr;
     std::shared_ptr<bool> alive_ = std::make_shared<bool>(true);
 };

@@ -28,6 +28,8 @@ class TcxLocalizer final : public TComponent {
 public:
     using TComponent::TComponent;
     std::string ClassName() const override { return "TcxLocalizer"; }
+    static const TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     /// Raises korva::Exception with "Arquivo de tradução inválido: <file>, linha <n>" for a
     /// malformed line, "Não foi possível ler o arquivo de tradução: <file>" when it can't be read.
