@@ -138,7 +138,7 @@ constexpr TPropertyInfo ReferenceProperty(std::string_view name) {
             },
             [](const TComponent& self) {
                 const T* t = (As<C>(self).*Get)();
-                return ResourceComponentName(self.Owner() ? *self.Owner() : self, t);
+                return ResourceComponentName(ResourceRoot(self), t);
             }};
 }
 
@@ -151,7 +151,7 @@ constexpr TPropertyInfo DataSourceProperty() {
                 r.Reference<TDataSource>(v, [c](TDataSource* s) { c->SetDataSource(s); }, "TDataSource");
             },
             [](const TComponent& self) {
-                return ResourceComponentName(self.Owner() ? *self.Owner() : self, As<C>(self).DataSource());
+                return ResourceComponentName(ResourceRoot(self), As<C>(self).DataSource());
             }};
 }
 template <class C>
@@ -410,7 +410,7 @@ constexpr TPropertyInfo kDataSourceProperties[] = {
          if (!d) return {};
          // A dataset of the form's (a component) by its name as a resource gives it; one the code
          // holds by its own name.
-         if (auto* c = dynamic_cast<const TComponent*>(d)) return ResourceComponentName(self.Owner() ? *self.Owner() : self, c);
+         if (auto* c = dynamic_cast<const TComponent*>(d)) return ResourceComponentName(ResourceRoot(self), c);
          return d->Name;
      }},
     Member<TDataSource, &TDataSource::AutoEdit, BoolCodec>("AutoEdit"),
@@ -439,7 +439,7 @@ constexpr TPropertyInfo kDBLookupComboBoxProperties[] = {
          r.Reference<TDataSource>(v, [c](TDataSource* s) { c->ListSource = s; }, "TDataSource");
      },
      [](const TComponent& self) {
-         return ResourceComponentName(self.Owner() ? *self.Owner() : self, As<TDBLookupComboBox>(self).ListSource);
+         return ResourceComponentName(ResourceRoot(self), As<TDBLookupComboBox>(self).ListSource);
      }},
     Member<TDBLookupComboBox, &TDBLookupComboBox::KeyField, TextCodec>("KeyField"),
     Member<TDBLookupComboBox, &TDBLookupComboBox::ListField, TextCodec>("ListField"),
@@ -527,7 +527,7 @@ constexpr TPropertyInfo kDBGridProperties[] = {
          auto* g = &As<TDBGrid>(self);
          r.Reference<TDataSource>(v, [g](TDataSource* s) { g->SetDataSource(s); }, "TDataSource");
      },
-     [](const TComponent& self) { return ResourceComponentName(self.Owner() ? *self.Owner() : self, As<TDBGrid>(self).DataSource()); }},
+     [](const TComponent& self) { return ResourceComponentName(ResourceRoot(self), As<TDBGrid>(self).DataSource()); }},
     Member<TDBGrid, &TDBGrid::ReadOnly, BoolCodec>("ReadOnly"),
     Member<TDBGrid, &TDBGrid::Editing, BoolCodec>("Editing"),
     Property<TDBGrid, &TDBGrid::TitleBold, &TDBGrid::SetTitleBold, BoolCodec>("TitleBold"),
@@ -581,7 +581,7 @@ constexpr TPropertyInfo kTableViewProperties[] = {
          auto* g = &As<TView>(self);
          r.Reference<TDataSource>(v, [g](TDataSource* s) { g->SetDataSource(s); }, "TDataSource");
      },
-     [](const TComponent& self) { return ResourceComponentName(self.Owner() ? *self.Owner() : self, As<TView>(self).DataSource()); }},
+     [](const TComponent& self) { return ResourceComponentName(ResourceRoot(self), As<TView>(self).DataSource()); }},
     {"Column",
      [](TComponent& self, const TResourceValues& v, TFormReader&) {
          Expect(v, 2, "\"caption\", \"field\"");
@@ -666,7 +666,7 @@ constexpr TPropertyInfo kNavigatorProperties[] = {
          auto* n = &As<TDBNavigator>(self);
          r.Reference<TDataSource>(v, [n](TDataSource* s) { n->SetDataSource(s); }, "TDataSource");
      },
-     [](const TComponent& self) { return ResourceComponentName(self.Owner() ? *self.Owner() : self, As<TDBNavigator>(self).DataSource()); }},
+     [](const TComponent& self) { return ResourceComponentName(ResourceRoot(self), As<TDBNavigator>(self).DataSource()); }},
     {"VisibleButtons",
      [](TComponent& self, const TResourceValues& v, TFormReader& r) {
          std::vector<TNavigateBtn> buttons;
@@ -690,7 +690,7 @@ constexpr TPropertyInfo kCtrlGridProperties[] = {
          auto* g = &As<TDBCtrlGrid>(self);
          r.Reference<TDataSource>(v, [g](TDataSource* s) { g->SetDataSource(s); }, "TDataSource");
      },
-     [](const TComponent& self) { return ResourceComponentName(self.Owner() ? *self.Owner() : self, As<TDBCtrlGrid>(self).DataSource()); }},
+     [](const TComponent& self) { return ResourceComponentName(ResourceRoot(self), As<TDBCtrlGrid>(self).DataSource()); }},
     Property<TDBCtrlGrid, &TDBCtrlGrid::RowCount, &TDBCtrlGrid::SetRowCount, IntCodec>("RowCount"),
 };
 

@@ -10,6 +10,7 @@
 
 #include "ui/Application.h"
 #include "ui/Controls.h"
+#include "ui/Forms.h"
 #include "ui/Menus.h"
 
 namespace korva::ui {
@@ -82,6 +83,12 @@ TComponent* ResourceParent(const TComponent& root, const TComponent& component) 
     if (auto* control = dynamic_cast<const TControl*>(&component))
         if (control->Parent()) return control->Parent();
     return const_cast<TComponent*>(&root);
+}
+
+const TComponent& ResourceRoot(const TComponent& component) {
+    if (dynamic_cast<const TForm*>(&component) || dynamic_cast<const TDataModule*>(&component) || !component.Owner())
+        return component;
+    return *component.Owner();
 }
 
 void TFormReader::Fail(const std::string& detail) const { FailAt(source_, line_, detail); }

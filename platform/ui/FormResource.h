@@ -84,6 +84,9 @@ void UnregisterComponentClasses();
 TComponent* FindResourceComponent(const TComponent& root, std::string_view name);
 /// The name a form resource of `root`'s gives `component` (see FindResourceComponent).
 std::string ResourceComponentName(const TComponent& root, const TComponent* component);
+/// The form or data module whose resource declares `component`: the component itself when it is
+/// one, else its owner (itself when it has none).
+const TComponent& ResourceRoot(const TComponent& component);
 /// The component in whose block a resource of `root` declares `component`: a control's parent,
 /// a tab sheet's page control, a menu item's menu, else the root (null for the root itself).
 TComponent* ResourceParent(const TComponent& root, const TComponent& component);

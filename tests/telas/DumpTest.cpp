@@ -1,0 +1,148 @@
+// The dump of every screen of both plug-ins, the host's custody forms, the frame's base forms,
+// the library's own forms and its data module (DumpFormulario.h), compared with its fixture in
+// tests/telas/dumps: what each form holds, component by component, held against a change that
+// must not alter it (building a form from its resource instead of in code). Each screen is
+// dumped while it is on the screen, as the product shows it (TodasAsTelas.h); the library's own
+// forms and its data module also as the library made them. KORVA_GRAVA_DUMPS=1 records the
+// fixtures from the forms as they are.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+
+#include <filesystem>
+#include <string>
+
+#include "C_EntryGrid5.h"
+#include "C_FiltroGlobal2.h"
+#include "DataModule_Library.h"
+#include "DumpFormulario.h"
+#include "FechamentoFreteComissao.h"
+#include "SubListasParametro.h"
+#include "TF_RemessaCustodiaCheque.h"
+#include "TF_RetornoCustodiaCheque.h"
+#include "TF_RetornoCustodiaChequeDetalhe.h"
+#include "TodasAsTelas.h"
+#include "U_Bordero.h"
+#include "U_Bordero_Detalhe.h"
+#include "U_Erro.h"
+#include "U_FiltroGlobal.h"
+#include "U_ParametroFechamentoFreteComissao.h"
+#include "U_ParametroFinanceiro.h"
+#include "U_ParametroFinanceiroDetalhe.h"
+#include "U_PesquisaGlobal.h"
+#include "U_PesquisaGlobal2.h"
+#include "U_PesquisaGlobal5.h"
+#include "U_PesquisaGlobal5Report.h"
+#include "U_ProcessarContabilizacaoInconsistencia.h"
+#include "db/Database.h"
+#include "db/Query.h"
+#include "db/StoredProc.h"
+#include "ui/Application.h"
+
+using namespace korva;
+
+namespace {
+
+std::filesystem::path Fixture(const std::string& nome) {
+    const char* fonte = std::getenv("KORVA_SOURCE_DIR");
+    return std::filesystem::path(fonte ? fonte : ".") / "tests" / "telas" / "dumps" / (nome + ".txt");
+}
+
+// The datasets a form holds in code without a component (each once, wherever the dump finds it).
+testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
+    testdump::TObjetosDoBanco o;
+    auto add = [&](const db::TDataSet* d) {
+        if (d) o.Datasets.push_back(d);
+    };
+    if (auto* f = dynamic_cast<TPesquisaBase*>(&c)) add(&f->Query());
+    if (auto* f = dynamic_cast<TF_Bordero*>(&c)) {
+        add(f->Q_Bordero.get());
+        add(f->Q_Titulo_Receber.get());
+        add(f->Q_Empresa.get());
+    }
+    if (auto* f = dynamic_cast<TF_Bordero_Detalhe*>(&c)) {
+        for (const auto* q : {f->Q_Total.get(), f->Q_CamposFormula.get(), f->Q_Conta.get(), f->Q_ProdutoFinanceiro.get(),
+                              f->Q_ParametroFinanceiro.get(), f->Q_ValidaConta.get()})
+            add(q);
+        add(f->SP_GeraMovimento.get());
+    }
+    if (auto* f = dynamic_cast<TF_ParametroFinanceiroDetalhe*>(&c)) {
+        add(&f->Qr_MotivoBloqueio);
+        add(&f->Q_Conta);
+        add(&f->Q_DuplicataFactoring);
+        if (f->SubListas) {
+            add(&f->SubListas->Q_Parametros_Empenho);
+            add(&f->SubListas->Q_DiaVectoFixo);
+            add(&f->SubListas->Qr_UsuariosAutorizaVencimento);
+        }
+        if (f->FechamentoFluxo)
+            for (const auto* q : {&f->FechamentoFluxo->Q_FechamentoFreteComissao, &f->FechamentoFluxo->Q_ExcecaoFechamento,
+                                  &f->FechamentoFluxo->Q_ValidaFechamento, &f->FechamentoFluxo->Q_CopiarExcecao})
+                add(q);
+    }
+    if (auto* f = dynamic_cast<TF_ParametroFechamentoFreteComissao*>(&c)) {
+        add(&f->Q_Dia);
+        add(&f->Q_Mes);
+    }
+    if (auto* f = dynamic_cast<TF_ParametroFinanceiro*>(&c)) add(&f->Q_ValidaConta);
+    if (auto* f = dynamic_cast<TF_EntryGrid5*>(&c)) {
+        add(&f->MainTable);
+        add(&f->Q_Criterio_Filtro2);
+    }
+    if (auto* f = dynamic_cast<TF_FiltroGlobal2*>(&c)) {
+        add(&f->Q_Criterio);
+        add(&f->QryTeste);
+    }
+    if (auto* f = dynamic_cast<TF_FiltroGlobal*>(&c)) add(&f->Query1);
+    if (auto* f = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia*>(&c)) add(f->Q_Inconsistencia.get());
+    if (auto* f = dynamic_cast<TF_RemessaCustodiaCheque*>(&c)) {
+        add(f->Q_MainTable.get());
+        add(f->Q_RemessaChequesCustodia.get());
+    }
+    if (auto* f = dynamic_cast<TF_RetornoCustodiaCheque*>(&c)) add(f->Q_MainTable.get());
+    if (auto* f = dynamic_cast<TF_RetornoCustodiaChequeDetalhe*>(&c)) add(f->Q_RetornoCustodia.get());
+    if (auto* m = dynamic_cast<TDataModule_Library*>(&c)) o.Databases.push_back(m->Database1.get());
+    return o;
+}
+
+void Compara(ui::TComponent& form, const std::string& nome) {
+    SCOPED_TRACE(nome);
+    telas::Acomoda();
+    testdump::ComparaComFixture(testdump::Dump(form, DoCodigo(form)), Fixture(nome));
+}
+
+class DumpTest : public telas::TTelas {
+protected:
+    static void SetUpTestSuite() { Prepara("dumpstest"); }
+    static void TearDownTestSuite() { Encerra(); }
+    static void Dump(ui::TForm& form, const std::string& nome) { Compara(form, nome); }
+};
+
+TEST_F(DumpTest, TheLibrarysOwnFormsAndDataModuleAsMade) {
+    Compara(*DataModule_Library, "DataModule_Library");
+    Compara(*F_Erro, "F_Erro.criado");
+    Compara(*F_PesquisaGlobal, "F_PesquisaGlobal.criado");
+    Compara(*F_PesquisaGlobal2, "F_PesquisaGlobal2.criado");
+    Compara(*F_PesquisaGlobal5, "F_PesquisaGlobal5.criado");
+    Compara(*F_PesquisaGlobal5Report, "F_PesquisaGlobal5Report.criado");
+}
+
+TEST_F(DumpTest, BaseForms) { FormulariosBase(&Dump); }
+
+TEST_F(DumpTest, SearchDialogs) { DialogosDePesquisa(&Dump); }
+
+TEST_F(DumpTest, ErrorFormAndInconsistencyList) { ErroEInconsistencias(&Dump); }
+
+TEST_F(DumpTest, BordereauScreens) { TelasDeBordero(&Dump); }
+
+TEST_F(DumpTest, ParameterScreens) { TelasDeParametros(&Dump); }
+
+TEST_F(DumpTest, HostCustodyForms) { FormulariosDoHost(&Dump); }
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    testing::InitGoogleTest(&argc, argv);
+    return RUN_ALL_TESTS();
+}
