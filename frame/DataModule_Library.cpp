@@ -79,9 +79,9 @@ TDataModule_Library::TDataModule_Library(ui::TComponent* owner)
     Database1->SessionName = "Default";
     ConfigureParams(Database1->Params());
     Database1->BeforeConnect = [](db::TDatabase& d) { CheckSettingsBeforeConnect(d); };
-    Database1->AfterConnect = [this](db::TDatabase& d) { Database1AfterConnect(d); };
+    Database1->AfterConnect.Bind("Database1AfterConnect", [this](db::TDatabase& d) { Database1AfterConnect(d); });
     cxLocalizer = new ui::TcxLocalizer(this, "cxLocalizer");
-    OnCreate = [this](ui::TComponent* sender) { DataModuleCreate(sender); };
+    OnCreate.Bind("DataModuleCreate", [this](ui::TComponent* sender) { DataModuleCreate(sender); });
 }
 
 TDataModule_Library::~TDataModule_Library() {

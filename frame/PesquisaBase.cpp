@@ -67,11 +67,11 @@ ui::TMenuItem* TPesquisaBase::CriaMenus(ui::TControl* lista, ui::TControl* paine
     pesquisa::AnexaMenu(PopupMenu1, lista);
     pesquisa::AnexaMenu(PopupMenu2, painel);
 
-    B_OK->OnClick = [this](ui::TComponent* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](ui::TComponent* s) { B_CancelaClick(s); };
-    OK1->OnClick = [this](ui::TComponent* s) { OK1Click(s); };
-    Cancela1->OnClick = [this](ui::TComponent* s) { Cancela1Click(s); };
-    Pesquisar1->OnClick = [this](ui::TComponent* s) { Pesquisar1Click(s); };
+    B_OK->OnClick.Bind("B_OKClick", [this](ui::TComponent* s) { B_OKClick(s); });
+    B_Cancela->OnClick.Bind("B_CancelaClick", [this](ui::TComponent* s) { B_CancelaClick(s); });
+    OK1->OnClick.Bind("OK1Click", [this](ui::TComponent* s) { OK1Click(s); });
+    Cancela1->OnClick.Bind("Cancela1Click", [this](ui::TComponent* s) { Cancela1Click(s); });
+    Pesquisar1->OnClick.Bind("Pesquisar1Click", [this](ui::TComponent* s) { Pesquisar1Click(s); });
     return item;
 }
 
@@ -99,8 +99,9 @@ void TPesquisaCampos::CriaLinhaBusca(int busca, int coluna, int operador, const 
     ComboBox1 = NoPainel<ui::TComboBox>("ComboBox1", x1, 6, coluna, 21);
     ComboBox2 = NoPainel<ui::TComboBox>("ComboBox2", x2, 6, operador, 21);
     ComboBox2->SetItems(operadores);
-    Word_Search->OnKeyDown = [this](ui::TComponent* s, int& key, unsigned shift) { Word_SearchKeyDown(s, key, shift); };
-    if (B_Localiza) Word_Search->OnChange = [this](ui::TComponent* s) { Word_SearchChange(s); };
+    Word_Search->OnKeyDown.Bind("Word_SearchKeyDown",
+                                [this](ui::TComponent* s, int& key, unsigned shift) { Word_SearchKeyDown(s, key, shift); });
+    if (B_Localiza) Word_Search->OnChange.Bind("Word_SearchChange", [this](ui::TComponent* s) { Word_SearchChange(s); });
 }
 
 void TPesquisaCampos::CriaOpcoesCaixa(int top, int passo, int largura) {

@@ -21,12 +21,12 @@ TF_PesquisaGlobal2::TF_PesquisaGlobal2(ui::TComponent* owner)
     DBGrid1 = CriaGrade();
     Localizar1 = CriaMenus(DBGrid1, Panel1, B_Pesquisa);
 
-    OnShow = [this](ui::TComponent* s) { FormShow(s); };
-    B_Pesquisa->OnClick = [this](ui::TComponent* s) { B_PesquisaClick(s); };
-    DBGrid1->OnDblClick = [this](ui::TComponent* s) { DBGrid1DblClick(s); };
-    Localizar1->OnClick = [this](ui::TComponent* s) { Localizar1Click(s); };
-    DBGrid1->OnKeyDown = [this](ui::TComponent* s, int& key, unsigned shift) { DBGrid1KeyDown(s, key, shift); };
-    DBGrid1->OnTitleClick = [this](ui::TDBGrid& g, const ui::TColumn& c) { DBGrid1TitleClick(g, c); };
+    OnShow.Bind("FormShow", [this](ui::TComponent* s) { FormShow(s); });
+    B_Pesquisa->OnClick.Bind("B_PesquisaClick", [this](ui::TComponent* s) { B_PesquisaClick(s); });
+    DBGrid1->OnDblClick.Bind("DBGrid1DblClick", [this](ui::TComponent* s) { DBGrid1DblClick(s); });
+    Localizar1->OnClick.Bind("Localizar1Click", [this](ui::TComponent* s) { Localizar1Click(s); });
+    DBGrid1->OnKeyDown.Bind("DBGrid1KeyDown", [this](ui::TComponent* s, int& key, unsigned shift) { DBGrid1KeyDown(s, key, shift); });
+    DBGrid1->OnTitleClick.Bind("DBGrid1TitleClick", [this](ui::TDBGrid& g, const ui::TColumn& c) { DBGrid1TitleClick(g, c); });
 }
 
 db::TValue TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,

@@ -21,12 +21,12 @@ TF_PesquisaGlobal5::TF_PesquisaGlobal5(ui::TComponent* owner)
     DBGrid1 = CriaGrade();
     Localizar1 = CriaMenus(DBGrid1, Word_Search, B_Localiza);
 
-    OnShow = [this](ui::TComponent* s) { FormShow(s); };
-    Query_->AfterOpen = [this](db::TDataSet& d) { QueryAfterOpen(d); };
-    B_Localiza->OnClick = [this](ui::TComponent* s) { B_LocalizaClick(s); };
-    DBGrid1->OnDblClick = [this](ui::TComponent* s) { DBGrid1DblClick(s); };
-    Localizar1->OnClick = [this](ui::TComponent* s) { Localizar1Click(s); };
-    DBGrid1->OnTitleClick = [this](ui::TDBGrid& g, const ui::TColumn& c) { DBGrid1TitleClick(g, c); };
+    OnShow.Bind("FormShow", [this](ui::TComponent* s) { FormShow(s); });
+    Query_->AfterOpen.Bind("QueryAfterOpen", [this](db::TDataSet& d) { QueryAfterOpen(d); });
+    B_Localiza->OnClick.Bind("B_LocalizaClick", [this](ui::TComponent* s) { B_LocalizaClick(s); });
+    DBGrid1->OnDblClick.Bind("DBGrid1DblClick", [this](ui::TComponent* s) { DBGrid1DblClick(s); });
+    Localizar1->OnClick.Bind("Localizar1Click", [this](ui::TComponent* s) { Localizar1Click(s); });
+    DBGrid1->OnTitleClick.Bind("DBGrid1TitleClick", [this](ui::TDBGrid& g, const ui::TColumn& c) { DBGrid1TitleClick(g, c); });
 }
 
 db::TValue TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,
