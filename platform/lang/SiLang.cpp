@@ -6,12 +6,29 @@
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
 #include "ui/Menus.h"
+#include "ui/Published.h"
 
 namespace korva::lang {
 
-// Translations are made in code by the forms that carry them, not by a form resource.
-const ui::TComponentClass TsiLangDispatcher::Class{"TsiLangDispatcher", &ui::TComponent::Class, nullptr};
+namespace {
+
+constexpr ui::TPropertyInfo kDispatcherProperties[] = {
+    ui::Property<TsiLangDispatcher, &TsiLangDispatcher::LangNames, &TsiLangDispatcher::SetLangNames, ui::TextsCodec>(
+        "LangNames"),
+    {"ActiveLanguage", nullptr,
+     [](const ui::TComponent& self) { return std::to_string(ui::As<TsiLangDispatcher>(self).ActiveLanguage()); }},
+};
+
+}  // namespace
+
+// The dispatcher is a component of a data module's resource; the translations of a form are made
+// in code by the form that carries them.
+const ui::TComponentClass TsiLangDispatcher::Class{"TsiLangDispatcher", &ui::TComponent::Class,
+                                                   &ui::CreateNonVisual<TsiLangDispatcher>, kDispatcherProperties};
 const ui::TComponentClass TsiLang::Class{"TsiLang", &ui::TComponent::Class, nullptr};
+
+void RegisterComponentClasses() { korva::RegisterClass(TsiLangDispatcher::Class); }
+void UnregisterComponentClasses() { korva::UnRegisterClass(TsiLangDispatcher::Class); }
 
 TsiLangDispatcher::TsiLangDispatcher(ui::TComponent* owner, std::string name,
                                      std::vector<std::string> languages)

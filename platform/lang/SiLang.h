@@ -20,13 +20,15 @@ class TsiLang;
 /// components when the active language changes.
 class TsiLangDispatcher final : public ui::TComponent {
 public:
-    TsiLangDispatcher(ui::TComponent* owner, std::string name, std::vector<std::string> languages);
+    TsiLangDispatcher(ui::TComponent* owner, std::string name, std::vector<std::string> languages = {});
     ~TsiLangDispatcher() override;
     std::string ClassName() const override { return "TsiLangDispatcher"; }
     static const korva::ui::TComponentClass Class;
     const korva::TClass& ClassType() const override { return Class; }
 
     const std::vector<std::string>& LangNames() const { return languages_; }
+    /// The languages, numbered from 1 in this order (a form resource sets them).
+    void SetLangNames(std::vector<std::string> languages) { languages_ = std::move(languages); }
     int ActiveLanguage() const { return active_; }
     /// A number outside 1..count is ignored. The library's message boxes follow it
     /// (`ui::SetDialogLanguage`).
@@ -93,5 +95,10 @@ private:
     TsiLangDispatcher* dispatcher_ = nullptr;
     int active_ = 1;
 };
+
+/// Registers the translation classes that form resources make with the class registry (the
+/// library's load step, beside the platform's component classes), and removes them again.
+void RegisterComponentClasses();
+void UnregisterComponentClasses();
 
 }  // namespace korva::lang

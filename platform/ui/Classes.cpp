@@ -267,26 +267,6 @@ constexpr TPropertyInfo kControlProperties[] = {
 
 // ---- creators ----------------------------------------------------------------------------------
 
-// A control on its parent (a container; none: no parent, as a form's default instance).
-template <class T>
-TComponent* CreateControl(TComponent* owner, const std::string& name, TComponent* parent) {
-    TWinControl* container = nullptr;
-    if (parent) {
-        container = dynamic_cast<TWinControl*>(parent);
-        if (!container) return nullptr;
-    }
-    auto* c = new T(owner, name);
-    if (container) c->SetParent(container);
-    return c;
-}
-
-// A component that no other holds: its parent can only be its owner, the form.
-template <class T>
-TComponent* CreateNonVisual(TComponent* owner, const std::string& name, TComponent* parent) {
-    if (parent && parent != owner) return nullptr;
-    return new T(owner, name);
-}
-
 TComponent* CreateTabSheet(TComponent* owner, const std::string& name, TComponent* parent) {
     auto* pages = dynamic_cast<TPageControl*>(parent);
     if (!pages) return nullptr;
@@ -730,6 +710,13 @@ constexpr TPropertyInfo kFormProperties[] = {
     Event<TForm, &TForm::OnKeyPress>("OnKeyPress"),
 };
 
+// What a localizer loaded (at run time, from its file).
+constexpr TPropertyInfo kLocalizerProperties[] = {
+    {"FileName", nullptr, [](const TComponent& self) { return korva::QuoteResourceText(As<TcxLocalizer>(self).FileName()); }},
+    {"LanguageIndex", nullptr, [](const TComponent& self) { return std::to_string(As<TcxLocalizer>(self).LanguageIndex()); }},
+    {"Active", nullptr, [](const TComponent& self) { return BoolCodec::Write(As<TcxLocalizer>(self).Active()); }},
+};
+
 constexpr TPropertyInfo kDataModuleProperties[] = {
     Event<TDataModule, &TDataModule::OnCreate>("OnCreate"),
     Event<TDataModule, &TDataModule::OnDestroy>("OnDestroy"),
@@ -882,7 +869,8 @@ const TComponentClass TMenuItem::Class{"TMenuItem", &TComponent::Class, &CreateM
 const TComponentClass TForm::Class{"TForm", &TWinControl::Class, nullptr, kFormProperties};
 const TComponentClass TDataModule::Class{"TDataModule", &TComponent::Class, nullptr, kDataModuleProperties};
 const TComponentClass TApplication::Class{"TApplication", &TComponent::Class, nullptr};
-const TComponentClass TcxLocalizer::Class{"TcxLocalizer", &TComponent::Class, &CreateNonVisual<TcxLocalizer>};
+const TComponentClass TcxLocalizer::Class{"TcxLocalizer", &TComponent::Class, &CreateNonVisual<TcxLocalizer>,
+                                          kLocalizerProperties};
 
 const TComponentClass TQueryComponent::Class{"TQuery", &TComponent::Class, &CreateNonVisual<TQueryComponent>,
                                              kQueryProperties};

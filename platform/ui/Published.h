@@ -111,6 +111,28 @@ constexpr TPropertyInfo Event(std::string_view name) {
             }};
 }
 
+// ---- creators ------------------------------------------------------------------------------------
+
+// A control on its parent (a container; none: no parent, as a form's default instance).
+template <class T>
+TComponent* CreateControl(TComponent* owner, const std::string& name, TComponent* parent) {
+    TWinControl* container = nullptr;
+    if (parent) {
+        container = dynamic_cast<TWinControl*>(parent);
+        if (!container) return nullptr;
+    }
+    auto* c = new T(owner, name);
+    if (container) c->SetParent(container);
+    return c;
+}
+
+// A component that no other holds: its parent can only be its owner, the form.
+template <class T>
+TComponent* CreateNonVisual(TComponent* owner, const std::string& name, TComponent* parent) {
+    if (parent && parent != owner) return nullptr;
+    return new T(owner, name);
+}
+
 // ---- fields of form classes ------------------------------------------------------------------------
 
 template <auto PM>

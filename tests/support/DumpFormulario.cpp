@@ -534,7 +534,9 @@ bool Hidden(const std::string& key) {
 
 void WriteDatabase(std::ostream& out, const db::TDatabase& constDatabase) {
     auto& d = const_cast<db::TDatabase&>(constDatabase);
-    out << "database " << d.DatabaseName() << ": Connected = " << (d.Connected() ? "True" : "False");
+    out << "database " << d.DatabaseName() << ": DriverName = " << Aspas(d.DriverName)
+        << "; LoginPrompt = " << (d.LoginPrompt ? "True" : "False") << "; SessionName = " << Aspas(d.SessionName)
+        << "; Connected = " << (d.Connected() ? "True" : "False");
     if (d.BeforeConnect) out << "; BeforeConnect = " << (d.BeforeConnect.Handler().empty() ? "(code)" : std::string(d.BeforeConnect.Handler()));
     if (d.AfterConnect) out << "; AfterConnect = " << (d.AfterConnect.Handler().empty() ? "(code)" : std::string(d.AfterConnect.Handler()));
     if (d.BeforeDisconnect)

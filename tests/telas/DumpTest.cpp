@@ -8,6 +8,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QDialog>
 
 #include <filesystem>
 #include <string>
@@ -16,6 +17,7 @@
 #include "C_FiltroGlobal2.h"
 #include "DataModule_Library.h"
 #include "DumpFormulario.h"
+#include "JanelasModais.h"
 #include "FechamentoFreteComissao.h"
 #include "SubListasParametro.h"
 #include "TF_RemessaCustodiaCheque.h"
@@ -101,7 +103,7 @@ testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
     }
     if (auto* f = dynamic_cast<TF_RetornoCustodiaCheque*>(&c)) add(f->Q_MainTable.get());
     if (auto* f = dynamic_cast<TF_RetornoCustodiaChequeDetalhe*>(&c)) add(f->Q_RetornoCustodia.get());
-    if (auto* m = dynamic_cast<TDataModule_Library*>(&c)) o.Databases.push_back(m->Database1.get());
+    if (auto* m = dynamic_cast<TDataModule_Library*>(&c)) o.Databases.push_back(&*m->Database1);
     return o;
 }
 
@@ -115,7 +117,11 @@ class DumpTest : public telas::TTelas {
 protected:
     static void SetUpTestSuite() { Prepara("dumpstest"); }
     static void TearDownTestSuite() { Encerra(); }
-    static void Dump(ui::TForm& form, const std::string& nome) { Compara(form, nome); }
+    // On the screen, active, as the pictures take it (the window's size settled).
+    static void Dump(ui::TForm& form, const std::string& nome) {
+        testui::Ativa(form.Window());
+        Compara(form, nome);
+    }
 };
 
 TEST_F(DumpTest, TheLibrarysOwnFormsAndDataModuleAsMade) {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QGuiApplication>
+#include <QDialog>
 #include <QTest>
 
 #include <initializer_list>
@@ -46,9 +47,15 @@ namespace {
 
 // A form shown by itself (modeless), visited and freed.
 template <class F>
-void Sozinho(F* form, const std::string& nome, const TVisita& visita) {
+void Sozinho(F* form, const std::string& nome, const TVisita& visita, bool semTamanho = false) {
     form->AfterConstruction();
     form->Show();
+    if (semTamanho) {
+        // A base form without a size of its own (its descendants give it one): shown by itself its
+        // window takes its controls' size, which the window system may otherwise undo.
+        Acomoda();
+        form->Window()->adjustSize();
+    }
     visita(*form, nome);
     ui::Free(form);
 }
@@ -89,7 +96,7 @@ void TTelas::FormulariosBase(const TVisita& visita) {
     ui::TApplication* app = ui::Application();
     Sozinho(new TF_Global_Form5(app), "F_Global_Form5", visita);
     Sozinho(new TF_Single_Form5(app), "F_Single_Form5", visita);
-    Sozinho(new TF_EntryGrid2(app), "F_EntryGrid2", visita);
+    Sozinho(new TF_EntryGrid2(app), "F_EntryGrid2", visita, true);
     Sozinho(new TF_DetailGrid2(app), "F_DetailGrid2", visita);
     // The list base form of Paramira opens its main query when it is shown: a statement of one row.
     auto* lista5 = new TF_EntryGrid5(app);
