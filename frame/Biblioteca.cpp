@@ -3,6 +3,7 @@
 #include <QApplication>
 
 #include "DataModule_Library.h"
+#include "Formularios.h"
 #include "RotinasGlobais.h"
 #include "U_Erro.h"
 #include "U_PesquisaGlobal.h"
@@ -39,6 +40,7 @@ void InicializaBiblioteca() {
     // The forms need the host's application object with windows; without one they can't exist.
     if (qobject_cast<QApplication*>(QCoreApplication::instance()) == nullptr)
         throw Exception("o programa que carregou a biblioteca não criou a aplicação de janelas (QApplication)");
+    RegistraFormularios();
     ui::dxInitialize();
     ui::TApplication& app = ui::CreateApplication();
     app.CreateForm(F_PesquisaGlobal);
@@ -89,6 +91,7 @@ void FinalizaBiblioteca() {
     // F_PesquisaGlobal5Report and any screen form still alive go with the application object.
     F_PesquisaGlobal5Report = nullptr;
     ui::DestroyApplication();
+    RemoveFormularios();
 }
 
 void ExecutaFormulario(ui::TForm* form, bool modal) {

@@ -10,7 +10,9 @@
 #include "db/Query.h"
 #include "lang/SiLang.h"
 #include "ui/Application.h"
+#include "ui/FormResource.h"
 #include "ui/Pack.h"
+#include "ui/Published.h"
 
 using namespace korva;
 
@@ -69,19 +71,30 @@ void RunEmpresa(double codigo) {
 
 }  // namespace
 
+namespace {
+
+constexpr korva::TMethodInfo kHandlers[] = {
+    korva::Publish<&TDataModule_Library::DataModuleCreate>("DataModuleCreate"),
+    korva::Publish<&TDataModule_Library::Database1AfterConnect>("Database1AfterConnect"),
+};
+constexpr ui::TFieldInfo kFields[] = {
+    ui::Field<&TDataModule_Library::siLangDispatcher_Main>("siLangDispatcher_Main"),
+    ui::Field<&TDataModule_Library::Database1>("Database1"),
+    ui::Field<&TDataModule_Library::cxLocalizer>("cxLocalizer"),
+};
+
+}  // namespace
+
+const ui::TComponentClass TDataModule_Library::Class{"TDataModule_Library", &ui::TDataModule::Class, nullptr, {},
+                                                     kHandlers, kFields};
+
 TDataModule_Library::TDataModule_Library(ui::TComponent* owner)
     : TDataModule(owner, "DataModule_Library") {
-    siLangDispatcher_Main = new lang::TsiLangDispatcher(this, "siLangDispatcher_Main",
-                                                         {"Portuguese", "Spanish", "English"});
-    Database1 = std::make_unique<db::TDatabase>("Data_Base");
-    Database1->DriverName = "ORACLE";
-    Database1->LoginPrompt = false;
-    Database1->SessionName = "Default";
+    ui::ReadFormResource(*this, Class, "DataModule_Library");
+    // The parameters come from the deployment's settings, and a connection opening by itself
+    // checks them first.
     ConfigureParams(Database1->Params());
     Database1->BeforeConnect = [](db::TDatabase& d) { CheckSettingsBeforeConnect(d); };
-    Database1->AfterConnect.Bind("Database1AfterConnect", [this](db::TDatabase& d) { Database1AfterConnect(d); });
-    cxLocalizer = new ui::TcxLocalizer(this, "cxLocalizer");
-    OnCreate.Bind("DataModuleCreate", [this](ui::TComponent* sender) { DataModuleCreate(sender); });
 }
 
 TDataModule_Library::~TDataModule_Library() {

@@ -3,14 +3,11 @@
 // library runs on, the language dispatcher the translated forms follow, and the grid pack's
 // localizer.
 
-#include <memory>
 #include <string>
 
+#include "ui/DBComponents.h"
 #include "ui/Forms.h"
 
-namespace korva::db {
-class TDatabase;
-}
 namespace korva::lang {
 class TsiLangDispatcher;
 }
@@ -23,11 +20,13 @@ public:
     explicit TDataModule_Library(korva::ui::TComponent* owner);
     ~TDataModule_Library() override;
     std::string ClassName() const override { return "TDataModule_Library"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     /// Languages 1 "Portuguese", 2 "Spanish", 3 "English"; 1 until the attach sets it. Owned.
     korva::lang::TsiLangDispatcher* siLangDispatcher_Main = nullptr;
     /// Database "Data_Base", closed at load, with its configured parameters. Owned.
-    std::unique_ptr<korva::db::TDatabase> Database1;
+    korva::ui::TDatabaseComponent* Database1 = nullptr;
     /// Inactive until a translation file is found. Owned.
     korva::ui::TcxLocalizer* cxLocalizer = nullptr;
 

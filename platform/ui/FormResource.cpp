@@ -29,12 +29,6 @@ std::string ResourceName(const std::string& sourceName) {
     return sourceName;
 }
 
-// The platform's classes are registered by the library's load step; a program without one (a
-// test, a benchmark) gets them registered on its first read.
-void EnsureRegistered() {
-    if (!korva::GetClass(TPanel::Class.ClassName())) RegisterComponentClasses();
-}
-
 // A resource's statements, read from their text once per library.
 const std::vector<korva::TResourceStatement>& Statements(std::string_view text, const std::string& sourceName) {
     static std::map<std::string, std::pair<std::string, std::vector<korva::TResourceStatement>>, std::less<>> cache;
@@ -108,7 +102,6 @@ const korva::TMethodInfo& TFormReader::Handler(const std::string& name, const st
 
 void ReadFormResourceText(TComponent& root, const TComponentClass& level, std::string_view text,
                           const std::string& sourceName) {
-    EnsureRegistered();
     const std::vector<korva::TResourceStatement>& statements = Statements(text, sourceName);
     const std::string resource = ResourceName(sourceName);
     const std::string base = root.Resources().empty() ? std::string() : root.Resources().back();

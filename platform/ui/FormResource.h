@@ -71,9 +71,9 @@ void ReadFormResource(TComponent& root, const TComponentClass& level, std::strin
 void ReadFormResourceText(TComponent& root, const TComponentClass& level, std::string_view text,
                           const std::string& sourceName);
 
-/// Registers the platform's component classes with the class registry (the library's load step
-/// does; a form resource read in a program without one does it first). Registering them again
-/// changes nothing.
+/// Registers the platform's component classes with the class registry: a step of the library's
+/// load, before any form is made (a resource names only registered classes). Registering them
+/// again changes nothing.
 void RegisterComponentClasses();
 /// Removes them again (the library's unload step).
 void UnregisterComponentClasses();

@@ -565,12 +565,16 @@ std::string Dump(const ui::TComponent& root, const TObjetosDoBanco& extra) {
     auto add = [&](const db::TDataSet* d) {
         if (d && std::find(datasets.begin(), datasets.end(), d) == datasets.end()) datasets.push_back(d);
     };
-    std::vector<const db::TDatabase*> databases(extra.Databases.begin(), extra.Databases.end());
+    std::vector<const db::TDatabase*> databases;
+    auto addDatabase = [&](const db::TDatabase* d) {
+        if (d && std::find(databases.begin(), databases.end(), d) == databases.end()) databases.push_back(d);
+    };
+    for (const db::TDatabase* d : extra.Databases) addDatabase(d);
     for (int i = 0; i < root.ComponentCount(); ++i) {
         const TComponent* c = root.Components(i);
         if (const auto* s = dynamic_cast<const ui::TDataSource*>(c)) add(s->DataSet());
         if (const auto* d = dynamic_cast<const db::TDataSet*>(c)) add(d);
-        if (const auto* d = dynamic_cast<const db::TDatabase*>(c)) databases.push_back(d);
+        if (const auto* d = dynamic_cast<const db::TDatabase*>(c)) addDatabase(d);
     }
     for (const db::TDataSet* d : extra.Datasets) add(d);
     std::stable_sort(datasets.begin(), datasets.end(), [](const db::TDataSet* a, const db::TDataSet* b) { return a->Name < b->Name; });

@@ -102,8 +102,14 @@ end
 
 class FormResourceTest : public ::testing::Test {
 protected:
-    void SetUp() override { CreateApplication(); }
-    void TearDown() override { DestroyApplication(); }
+    void SetUp() override {
+        RegisterComponentClasses();
+        CreateApplication();
+    }
+    void TearDown() override {
+        DestroyApplication();
+        UnregisterComponentClasses();
+    }
 };
 
 TEST_F(FormResourceTest, TheResourceMakesTheComponentsInTheirBlocksSetsTheirPropertiesAndFillsTheFields) {
