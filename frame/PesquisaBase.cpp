@@ -7,11 +7,63 @@
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
 #include "ui/Menus.h"
+#include "ui/Published.h"
 
 using namespace korva;
 
+namespace {
+
+constexpr korva::TMethodInfo kBaseHandlers[] = {
+    korva::Publish<&TPesquisaBase::B_OKClick>("B_OKClick"),
+    korva::Publish<&TPesquisaBase::B_CancelaClick>("B_CancelaClick"),
+    korva::Publish<&TPesquisaBase::OK1Click>("OK1Click"),
+    korva::Publish<&TPesquisaBase::Cancela1Click>("Cancela1Click"),
+    korva::Publish<&TPesquisaBase::Pesquisar1Click>("Pesquisar1Click"),
+};
+constexpr ui::TFieldInfo kBaseFields[] = {
+    ui::Field<&TPesquisaBase::B_OK>("B_OK"),
+    ui::Field<&TPesquisaBase::B_Cancela>("B_Cancela"),
+    ui::Field<&TPesquisaBase::B_Tabela>("B_Tabela"),
+    ui::Field<&TPesquisaBase::Panel1>("Panel1"),
+    ui::Field<&TPesquisaBase::Word_Search>("Word_Search"),
+    ui::Field<&TPesquisaBase::DataSource1>("DataSource1"),
+    ui::Field<&TPesquisaBase::PopupMenu1>("PopupMenu1"),
+    ui::Field<&TPesquisaBase::PopupMenu2>("PopupMenu2"),
+    ui::Field<&TPesquisaBase::Pesquisar1>("Pesquisar1"),
+    ui::Field<&TPesquisaBase::OK1>("OK1"),
+    ui::Field<&TPesquisaBase::Cancela1>("Cancela1"),
+    ui::Field<&TPesquisaBase::Query_>("Query"),
+};
+
+constexpr korva::TMethodInfo kCamposHandlers[] = {
+    korva::Publish<&TPesquisaCampos::Word_SearchKeyDown>("Word_SearchKeyDown"),
+    korva::Publish<&TPesquisaCampos::Word_SearchChange>("Word_SearchChange"),
+};
+constexpr ui::TFieldInfo kCamposFields[] = {
+    ui::Field<&TPesquisaCampos::ComboBox1>("ComboBox1"),
+    ui::Field<&TPesquisaCampos::ComboBox2>("ComboBox2"),
+    ui::Field<&TPesquisaCampos::RadioMaiuscula>("RadioMaiuscula"),
+    ui::Field<&TPesquisaCampos::RadioMinuscula>("RadioMinuscula"),
+    ui::Field<&TPesquisaCampos::RadioIdentico>("RadioIdentico"),
+    ui::Field<&TPesquisaCampos::Localizar1>("Localizar1"),
+};
+
+}  // namespace
+
+// Neither reads a resource of its own: each dialog's resource declares the whole dialog.
+const ui::TComponentClass TPesquisaBase::Class{"TPesquisaBase", &ui::TForm::Class, nullptr, {}, kBaseHandlers,
+                                               kBaseFields};
+const ui::TComponentClass TPesquisaCampos::Class{"TPesquisaCampos", &TPesquisaBase::Class, nullptr, {},
+                                                 kCamposHandlers, kCamposFields};
+
+TPesquisaBase::TPesquisaBase(ui::TComponent* owner, const char* nome) : TForm(owner, nome), feitio_{} {}
+
 TPesquisaBase::TPesquisaBase(ui::TComponent* owner, const TFeitio& feitio)
-    : TForm(owner, feitio.Recurso), Query_(std::make_unique<db::TQuery>("Query")), feitio_(feitio) {
+    : TForm(owner, feitio.Recurso),
+      Query_(nullptr),
+      queryDoCodigo_(std::make_unique<db::TQuery>("Query")),
+      feitio_(feitio) {
+    Query_ = queryDoCodigo_.get();
     SetCaption("Pesquisa ");
     SetClientSize(feitio.Largura, feitio.Altura);
 
@@ -33,7 +85,7 @@ TPesquisaBase::TPesquisaBase(ui::TComponent* owner, const TFeitio& feitio)
 
     Query_->SetDatabaseName("Data_Base");
     DataSource1 = new ui::TDataSource(this, "DataSource1");
-    DataSource1->SetDataSet(Query_.get());
+    DataSource1->SetDataSet(Query_);
 }
 
 TPesquisaBase::~TPesquisaBase() {

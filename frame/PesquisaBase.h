@@ -36,6 +36,8 @@ class TSpeedButton;
 class TPesquisaBase : public korva::ui::TForm {
 public:
     ~TPesquisaBase() override;
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     // Components, owned by the form.
     korva::ui::TSpeedButton* B_OK = nullptr;
@@ -55,6 +57,9 @@ public:
     korva::ui::TMenuItem* Cancela1 = nullptr;
     /// The dialog's query on "Data_Base".
     korva::db::TQuery& Query() { return *Query_; }
+    /// The same; a component of the dialog's resource (owned by the form), or made in code by
+    /// the dialogs that build themselves in code (owned below).
+    korva::db::TQuery* Query_ = nullptr;
 
     // Handlers.
     void B_OKClick(korva::ui::TComponent* sender);
@@ -87,6 +92,10 @@ protected:
     /// The caption, the client area, the tool bar, the empty search panel, the query and its
     /// data source. The dialog then builds what goes in the panel and its list, and the menus.
     TPesquisaBase(korva::ui::TComponent* owner, const TFeitio& feitio);
+    /// For a dialog built from its form resource, which the dialog reads: the form named `nome`.
+    TPesquisaBase(korva::ui::TComponent* owner, const char* nome);
+    /// The control that searches (clicked by `Pesquisar1`), in a dialog built from its resource.
+    void UsaBusca(korva::ui::TControl* busca) { busca_ = busca; }
 
     /// A control of the search panel, owned by the form.
     template <class T>
@@ -111,9 +120,8 @@ protected:
     /// enabled; without it all three off.
     void MostraPainel(bool mostra);
 
-    std::unique_ptr<korva::db::TQuery> Query_;
-
 private:
+    std::unique_ptr<korva::db::TQuery> queryDoCodigo_;
     TFeitio feitio_;
     korva::ui::TControl* busca_ = nullptr;
 };
@@ -124,6 +132,8 @@ private:
 /// edit.
 class TPesquisaCampos : public TPesquisaBase {
 public:
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     // Components, owned by the form.
     korva::ui::TComboBox* ComboBox1 = nullptr;
     korva::ui::TComboBox* ComboBox2 = nullptr;

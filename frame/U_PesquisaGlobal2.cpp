@@ -4,29 +4,37 @@
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
+#include "ui/FormResource.h"
 #include "ui/Menus.h"
+#include "ui/Published.h"
 
 using namespace korva;
 
 TF_PesquisaGlobal2* F_PesquisaGlobal2 = nullptr;
 
-TF_PesquisaGlobal2::TF_PesquisaGlobal2(ui::TComponent* owner)
-    : TPesquisaCampos(owner, {"F_PesquisaGlobal2", 705, 440, "ToolBar2", false, 54, "&Pesquisar", true,
-                              "Localizar1", "&Localizar"}) {
-    KeyPreview = true;
-    CriaLinhaBusca(240, 170, 100, {"Contendo", "Iniciado", "Finalizado", "=", "<", "<=", ">", ">=", "<>"});
-    B_Pesquisa = NoPainel<ui::TButton>("B_Pesquisa", 540, 4, 90, 25);
-    B_Pesquisa->SetCaption("&Pesquisar");
-    CriaOpcoesCaixa(32, 104, 100);
-    DBGrid1 = CriaGrade();
-    Localizar1 = CriaMenus(DBGrid1, Panel1, B_Pesquisa);
+namespace {
 
-    OnShow.Bind("FormShow", [this](ui::TComponent* s) { FormShow(s); });
-    B_Pesquisa->OnClick.Bind("B_PesquisaClick", [this](ui::TComponent* s) { B_PesquisaClick(s); });
-    DBGrid1->OnDblClick.Bind("DBGrid1DblClick", [this](ui::TComponent* s) { DBGrid1DblClick(s); });
-    Localizar1->OnClick.Bind("Localizar1Click", [this](ui::TComponent* s) { Localizar1Click(s); });
-    DBGrid1->OnKeyDown.Bind("DBGrid1KeyDown", [this](ui::TComponent* s, int& key, unsigned shift) { DBGrid1KeyDown(s, key, shift); });
-    DBGrid1->OnTitleClick.Bind("DBGrid1TitleClick", [this](ui::TDBGrid& g, const ui::TColumn& c) { DBGrid1TitleClick(g, c); });
+constexpr korva::TMethodInfo kHandlers[] = {
+    korva::Publish<&TF_PesquisaGlobal2::FormShow>("FormShow"),
+    korva::Publish<&TF_PesquisaGlobal2::B_PesquisaClick>("B_PesquisaClick"),
+    korva::Publish<&TF_PesquisaGlobal2::DBGrid1DblClick>("DBGrid1DblClick"),
+    korva::Publish<&TF_PesquisaGlobal2::Localizar1Click>("Localizar1Click"),
+    korva::Publish<&TF_PesquisaGlobal2::DBGrid1KeyDown>("DBGrid1KeyDown"),
+    korva::Publish<&TF_PesquisaGlobal2::DBGrid1TitleClick>("DBGrid1TitleClick"),
+};
+constexpr ui::TFieldInfo kFields[] = {
+    ui::Field<&TF_PesquisaGlobal2::B_Pesquisa>("B_Pesquisa"),
+    ui::Field<&TF_PesquisaGlobal2::DBGrid1>("DBGrid1"),
+};
+
+}  // namespace
+
+const ui::TComponentClass TF_PesquisaGlobal2::Class{"TF_PesquisaGlobal2", &TPesquisaCampos::Class, nullptr, {},
+                                                    kHandlers, kFields};
+
+TF_PesquisaGlobal2::TF_PesquisaGlobal2(ui::TComponent* owner) : TPesquisaCampos(owner, "F_PesquisaGlobal2") {
+    ui::ReadFormResource(*this, Class, "F_PesquisaGlobal2");
+    UsaBusca(B_Pesquisa);
 }
 
 db::TValue TF_PesquisaGlobal2::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,

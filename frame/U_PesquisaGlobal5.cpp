@@ -7,26 +7,37 @@
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
+#include "ui/FormResource.h"
 #include "ui/Menus.h"
+#include "ui/Published.h"
 
 using namespace korva;
 
 TF_PesquisaGlobal5* F_PesquisaGlobal5 = nullptr;
 
-TF_PesquisaGlobal5::TF_PesquisaGlobal5(ui::TComponent* owner)
-    : TPesquisaCampos(owner, {"F_PesquisaGlobal5", 540, 438, "ToolBar2", true, 54, "&Localizar", true,
-                              "Localizar1", "Localizar"}) {
-    CriaLinhaBusca(240, 170, 100, pesquisa::OperadoresPesquisa());
-    CriaOpcoesCaixa(32, 104, 100);
-    DBGrid1 = CriaGrade();
-    Localizar1 = CriaMenus(DBGrid1, Word_Search, B_Localiza);
+namespace {
 
-    OnShow.Bind("FormShow", [this](ui::TComponent* s) { FormShow(s); });
-    Query_->AfterOpen.Bind("QueryAfterOpen", [this](db::TDataSet& d) { QueryAfterOpen(d); });
-    B_Localiza->OnClick.Bind("B_LocalizaClick", [this](ui::TComponent* s) { B_LocalizaClick(s); });
-    DBGrid1->OnDblClick.Bind("DBGrid1DblClick", [this](ui::TComponent* s) { DBGrid1DblClick(s); });
-    Localizar1->OnClick.Bind("Localizar1Click", [this](ui::TComponent* s) { Localizar1Click(s); });
-    DBGrid1->OnTitleClick.Bind("DBGrid1TitleClick", [this](ui::TDBGrid& g, const ui::TColumn& c) { DBGrid1TitleClick(g, c); });
+constexpr korva::TMethodInfo kHandlers[] = {
+    korva::Publish<&TF_PesquisaGlobal5::FormShow>("FormShow"),
+    korva::Publish<&TF_PesquisaGlobal5::QueryAfterOpen>("QueryAfterOpen"),
+    korva::Publish<&TF_PesquisaGlobal5::B_LocalizaClick>("B_LocalizaClick"),
+    korva::Publish<&TF_PesquisaGlobal5::DBGrid1DblClick>("DBGrid1DblClick"),
+    korva::Publish<&TF_PesquisaGlobal5::Localizar1Click>("Localizar1Click"),
+    korva::Publish<&TF_PesquisaGlobal5::DBGrid1TitleClick>("DBGrid1TitleClick"),
+};
+constexpr ui::TFieldInfo kFields[] = {
+    ui::Field<&TPesquisaBase::B_Localiza>("B_Localiza"),
+    ui::Field<&TF_PesquisaGlobal5::DBGrid1>("DBGrid1"),
+};
+
+}  // namespace
+
+const ui::TComponentClass TF_PesquisaGlobal5::Class{"TF_PesquisaGlobal5", &TPesquisaCampos::Class, nullptr, {},
+                                                    kHandlers, kFields};
+
+TF_PesquisaGlobal5::TF_PesquisaGlobal5(ui::TComponent* owner) : TPesquisaCampos(owner, "F_PesquisaGlobal5") {
+    ui::ReadFormResource(*this, Class, "F_PesquisaGlobal5");
+    UsaBusca(B_Localiza);
 }
 
 db::TValue TF_PesquisaGlobal5::Open(const std::string& SQL, int ResultField, int DefaultField, int DefaultOperator,

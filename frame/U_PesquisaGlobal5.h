@@ -21,6 +21,8 @@ class TF_PesquisaGlobal5 : public TPesquisaCampos {
 public:
     explicit TF_PesquisaGlobal5(korva::ui::TComponent* owner);
     std::string ClassName() const override { return "TF_PesquisaGlobal5"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     /// Shows the rows of `SQL` (wrapped as a subquery) and returns the value of column
     /// `ResultField` (1-based) of the chosen row, or null when the user cancels. `DefaultField`
@@ -39,7 +41,7 @@ public:
     korva::ui::TForm* TableForm = nullptr;
 
     // Components, owned by the form.
-    korva::ui::TDBGrid* DBGrid1;
+    korva::ui::TDBGrid* DBGrid1 = nullptr;
 
     // Handlers.
     void FormShow(korva::ui::TComponent* sender);

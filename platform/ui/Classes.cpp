@@ -753,6 +753,22 @@ constexpr TPropertyInfo kQueryProperties[] = {
          return std::string("(code)");
      }},
     Member<TQueryComponent, &TQueryComponent::FetchAllOnOpen, BoolCodec>("FetchAllOnOpen"),
+    // The type of a parameter of the statement written so far: `Param = "CODIGO_EMPRESA", ftFloat`.
+    {"Param",
+     [](TComponent& self, const TResourceValues& v, TFormReader&) {
+         Expect(v, 2, "\"parameter\", type");
+         const std::string name = v.Text(v[0]);
+         db::TParam* p = As<TQueryComponent>(self).Params().FindParam(name);
+         if (!p) v.Fail("the statement has no parameter '" + name + "'");
+         const std::string type = v.Name(v[1]);
+         for (int t = db::ftUnknown; t <= db::ftBytes; ++t)
+             if (type == db::FieldTypeName(static_cast<db::TFieldType>(t))) {
+                 p->SetDataType(static_cast<db::TFieldType>(t));
+                 return;
+             }
+         v.Fail("'" + type + "' is not a field type");
+     },
+     nullptr},
     Event<TQueryComponent, &db::TDataSet::BeforeOpen>("BeforeOpen"),
     Event<TQueryComponent, &db::TDataSet::AfterOpen>("AfterOpen"),
     Event<TQueryComponent, &db::TDataSet::BeforeClose>("BeforeClose"),
