@@ -14,6 +14,7 @@
 
 #include "ui/Application.h"
 #include "ui/Controls.h"
+#include "ui/DBComponents.h"
 #include "ui/DBCtrls.h"
 #include "ui/Forms.h"
 #include "ui/Menus.h"
@@ -254,6 +255,47 @@ end
     Free(outro);
 }
 
+TEST_F(FormResourceTest, AQueryGetsItsStatementLineByLineItsParametersTypesAndItsHandlers) {
+    const std::string text = R"(
+form F_Teste TF_Teste
+  TQuery Q_Banco
+    DatabaseName = "Data_Base"
+    SQL = "SELECT NOME FROM KORVA_FIN.BANCO"
+    SQL = " WHERE CODIGO_BANCO = :CODIGO"
+    Param = "CODIGO", ftFloat
+    CachedUpdates = True
+    UpdateObject = Upd_Banco
+  end
+  TUpdateSQL Upd_Banco
+    ModifySQL = "UPDATE KORVA_FIN.BANCO SET NOME = :NOME"
+  end
+  TPanel Panel1
+    TEdit Edit1
+    end
+  end
+  TButton B_Ok
+  end
+end
+)";
+    TF_Teste form(nullptr, text);
+    auto* q = form.Find<TQueryComponent>("Q_Banco");
+    ASSERT_NE(q, nullptr);
+    EXPECT_EQ(q->db::TQuery::Name, "Q_Banco");
+    EXPECT_EQ(q->TComponent::Name(), "Q_Banco");
+    EXPECT_EQ(q->DatabaseName(), "Data_Base");
+    EXPECT_EQ(q->SQL().Lines(),
+              (std::vector<std::string>{"SELECT NOME FROM KORVA_FIN.BANCO", " WHERE CODIGO_BANCO = :CODIGO"}));
+    ASSERT_EQ(q->Params().Count(), 1);
+    EXPECT_EQ(q->Params()[0].DataType(), db::ftFloat);
+    EXPECT_TRUE(q->CachedUpdates());
+    auto* u = form.Find<TUpdateSQLComponent>("Upd_Banco");
+    ASSERT_NE(u, nullptr);
+    EXPECT_EQ(q->UpdateObject(), u);
+    EXPECT_EQ(TQueryComponent::Class.FindProperty("UpdateObject")->Read(*q), "Upd_Banco");
+    EXPECT_EQ(TQueryComponent::Class.FindProperty("SQL")->Read(*q),
+              "\"SELECT NOME FROM KORVA_FIN.BANCO\", \" WHERE CODIGO_BANCO = :CODIGO\"");
+}
+
 struct TBroken {
     const char* Name;
     const char* Text;
@@ -308,6 +350,12 @@ const TBroken kBroken[] = {
     {"AnotherFormsResource", "form F_Outro TF_Teste\nend\n", "F_Teste.frm(1): the resource declares the form 'F_Outro'"},
     {"AnotherClass", "form F_Teste TF_Outro\nend\n", "F_Teste.frm(1): the form's class is TF_Teste, not TF_Outro"},
     {"BaseThatIsNot", "form F_Teste TF_Teste inherits F_Base\nend\n", "F_Teste.frm(1): unknown base form 'F_Base'"},
+    {"UnknownParameter",
+     "form F_Teste TF_Teste\n  TQuery Q\n    SQL = \"SELECT :A FROM DUAL\"\n    Param = \"B\", ftFloat\n  end\nend\n",
+     "F_Teste.frm(4): the statement has no parameter 'B'"},
+    {"UnknownFieldType",
+     "form F_Teste TF_Teste\n  TQuery Q\n    SQL = \"SELECT :A FROM DUAL\"\n    Param = \"A\", ftReal\n  end\nend\n",
+     "F_Teste.frm(4): 'ftReal' is not a field type"},
     {"NoHeader", "# nothing\nCaption = \"x\"\n", "F_Teste.frm(2): expected: form <name> <class> [inherits <base form>]"},
 };
 
