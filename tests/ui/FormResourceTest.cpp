@@ -101,6 +101,9 @@ form F_Teste TF_Teste
 end
 )";
 
+// What every resource of TF_Teste must declare: the components of its fields.
+const std::string kCampos = "  TPanel Panel1\n    TEdit Edit1\n    end\n  end\n  TButton B_Ok\n  end\n";
+
 class FormResourceTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -209,14 +212,7 @@ end
 TEST_F(FormResourceTest, APropertyNamesAComponentDeclaredLaterOrOfAnotherLiveForm) {
     TF_Teste* outro = nullptr;
     outro = new TF_Teste(Application(), kTeste, "F_Outro");
-    const std::string text = R"(
-form F_Teste TF_Teste
-  TPanel Panel1
-    TEdit Edit1
-    end
-  end
-  TButton B_Ok
-  end
+    const std::string text = "form F_Teste TF_Teste\n" + kCampos + R"(
   TDBEdit DBEdit1
     DataSource = DS_Depois
     DataField = "NOME"
@@ -269,14 +265,7 @@ form F_Teste TF_Teste
   TUpdateSQL Upd_Banco
     ModifySQL = "UPDATE KORVA_FIN.BANCO SET NOME = :NOME"
   end
-  TPanel Panel1
-    TEdit Edit1
-    end
-  end
-  TButton B_Ok
-  end
-end
-)";
+)" + kCampos + "end\n";
     TF_Teste form(nullptr, text);
     auto* q = form.Find<TQueryComponent>("Q_Banco");
     ASSERT_NE(q, nullptr);
