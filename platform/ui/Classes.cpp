@@ -101,7 +101,7 @@ constexpr TEnumName<TAlignment> kAlignments[] = {{"taLeftJustify", TAlignment::t
                                                  {"taCenter", TAlignment::taCenter}};
 using AlignmentCodec = EnumCodec<TAlignment, kAlignments>;
 
-constexpr TEnumName<TPosition> kPositions[] = {{"poDesigned", TPosition::poDesigned},
+constexpr TEnumName<TPosition> kPositions[] = {{"poDefault", TPosition::poDefault},
                                                {"poScreenCenter", TPosition::poScreenCenter}};
 using PositionCodec = EnumCodec<TPosition, kPositions>;
 

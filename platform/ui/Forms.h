@@ -22,7 +22,7 @@ enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
 /// Where a form's window appears: where the window system puts it, or centred on its screen the
 /// first time it is shown, whatever size the form has then.
-enum class TPosition { poDesigned, poScreenCenter };
+enum class TPosition { poDefault, poScreenCenter };
 
 /// The window's border: the dialog window's own (sizeable, no size grip: a form's default);
 /// single (the user does not resize it; title, system menu and close button); sizeable (size
@@ -158,7 +158,7 @@ private:
     bool destroyed_ = false;
     bool releasing_ = false;
     bool showing_ = false;  // the show handler runs
-    TPosition position_ = TPosition::poDesigned;
+    TPosition position_ = TPosition::poDefault;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsDialog;
     std::exception_ptr showFailure_;  // for the caller of Show or ShowModal
     void RaiseShowFailure();

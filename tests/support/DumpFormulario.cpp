@@ -56,10 +56,9 @@ const TComponentClass& ClasseDe(const TComponent& c) {
 
 class TFrescos {
 public:
-    ~TFrescos() {
-        // Last made first: a sheet before its page control.
-        for (auto it = feitos_.rbegin(); it != feitos_.rend(); ++it) ui::Free(*it);
-    }
+    // Freed by their owner, last made first (a sheet before its page control), with what they
+    // made themselves (a control grid's panel).
+    ~TFrescos() { dono_.DestroyComponents(); }
     /// A fresh component of `cls` (null when none can be made by itself).
     const TComponent* De(const TComponentClass& cls) {
         auto it = porClasse_.find(&cls);
@@ -71,33 +70,29 @@ public:
     /// The fresh form or data module for a root of that kind.
     const TComponent* Raiz(const TComponent& root) {
         if (dynamic_cast<const ui::TForm*>(&root)) {
-            if (!form_) form_ = Guarda(new ui::TForm(nullptr));
+            if (!form_) form_ = new ui::TForm(&dono_);
             return form_;
         }
         if (dynamic_cast<const ui::TDataModule*>(&root)) {
-            if (!modulo_) modulo_ = Guarda(new ui::TDataModule(nullptr));
+            if (!modulo_) modulo_ = new ui::TDataModule(&dono_);
             return modulo_;
         }
         return nullptr;
     }
 
 private:
-    TComponent* Guarda(TComponent* c) {
-        if (c) feitos_.push_back(c);
-        return c;
-    }
     TComponent* Faz(const TComponentClass& cls) {
         if (!cls.Creatable()) return nullptr;
-        if (TComponent* c = cls.CreateComponent(nullptr, std::string(), nullptr)) return Guarda(c);
+        if (TComponent* c = cls.CreateComponent(&dono_, std::string(), nullptr)) return c;
         // A sheet needs its page control.
         if (&cls == &ui::TTabSheet::Class) {
-            auto* pages = Guarda(ui::TPageControl::Class.CreateComponent(nullptr, std::string(), nullptr));
-            return Guarda(cls.CreateComponent(nullptr, std::string(), pages));
+            TComponent* pages = ui::TPageControl::Class.CreateComponent(&dono_, std::string(), nullptr);
+            return cls.CreateComponent(&dono_, std::string(), pages);
         }
         return nullptr;
     }
+    TComponent dono_;
     std::map<const TComponentClass*, TComponent*> porClasse_;
-    std::vector<TComponent*> feitos_;
     TComponent* form_ = nullptr;
     TComponent* modulo_ = nullptr;
 };
@@ -356,6 +351,11 @@ public:
 
     void Component(const TComponent& c, const TComponent* parent) {
         if (!visited_.insert(&c).second) return;
+        if (&c != &root_ && (dynamic_cast<const ui::TForm*>(&c) || dynamic_cast<const ui::TDataModule*>(&c))) {
+            // A form the root owns is read from a resource of its own: its dump is its own.
+            out_ << c.ClassName() << ' ' << NameOf(root_, &c) << " (a form of its own)\n";
+            return;
+        }
         const TComponentClass& cls = ClasseDe(c);
         const TComponent* fresh = &c == &root_ ? frescos_.Raiz(c) : frescos_.De(cls);
         // A fresh one of another class (a form's) has only the properties of the classes both share.

@@ -25,7 +25,8 @@
 // data source), with its statement, parameters, update statements, events and, when it is open,
 // its fields' labels and formats. Passwords and accounts of a database are never written.
 //
-// The resources a form was read from are not written (the dump of a form built in code and of
+// A form or data module that the root owns is one line (it has a resource and a dump of its
+// own). The resources a form was read from are not written (the dump of a form built in code and of
 // the same form built from its resource are the same), nor anything that changes from run to
 // run (addresses, the time).
 

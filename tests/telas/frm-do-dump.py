@@ -184,7 +184,22 @@ def dataset_lines(d, indent):
     return out
 
 
-def emit(c, base, indent, out):
+def made_by_parent(c, comps):
+    """A component that its parent makes itself (a control grid's row panel)."""
+    parent = comps.get(c.parent)
+    return parent is not None and parent.cls == "TDBCtrlGrid" and c.name == parent.name + "Panel"
+
+
+def emit(c, base, indent, out, comps=None):
+    if comps is not None and made_by_parent(c, comps):
+        body = prop_lines(c, c.props, indent + "  ", False)
+        sub = []
+        for child in c.children:
+            emit(child, base, indent + "  ", sub, comps)
+        out.append(f"{indent}inherited {c.name}")
+        out += body + sub
+        out.append(f"{indent}end")
+        return
     if base and c.name in base:
         b = base[c.name]
         before = dict(b.props)
@@ -195,7 +210,7 @@ def emit(c, base, indent, out):
         body = prop_lines(c, changed, indent + "  ", False)
         sub = []
         for child in c.children:
-            emit(child, base, indent + "  ", sub)
+            emit(child, base, indent + "  ", sub, comps)
         if body or sub:
             out.append(f"{indent}inherited {c.name}")
             out += body + sub
@@ -204,7 +219,7 @@ def emit(c, base, indent, out):
     out.append(f"{indent}{c.cls} {c.name}")
     out += prop_lines(c, c.props, indent + "  ", False)
     for child in c.children:
-        emit(child, base, indent + "  ", out)
+        emit(child, base, indent + "  ", out, comps)
     out.append(f"{indent}end")
 
 
@@ -239,7 +254,7 @@ def main():
             out.append(f"    {k} = {v}")
         out.append("  end")
     for child in root.children:
-        emit(child, base, "  ", out)
+        emit(child, base, "  ", out, comps)
     out.append("end")
     print("\n".join(out))
 
