@@ -20,6 +20,7 @@ namespace {
 
 TApplication* g_application = nullptr;
 TScreen g_screen;
+ICursorService* g_cursorService = nullptr;
 
 }  // namespace
 
@@ -112,17 +113,30 @@ bool RunHandler(TComponent* sender, const std::function<void()>& handler) noexce
     }
 }
 
+void TQtCursorService::Change(TCursor from, TCursor to) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    if (from != crDefault) QGuiApplication::restoreOverrideCursor();
+    if (to == crHourGlass || to == crSQLWait)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else if (to != crDefault)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+}
+
+ICursorService& CursorService() {
+    static TQtCursorService qt;
+    return g_cursorService ? *g_cursorService : qt;
+}
+
+ICursorService* SetCursorService(ICursorService* service) {
+    ICursorService* previous = g_cursorService;
+    g_cursorService = service;
+    return previous;
+}
+
 void TScreen::SetCursor(TCursor cursor) {
-    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        (void)gui;
-        if (cursor_ != crDefault) QGuiApplication::restoreOverrideCursor();
-        if (cursor == crHourGlass || cursor == crSQLWait)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        else if (cursor != crDefault)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
-    }
+    const TCursor from = cursor_;
     cursor_ = cursor;
-    history_.push_back(cursor);
+    CursorService().Change(from, cursor);
 }
 
 TScreen& Screen() { return g_screen; }

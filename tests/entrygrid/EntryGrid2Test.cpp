@@ -8,6 +8,7 @@
 
 #include "C_DetailGrid2.h"
 #include "Biblioteca.h"
+#include "CursoresObservados.h"
 #include "RotinasGlobais.h"
 #include "DataModule_Library.h"
 #include "Fotos.h"
@@ -202,11 +203,13 @@ TEST_F(EntryGrid2Test, TitleClicksAlternateAndKeepOneOrderLine) {
 TEST_F(EntryGrid2Test, AFailingOrderingRestoresTheCursor) {
     Rights(0, 0, 0);
     form->DoShow();
-    Screen().ClearHistory();
+    testes::TCursoresObservados cursores;
     const std::string antes = form->Q.SQL().Text();
     EXPECT_THROW(form->OnCliqueTitulo(*form->DBGrid1, TColumn{"NAO_EXISTE", "", 64, true}), db::EDatabaseError);
     EXPECT_EQ(Screen().Cursor(), crDefault);
-    EXPECT_EQ(Screen().History().front(), crHourGlass);
+    ASSERT_FALSE(cursores.Mudancas().empty());
+    EXPECT_EQ(cursores.Mudancas().front(), crHourGlass);
+    EXPECT_EQ(cursores.Mudancas().back(), crDefault);
     // The list is not left closed: its statement and rows are back.
     EXPECT_EQ(form->Q.SQL().Text(), antes);
     EXPECT_TRUE(form->Q.Active());
