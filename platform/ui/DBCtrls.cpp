@@ -1,6 +1,7 @@
 #include "DBCtrls.h"
 
 #include <algorithm>
+#include <exception>
 
 #include <QAbstractTableModel>
 #include <QFontMetrics>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
@@ -545,23 +547,41 @@ public:
         if (!ds || !ds->Active()) return 0;
         return ds->FetchedCount() + (ds->InsertPosition() >= 0 ? 1 : 0);
     }
+    // Rows whose reading failed may still come: the view goes on asking for them (and the
+    // user hears why they do not come), never taking the rows read for the list.
     bool canFetchMore(const QModelIndex& parent) const override {
         db::TDataSet* ds = dataSet_();
-        return !parent.isValid() && ds && ds->Active() && (!ds->AllFetched() || Rows() > shown_);
+        return !parent.isValid() && ds && ds->Active() && (ds->MayFetchMore() || Rows() > shown_);
     }
+    // Reads on as the view asks (its last row came into view), and says why it cannot once for
+    // each action of the user on the grid: while the grid follows the record the program moves
+    // to (the program's own reading says why), and once a reading failed until the user acts on
+    // the grid again, the view's asking reads nothing.
     void fetchMore(const QModelIndex& parent) override {
         db::TDataSet* ds = dataSet_();
         if (parent.isValid() || !ds || !ds->Active()) return;
-        if (Rows() == shown_) {
+        if (Rows() == shown_ && !Following && (userActed_ || !ds->ReadFailed())) {
+            userActed_ = false;
             if (Guard) Guard([ds] { ds->FetchMore(); });
         }
         if (!Follow()) Reload();
     }
-    // Every row of the dataset, read on to the end and shown.
+    // The user acted on the grid: a key, a click, the wheel.
+    void UserActed() { userActed_ = true; }
+    // The grid is showing the dataset's current record as its own.
+    bool Following = false;
+    // Every row of the dataset, read on to the end and shown. A reading that fails is raised to
+    // the caller, once the rows read before it are shown.
     int AllRows() {
-        if (db::TDataSet* ds = dataSet_(); ds && ds->Active() && !ds->AllFetched()) {
-            if (Guard) Guard([ds] { ds->RecordCount(); });
+        if (db::TDataSet* ds = dataSet_(); ds && ds->Active() && ds->MayFetchMore()) {
+            std::exception_ptr failed;
+            try {
+                ds->RecordCount();
+            } catch (...) {
+                failed = std::current_exception();
+            }
             if (!Follow()) Reload();
+            if (failed) std::rethrow_exception(failed);
         }
         return shown_;
     }
@@ -685,6 +705,7 @@ private:
     std::vector<TGridColumnInfo> cols_;
     int shown_ = 0;
     bool insertShown_ = false;
+    bool userActed_ = false;
 };
 
 // Paints a cell as the model's `Draw` says: background, text cut at the cell's edge, or a
@@ -728,6 +749,25 @@ private:
     const DataSetModel* model_;
 };
 
+// Tells of each action of the user on a grid's view: a key, a click, the wheel.
+class AcaoDoUsuario final : public QObject {
+public:
+    AcaoDoUsuario(QObject* parent, std::function<void()> agiu) : QObject(parent), agiu_(std::move(agiu)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel: agiu_(); break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> agiu_;
+};
+
 // One line of the grid's font per row, a narrow row indicator, no wrapping.
 void SetUpTable(QTableView* view, DataSetModel* model, bool indicator) {
     view->setModel(model);
@@ -743,6 +783,10 @@ void SetUpTable(QTableView* view, DataSetModel* model, bool indicator) {
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setVisible(indicator);
     view->verticalHeader()->setFixedWidth(12);
+    auto* acao = new AcaoDoUsuario(view, [model] { model->UserActed(); });
+    for (QObject* o : {static_cast<QObject*>(view), static_cast<QObject*>(view->viewport()),
+                       static_cast<QObject*>(view->verticalScrollBar()), static_cast<QObject*>(view->horizontalScrollBar())})
+        o->installEventFilter(acao);
 }
 
 void SetRowHeight(QTableView* view) {
@@ -944,10 +988,12 @@ std::vector<TcxGridBandShown> BandRuns(const TcxGridDBTableView* view) {
     return out;
 }
 
-void ShowCurrent(QTableView* view, const DataSetModel* model, int column, bool& syncing) {
+void ShowCurrent(QTableView* view, DataSetModel* model, int column, bool& syncing) {
     const int row = model->CurrentRow();
     syncing = true;
+    model->Following = true;
     if (row >= 0) view->setCurrentIndex(model->index(row, std::max(column, 0)));
+    model->Following = false;
     syncing = false;
     view->viewport()->update();
     view->verticalHeader()->viewport()->update();

@@ -385,7 +385,8 @@ public:
     /// The cell as it would be painted now (defaults, then the drawing hook).
     TGridCellDraw CellDraw(int row, int column) const;
     /// Every row: the rows the list has not read yet are read and shown (the grid itself reads
-    /// them as it scrolls).
+    /// them as it scrolls). A reading that fails raises its error (the rows read before it
+    /// stay shown), never a count of the rows read.
     int RowCount() const;
     /// Clicks a title as a user does.
     void ClickTitle(int column);
@@ -524,7 +525,8 @@ public:
     /// The cell as it would be painted now (defaults, then the view's drawing hook).
     TGridCellDraw CellDraw(int row, int column) const;
     /// Every row: the rows the list has not read yet are read and shown (the grid itself reads
-    /// them as it scrolls).
+    /// them as it scrolls). A reading that fails raises its error (the rows read before it
+    /// stay shown), never a count of the rows read.
     int RowCount() const;
     /// The band captions drawn now, left to right (none for a view without bands).
     std::vector<TcxGridBandShown> BandsShown() const;
