@@ -505,6 +505,7 @@ public:
 
     void Reload() {
         beginResetModel();
+        readFailed_ = false;
         cols_ = columns_();
         shown_ = Rows();
         insertShown_ = InsertRow() >= 0;
@@ -560,9 +561,9 @@ public:
     void fetchMore(const QModelIndex& parent) override {
         db::TDataSet* ds = dataSet_();
         if (parent.isValid() || !ds || !ds->Active()) return;
-        if (Rows() == shown_ && !Following && (userActed_ || !ds->ReadFailed())) {
+        if (Rows() == shown_ && !Following && (userActed_ || !(readFailed_ || ds->ReadFailed()))) {
             userActed_ = false;
-            if (Guard) Guard([ds] { ds->FetchMore(); });
+            readFailed_ = Guard && !Guard([ds] { ds->FetchMore(); });
         }
         if (!Follow()) Reload();
     }
@@ -586,8 +587,8 @@ public:
         return shown_;
     }
     // Runs the reading of more rows the view asks for (its failure goes to the application's
-    // handler, never into Qt).
-    std::function<void(const std::function<void()>&)> Guard;
+    // handler, never into Qt); false when it failed.
+    std::function<bool(const std::function<void()>&)> Guard;
     // The row of the record being inserted; -1 when none is.
     int InsertRow() const {
         db::TDataSet* ds = dataSet_();
@@ -706,6 +707,7 @@ private:
     int shown_ = 0;
     bool insertShown_ = false;
     bool userActed_ = false;
+    bool readFailed_ = false;  // the last reading the view asked for
 };
 
 // Paints a cell as the model's `Draw` says: background, text cut at the cell's edge, or a
@@ -1024,7 +1026,7 @@ TDBGrid::TDBGrid(TComponent* owner, std::string name) : TWinControl(owner, std::
         },
         [this] { return OnDrawColumnCell; }, [view] { return view->hasFocus(); });
     model_ = model;
-    model->Guard = [this](const std::function<void()>& read) { RunHandler(this, read); };
+    model->Guard = [this](const std::function<void()>& read) { return RunHandler(this, read); };
     SetUpTable(view, model, true);
     SetRowHeight(view);
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
@@ -1349,7 +1351,7 @@ TcxGrid::TcxGrid(TComponent* owner, std::string name) : TWinControl(owner, std::
         [this] { return view_ ? view_->OnCustomDrawCell : TGridDrawCellEvent(); },
         [view] { return view->hasFocus(); });
     model_ = model;
-    model->Guard = [this](const std::function<void()>& read) { RunHandler(this, read); };
+    model->Guard = [this](const std::function<void()>& read) { return RunHandler(this, read); };
     SetUpTable(view, model, false);
     SetRowHeight(view);
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, [this](int index, int, int size) {
