@@ -21,6 +21,7 @@
 #include <thread>
 #include <vector>
 
+#include "GradeNaTela.h"
 #include "TestDb.h"
 #include "db/DBError.h"
 #include "db/Query.h"
@@ -179,15 +180,9 @@ protected:
     }
     // The grid of a form over the list, on screen.
     void MostraGrade(db::TQuery& lista) {
-        fonte = new TDataSource(form, "DS_Lista");
-        fonte->SetDataSet(&lista);
-        grade = new TDBGrid(form, "Grade");
-        grade->SetParent(form);
-        grade->SetBounds(0, 0, 600, 400);
-        grade->SetDataSource(fonte);
-        form->SetBounds(0, 0, 620, 420);
-        form->Show();
-        QApplication::processEvents();
+        const uidb_test::TGradeNaTela g = uidb_test::MostraGrade(*form, lista);
+        fonte = g.Fonte;
+        grade = g.Grade;
     }
     // The lists the session holds on the server.
     static int Cursores() {
