@@ -838,7 +838,7 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
                 const auto calculado = jurosCalculados_.find(titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString());
                 const Currency mostrado = Dinheiro(titulos, "VALOR_JUROS");
                 juros += calculado != jurosCalculados_.end() &&
-                                 Currency::FromDouble(calculado->second).RoundToCents() == mostrado.RoundToCents()
+                                 Currency::FromDoubleToCents(calculado->second).RoundToCents() == mostrado.RoundToCents()
                              ? static_cast<long double>(calculado->second)
                              : static_cast<long double>(mostrado.ToDouble());
                 define = false;
@@ -875,7 +875,7 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
                 const double r = XLS->NameAsNumber(kResultado);
                 const double calculado = std::isfinite(r) ? r : 0;
                 jurosCalculados_[titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString()] = calculado;
-                j = Currency::FromDouble(calculado);
+                j = Currency::FromDoubleToCents(calculado);
                 juros += calculado;
             }
             // A message box above runs an event loop, in which the titles' grid may end the
@@ -890,7 +890,7 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
             titulos.CommitUpdates();
         }
     }
-    if (juros > 0) GravaDinheiro(b, "VALOR_JUROS", Currency::FromDouble(static_cast<double>(juros)));
+    if (juros > 0) GravaDinheiro(b, "VALOR_JUROS", Currency::FromDoubleToCents(static_cast<double>(juros)));
 
     // The net from the rounded parts.
     const auto parte = [&b](const char* campo) { return Currency::FromCents(Dinheiro(b, campo).RoundToCents()); };
