@@ -2,8 +2,8 @@
 // Money as the system keeps it: a fixed-point value with four decimal places, held as a 64-bit
 // count of ten-thousandths. Nothing turns a binary floating value into money by accident: the
 // only ways in are whole numbers, exact decimal text and the named conversions `FromDouble` and
-// `FromDoubleToCents`. The one rounding point of the type is `RoundToCents` (and `FormatFixed`, which uses the same
-// rule): halves go away from zero, as the run-time's number formatting does.
+// `FromDoubleToCents`. The one rounding point of the type is `RoundToCents` (and `FormatFixed`,
+// which uses the same rule): halves go away from zero, as the run-time's number formatting does.
 
 #include <compare>
 #include <cstdint>
