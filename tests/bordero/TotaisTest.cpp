@@ -3,6 +3,7 @@
 // net in both modes, exact cents.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,7 @@
 #include "BorderoTeste.h"
 #include "GravacaoSegura.h"
 #include "LeitorXlsx.h"
+#include "ReferenciaPlanilha.h"
 #include "core/DateTime.h"
 #include "ui/DBCtrls.h"
 
@@ -243,6 +245,49 @@ TEST_F(TotaisTest, JurosDoBorderoSomaOsValoresCalculados) {
                   esperado.str());
         ui::FreeAndNil(F_Bordero);  // the next row on a list that reads the routine again
     }
+}
+
+// The reference table's screen cases through the record screen: each formula as the routine of
+// bordereau 100 with one open title of the case's VALOR and no fees; the title's interest, the
+// bordereau's interest and its net, stored, are what the spreadsheet program computed (a tier
+// bound met exactly, such as ROUND(1005/1000; 2) <= 1.01, takes its branch).
+TEST_F(TotaisTest, CasosDaReferenciaComoAPlanilhaCalcula) {
+    Sql("update korva_fin.titulo_receber set sequencial_bordero = null "
+        "where sequencial_bordero = 100 and sequencial_titulo_receber <> 1001");
+    Sql("update korva_fin.produto_financeiro set tac = 0, tarifa = 0, taxa = 0, outras_tarifas = 0 "
+        "where id_produto_financeiro = 1");
+    Sql("update korva_fin.bordero set tarifa_titulo = 0, tac = 0, outras_taxas_produto = 0, valor_tarifa = 0, "
+        "recompra = 0, outras_taxas = 0 where sequencial_bordero = 100");
+    int casos = 0;
+    for (const testes::TCasoReferencia& c : testes::LeReferenciaPlanilha()) {
+        if (!c.Tela) continue;
+        ++casos;
+        SCOPED_TRACE(c.Nome + ": " + c.Formula);
+        ASSERT_EQ(c.Variaveis.size(), 1u);
+        ASSERT_EQ(c.Variaveis[0].first, "VALOR");
+        char valor[32];
+        *std::to_chars(valor, valor + sizeof valor - 1, c.Variaveis[0].second).ptr = '\0';
+        Sql(std::string("update korva_fin.titulo_receber set valor = ") + valor +
+            ", data_baixa = null where sequencial_titulo_receber = 1001");
+        Sql("update korva_fin.rotina_calculo set formula = '" + c.Formula + "' where id_rotina_calculo = 1");
+        bool gravou = false;
+        Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet& t) {
+            EXPECT_TRUE(Mensagens().empty()) << Mensagens().front();
+            ASSERT_EQ(t.RecordCount(), 1);
+            EXPECT_EQ(Num(t, "VALOR_JUROS"), c.Juros);
+            EXPECT_EQ(Num(b, "VALOR_JUROS"), c.Juros);
+            EXPECT_EQ(Num(b, "VALOR_LIQUIDO"), c.Liquido);
+            d.Grava();
+            gravou = true;
+        });
+        ASSERT_TRUE(gravou);
+        EXPECT_EQ(std::stod(Conferido("select valor_juros::text from korva_fin.bordero where sequencial_bordero = 100")),
+                  c.Juros);
+        EXPECT_EQ(std::stod(Conferido("select valor_liquido::text from korva_fin.bordero where sequencial_bordero = 100")),
+                  c.Liquido);
+        ui::FreeAndNil(F_Bordero);
+    }
+    EXPECT_GE(casos, 10);
 }
 
 // A tiered rate by the days in advance, seven IFs inside a ROUND (eight levels), on every open
