@@ -1,6 +1,7 @@
 #include "U_Bordero_Detalhe.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -1612,7 +1613,9 @@ std::vector<double> TF_Bordero_Detalhe::ChavesNaGrade() const {
         std::string digitos;
         for (char c : texto)
             if (std::isdigit(static_cast<unsigned char>(c))) digitos += c;
-        if (!digitos.empty()) out.push_back(std::stod(digitos));
+        double chave = 0;
+        if (!digitos.empty() && std::from_chars(digitos.data(), digitos.data() + digitos.size(), chave).ec == std::errc())
+            out.push_back(chave);
     }
     return out;
 }

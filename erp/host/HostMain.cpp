@@ -2,6 +2,7 @@
 // connection, leaves the session rows for a plug-in, loads it, attaches it with DBSync, calls its
 // exports and shuts it down with LibExit before unloading it.
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
@@ -89,15 +90,11 @@ std::string DefaultProgram(const std::string& exportName) {
     return {};
 }
 
+// Seconds as typed ("2.5"), read the same under any locale.
 int Milliseconds(const std::string& text) {
-    size_t used = 0;
     double seconds = 0;
-    try {
-        seconds = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != text.size() || !(seconds > 0) || seconds > 86400)
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || end != text.data() + text.size() || !(seconds > 0) || seconds > 86400)
         throw std::runtime_error("--close-after needs a number of seconds (more than 0), not " + text);
     return static_cast<int>(seconds * 1000 + 0.5);
 }

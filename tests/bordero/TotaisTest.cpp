@@ -17,6 +17,7 @@
 #include "BorderoTeste.h"
 #include "GravacaoSegura.h"
 #include "LeitorXlsx.h"
+#include "Localidade.h"
 #include "core/DateTime.h"
 #include "ui/DBCtrls.h"
 
@@ -336,7 +337,7 @@ TEST_F(PlanilhaTest, GravadaNaPastaPrivadaComOsNomesEAsVariaveis) {
     EXPECT_EQ(p.Nomes.at("VALOR_CDI"), "Sheet1!$B$12");
     EXPECT_EQ(p.Celulas.at("A12").Valor, "VALOR_CDI:");
     EXPECT_EQ(p.Celulas.at("B1").Formula.rfind("VALOR * ((VALOR_CDI / 100)", 0), 0u) << p.Celulas.at("B1").Formula;
-    EXPECT_GT(std::stod(p.Celulas.at("B1").Valor), 0);
+    EXPECT_GT(testlocale::Numero(p.Celulas.at("B1").Valor), 0);
     struct stat st {};
     ASSERT_EQ(::lstat(Pasta().c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
@@ -404,8 +405,8 @@ TEST_F(PlanilhaTest, GravadaUmaVezPorCalculoComOUltimoTitulo) {
                 ultimoJuros = Num(t, "VALOR_JUROS");
             }
         EXPECT_EQ(p.Nomes.at("VALOR"), "Sheet1!$B$2");
-        EXPECT_EQ(std::stod(p.Celulas.at("B2").Valor), ultimoValor);
-        EXPECT_NEAR(std::stod(p.Celulas.at("B1").Valor), ultimoJuros, 0.005);
+        EXPECT_EQ(testlocale::Numero(p.Celulas.at("B2").Valor), ultimoValor);
+        EXPECT_NEAR(testlocale::Numero(p.Celulas.at("B1").Valor), ultimoJuros, 0.005);
         // Nothing computed (every interest kept): nothing written.
         d.Atualiza_Total();
         EXPECT_EQ(renomeacoes.Lidas(), 0);
@@ -419,7 +420,7 @@ TEST_F(PlanilhaTest, GravadaUmaVezPorCalculoComOUltimoTitulo) {
         EXPECT_THROW(d.Atualiza_Total(), EConvertError);
         t.Cancel();
         EXPECT_EQ(renomeacoes.Lidas(), 1);
-        EXPECT_EQ(std::stod(testes::LeXlsx(d.ArquivoPlanilha).Celulas.at("B2").Valor), 1e300);
+        EXPECT_EQ(testlocale::Numero(testes::LeXlsx(d.ArquivoPlanilha).Celulas.at("B2").Valor), 1e300);
     });
     ::setenv("KORVA_PLANILHA_JUROS", "0", 1);
 }
