@@ -16,6 +16,8 @@
 #include <QGuiApplication>
 #include <QString>
 
+#include <xcb/xcb.h>
+
 #include "TF_RemessaCustodiaCheque.h"
 #include "TF_RetornoCustodiaCheque.h"
 #include "TF_RetornoCustodiaChequeDetalhe.h"
@@ -122,9 +124,35 @@ bool Parse(int argc, char** argv, TOptions& o) {
             if (eq == std::string::npos) throw std::runtime_error("--session needs NAME=VALUE");
             o.extra.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
         } else if (a == "-h" || a == "--help") return false;
+        else if (a.size() > 1 && a[0] == '-') throw std::runtime_error("unknown option " + a);
         else o.args.push_back(a);
     }
-    return !o.args.empty();
+    if (o.args.empty()) throw std::runtime_error("no command given");
+    return true;
+}
+
+// What is wrong with the command and its arguments (empty: nothing).
+std::string CommandError(const std::vector<std::string>& args) {
+    const std::string& command = args[0];
+    const size_t n = args.size() - 1;
+    auto wrong = [&](const char* wanted) {
+        return command + " takes " + wanted + " (" + std::to_string(n) + (n == 1 ? " argument given)" : " arguments given)");
+    };
+    if (command == "attach") return n >= 1 ? "" : wrong("<plugin.so>...");
+    if (command == "screen") return n == 2 ? "" : wrong("<plugin.so> <export>");
+    if (command == "remessa") return n == 3 ? "" : wrong("<plugin.so> <lote> <arquivo>");
+    if (command == "retorno") return n == 3 ? "" : wrong("<plugin.so> <conta> <arquivo>");
+    if (command == "retorno-banco") return n == 2 ? "" : wrong("<remessa> <retorno>");
+    return "unknown command " + command;
+}
+
+// Whether an X server answers at DISPLAY. Asked of the X library itself: the toolkit's platform
+// plugin aborts the whole process when it cannot connect.
+bool DisplayAnswers() {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    const bool ok = xcb_connection_has_error(c) == 0;
+    xcb_disconnect(c);
+    return ok;
 }
 
 // What the host hands over: the connection's own parameters (never its password) and the
@@ -330,10 +358,23 @@ int main(int argc, char** argv) {
             Usage();
             return kUsage;
         }
+        if (const std::string erro = CommandError(o.args); !erro.empty()) throw std::runtime_error(erro);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "korva-host: %s\n", e.what());
         Usage();
         return kUsage;
+    }
+    const std::string command = o.args[0];
+    // The bank's stand-in only writes a file: no window, so no display and no toolkit.
+    if (command == "retorno-banco") {
+        try {
+            host::MontaRetornoCustodia(o.args[1], o.args[2], !o.semItem);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "korva-host: %s\n", e.what());
+            return kFailed;
+        }
+        std::printf("korva-host: retorno do banco gravado em %s\n", o.args[2].c_str());
+        return kOk;
     }
     // The windows go where the environment says (a desktop shows them); headless they go
     // nowhere, and nothing waits for a user.
@@ -342,11 +383,12 @@ int main(int argc, char** argv) {
         return v && *v;
     };
     const std::string qpa = set("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
-    const bool invisible = qpa.rfind("offscreen", 0) == 0 || qpa.rfind("minimal", 0) == 0;
+    const std::string platform = qpa.substr(0, qpa.find(':'));
+    const bool invisible = platform == "offscreen" || platform == "minimal";
     const bool display = set("DISPLAY") || set("WAYLAND_DISPLAY");
     if (o.headless) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    } else if (o.args[0] == "screen" && (!display || invisible)) {
+    } else if (command == "screen" && (!display || invisible)) {
         // A screen waits for its user: on a platform without a screen nobody could close it.
         std::fprintf(stderr,
                      "korva-host: screen needs a display to show its windows on (%s): run it on a desktop, "
@@ -356,29 +398,19 @@ int main(int argc, char** argv) {
     } else if (!display && qpa.empty()) {
         std::fprintf(stderr, "korva-host: no display to show windows on (DISPLAY is not set); use --headless\n");
         return kUsage;
+    } else if ((platform.empty() || platform == "xcb") && set("DISPLAY") && !DisplayAnswers()) {
+        std::fprintf(stderr,
+                     "korva-host: cannot reach the display %s (DISPLAY): no X server answers there; run it on a "
+                     "desktop, under xvfb-run (xvfb-run -a korva-host ...), or with --headless\n",
+                     std::getenv("DISPLAY"));
+        return kUsage;
     }
     QApplication app(argc, argv);
     // On a platform without a screen no one could answer a box either.
-    const QString platform = QGuiApplication::platformName();
-    if (o.headless || platform == "offscreen" || platform == "minimal") ui::SetHeadless(true);
+    const QString qtPlatform = QGuiApplication::platformName();
+    if (o.headless || qtPlatform == "offscreen" || qtPlatform == "minimal") ui::SetHeadless(true);
     int status = kOk;
     try {
-        if (o.args[0] == "retorno-banco") {
-            if (o.args.size() != 3) {
-                Usage();
-                return kUsage;
-            }
-            host::MontaRetornoCustodia(o.args[1], o.args[2], !o.semItem);
-            std::printf("korva-host: retorno do banco gravado em %s\n", o.args[2].c_str());
-            return kOk;
-        }
-        const std::string command = o.args[0];
-        const bool known = (command == "attach" && o.args.size() >= 2) || (command == "screen" && o.args.size() == 3) ||
-                           ((command == "remessa" || command == "retorno") && o.args.size() == 4);
-        if (!known) {
-            Usage();
-            return kUsage;
-        }
         db::TDatabase database("KorvaHost");
         database.Open();
         std::printf("korva-host: connected to the ERP database\n");
@@ -386,6 +418,7 @@ int main(int argc, char** argv) {
             for (size_t i = 1; i < o.args.size(); ++i) ComPlugin(database, o, o.args[i], nullptr);
         } else if (command == "screen") {
             const std::string program = o.program.empty() ? DefaultProgram(o.args[2]) : o.program;
+            bool semFoto = false;
             ComPlugin(database, o, o.args[1], [&](host::TPluginLibrary& plugin) {
                 if (!program.empty()) {
                     host::SetSessionProgram(database, program);
@@ -396,10 +429,16 @@ int main(int argc, char** argv) {
                 plugin.CallScreen(o.args[2], !o.modeless);
                 std::printf("korva-host: %s returned\n", o.args[2].c_str());
                 if (o.modeless && !ui::Headless()) app.exec();
-                if (!o.picture.empty() && !run.PictureSaved())
-                    std::fprintf(stderr, "korva-host: no picture was taken (the windows were not closed by "
-                                         "--close-after or a signal)\n");
+                // The picture is taken as the windows are closed by the bound or a signal (a
+                // failure to write it was told then).
+                if (!o.picture.empty() && !run.PictureSaved()) {
+                    semFoto = true;
+                    if (!run.Closing())
+                        std::fprintf(stderr, "korva-host: no picture was taken: the windows were closed before "
+                                             "--close-after or a signal closed them\n");
+                }
             });
+            if (semFoto) status = kFailed;
         } else if (command == "remessa") {
             ComPlugin(database, o, o.args[1],
                       [&](host::TPluginLibrary& plugin) { Remessa(plugin, database, o, o.args[2], o.args[3]); });
