@@ -216,6 +216,7 @@ TRegistroBase::TRegistroBase(ui::TComponent* owner, std::string name, const TFei
     SetCaption(feitio.Recurso);
     SetClientSize(420, 260);
     KeyPreview = true;
+    Position = ui::TPosition::poScreenCenter;
     Window()->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 

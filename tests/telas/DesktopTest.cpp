@@ -40,11 +40,15 @@
 #include "U_Bordero.h"
 #include "U_Bordero_Detalhe.h"
 #include "U_ParametroFinanceiro.h"
+#include "C_FiltroGlobal2.h"
+#include "U_Erro.h"
+#include "U_FiltroGlobal.h"
 #include "U_ParametroFinanceiroDetalhe.h"
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal2.h"
 #include "U_PesquisaGlobal5.h"
 #include "U_PesquisaGlobal5Report.h"
+#include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "core/DateTime.h"
 #include "db/Database.h"
 #include "ui/Application.h"
@@ -53,6 +57,8 @@
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
 #include "ui/Menus.h"
+
+#include <xcb/xcb.h>
 
 using namespace korva;
 using korva::testui::Ativa;
@@ -482,8 +488,6 @@ TEST_F(DesktopTest, BordereauRecordReadOnlyShowing) {
     host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO(''); END;");
 }
 
-// ---- masked date input, typed as digits ---------------------------------------------------------------
-
 // Answers every message box that comes up while it lives, keeping their texts: "Não" where it is
 // offered (nothing typed here is stored), else the box's first button.
 class TCaixasRespondidas {
@@ -518,6 +522,150 @@ private:
     QTimer timer_;
     std::vector<std::string> textos_;
 };
+
+// ---- forms centred on the screen -------------------------------------------------------------------------
+
+// The window as the user sees it on the X server: the window manager's frame around it (the
+// outermost window under the root that holds it), in screen pixels, read from the X server
+// itself; Qt's own account of a frame lags while a window is reframed.
+QRect QuadroNoServidor(QWidget* janela) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    QRect quadro;
+    if (xcb_connection_has_error(c) == 0) {
+        auto w = static_cast<xcb_window_t>(janela->winId());
+        for (;;) {
+            xcb_query_tree_reply_t* arvore = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+            if (!arvore) break;
+            const xcb_window_t pai = arvore->parent, raiz = arvore->root;
+            std::free(arvore);
+            if (pai == raiz || pai == XCB_NONE) break;
+            w = pai;
+        }
+        if (xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr)) {
+            quadro = QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+            std::free(g);
+        }
+    }
+    xcb_disconnect(c);
+    return quadro;
+}
+
+// Where the window stands once it is on the screen and the window manager has done with it.
+QRect QuadroAssentado(QWidget* janela) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(janela, 5000)) << "the window never came on the screen";
+    QRect antes = QuadroNoServidor(janela), agora;
+    for (int i = 0; i < 40; ++i) {
+        QTest::qWait(50);
+        agora = QuadroNoServidor(janela);
+        if (agora == antes && i >= 3) break;
+        antes = agora;
+    }
+    return agora;
+}
+
+// A form whose window opens centred on the screen: the centre of its frame on the centre of the
+// screen's free area (a pixel off for an odd size). A picture of the whole screen is kept.
+void ConfereCentrada(QWidget* janela, const std::string& nome, const std::string& quando = "") {
+    const QRect quadro = QuadroAssentado(janela);
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    testfoto::Guarda(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "centrada-" + nome + quando,
+                     PastaDasTelas());
+    const QPoint fora = quadro.center() - tela.center();
+    EXPECT_LE(std::abs(fora.x()), 1) << nome << quando << ": frame " << quadro.x() << "," << quadro.y() << " "
+                                     << quadro.width() << "x" << quadro.height() << " on a screen of "
+                                     << tela.width() << "x" << tela.height();
+    EXPECT_LE(std::abs(fora.y()), 1) << nome << quando << ": frame " << quadro.x() << "," << quadro.y() << " "
+                                     << quadro.width() << "x" << quadro.height();
+    EXPECT_GT(quadro.height(), janela->height() - 1) << nome;
+}
+
+TEST_F(DesktopTest, FormsWhosePartsSayCentredOpenCentredOnTheScreen) {
+    std::vector<std::string> vistas;
+    // The error form (no border), twice: moved by its user in between, it opens centred again.
+    for (const char* vez : {"", "-outra-vez"}) {
+        QuandoAbrir([&] {
+            QWidget* w = F_Erro->Window();
+            if (!w->isVisible()) return;
+            vistas.push_back(std::string("TF_Erro") + vez);
+            ConfereCentrada(w, "TF_Erro", vez);
+            w->move(w->pos() + QPoint(200, 120));
+            QTest::qWait(100);
+            F_Erro->SpeedButton1->Click();
+        });
+        ui::Application()->HandleException(nullptr, std::make_exception_ptr(Exception("ORA-00001: unique constraint violated")));
+    }
+
+    // The bordereau list and, from it, its record screen, its filter and the word search.
+    TCaixasRespondidas caixas;  // a question on closing is answered No
+    ui::Application()->CreateForm(F_Bordero);
+    frame::ExecutaFormulario(F_Bordero, false);
+    vistas.push_back("TF_Bordero");
+    ConfereCentrada(F_Bordero->Window(), "TF_Bordero");
+    ASSERT_TRUE(F_Bordero->Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{100})}));
+    TF_Bordero_Detalhe& d = *F_Bordero->F_Bordero_Detalhe;
+    QuandoAbrir([&] {
+        vistas.push_back("TF_Bordero_Detalhe");
+        ConfereCentrada(d.Window(), "TF_Bordero_Detalhe");
+        d.Close();
+    });
+    QTest::mouseClick(F_Bordero->B_Altera->Widget(), Qt::LeftButton);
+    QuandoAbrir([&] {
+        auto* filtro = dynamic_cast<TF_FiltroGlobal*>(ui::Application()->FindComponent("F_FiltroGlobal"));
+        if (!filtro) return;
+        vistas.push_back("TF_FiltroGlobal");
+        ConfereCentrada(filtro->Window(), "TF_FiltroGlobal");
+        filtro->Close();
+    });
+    QTest::mouseClick(F_Bordero->B_Filtro->Widget(), Qt::LeftButton);
+    F_PesquisaGlobal->Query().Close();
+    F_PesquisaGlobal->Query().SQL().SetText("SELECT Nome \"Nome\", Codigo_Banco \"Código\" FROM KORVA_FIN.Banco "
+                                            "WHERE nome like :wordsearch");
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    QuandoAbrir([&] {
+        vistas.push_back("TF_PesquisaGlobal");
+        ConfereCentrada(F_PesquisaGlobal->Window(), "TF_PesquisaGlobal");
+        F_PesquisaGlobal->Close();
+    });
+    EXPECT_TRUE(F_PesquisaGlobal->Open().IsNull());
+    ui::Free(F_Bordero);
+
+    // The financial-parameter list, its editor and its criteria filter.
+    ui::Application()->CreateForm(F_ParametroFinanceiro);
+    F_ParametroFinanceiro->Show();
+    vistas.push_back("TF_ParametroFinanceiro");
+    ConfereCentrada(F_ParametroFinanceiro->Window(), "TF_ParametroFinanceiro");
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    QuandoAbrir([&] {
+        vistas.push_back("TF_ParametroFinanceiroDetalhe");
+        ConfereCentrada(F_ParametroFinanceiroDetalhe->Window(), "TF_ParametroFinanceiroDetalhe");
+        F_ParametroFinanceiroDetalhe->Close();
+    });
+    QTest::mouseClick(F_ParametroFinanceiro->B_Altera->Widget(), Qt::LeftButton);
+    QuandoAbrir([&] {
+        if (!F_ParametroFinanceiro->F_FiltroGlobal2) return;
+        vistas.push_back("TF_FiltroGlobal2");
+        ConfereCentrada(F_ParametroFinanceiro->F_FiltroGlobal2->Window(), "TF_FiltroGlobal2");
+        F_ParametroFinanceiro->F_FiltroGlobal2->Close();
+    });
+    QTest::mouseClick(F_ParametroFinanceiro->B_Filtro->Widget(), Qt::LeftButton);
+    ui::Free(F_ParametroFinanceiro);
+
+    // A plain form of the frame: the accounting-inconsistency list.
+    auto* lista = new TF_ProcessarContabilizacaoInconsistencia(ui::Application());
+    lista->AfterConstruction();
+    lista->Show();
+    vistas.push_back("TF_ProcessarContabilizacaoInconsistencia");
+    ConfereCentrada(lista->Window(), "TF_ProcessarContabilizacaoInconsistencia");
+    ui::Free(lista);
+
+    EXPECT_EQ(vistas, (std::vector<std::string>{"TF_Erro", "TF_Erro-outra-vez", "TF_Bordero", "TF_Bordero_Detalhe",
+                                                 "TF_FiltroGlobal", "TF_PesquisaGlobal", "TF_ParametroFinanceiro",
+                                                 "TF_ParametroFinanceiroDetalhe", "TF_FiltroGlobal2",
+                                                 "TF_ProcessarContabilizacaoInconsistencia"}));
+}
+
+// ---- masked date input, typed as digits ---------------------------------------------------------------
 
 // Shows the pages a control stands on, outermost first, by clicking their tabs; false when one of
 // them is a hidden tab.
