@@ -100,6 +100,7 @@ TEST_F(TotaisTest, TarifaDigitadaFicaEOLiquidoSemTitulos) {
         d.Q_ProdutoFinanceiro->Close();  // no product: no title is visited, the typed interest stays
         d.Atualiza_Total();
         EXPECT_EQ(Num(b, "VALOR_BRUTO"), 0);
+        EXPECT_EQ(d.DBText1->Caption(), "0,00");  // the titles tab's total of no titles
         EXPECT_EQ(Num(b, "VALOR_TARIFA"), 7);  // a computed 0 keeps the typed fee
         EXPECT_EQ(Num(b, "VALOR_JUROS"), 3);
         EXPECT_EQ(b.FieldByName("VALOR_LIQUIDO").AsFloat(), -13.3);  // exact cents
