@@ -20,6 +20,8 @@
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 
 #include <algorithm>
@@ -27,10 +29,12 @@
 #include <cstdlib>
 #include <functional>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Biblioteca.h"
+#include "C_FiltroGlobal2.h"
 #include "CaptionCheck.h"
 #include "DataModule_Library.h"
 #include "Fotos.h"
@@ -39,10 +43,9 @@
 #include "TestDb.h"
 #include "U_Bordero.h"
 #include "U_Bordero_Detalhe.h"
-#include "U_ParametroFinanceiro.h"
-#include "C_FiltroGlobal2.h"
 #include "U_Erro.h"
 #include "U_FiltroGlobal.h"
+#include "U_ParametroFinanceiro.h"
 #include "U_ParametroFinanceiroDetalhe.h"
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal2.h"
@@ -240,6 +243,29 @@ void ConfereCaptura(QWidget* janela, QWidget* texto, const std::string& nome) {
     }
 }
 
+// Where a label's text would break its lines at any width from 100 pixels to the label's own, as
+// the toolkit lays it out: every break that does not follow a space, shown as "…before|after…".
+std::vector<std::string> QuebrasForaDosEspacos(const QLabel* rotulo) {
+    const QString texto = rotulo->text();
+    std::set<std::string> quebras;
+    for (int largura = 100; largura <= rotulo->contentsRect().width(); largura += 3) {
+        QTextLayout layout(texto, rotulo->font());
+        QTextOption opcao;
+        opcao.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(opcao);
+        layout.beginLayout();
+        for (QTextLine linha = layout.createLine(); linha.isValid(); linha = layout.createLine()) {
+            linha.setLineWidth(largura);
+            const int fim = linha.textStart() + linha.textLength();
+            if (fim < texto.size() && !texto[fim - 1].isSpace())
+                quebras.insert(texto.mid(std::max(0, fim - 8), 8).remove(QChar(0x2060)).toStdString() + "|" +
+                               texto.mid(fim, 8).remove(QChar(0x2060)).toStdString());
+        }
+        layout.endLayout();
+    }
+    return {quebras.begin(), quebras.end()};
+}
+
 TEST_F(DesktopTest, MessageBoxesPaintTheirTextOnTheScreen) {
     ui::Application()->CreateForm(F_Bordero);
     frame::ExecutaFormulario(F_Bordero, false);
@@ -270,6 +296,14 @@ TEST_F(DesktopTest, MessageBoxesPaintTheirTextOnTheScreen) {
          "Cancelar"},
         // The remittance box of the list, several lines long.
         {"caixa-remessa", [] { EXPECT_FALSE(F_Bordero->verificaRemessa(0, 100)); }, "OK"},
+        // Longer than a line: broken at a space, never inside "(dd/mm/aaaa)".
+        {"caixa-data-invalida",
+         [] {
+             ui::MessageDlg("A data \"19/03/____\" do campo \"Data Liberação\" não é válida. Informe dia, mês e ano "
+                            "(dd/mm/aaaa).",
+                            ui::TMsgDlgType::mtError, ui::mbOK);
+         },
+         "OK"},
     };
     for (const TCaixa& c : caixas) {
         SCOPED_TRACE(c.Nome);
@@ -279,7 +313,10 @@ TEST_F(DesktopTest, MessageBoxesPaintTheirTextOnTheScreen) {
             if (!box) return;
             vista = true;
             Ativa(box);
-            ConfereCaptura(box, box->findChild<QLabel*>("qt_msgbox_label"), c.Nome);
+            auto* texto = box->findChild<QLabel*>("qt_msgbox_label");
+            ConfereCaptura(box, texto, c.Nome);
+            // Its lines break at spaces only, at its width and at any narrower one.
+            EXPECT_EQ(QuebrasForaDosEspacos(texto), std::vector<std::string>{}) << c.Nome;
             Responde(c.Botao);
         });
         c.Mostra();
@@ -507,7 +544,8 @@ public:
                 return;
             }
             if (!box || !box->isVisible() || box->buttons().isEmpty()) return;
-            textos_.push_back(box->text().toStdString());
+            // As the user reads it: the joiners that keep its words whole on a line show as nothing.
+            textos_.push_back(box->text().remove(QChar(0x2060)).toStdString());
             QAbstractButton* resposta = box->buttons().front();
             for (QAbstractButton* b : box->buttons())
                 if (b->text() == QString::fromUtf8("&Não")) resposta = b;
