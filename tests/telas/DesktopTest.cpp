@@ -57,6 +57,7 @@
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
+#include "ui/DBEditors.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
 #include "ui/Menus.h"
@@ -792,6 +793,55 @@ TEST_F(DesktopTest, DatesTypedAsDigitsIntoEveryMaskedEdit) {
     EXPECT_FALSE(digitadas.empty()) << "no date edit in the parameter editor";
     EXPECT_TRUE(erradas.empty()) << erradas.front();
     for (const std::string& s : digitadas) std::printf("typed %s\n", s.c_str());
+    ui::Free(F_ParametroFinanceiro);
+}
+
+// ---- the spin edit's arrows ------------------------------------------------------------------------------
+
+// "Quantidade Aprovação" of the parameter editor: its arrows drawn on its right, and clicked with
+// the mouse, stepping the count by one between 1 and 3.
+TEST_F(DesktopTest, TheApprovalCountStepsWithItsArrows) {
+    ui::Application()->CreateForm(F_ParametroFinanceiro);
+    F_ParametroFinanceiro->Show();
+    Ativa(F_ParametroFinanceiro->Window());
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    const std::string guardado = testdb::PrimeiroValor(
+        "HostDatabase", "select qtde_aprovacao_financeira from korva_fin.parametros where codigo_empresa = 1");
+    std::vector<std::string> vistos;
+    TCaixasRespondidas caixas;
+    QuandoAbrir([&] {
+        TF_ParametroFinanceiroDetalhe& e = *F_ParametroFinanceiroDetalhe;
+        Ativa(e.Window());
+        auto* spin = dynamic_cast<ui::TDBSpinEdit*>(e.Controle("QTDE_APROVACAO_FINANCEIRA"));
+        if (!spin || !MostraPaginas(spin)) {
+            ADD_FAILURE() << "no spin edit for QTDE_APROVACAO_FINANCEIRA on a tab that shows";
+        } else {
+            const QImage tela = DaTela(e.Window());
+            testfoto::Guarda(tela, "quantidade-aprovacao", PastaDasTelas());
+            const QRect edit = AreaNaCaptura(e.Window(), spin->Widget());
+            for (const int delta : {1, -1}) {
+                QWidget* seta = spin->Arrow(delta);
+                const QRect r = AreaNaCaptura(e.Window(), seta);
+                EXPECT_TRUE(seta->isVisible()) << delta;
+                EXPECT_TRUE(edit.contains(r)) << delta << ": the arrow outside its edit";
+                EXPECT_GE(r.left(), edit.right() - 20) << delta << ": the arrow not on the edit's right";
+                EXPECT_GT(testfoto::Conta(tela, r, QColor(0, 0, 0), 110), 4) << delta << ": no arrow drawn";
+            }
+            EXPECT_LT(AreaNaCaptura(e.Window(), spin->Arrow(1)).top(), AreaNaCaptura(e.Window(), spin->Arrow(-1)).top());
+            for (const int delta : {-1, -1, -1, 1, 1, 1, -1}) {
+                QTest::mouseClick(spin->Arrow(delta), Qt::LeftButton);
+                QTest::qWait(20);
+                vistos.push_back(spin->Text() + "=" + spin->Field()->AsString());
+            }
+        }
+        e.MainTable->Cancel();
+        QTest::mouseClick(e.B_Sair->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseClick(F_ParametroFinanceiro->B_Altera->Widget(), Qt::LeftButton);
+    EXPECT_EQ(vistos, (std::vector<std::string>{"1=1", "1=1", "1=1", "2=2", "3=3", "3=3", "2=2"}));
+    EXPECT_EQ(testdb::PrimeiroValor("HostDatabase", "select qtde_aprovacao_financeira from korva_fin.parametros "
+                                                    "where codigo_empresa = 1"),
+              guardado);  // not saved: nothing stored
     ui::Free(F_ParametroFinanceiro);
 }
 
