@@ -687,8 +687,8 @@ private:
     bool insertShown_ = false;
 };
 
-// Paints a cell as the model's `Draw` says: background, text cut at the cell's edge, or a
-// check box. The selection colours come from the model (the current record), not from Qt's
+// Paints a cell as the model's `Draw` says: background, text cut at the cell's edge (or wrapped,
+// in a table that wraps its words), or a check box. The selection colours come from the model (the current record), not from Qt's
 // selection.
 class CellDelegate final : public QStyledItemDelegate {
 public:
@@ -718,8 +718,10 @@ public:
             font.setBold(d.Bold);
             p->setFont(font);
             p->setPen(ToQColor(d.FontColor));
-            p->drawText(r.adjusted(3, 0, -3, 0), static_cast<int>(ToQt(d.Alignment) | Qt::AlignVCenter | Qt::TextSingleLine),
-                        Q(d.Text));
+            // One line, unless the table wraps its words (its rows then as high as their text).
+            const auto* view = qobject_cast<const QTableView*>(option.widget);
+            const Qt::TextFlag linhas = view && view->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+            p->drawText(r.adjusted(3, 0, -3, 0), static_cast<int>(ToQt(d.Alignment) | Qt::AlignVCenter | linhas), Q(d.Text));
         }
         p->restore();
     }
