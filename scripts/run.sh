@@ -64,7 +64,10 @@ if [ -z "$picture" ]; then
   rm -f "$picture"
 fi
 status=0
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24 -nolisten tcp" "${host[@]}" || status=$?
+# Runs side by side look for a free display from a number of their own, so two seldom take the
+# same one at once.
+QT_QPA_PLATFORM=xcb xvfb-run -a -n "$((100 + $$ % 800))" -s "-screen 0 1366x768x24 -nolisten tcp" "${host[@]}" ||
+  status=$?
 # A host that failed has said why.
 if [ "$status" -eq 0 ] && [ -f "$picture" ]; then
   echo "run.sh: no display: the screen ran on a private X server; picture of its window: $picture"

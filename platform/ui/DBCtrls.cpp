@@ -126,11 +126,17 @@ TDBEdit::TDBEdit(TComponent* owner, std::string name) : TEdit(owner, std::move(n
 
 bool TDBEdit::ReadOnly() const { return TEdit::ReadOnly(); }
 
+void TDBEdit::SetReadOnly(bool readOnly) {
+    TEdit::SetReadOnly(readOnly);
+    if (Focused() && !typing_) Refresh();  // the text for the focus it has, edited or not
+}
+
 void TDBEdit::Refresh() {
     refreshing_ = true;
     db::TField* f = Field();
-    // The display format while the edit is left alone, the plain value while the user types.
-    SetCaption(f ? FieldText(*f, Focused()) : std::string());
+    // The display format while the edit is left alone, the plain value while the user types;
+    // an edit that takes no typing keeps the display format.
+    SetCaption(f ? FieldText(*f, Focused() && !ReadOnly()) : std::string());
     auto* e = static_cast<QLineEdit*>(Widget());
     // A text field takes no more characters than it holds; what is already there is shown whole.
     const int limite = f && f->DataType() == db::ftString && f->Size() > 0 ? f->Size() : MaxLength;

@@ -138,6 +138,11 @@ public:
     /// The window reports a focus change made by the user.
     void UserFocusChanged(QWidget* now);
 
+    /// Runs after every handler that the handler wrapper (`RunHandler`) ran for the form or one
+    /// of its components, when the form outlived it: where a form keeps a state that none of its
+    /// handlers may undo. Nothing by default.
+    virtual void AfterHandler() {}
+
 private:
     QDialog* window_ = nullptr;
     TControl* active_ = nullptr;

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -14,6 +15,7 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
@@ -28,6 +30,7 @@
 #include <ctime>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
 #include <set>
 #include <string>
@@ -46,7 +49,12 @@
 #include "U_Erro.h"
 #include "U_FiltroGlobal.h"
 #include "U_ParametroFinanceiro.h"
+#include "FechamentoFreteComissao.h"
+#include "SubListasParametro.h"
+#include "U_ParametroDuplicataFactoring.h"
+#include "U_ParametroFechamentoFreteComissao.h"
 #include "U_ParametroFinanceiroDetalhe.h"
+#include "U_ParametroFinanceiroDetalheEmpenho.h"
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal2.h"
 #include "U_PesquisaGlobal5.h"
@@ -843,6 +851,205 @@ TEST_F(DesktopTest, TheApprovalCountStepsWithItsArrows) {
                                                     "where codigo_empresa = 1"),
               guardado);  // not saved: nothing stored
     ui::Free(F_ParametroFinanceiro);
+}
+
+// ---- a read-only showing takes nothing ------------------------------------------------------------------
+
+// What the user could change on a form, as its controls show it now, by name: each edit's and
+// combo's text, each box's and radio button's tick.
+std::map<std::string, std::string> Estado(ui::TForm& f) {
+    std::map<std::string, std::string> estado;
+    for (QWidget* w : f.Window()->findChildren<QWidget*>()) {
+        ui::TControl* c = ui::TControl::FromWidget(w);
+        const std::string nome = (c ? c->Name() : std::string("?")) + "/" + w->objectName().toStdString();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) estado[nome] = e->text().toStdString();
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) estado[nome] = m->toPlainText().toStdString();
+        else if (auto* t = qobject_cast<QTextEdit*>(w)) estado[nome] = t->toPlainText().toStdString();
+        else if (auto* cb = qobject_cast<QComboBox*>(w)) estado[nome] = cb->currentText().toStdString();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
+            estado[nome] = b->isChecked() ? "ticked" : "unticked";
+    }
+    return estado;
+}
+
+// A user trying to change everything on a form, on every tab and inner tab it shows: a click into
+// each edit and combo and a digit typed there (which leaves the one before), a click on each check
+// box and radio button and on each spin arrow, and at last Tab. Whatever changed on the screen,
+// named with what did it.
+std::vector<std::string> TentaMudarTudo(ui::TForm& f, int& tentativas) {
+    std::map<std::string, std::string> antes = Estado(f);
+    std::vector<std::string> mudou;
+    auto confere = [&](const std::string& acao) {
+        QTest::qWait(5);
+        const std::map<std::string, std::string> agora = Estado(f);
+        for (const auto& [nome, valor] : agora)
+            if (antes[nome] != valor) mudou.push_back(acao + ": " + nome + " '" + antes[nome] + "' became '" + valor + "'");
+        antes = agora;
+    };
+    auto clica = [&](QWidget* w, QPoint onde, const std::string& acao) {
+        ++tentativas;
+        QTest::mouseClick(w, Qt::LeftButton, {}, onde);
+        confere(acao);
+    };
+    for (int i = 0; i < f.ComponentCount(); ++i) {
+        auto* c = dynamic_cast<ui::TControl*>(f.Components(i));
+        if (!c || !c->Widget() || !MostraPaginas(c) || !c->Widget()->isVisible()) continue;
+        // What a tab shows when it comes up is the screen's own doing, not the user's.
+        QTest::qWait(5);
+        antes = Estado(f);
+        QWidget* w = c->Widget();
+        if (dynamic_cast<ui::TCustomEdit*>(c) || dynamic_cast<ui::TComboBox*>(c)) {
+            clica(w, QPoint(std::min(8, w->width() / 2), w->height() / 2), "a click into " + c->Name());
+            ++tentativas;
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_7);
+            if (qobject_cast<QComboBox*>(w)) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            confere("a digit typed into " + c->Name());
+            if (auto* spin = dynamic_cast<ui::TDBSpinEdit*>(c))
+                for (const int delta : {1, -1}) clica(spin->Arrow(delta), spin->Arrow(delta)->rect().center(), c->Name() + "'s arrow");
+        } else if (dynamic_cast<ui::TCheckBox*>(c) || dynamic_cast<ui::TRadioButton*>(c)) {
+            clica(w, QPoint(7, w->height() / 2), "a click on " + c->Name());
+        } else if (dynamic_cast<ui::TCustomRadioGroup*>(c)) {
+            for (QRadioButton* r : w->findChildren<QRadioButton*>())
+                if (r->isVisible()) clica(r, QPoint(7, r->height() / 2), "a click on " + c->Name() + "'s " + r->text().toStdString());
+        }
+    }
+    if (QWidget* foco = QApplication::focusWidget()) {
+        QTest::keyClick(foco, Qt::Key_Tab);
+        confere("Tab");
+    }
+    return mudou;
+}
+
+// The current row of a dataset as its fields hold it, and whether it has updates to apply.
+std::vector<std::string> Linha(db::TDataSet& d) {
+    std::vector<std::string> linha{d.UpdatesPending() ? "updates pending" : "no updates"};
+    for (int i = 0; i < d.FieldCount(); ++i)
+        linha.push_back(d.Fields(i).FieldName() + "=" + (d.Fields(i).IsNull() ? "null" : d.Fields(i).AsString()));
+    return linha;
+}
+
+// The rows of every table of the ERP's schemas, as text: what a screen stored.
+std::map<std::string, std::string> Banco() {
+    std::map<std::string, std::string> tabelas;
+    const std::string nomes = testdb::PrimeiroValor(
+        "HostDatabase", "select string_agg(table_schema || '.' || table_name, ',' order by 1) from information_schema.tables "
+                        "where table_schema in ('korva', 'korva_fin', 'korva_fis') and table_type = 'BASE TABLE'");
+    for (size_t de = 0; de < nomes.size();) {
+        const size_t ate = std::min(nomes.find(',', de), nomes.size());
+        const std::string t = nomes.substr(de, ate - de);
+        tabelas[t] = testdb::PrimeiroValor(
+            "HostDatabase", "select coalesce(md5(string_agg(cast(t as text), '|' order by cast(t as text))), '-') from " + t + " t");
+        de = ate + 1;
+    }
+    return tabelas;
+}
+
+std::vector<std::string> Diferencas(const std::map<std::string, std::string>& antes,
+                                    const std::map<std::string, std::string>& depois) {
+    std::vector<std::string> out;
+    for (const auto& [tabela, linhas] : depois)
+        if (auto it = antes.find(tabela); it == antes.end() || it->second != linhas) out.push_back(tabela);
+    return out;
+}
+
+// As a user who may only look (CONSULTA): on the bordereau's record screen, typing into every edit
+// and ticking every box of its three tabs changes nothing on the screen, asks nothing and stores
+// nothing.
+TEST_F(DesktopTest, AReadOnlyBordereauTakesNothingOnAnyTab) {
+    host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO('CONSULTA'); KORVA.PKG_KORVA.SET_PROGRAMA('BORDERO'); END;");
+    const auto bancoAntes = Banco();
+    ui::Application()->CreateForm(F_Bordero);
+    frame::ExecutaFormulario(F_Bordero, false);
+    Ativa(F_Bordero->Window());
+    ASSERT_TRUE(F_Bordero->Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{100})}));
+    TF_Bordero_Detalhe& d = *F_Bordero->F_Bordero_Detalhe;
+    TCaixasRespondidas caixas;
+    std::vector<std::string> mudou;
+    int tentativas = 0;
+    std::vector<std::string> registroAntes, registroDepois, titulosAntes, titulosDepois;
+    QuandoAbrir([&] {
+        Ativa(d.Window());
+        // Each tab shown once first: entering the release tab shows the bordereau's own account
+        // as the release account, the screen's own rule.
+        for (ui::TTabSheet* aba : {d.tbsNegociacoes, d.tbsTitulos, d.tbsLiberacaoCredito}) EXPECT_TRUE(ClicaAba(d.PageControl1, aba));
+        registroAntes = Linha(*d.MainTable);
+        titulosAntes = Linha(*F_Bordero->Q_Titulo_Receber);
+        mudou = TentaMudarTudo(d, tentativas);
+        for (ui::TTabSheet* aba : {d.tbsNegociacoes, d.tbsTitulos, d.tbsLiberacaoCredito}) {
+            EXPECT_TRUE(aba->TabVisible()) << aba->Name();
+            if (ClicaAba(d.PageControl1, aba)) testfoto::Guarda(DaTela(d.Window()), "consulta-digitada-" + aba->Name(), PastaDasTelas());
+        }
+        registroDepois = Linha(*d.MainTable);
+        titulosDepois = Linha(*F_Bordero->Q_Titulo_Receber);
+        QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseClick(F_Bordero->B_Altera->Widget(), Qt::LeftButton);
+    EXPECT_GT(tentativas, 40);
+    for (const std::string& m : mudou) ADD_FAILURE() << m;
+    EXPECT_EQ(caixas.Textos(), std::vector<std::string>{});
+    EXPECT_EQ(registroDepois, registroAntes);
+    EXPECT_EQ(titulosDepois, titulosAntes);
+    EXPECT_FALSE(d.Visible());
+    ui::Free(F_Bordero);
+    EXPECT_EQ(Diferencas(bancoAntes, Banco()), std::vector<std::string>{});
+    host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO(''); END;");
+}
+
+// The same on the parameter editor, every tab and inner tab, and on its row dialogs shown for a
+// row to change (the factoring, the cash-flow closing and the commitment).
+TEST_F(DesktopTest, AReadOnlyParameterEditorTakesNothingOnAnyTabNorRowDialog) {
+    host->Execute(
+        "BEGIN KORVA.PKG_KORVA.SET_USUARIO('CONSULTA'); KORVA.PKG_KORVA.SET_PROGRAMA('PARAMETRO_FINANCEIRO'); END;");
+    const auto bancoAntes = Banco();
+    ui::Application()->CreateForm(F_ParametroFinanceiro);
+    F_ParametroFinanceiro->Show();
+    Ativa(F_ParametroFinanceiro->Window());
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    TCaixasRespondidas caixas;
+    std::map<std::string, std::vector<std::string>> mudou;
+    std::map<std::string, int> tentativas;
+    std::vector<std::string> registroAntes, registroDepois;
+    QuandoAbrir([&] {
+        TF_ParametroFinanceiroDetalhe& e = *F_ParametroFinanceiroDetalhe;
+        Ativa(e.Window());
+        registroAntes = Linha(*e.MainTable);
+        mudou["editor"] = TentaMudarTudo(e, tentativas["editor"]);
+        // Each row dialog shown for a row of its list, as the editor shows it to change one.
+        struct TDialogo {
+            const char* Nome;
+            TF_DetailGrid5* Dialogo;
+            db::TQuery* Lista;
+        };
+        for (const TDialogo& r : {TDialogo{"factoring", F_ParametroDuplicataFactoring, &e.Q_DuplicataFactoring},
+                                  TDialogo{"closing", F_ParametroFechamentoFreteComissao, &e.FechamentoFluxo->Q_FechamentoFreteComissao},
+                                  TDialogo{"commitment", F_ParametroFinanceiroDetalheEmpenho, &e.SubListas->Q_Parametros_Empenho}}) {
+            if (!r.Dialogo || !r.Lista->Active() || r.Lista->IsEmpty()) {
+                ADD_FAILURE() << r.Nome << ": no row to show";
+                continue;
+            }
+            QuandoAbrir([&] {
+                Ativa(r.Dialogo->Window());
+                const std::vector<std::string> antes = Linha(*r.Lista);
+                mudou[r.Nome] = TentaMudarTudo(*r.Dialogo, tentativas[r.Nome]);
+                testfoto::Guarda(DaTela(r.Dialogo->Window()), std::string("consulta-digitada-") + r.Nome, PastaDasTelas());
+                if (Linha(*r.Lista) != antes) mudou[r.Nome].push_back("its row changed");
+                QTest::mouseClick(r.Dialogo->B_Sair->Widget(), Qt::LeftButton);
+            });
+            r.Dialogo->AlteraRegistro(*r.Lista);
+        }
+        registroDepois = Linha(*e.MainTable);
+        QTest::mouseClick(e.B_Sair->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseClick(F_ParametroFinanceiro->B_Altera->Widget(), Qt::LeftButton);
+    EXPECT_GT(tentativas["editor"], 150);
+    for (const char* r : {"factoring", "closing", "commitment"}) EXPECT_GT(tentativas[r], 1) << r;
+    for (const auto& [onde, mudancas] : mudou)
+        for (const std::string& m : mudancas) ADD_FAILURE() << onde << ": " << m;
+    EXPECT_EQ(caixas.Textos(), std::vector<std::string>{});
+    EXPECT_EQ(registroDepois, registroAntes);
+    ui::Free(F_ParametroFinanceiro);
+    EXPECT_EQ(Diferencas(bancoAntes, Banco()), std::vector<std::string>{});
+    host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO(''); END;");
 }
 
 }  // namespace
