@@ -7,6 +7,7 @@
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -146,14 +147,14 @@ std::string CommandError(const std::vector<std::string>& args) {
     return "unknown command " + command;
 }
 
-// Whether an X server answers at DISPLAY. Asked of the X library itself: the toolkit's platform
-// plugin aborts the whole process when it cannot connect.
-bool DisplayAnswers() {
+// A connection to the X server at DISPLAY, asked of the X library itself: the toolkit's platform
+// plugin aborts the whole process when it cannot connect. Kept open until the toolkit has its
+// own: an X server resets when its last client leaves, and refuses connections while it does.
+struct TXConnection {
     xcb_connection_t* c = xcb_connect(nullptr, nullptr);
-    const bool ok = xcb_connection_has_error(c) == 0;
-    xcb_disconnect(c);
-    return ok;
-}
+    ~TXConnection() { xcb_disconnect(c); }
+    bool Answers() const { return xcb_connection_has_error(c) == 0; }
+};
 
 // What the host hands over: the connection's own parameters (never its password) and the
 // plug-in's language and company.
@@ -398,7 +399,9 @@ int main(int argc, char** argv) {
     } else if (!display && qpa.empty()) {
         std::fprintf(stderr, "korva-host: no display to show windows on (DISPLAY is not set); use --headless\n");
         return kUsage;
-    } else if ((platform.empty() || platform == "xcb") && set("DISPLAY") && !DisplayAnswers()) {
+    }
+    std::optional<TXConnection> x;
+    if (!o.headless && (platform.empty() || platform == "xcb") && set("DISPLAY") && !x.emplace().Answers()) {
         std::fprintf(stderr,
                      "korva-host: cannot reach the display %s (DISPLAY): no X server answers there; run it on a "
                      "desktop, under xvfb-run (xvfb-run -a korva-host ...), or with --headless\n",
@@ -406,6 +409,7 @@ int main(int argc, char** argv) {
         return kUsage;
     }
     QApplication app(argc, argv);
+    x.reset();
     // On a platform without a screen no one could answer a box either.
     const QString qtPlatform = QGuiApplication::platformName();
     if (o.headless || qtPlatform == "offscreen" || qtPlatform == "minimal") ui::SetHeadless(true);
