@@ -367,8 +367,9 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
 
     Q_Total = std::make_unique<db::TQuery>("Q_Total");
     Q_Total->SetDatabaseName("Data_Base");
+    // A bordereau without titles totals 0, shown as every other amount of the screen.
     Q_Total->SQL().SetText(
-        "SELECT /*PRG# 3470*/ SUM(VALOR) VALOR_TOTAL, COUNT(1) QTDE FROM KORVA_FIN.V_TITULO_RECEBER\n"
+        "SELECT /*PRG# 3470*/ NVL(SUM(VALOR), 0) VALOR_TOTAL, COUNT(1) QTDE FROM KORVA_FIN.V_TITULO_RECEBER\n"
         " WHERE SEQUENCIAL_BORDERO = :BORDERO");
     Q_Total->ParamByName("BORDERO").SetDataType(db::ftFloat);
     Q_Total->AfterOpen = [](db::TDataSet& d) {
@@ -1639,7 +1640,9 @@ std::vector<double> TF_Bordero_Detalhe::ChavesNaGrade() const {
         std::string digitos;
         for (char c : texto)
             if (std::isdigit(static_cast<unsigned char>(c))) digitos += c;
-        if (!digitos.empty()) out.push_back(std::stod(digitos));
+        double chave = 0;
+        if (!digitos.empty() && std::from_chars(digitos.data(), digitos.data() + digitos.size(), chave).ec == std::errc())
+            out.push_back(chave);
     }
     return out;
 }

@@ -7,12 +7,15 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include "core/SysUtils.h"
 #include "db/Database.h"
 #include "ui/Dialogs.h"
+#include "ui/Forms.h"
 
 namespace korva::ui {
 
@@ -96,7 +99,9 @@ void DestroyApplication() {
     Free(app);
 }
 
-bool RunHandler(TComponent* sender, const std::function<void()>& handler) noexcept {
+namespace {
+
+bool Executa(TComponent* sender, const std::function<void()>& handler) noexcept {
     try {
         handler();
         return true;
@@ -111,6 +116,28 @@ bool RunHandler(TComponent* sender, const std::function<void()>& handler) noexce
         }
         return false;
     }
+}
+
+// The form a component belongs to: itself, or the first form among its owners or the parents of
+// a control among them.
+TForm* FormOf(TComponent* c) {
+    for (TComponent* o = c; o; o = o->Owner()) {
+        if (auto* form = dynamic_cast<TForm*>(o)) return form;
+        if (auto* control = dynamic_cast<TControl*>(o))
+            if (TForm* form = control->ParentForm()) return form;
+    }
+    return nullptr;
+}
+
+}  // namespace
+
+bool RunHandler(TComponent* sender, const std::function<void()>& handler) noexcept {
+    TForm* form = FormOf(sender);
+    // The form's window goes with the form: a handler that freed the form leaves no form to tell.
+    const QPointer<QWidget> janela = form ? form->Window() : nullptr;
+    const bool ok = Executa(sender, handler);
+    if (form && janela) Executa(form, [form] { form->AfterHandler(); });
+    return ok;
 }
 
 void TQtCursorService::Change(TCursor from, TCursor to) {

@@ -128,11 +128,17 @@ TDBEdit::TDBEdit(TComponent* owner, std::string name) : TEdit(owner, std::move(n
 
 bool TDBEdit::ReadOnly() const { return TEdit::ReadOnly(); }
 
+void TDBEdit::SetReadOnly(bool readOnly) {
+    TEdit::SetReadOnly(readOnly);
+    if (Focused() && !typing_) Refresh();  // the text for the focus it has, edited or not
+}
+
 void TDBEdit::Refresh() {
     refreshing_ = true;
     db::TField* f = Field();
-    // The display format while the edit is left alone, the plain value while the user types.
-    SetCaption(f ? FieldText(*f, Focused()) : std::string());
+    // The display format while the edit is left alone, the plain value while the user types;
+    // an edit that takes no typing keeps the display format.
+    SetCaption(f ? FieldText(*f, Focused() && !ReadOnly()) : std::string());
     auto* e = static_cast<QLineEdit*>(Widget());
     // A text field takes no more characters than it holds; what is already there is shown whole.
     const int limite = f && f->DataType() == db::ftString && f->Size() > 0 ? f->Size() : MaxLength;
@@ -710,8 +716,8 @@ private:
     bool readFailed_ = false;  // the last reading the view asked for
 };
 
-// Paints a cell as the model's `Draw` says: background, text cut at the cell's edge, or a
-// check box. The selection colours come from the model (the current record), not from Qt's
+// Paints a cell as the model's `Draw` says: background, text cut at the cell's edge (or wrapped,
+// in a table that wraps its words), or a check box. The selection colours come from the model (the current record), not from Qt's
 // selection.
 class CellDelegate final : public QStyledItemDelegate {
 public:
@@ -741,8 +747,10 @@ public:
             font.setBold(d.Bold);
             p->setFont(font);
             p->setPen(ToQColor(d.FontColor));
-            p->drawText(r.adjusted(3, 0, -3, 0), static_cast<int>(ToQt(d.Alignment) | Qt::AlignVCenter | Qt::TextSingleLine),
-                        Q(d.Text));
+            // One line, unless the table wraps its words (its rows then as high as their text).
+            const auto* view = qobject_cast<const QTableView*>(option.widget);
+            const Qt::TextFlag linhas = view && view->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+            p->drawText(r.adjusted(3, 0, -3, 0), static_cast<int>(ToQt(d.Alignment) | Qt::AlignVCenter | linhas), Q(d.Text));
         }
         p->restore();
     }

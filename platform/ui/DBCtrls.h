@@ -89,12 +89,13 @@ public:
     void SetDataSource(TDataSource* source) { TDataLink::SetDataSource(source); Refresh(); }
     void SetDataField(std::string field) { DataField = std::move(field); Refresh(); }
     bool ReadOnly() const override;
+    void SetReadOnly(bool readOnly) override;
     /// Writes the text into the field (when it was changed since the field was shown).
     void UpdateRecord();
     void DataChanged(db::TDataEvent event, const db::TField* field) override;
     void BeforeExit() override { UpdateRecord(); }
     /// Shows the field's display text (`DisplayFormat`), or its edit text while the edit has the
-    /// focus; aligned as the field is.
+    /// focus and takes typing; aligned as the field is.
     void Refresh();
     /// True while typed text is not yet written into the field.
     bool HasPendingText() const { return typing_; }

@@ -61,6 +61,10 @@ IModalRunner& ModalRunner();
 /// runner stays owned by the caller.
 IModalRunner* SetModalRunner(IModalRunner* runner);
 
+/// Where a form's window opens: where the platform places it, or centred on its screen, its frame
+/// included, each time it is shown.
+enum class TPosition { poDefault, poScreenCenter };
+
 /// Base of every form of the system.
 class TPopupMenu;
 
@@ -112,6 +116,10 @@ public:
 
     /// Enter and the other keys reach `OnKeyPress` before the focused control when set.
     bool KeyPreview = false;
+    /// Where the window opens. Centred, it is placed before it is mapped with the frame the
+    /// window manager gave it last (or another window of the form's kind, or none), and moved
+    /// once more when the frame it then gets is another.
+    TPosition Position = TPosition::poDefault;
 
     std::function<void(TComponent*)> OnCreate, OnShow, OnActivate, OnHide, OnDestroy;
     std::function<void(TComponent*, TCloseAction&)> OnClose;
@@ -129,6 +137,11 @@ public:
 
     /// The window reports a focus change made by the user.
     void UserFocusChanged(QWidget* now);
+
+    /// Runs after every handler that the handler wrapper (`RunHandler`) ran for the form or one
+    /// of its components, when the form outlived it: where a form keeps a state that none of its
+    /// handlers may undo. Nothing by default.
+    virtual void AfterHandler() {}
 
 private:
     QDialog* window_ = nullptr;

@@ -19,6 +19,7 @@
 #include "GravacaoSegura.h"
 #include "LeitorXlsx.h"
 #include "ReferenciaPlanilha.h"
+#include "Localidade.h"
 #include "core/DateTime.h"
 #include "ui/DBCtrls.h"
 
@@ -101,6 +102,7 @@ TEST_F(TotaisTest, TarifaDigitadaFicaEOLiquidoSemTitulos) {
         d.Q_ProdutoFinanceiro->Close();  // no product: no title is visited, the typed interest stays
         d.Atualiza_Total();
         EXPECT_EQ(Num(b, "VALOR_BRUTO"), 0);
+        EXPECT_EQ(d.DBText1->Caption(), "0,00");  // the titles tab's total of no titles
         EXPECT_EQ(Num(b, "VALOR_TARIFA"), 7);  // a computed 0 keeps the typed fee
         EXPECT_EQ(Num(b, "VALOR_JUROS"), 3);
         EXPECT_EQ(b.FieldByName("VALOR_LIQUIDO").AsFloat(), -13.3);  // exact cents
@@ -381,7 +383,7 @@ TEST_F(PlanilhaTest, GravadaNaPastaPrivadaComOsNomesEAsVariaveis) {
     EXPECT_EQ(p.Nomes.at("VALOR_CDI"), "Sheet1!$B$12");
     EXPECT_EQ(p.Celulas.at("A12").Valor, "VALOR_CDI:");
     EXPECT_EQ(p.Celulas.at("B1").Formula.rfind("VALOR * ((VALOR_CDI / 100)", 0), 0u) << p.Celulas.at("B1").Formula;
-    EXPECT_GT(std::stod(p.Celulas.at("B1").Valor), 0);
+    EXPECT_GT(testlocale::Numero(p.Celulas.at("B1").Valor), 0);
     struct stat st {};
     ASSERT_EQ(::lstat(Pasta().c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
@@ -449,8 +451,8 @@ TEST_F(PlanilhaTest, GravadaUmaVezPorCalculoComOUltimoTitulo) {
                 ultimoJuros = Num(t, "VALOR_JUROS");
             }
         EXPECT_EQ(p.Nomes.at("VALOR"), "Sheet1!$B$2");
-        EXPECT_EQ(std::stod(p.Celulas.at("B2").Valor), ultimoValor);
-        EXPECT_NEAR(std::stod(p.Celulas.at("B1").Valor), ultimoJuros, 0.005);
+        EXPECT_EQ(testlocale::Numero(p.Celulas.at("B2").Valor), ultimoValor);
+        EXPECT_NEAR(testlocale::Numero(p.Celulas.at("B1").Valor), ultimoJuros, 0.005);
         // Nothing computed (every interest kept): nothing written.
         d.Atualiza_Total();
         EXPECT_EQ(renomeacoes.Lidas(), 0);
@@ -464,7 +466,7 @@ TEST_F(PlanilhaTest, GravadaUmaVezPorCalculoComOUltimoTitulo) {
         EXPECT_THROW(d.Atualiza_Total(), EConvertError);
         t.Cancel();
         EXPECT_EQ(renomeacoes.Lidas(), 1);
-        EXPECT_EQ(std::stod(testes::LeXlsx(d.ArquivoPlanilha).Celulas.at("B2").Valor), 1e300);
+        EXPECT_EQ(testlocale::Numero(testes::LeXlsx(d.ArquivoPlanilha).Celulas.at("B2").Valor), 1e300);
     });
     ::setenv("KORVA_PLANILHA_JUROS", "0", 1);
 }
