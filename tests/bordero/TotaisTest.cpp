@@ -283,9 +283,9 @@ TEST_F(TotaisTest, CasosDaReferenciaComoAPlanilhaCalcula) {
             gravou = true;
         });
         ASSERT_TRUE(gravou);
-        EXPECT_EQ(std::stod(Conferido("select valor_juros::text from korva_fin.bordero where sequencial_bordero = 100")),
+        EXPECT_EQ(testlocale::Numero(Conferido("select valor_juros::text from korva_fin.bordero where sequencial_bordero = 100")),
                   c.Juros);
-        EXPECT_EQ(std::stod(Conferido("select valor_liquido::text from korva_fin.bordero where sequencial_bordero = 100")),
+        EXPECT_EQ(testlocale::Numero(Conferido("select valor_liquido::text from korva_fin.bordero where sequencial_bordero = 100")),
                   c.Liquido);
         ui::FreeAndNil(F_Bordero);
     }
