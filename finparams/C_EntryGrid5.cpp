@@ -64,6 +64,7 @@ void CopiaCriterios(db::TQuery& Target, db::TQuery& Source) {
 TF_EntryGrid5::TF_EntryGrid5(TComponent* owner, std::string name) : TForm(owner, std::move(name)) {
     SetCaption("EntryGrid5");
     SetClientSize(560, 340);
+    Position = ui::TPosition::poScreenCenter;
     CriaMenuLista(this, "Ins");
     SetPopupMenu(PopupMenu1);
 

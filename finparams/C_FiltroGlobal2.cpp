@@ -145,6 +145,7 @@ void PreparaCriterios(db::TQuery& criterios, db::TUpdateSQL& atualizacao, const 
 TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner, "F_FiltroGlobal2") {
     SetCaption("Filtro");
     SetClientSize(585, 317);
+    Position = ui::TPosition::poScreenCenter;
     Window()->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
 
     DS_Criterio = new TDataSource(this, "DS_Criterio");

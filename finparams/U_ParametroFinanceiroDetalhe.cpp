@@ -929,8 +929,8 @@ void TF_ParametroFinanceiroDetalhe::PesquisaContaCorrente(const std::string& col
         "SELECT NUMERO_CONTA \"Número Conta\", c.nome \"Nome\", a.nome \"Agência\", C.SEQUENCIAL_CONTA_CORRENTE \"ID\" "
         "FROM KORVA_FIN.CONTA_CORRENTE c JOIN KORVA_FIN.AGENCIA a ON a.sequencial_agencia = c.sequencial_agencia "
         "WHERE c.ativa = 'S'";
-    // The number typed enters the statement only as a quoted literal.
-    if (flag) sql += " AND NUMERO_CONTA = " + LiteralSql(MainTable->FieldByName(coluna).AsString());
+    // The number typed enters the statement only as a quoted literal, in its exact digits.
+    if (flag) sql += " AND NUMERO_CONTA = " + LiteralSql(TextoExato(MainTable->FieldByName(coluna).Value()));
     const db::TValue id = F_PesquisaGlobal5->Open(sql, 4, 1, 1, pgWordSearch, "");
     if (id.IsNull()) return;
     AbreQConta(id.AsFloat());
@@ -967,8 +967,8 @@ void TF_ParametroFinanceiroDetalhe::SaidaContaCorrente(const std::string& coluna
         const long long qtde = q.FieldByName("QTDE").AsInteger();
         if (qtde == 1) {
             const db::TValue id = BuscaValor("KORVA_FIN.CONTA_CORRENTE", "SEQUENCIAL_CONTA_CORRENTE", "NUMERO_CONTA", "",
-                                             db::TValue(MainTable->FieldByName(coluna).AsString()));
-            const double valor = StrToFloat(id.AsString(), db::FormatSettings());
+                                             MainTable->FieldByName(coluna).Value());
+            const double valor = id.AsFloat();
             AbreQConta(valor);
             // The spelling of the screens' text, kept as it is.
             escreve(c.Mostrado, db::TValue("Agênca:" + Q_Conta.FieldByName("codigo_agencia").AsString() + " " +

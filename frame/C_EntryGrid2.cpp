@@ -29,6 +29,7 @@ namespace {
 TF_EntryGrid2::TF_EntryGrid2(TComponent* owner, std::string name) : TForm(owner, std::move(name)) {
     SetCaption("F_EntryGrid2");
     KeyPreview = true;
+    Position = ui::TPosition::poScreenCenter;
     CriaMenuLista(this, "Insert");
     N3 = PopupMenu1->Add("N3", "-");
     Permisses1 = PopupMenu1->Add("Permisses1", "Permissões");

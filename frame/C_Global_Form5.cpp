@@ -5,13 +5,11 @@
 #include <QEvent>
 #include <QFont>
 #include <QFrame>
-#include <QGuiApplication>
 #include <QIcon>
 #include <QPainter>
 #include <QPainterPath>
 #include <QPalette>
 #include <QPixmap>
-#include <QScreen>
 #include <QToolButton>
 
 #include "ui/Application.h"
@@ -24,24 +22,16 @@ using namespace korva;
 
 namespace {
 
-// The form's window: aligned controls follow every resize, and the window is centred on its
-// screen the first time it is shown (position "screen centre"), whatever size a descendant gave
-// it.
+// The form's window: aligned controls follow every resize, whatever size a descendant gave it,
+// and are laid out once more the first time it is shown.
 class FormWindowFilter final : public QObject {
 public:
     FormWindowFilter(QWidget* window, ui::TForm* form) : QObject(window), window_(window), form_(form) {}
     bool eventFilter(QObject* watched, QEvent* event) override {
         if (watched != window_) return false;
-        if (event->type() == QEvent::Resize) {
+        if (event->type() == QEvent::Resize || (!shown_ && event->type() == QEvent::Show)) {
+            shown_ = shown_ || event->type() == QEvent::Show;
             form_->Realign();
-        } else if (!centred_ && event->type() == QEvent::Show) {
-            centred_ = true;
-            form_->Realign();
-            if (QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen()) {
-                const QRect area = screen->availableGeometry();
-                const QSize size = window_->frameGeometry().size();
-                window_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-            }
         }
         return false;
     }
@@ -49,7 +39,7 @@ public:
 private:
     QWidget* window_;
     ui::TForm* form_;
-    bool centred_ = false;
+    bool shown_ = false;
 };
 
 // The glyph of the close button: a door with an arrow leaving it.
@@ -86,6 +76,7 @@ TF_Global_Form5::TF_Global_Form5(ui::TComponent* owner, std::string name) : TFor
                       Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
     w->setSizeGripEnabled(false);
     SetClientSize(398, 210);
+    Position = ui::TPosition::poScreenCenter;
     w->installEventFilter(new FormWindowFilter(w, this));
 
     Panel_ToolBar = new ui::TPanel(this, "Panel_ToolBar");

@@ -73,6 +73,37 @@ ui::TColor CorDe(ui::TComponent* c) {
     return ui::TColor::FromRgb(base.red(), base.green(), base.blue());
 }
 
+// A control the user acts with that no field stands behind and that a lock disables: a plain
+// button, box, radio button, radio group or combo.
+bool SoDesliga(ui::TComponent* c) {
+    if (EdicaoDeDados(c)) return false;
+    return dynamic_cast<ui::TButton*>(c) || dynamic_cast<ui::TCheckBox*>(c) || dynamic_cast<ui::TRadioButton*>(c) ||
+           dynamic_cast<ui::TCustomRadioGroup*>(c) || dynamic_cast<ui::TComboBox*>(c);
+}
+
+// A plain edit or memo, which a lock makes read-only.
+bool EdicaoSimples(ui::TComponent* c) { return !EdicaoDeDados(c) && dynamic_cast<ui::TCustomEdit*>(c); }
+
+// The handlers through which the user acts on a control: kept in its entry and taken away, or
+// given back.
+void GuardaEventos(ui::TControl& c, TSavedObject& s) {
+    s.OnEnter = std::exchange(c.OnEnter, nullptr);
+    s.OnExit = std::exchange(c.OnExit, nullptr);
+    s.OnKeyDown = std::exchange(c.OnKeyDown, nullptr);
+    s.OnKeyPress = std::exchange(c.OnKeyPress, nullptr);
+    s.OnClick = std::exchange(c.OnClick, nullptr);
+    s.OnDblClick = std::exchange(c.OnDblClick, nullptr);
+}
+
+void DevolveEventos(ui::TControl& c, const TSavedObject& s) {
+    c.OnEnter = s.OnEnter;
+    c.OnExit = s.OnExit;
+    c.OnKeyDown = s.OnKeyDown;
+    c.OnKeyPress = s.OnKeyPress;
+    c.OnClick = s.OnClick;
+    c.OnDblClick = s.OnDblClick;
+}
+
 void DefineCor(ui::TComponent* c, ui::TColor cor) {
     if (auto* cx = dynamic_cast<ui::IcxEditControl*>(c)) {
         cx->Style().Color = cor;
@@ -129,15 +160,24 @@ void TravaFormulario(ui::TForm& form, TSavedObjects& salvos, std::int32_t& conta
             // The pack's grids are data grids too: their views take no changes.
             grava(c, true, !view->OptionsData.Editing);
             view->OptionsData.Editing = false;
-        } else if (EdicaoDeDados(c)) {
+        } else if (EdicaoDeDados(c) || EdicaoSimples(c)) {
             if (auto* check = dynamic_cast<ui::TDBCheckBox*>(c)) {
                 grava(c, check->Enabled(), false);
                 check->SetEnabled(false);
             } else {
-                grava(c, static_cast<ui::TControl*>(c)->Enabled(), SomenteLeitura(c));
+                // Read-only, it still takes the focus: its handlers go, so that entering, leaving
+                // or a key there runs nothing.
+                if (!gravados.count(c)) {
+                    grava(c, static_cast<ui::TControl*>(c)->Enabled(), SomenteLeitura(c));
+                    GuardaEventos(*static_cast<ui::TControl*>(c), salvos.back());
+                }
                 DefineSomenteLeitura(c, true);
                 if (TemCorDeEdicao(c)) DefineCor(c, ui::clBtnFace);
             }
+        } else if (SoDesliga(c)) {
+            auto* controle = static_cast<ui::TControl*>(c);
+            grava(c, controle->Enabled(), false);
+            controle->SetEnabled(false);
         }
     }
 }
@@ -156,9 +196,11 @@ void RestauraFormulario(ui::TForm& form, const TSavedObjects& salvos, std::int32
         else if (auto* view = dynamic_cast<ui::TcxGridDBTableView*>(s.SavedObject))
             view->OptionsData.Editing = !s.ReadOnly;
         else if (auto* check = dynamic_cast<ui::TDBCheckBox*>(s.SavedObject)) check->SetEnabled(s.Enabled);
+        else if (SoDesliga(s.SavedObject)) static_cast<ui::TControl*>(s.SavedObject)->SetEnabled(s.Enabled);
         else {
             DefineSomenteLeitura(s.SavedObject, s.ReadOnly);
             if (TemCorDeEdicao(s.SavedObject)) DefineCor(s.SavedObject, s.Color);
+            DevolveEventos(*static_cast<ui::TControl*>(s.SavedObject), s);
         }
     }
 }
@@ -216,6 +258,7 @@ TRegistroBase::TRegistroBase(ui::TComponent* owner, std::string name, const TFei
     SetCaption(feitio.Recurso);
     SetClientSize(420, 260);
     KeyPreview = true;
+    Position = ui::TPosition::poScreenCenter;
     Window()->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                              Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
 
@@ -372,9 +415,16 @@ void TRegistroBase::TravaParaLeitura() {
 }
 
 void TRegistroBase::MantemTrava() {
-    if (!Travado() || SavedObjects.empty()) return;
+    if (!Travado() || SavedObjects.empty() || mantendoTrava_) return;
+    mantendoTrava_ = true;
+    struct Fim {
+        bool& f;
+        ~Fim() { f = false; }
+    } fim{mantendoTrava_};
     edicao::TravaFormulario(*this, SavedObjects, SavedObjectsCount, B_Sair, Sair1);
 }
+
+void TRegistroBase::AfterHandler() { MantemTrava(); }
 
 void TRegistroBase::PerguntaAoFechar(ui::TCloseAction& Action, const std::string& pergunta,
                                      const std::function<void()>& grava) {

@@ -35,9 +35,14 @@ struct TSavedObject {
     /// The colour of a data-aware edit the lock made read-only (it takes the read-only look).
     korva::ui::TColor Color = korva::ui::clWindow;
     korva::ui::TNotifyEvent OnShow;
+    /// The handlers through which the user acts on a control the lock made read-only, taken away
+    /// while the lock holds.
     korva::ui::TNotifyEvent OnEnter;
     korva::ui::TNotifyEvent OnExit;
     korva::ui::TKeyEvent OnKeyDown;
+    korva::ui::TKeyPressEvent OnKeyPress;
+    korva::ui::TNotifyEvent OnClick;
+    korva::ui::TNotifyEvent OnDblClick;
 };
 
 /// Entry 0 keeps the form's show handler while the form is locked; entries 1 onward keep one
@@ -57,12 +62,17 @@ void DefineSomenteLeitura(korva::ui::TComponent* c, bool readOnly);
 /// exactly "TSpeedButton" (but `botaoSair`) or "TMenuItem" (but `itemSair`), makes every
 /// "TDBGrid" and every view of the pack's grids read-only, and every other data-aware control
 /// read-only (check boxes disabled); the edits among them take the read-only look (the
-/// button-face colour), as read-only edits have.
+/// button-face colour), as read-only edits have. The form's other input controls go with them:
+/// its plain edits and memos read-only with that look, its plain buttons, boxes, radio buttons,
+/// radio groups and combos disabled. The controls it makes read-only still take the focus: their
+/// enter, exit, key and click handlers are kept in their entries and taken away, so that a
+/// read-only showing neither warns nor writes when the user enters or leaves one. Run again, it
+/// locks again whatever a handler unlocked.
 /// Entry 0 must exist; `contagem` follows the table.
 void TravaFormulario(korva::ui::TForm& form, TSavedObjects& salvos, std::int32_t& contagem,
                      const korva::ui::TComponent* botaoSair, const korva::ui::TComponent* itemSair);
 /// Gives the recorded components (entries 1 to `contagem` - 1 that the form still owns) their
-/// recorded states (and edits their colours) back.
+/// recorded states (and edits their colours, controls their handlers) back.
 void RestauraFormulario(korva::ui::TForm& form, const TSavedObjects& salvos, std::int32_t contagem);
 
 /// Runs the pending exit handler of the form's focused data-aware edit once: the handler is
@@ -140,6 +150,8 @@ public:
     /// Locks again what a descendant's own handler enabled while the form is locked (the states
     /// recorded at the first lock are kept for the restore); nothing when it is not locked.
     void MantemTrava();
+    /// The lock wins over every handler of the form: after each one it is applied again.
+    void AfterHandler() override;
 
 protected:
     /// What tells one record base form from the other.
@@ -230,4 +242,5 @@ private:
                      const std::function<void()>& aoFalhar);
 
     korva::lang::TsiLang* traducao_ = nullptr;
+    bool mantendoTrava_ = false;  // the lock is being applied again (its own handlers keep it)
 };

@@ -1,5 +1,6 @@
 #include "RotinasGlobais.h"
 
+#include <charconv>
 #include <cstdlib>
 #include <set>
 #include <sstream>
@@ -55,6 +56,13 @@ std::string IdentificadorSql(const std::string& nome) { return "\"" + ReplaceAll
 
 std::string LiteralSql(const std::string& valor) { return "'" + ReplaceAll(valor, "'", "''") + "'"; }
 
+std::string TextoExato(const db::TValue& valor) {
+    if (valor.GetKind() != db::TValue::Kind::Float) return valor.AsString();
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf, valor.AsFloat(), std::chars_format::fixed);
+    return r.ec == std::errc() ? std::string(buf, r.ptr) : valor.AsString();
+}
+
 std::string NomeEmpresaPorCodigo(double codigo) {
     if (codigo <= 0) return "<Todas>";
     TQueryLocal l;
@@ -101,7 +109,7 @@ db::TValue BuscaValor(const std::string& tabela, const std::string& campo,
     l.q.SQL().Add("SELECT " + campo + " FROM " + tabela + " WHERE " + campoChave + " = :1");
     // The extra condition is program text built by the calling screen from constants.
     if (!condicaoExtra.empty()) l.q.SQL().Add("AND (" + condicaoExtra + ")");
-    l.q.ParamByName("1").SetAsString(valorChave.AsString());
+    l.q.ParamByName("1").SetValue(valorChave);
     l.q.Open();
     if (l.q.IsEmpty()) return {};
     return l.q.Fields(0).Value();

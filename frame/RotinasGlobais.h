@@ -27,7 +27,10 @@ std::string NomeEmpresaPorCodigo(double codigo);
 std::unique_ptr<QImage> LogotipoEmpresa();
 /// The database user of the session.
 std::string UsuarioBanco();
-/// One column of a table by a key value (bound as text), with an optional extra condition.
+/// One column of a table by a key value, with an optional extra condition. The key is bound
+/// with its own type and exact digits (a whole number as its digits, a floating value in its
+/// shortest exact form, a text as text), never through its display text: a code longer than its
+/// column finds no row.
 /// Table and column names must be identifiers (optionally schema-qualified; the column may be
 /// "*"-free expression-free name); anything else raises korva::Exception. Null when no row.
 korva::db::TValue BuscaValor(const std::string& tabela, const std::string& campo,
@@ -55,3 +58,7 @@ bool IsSqlIdentifier(const std::string& name);
 std::string IdentificadorSql(const std::string& nome);
 /// A value as an SQL text literal (every single quote doubled).
 std::string LiteralSql(const std::string& valor);
+/// A value's text in its exact digits, as a statement takes a number: a whole number as its
+/// digits, a floating value in its shortest exact form without exponent ("1234567890123456768",
+/// "0.1"), anything else as its text.
+std::string TextoExato(const korva::db::TValue& valor);

@@ -229,6 +229,7 @@ TF_Erro::TF_Erro(ui::TComponent* owner) : TForm(owner, "F_Erro") {
     w->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
     SetClientSize(kWidth, kHeight);
     w->setFixedSize(kWidth, kHeight);
+    Position = ui::TPosition::poScreenCenter;
     SetColor(ui::clWhite);
 
     Image1 = new ui::TImage(this, "Image1");

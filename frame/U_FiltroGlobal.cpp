@@ -45,6 +45,7 @@ std::string SemDesc(const std::string& s) { return EndsWithDesc(s) ? s.substr(0,
 TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner, "F_FiltroGlobal") {
     SetCaption("Filtro");
     SetClientSize(477, 348);
+    Position = ui::TPosition::poScreenCenter;
     ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1", Panel_ToolBar, Panel_TopToolBar, Bevel_Panel);
     barra::CriaOkCancela(this, ToolBar1, B_OK, B_Cancela);
 

@@ -16,6 +16,7 @@ TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 TF_PesquisaGlobal::TF_PesquisaGlobal(ui::TComponent* owner)
     : TPesquisaBase(owner, {"F_PesquisaGlobal", 426, 336, "ToolBar1", false, 62, "&Pesquisar", true, "Pesquisar2",
                             "&Localizar"}) {
+    Position = ui::TPosition::poScreenCenter;
     Label1 = NoPainel<ui::TLabel>("Label1", 8, 7, 100, 15);
     Label1->SetCaption("Modo de Pesquisa:");
     auto modo = [this](const char* nome, const char* caption, const char* hint, int left, int width) {

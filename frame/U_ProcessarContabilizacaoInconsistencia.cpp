@@ -142,8 +142,11 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setAlternatingRowColors(true);
-    table->setWordWrap(false);
     cxGrid1->SetView(cxGrid1DBTableView1);
+    // A long description is wrapped within its column, its row as high as it needs, as the
+    // report prints it.
+    table->setWordWrap(true);
+    table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
     Q_Relatorio = std::make_unique<TDataSourcePipeline>(*DS_Inconsistencia);
     Relatorio = std::make_unique<report::TQuickRep>("Relatorio");

@@ -265,7 +265,8 @@ void TF_Bordero::Q_BorderoAfterInsert(db::TDataSet& d) {
     }
     const db::TValue escolhida = DBLookupComboBox1->KeyValue();
     d.FieldByName("CODIGO_EMPRESA").SetValue(!escolhida.IsNull() && escolhida.AsFloat() != 0 ? escolhida : EmpresaAtual());
-    for (const char* c : {"TAXA", "CUSTO_REGISTRO", "VALOR_TAXA_BANCO", "VALOR_JUROS", "VALOR_TARIFA"})
+    // The repurchase and the other charges too, as the amounts beside them on the record screen.
+    for (const char* c : {"TAXA", "CUSTO_REGISTRO", "VALOR_TAXA_BANCO", "VALOR_JUROS", "VALOR_TARIFA", "RECOMPRA", "OUTRAS_TAXAS"})
         d.FieldByName(c).SetAsFloat(0);
 }
 

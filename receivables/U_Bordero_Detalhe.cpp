@@ -1,6 +1,7 @@
 #include "U_Bordero_Detalhe.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <optional>
@@ -366,8 +367,9 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
 
     Q_Total = std::make_unique<db::TQuery>("Q_Total");
     Q_Total->SetDatabaseName("Data_Base");
+    // A bordereau without titles totals 0, shown as every other amount of the screen.
     Q_Total->SQL().SetText(
-        "SELECT /*PRG# 3470*/ SUM(VALOR) VALOR_TOTAL, COUNT(1) QTDE FROM KORVA_FIN.V_TITULO_RECEBER\n"
+        "SELECT /*PRG# 3470*/ NVL(SUM(VALOR), 0) VALOR_TOTAL, COUNT(1) QTDE FROM KORVA_FIN.V_TITULO_RECEBER\n"
         " WHERE SEQUENCIAL_BORDERO = :BORDERO");
     Q_Total->ParamByName("BORDERO").SetDataType(db::ftFloat);
     Q_Total->AfterOpen = [](db::TDataSet& d) {
@@ -838,7 +840,7 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
                 const auto calculado = jurosCalculados_.find(titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString());
                 const Currency mostrado = Dinheiro(titulos, "VALOR_JUROS");
                 juros += calculado != jurosCalculados_.end() &&
-                                 Currency::FromDouble(calculado->second).RoundToCents() == mostrado.RoundToCents()
+                                 Currency::FromDoubleToCents(calculado->second).RoundToCents() == mostrado.RoundToCents()
                              ? static_cast<long double>(calculado->second)
                              : static_cast<long double>(mostrado.ToDouble());
                 define = false;
@@ -875,7 +877,7 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
                 const double r = XLS->NameAsNumber(kResultado);
                 const double calculado = std::isfinite(r) ? r : 0;
                 jurosCalculados_[titulos.FieldByName("SEQUENCIAL_TITULO_RECEBER").AsString()] = calculado;
-                j = Currency::FromDouble(calculado);
+                j = Currency::FromDoubleToCents(calculado);
                 juros += calculado;
             }
             // A message box above runs an event loop, in which the titles' grid may end the
@@ -890,7 +892,7 @@ void TF_Bordero_Detalhe::Atualiza_Total() {
             titulos.CommitUpdates();
         }
     }
-    if (juros > 0) GravaDinheiro(b, "VALOR_JUROS", Currency::FromDouble(static_cast<double>(juros)));
+    if (juros > 0) GravaDinheiro(b, "VALOR_JUROS", Currency::FromDoubleToCents(static_cast<double>(juros)));
 
     // The net from the rounded parts.
     const auto parte = [&b](const char* campo) { return Currency::FromCents(Dinheiro(b, campo).RoundToCents()); };
@@ -1382,6 +1384,17 @@ int64_t Inteiro(const std::string& texto) {
     return v;
 }
 
+// A code typed into an edit: nothing when its digits are more than any code has (no row has it);
+// a text that is no number reaches the error form.
+std::optional<int64_t> Codigo(const std::string& texto) {
+    const std::string t = Trim(texto);
+    const size_t de = !t.empty() && t[0] == '+' ? 1 : 0;  // from_chars takes no "+"
+    int64_t v = 0;
+    const auto r = std::from_chars(t.data() + de, t.data() + t.size(), v);
+    if (r.ec == std::errc::result_out_of_range && r.ptr == t.data() + t.size()) return std::nullopt;
+    return Inteiro(texto);
+}
+
 }  // namespace
 
 void TF_Bordero_Detalhe::VerificaDireitoTitulos() {
@@ -1460,9 +1473,11 @@ void TF_Bordero_Detalhe::b_instrucaoClick(TComponent*) {
 void TF_Bordero_Detalhe::edtInstrucaoExit(TComponent*) {
     const std::string texto = Trim(edtInstrucao->Text());
     if (texto.empty()) return;
-    const db::TValue d = BuscaValor("KORVA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA", "",
-                                    db::TValue(static_cast<double>(Inteiro(texto))));
-    if (!d.IsNull()) return;
+    const std::optional<int64_t> codigo = Codigo(texto);
+    if (codigo && !BuscaValor("KORVA_FIN.INSTRUCAO_COBRANCA", "DESCRICAO", "CODIGO_INSTRUCAO_COBRANCA", "",
+                              db::TValue(*codigo))
+                       .IsNull())
+        return;
     Aviso("Instrução não encontrada. Por favor, verifique!", ui::TMsgDlgType::mtError);
     if (edtInstrucao->CanFocus()) FocusControl(edtInstrucao);
     edtInstrucao->SetText("");
@@ -1564,34 +1579,47 @@ void TF_Bordero_Detalhe::b_adicionaClick(TComponent*) {
         edtTitulo->SetText("");
     } else if (opcao == 1) {
         Result2 = db::TValue();
-        const int64_t remessa = Inteiro(edtRemessa->Text());
-        if (BuscaValor("KORVA_FIN.REMESSA", "SEQUENCIAL_REMESSA", "SEQUENCIAL_REMESSA", "",
-                       db::TValue(static_cast<double>(remessa)))
-                .IsNull()) {
+        const std::optional<int64_t> remessa = Codigo(edtRemessa->Text());
+        if (!remessa ||
+            BuscaValor("KORVA_FIN.REMESSA", "SEQUENCIAL_REMESSA", "SEQUENCIAL_REMESSA", "", db::TValue(*remessa)).IsNull()) {
             Aviso("Remessa inexistente ou os títulos já foram baixados !", ui::TMsgDlgType::mtError);
             Abort();
         }
-        AtualizaTitulos(std::string("UPDATE /*PRG# 3470*/ KORVA_FIN.TITULO_RECEBER T SET SEQUENCIAL_BORDERO = :BORDERO\n"
-                                    " WHERE NVL(T.SITUACAO_APROVACAO, 'A') = 'A' AND T.DATA_BAIXA IS NULL\n"
-                                    "   AND T.SEQUENCIAL_BORDERO IS NULL\n"
-                                    "   AND EXISTS (SELECT 1 FROM KORVA_FIN.INSTRUCAO_TITULO I\n"
-                                    "                WHERE I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
-                                    "                  AND I.SEQUENCIAL_REMESSA = :REMESSA AND I.SEQUENCIAL_BORDERO IS NULL\n"
-                                    "                  AND ") +
-                            kInstrucaoDeEntrada + ")",
-                        {{"BORDERO", bordero}, {"REMESSA", db::TValue(static_cast<double>(remessa))}});
+        // The remittance's free titles; only those of a company where the user may work go in.
+        const std::string titulos = std::string(" WHERE NVL(T.SITUACAO_APROVACAO, 'A') = 'A' AND T.DATA_BAIXA IS NULL\n"
+                                                "   AND T.SEQUENCIAL_BORDERO IS NULL\n"
+                                                "   AND EXISTS (SELECT 1 FROM KORVA_FIN.INSTRUCAO_TITULO I\n"
+                                                "                WHERE I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+                                                "                  AND I.SEQUENCIAL_REMESSA = :REMESSA AND I.SEQUENCIAL_BORDERO IS NULL\n"
+                                                "                  AND ") +
+                                    kInstrucaoDeEntrada + ")\n   AND KORVA.PERMISSAO_EMPRESA(T.CODIGO_EMPRESA_LOCAL) ";
+        db::TQuery fora;
+        fora.SetDatabaseName("Data_Base");
+        fora.SQL().SetText("SELECT COUNT(*) QTDE FROM KORVA_FIN.TITULO_RECEBER T\n" + titulos + "<> 1");
+        fora.ParamByName("REMESSA").SetDataType(db::ftFloat);
+        fora.ParamByName("REMESSA").SetValue(db::TValue(*remessa));
+        fora.Open();
+        const int64_t deixados = fora.FieldByName("QTDE").AsInteger();
+        AtualizaTitulos("UPDATE /*PRG# 3470*/ KORVA_FIN.TITULO_RECEBER T SET SEQUENCIAL_BORDERO = :BORDERO\n" + titulos + "= 1",
+                        {{"BORDERO", bordero}, {"REMESSA", db::TValue(*remessa)}});
+        if (deixados > 0)
+            Aviso("Atenção! " + std::to_string(deixados) +
+                  " título(s) da remessa não foram incluídos no borderô: usuário sem permissão para trabalhar na "
+                  "empresa desses títulos.");
         ReabreTitulos();
         edtRemessa->SetText("");
     } else if (opcao == 2) {
-        const int64_t instrucao = Inteiro(edtInstrucao->Text());
+        // A code longer than any has no titles.
+        const std::optional<int64_t> instrucao = Codigo(edtInstrucao->Text());
         // Only titles of the bordereau's own company.
-        AtualizaTitulos("UPDATE /*PRG# 3470*/ KORVA_FIN.TITULO_RECEBER T SET SEQUENCIAL_BORDERO = :BORDERO\n"
-                        " WHERE NVL(T.SITUACAO_APROVACAO, 'A') = 'A' AND T.DATA_BAIXA IS NULL\n"
-                        "   AND T.SEQUENCIAL_BORDERO IS NULL AND T.CODIGO_EMPRESA_LOCAL = :EMPRESA\n"
-                        "   AND EXISTS (SELECT 1 FROM KORVA_FIN.INSTRUCAO_TITULO I\n"
-                        "                WHERE I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
-                        "                  AND I.CODIGO_INSTRUCAO_COBRANCA = :INSTRUCAO AND I.SEQUENCIAL_BORDERO IS NULL)",
-                        {{"BORDERO", bordero}, {"EMPRESA", empresa}, {"INSTRUCAO", db::TValue(static_cast<double>(instrucao))}});
+        if (instrucao)
+            AtualizaTitulos("UPDATE /*PRG# 3470*/ KORVA_FIN.TITULO_RECEBER T SET SEQUENCIAL_BORDERO = :BORDERO\n"
+                            " WHERE NVL(T.SITUACAO_APROVACAO, 'A') = 'A' AND T.DATA_BAIXA IS NULL\n"
+                            "   AND T.SEQUENCIAL_BORDERO IS NULL AND T.CODIGO_EMPRESA_LOCAL = :EMPRESA\n"
+                            "   AND EXISTS (SELECT 1 FROM KORVA_FIN.INSTRUCAO_TITULO I\n"
+                            "                WHERE I.SEQUENCIAL_TITULO_RECEBER = T.SEQUENCIAL_TITULO_RECEBER\n"
+                            "                  AND I.CODIGO_INSTRUCAO_COBRANCA = :INSTRUCAO AND I.SEQUENCIAL_BORDERO IS NULL)",
+                            {{"BORDERO", bordero}, {"EMPRESA", empresa}, {"INSTRUCAO", db::TValue(*instrucao)}});
     }
     ReabreTitulos();
     edtInstrucao->SetText("");
@@ -1612,7 +1640,9 @@ std::vector<double> TF_Bordero_Detalhe::ChavesNaGrade() const {
         std::string digitos;
         for (char c : texto)
             if (std::isdigit(static_cast<unsigned char>(c))) digitos += c;
-        if (!digitos.empty()) out.push_back(std::stod(digitos));
+        double chave = 0;
+        if (!digitos.empty() && std::from_chars(digitos.data(), digitos.data() + digitos.size(), chave).ec == std::errc())
+            out.push_back(chave);
     }
     return out;
 }

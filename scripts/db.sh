@@ -2,7 +2,8 @@
 # The private ERP database stand-in: a PostgreSQL 15 cluster of this checkout, reachable only
 # through a Unix socket in its own folder (no TCP listener).
 #
-#   db.sh start        initdb when needed, start the server, create the demo database "korva"
+#   db.sh start        initdb when needed, start the server (in the caller's time zone: TZ, else the
+#                      system's), create the demo database "korva"
 #                      (and build it again when erp/sql/ changed since it was built)
 #   db.sh stop         stop the server (fast shutdown)
 #   db.sh status       say whether the server runs, and where
@@ -156,14 +157,43 @@ EOF
   printf 'local all all trust\n' | as_server tee "$data/pg_hba.conf" >/dev/null
 }
 
-# SYSDATE (orafce) reads its own time-zone setting, GMT by default; the ERP's server gives its
-# local time, so it follows the cluster's time zone.
-ensure_sysdate_zone() {
-  grep -q '^orafce.timezone' "$data/postgresql.conf" && return 0
-  local tz
-  tz=$(sed -n "s/^timezone = '\(.*\)'.*/\1/p" "$data/postgresql.conf" | tail -n1)
-  printf "orafce.timezone = '%s'\n" "${tz:-UTC}" | as_server tee -a "$data/postgresql.conf" >/dev/null
-  if running; then as_server "$bindir/pg_ctl" -D "$data" reload >/dev/null; fi
+# The time zone of whoever starts the server: TZ when it names a zone of the system's zone files
+# (":America/Sao_Paulo" and a path into them too), else the system's own, else UTC.
+caller_zone() {
+  local tz=${TZ:-} zones=/usr/share/zoneinfo
+  tz=${tz#:}
+  tz=${tz#"$zones"/}
+  if [ -z "$tz" ] || [ ! -f "$zones/$tz" ]; then
+    tz=$(cat /etc/timezone 2>/dev/null || true)
+    if [ -z "$tz" ] || [ ! -f "$zones/$tz" ]; then
+      tz=$(readlink -f /etc/localtime 2>/dev/null || true)
+      tz=${tz#"$zones"/}
+    fi
+  fi
+  if [ -n "$tz" ] && [ -f "$zones/$tz" ] && [[ "$tz" =~ ^[A-Za-z0-9/_+-]+$ ]]; then echo "$tz"; else echo UTC; fi
+}
+
+# The server keeps its users' time zone, as the ERP's server shares the zone of the desktops it
+# serves: its dates and SYSDATE (orafce reads a zone of its own, GMT by default) follow the zone
+# of whoever starts it, set again (a reload) on a server that runs.
+ensure_zone() {
+  local zone file="$data/korva-zone.conf" wanted
+  zone=$(caller_zone)
+  grep -q "^include_if_exists = 'korva-zone.conf'" "$data/postgresql.conf" \
+    || printf "\ninclude_if_exists = 'korva-zone.conf'\n" | as_server tee -a "$data/postgresql.conf" >/dev/null
+  wanted=$(printf "timezone = '%s'\norafce.timezone = '%s'\n" "$zone" "$zone")
+  [ "$(cat "$file" 2>/dev/null || true)" = "$wanted" ] && return 0
+  printf '%s\n' "$wanted" | as_server tee "$file" >/dev/null
+  if running; then
+    as_server "$bindir/pg_ctl" -D "$data" reload >/dev/null
+    # The server rereads its settings on its own time: wait until new sessions see the zone.
+    local i
+    for i in $(seq 50); do
+      [ "$(psql_run -d postgres -Atc 'show orafce.timezone' 2>/dev/null || true)" = "$zone" ] && return 0
+      sleep 0.1
+    done
+    echo "db.sh: the server did not take the time zone $zone" >&2
+  fi
 }
 
 psql_run() {
@@ -213,7 +243,7 @@ start() {
   exec 9>"$base/.lock"
   flock 9
   init_cluster
-  ensure_sysdate_zone
+  ensure_zone
   if running && answering; then
     echo "db.sh: server already running (socket folder $run)"
   else

@@ -7,7 +7,7 @@ set -euo pipefail
 packages=(
   build-essential cmake ninja-build pkg-config mold
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev
+  qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev libgl-dev libxcb1-dev
   libpq-dev postgresql-15 postgresql-15-orafce locales
   zlib1g-dev libxlsxwriter-dev
   fonts-liberation2 fonts-dejavu-core fonts-wine

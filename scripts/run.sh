@@ -12,9 +12,12 @@
 #
 # Without a display (a server, CI) the screen runs on a private X server (xvfb-run), bounded
 # (KORVA_RUN_SECONDS, default 5): the host then saves a picture of the window with its rows
-# (KORVA_RUN_PICTURE, default <build>/run/<export>.png) and the script prints its path.
+# (KORVA_RUN_PICTURE, default <build>/run/<export>.png) and the script prints its path. The
+# user's own --close-after and --picture win over these defaults. The host runs in the folder
+# the script was started from, so a file named relative to it lands there.
 # On a fresh Debian machine run it as root: it installs what it needs first.
 set -euo pipefail
+here=$(pwd)
 top=$(cd "$(dirname "$0")/.." && pwd)
 cd "$top"
 
@@ -28,6 +31,7 @@ esac
 
 bash scripts/install-deps.sh
 build=${KORVA_BUILD_DIR:-$top/build}
+build=$(mkdir -p "$build" && cd "$build" && pwd)
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
 cmake --build "$build" -j"${KORVA_JOBS:-$(nproc)}" --target korva-host "$target"
 
@@ -36,23 +40,39 @@ eval "$(bash scripts/db.sh env)"
 export KORVA_PGHOST KORVA_PGPORT KORVA_PGUSER KORVA_PGDATABASE
 
 host=("$build/erp/host/korva-host" "$@" screen "$build/$library" "$screen")
-headless=0
-for a in "$@"; do [ "$a" = --headless ] && headless=1; done
+headless=0 close_after= picture=
+args=("$@")
+for ((i = 0; i < ${#args[@]}; i++)); do
+  case "${args[i]}" in
+    --headless) headless=1 ;;
+    --close-after) close_after=${args[i + 1]:-} ;;
+    --picture) picture=${args[i + 1]:-} ;;
+  esac
+done
+cd "$here"
 if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ "$headless" = 1 ]; then
   exec "${host[@]}"
 fi
 
-# No display: a private X server, the run bounded, a picture of the window.
-picture=${KORVA_RUN_PICTURE:-$build/run/$screen.png}
-mkdir -p "$(dirname "$picture")"
-rm -f "$picture"
+# No display: a private X server, the run bounded, a picture of the window; the user's bound and
+# picture when given, else the defaults.
+[ -n "$close_after" ] || host+=(--close-after "${KORVA_RUN_SECONDS:-5}")
+if [ -z "$picture" ]; then
+  picture=${KORVA_RUN_PICTURE:-$build/run/$screen.png}
+  host+=(--picture "$picture")
+  mkdir -p "$(dirname "$picture")"
+  rm -f "$picture"
+fi
 status=0
-QT_QPA_PLATFORM=xcb xvfb-run -a -s "-screen 0 1366x768x24 -nolisten tcp" \
-  "${host[@]}" --close-after "${KORVA_RUN_SECONDS:-5}" --picture "$picture" || status=$?
-if [ -f "$picture" ]; then
+# Runs side by side look for a free display from a number of their own, so two seldom take the
+# same one at once.
+QT_QPA_PLATFORM=xcb xvfb-run -a -n "$((100 + $$ % 800))" -s "-screen 0 1366x768x24 -nolisten tcp" "${host[@]}" ||
+  status=$?
+# A host that failed has said why.
+if [ "$status" -eq 0 ] && [ -f "$picture" ]; then
   echo "run.sh: no display: the screen ran on a private X server; picture of its window: $picture"
-else
+elif [ "$status" -eq 0 ]; then
   echo "run.sh: no display: the screen ran on a private X server, but no picture was saved" >&2
-  [ "$status" -ne 0 ] || status=1
+  status=1
 fi
 exit "$status"

@@ -2,10 +2,12 @@
 // connection, leaves the session rows for a plug-in, loads it, attaches it with DBSync, calls its
 // exports and shuts it down with LibExit before unloading it.
 
+#include <charconv>
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <functional>
+#include <optional>
 #include <stdexcept>
 #include <string>
 #include <utility>
@@ -14,6 +16,8 @@
 #include <QApplication>
 #include <QGuiApplication>
 #include <QString>
+
+#include <xcb/xcb.h>
 
 #include "TF_RemessaCustodiaCheque.h"
 #include "TF_RetornoCustodiaCheque.h"
@@ -89,15 +93,11 @@ std::string DefaultProgram(const std::string& exportName) {
     return {};
 }
 
+// Seconds as typed ("2.5"), read the same under any locale.
 int Milliseconds(const std::string& text) {
-    size_t used = 0;
     double seconds = 0;
-    try {
-        seconds = std::stod(text, &used);
-    } catch (const std::exception&) {
-        used = 0;
-    }
-    if (used == 0 || used != text.size() || !(seconds > 0) || seconds > 86400)
+    const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), seconds);
+    if (error != std::errc() || end != text.data() + text.size() || !(seconds > 0) || seconds > 86400)
         throw std::runtime_error("--close-after needs a number of seconds (more than 0), not " + text);
     return static_cast<int>(seconds * 1000 + 0.5);
 }
@@ -125,10 +125,36 @@ bool Parse(int argc, char** argv, TOptions& o) {
             if (eq == std::string::npos) throw std::runtime_error("--session needs NAME=VALUE");
             o.extra.emplace_back(kv.substr(0, eq), kv.substr(eq + 1));
         } else if (a == "-h" || a == "--help") return false;
+        else if (a.size() > 1 && a[0] == '-') throw std::runtime_error("unknown option " + a);
         else o.args.push_back(a);
     }
-    return !o.args.empty();
+    if (o.args.empty()) throw std::runtime_error("no command given");
+    return true;
 }
+
+// What is wrong with the command and its arguments (empty: nothing).
+std::string CommandError(const std::vector<std::string>& args) {
+    const std::string& command = args[0];
+    const size_t n = args.size() - 1;
+    auto wrong = [&](const char* wanted) {
+        return command + " takes " + wanted + " (" + std::to_string(n) + (n == 1 ? " argument given)" : " arguments given)");
+    };
+    if (command == "attach") return n >= 1 ? "" : wrong("<plugin.so>...");
+    if (command == "screen") return n == 2 ? "" : wrong("<plugin.so> <export>");
+    if (command == "remessa") return n == 3 ? "" : wrong("<plugin.so> <lote> <arquivo>");
+    if (command == "retorno") return n == 3 ? "" : wrong("<plugin.so> <conta> <arquivo>");
+    if (command == "retorno-banco") return n == 2 ? "" : wrong("<remessa> <retorno>");
+    return "unknown command " + command;
+}
+
+// A connection to the X server at DISPLAY, asked of the X library itself: the toolkit's platform
+// plugin aborts the whole process when it cannot connect. Kept open until the toolkit has its
+// own: an X server resets when its last client leaves, and refuses connections while it does.
+struct TXConnection {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ~TXConnection() { xcb_disconnect(c); }
+    bool Answers() const { return xcb_connection_has_error(c) == 0; }
+};
 
 // What the host hands over: the connection's own parameters (never its password) and the
 // plug-in's language and company.
@@ -333,10 +359,23 @@ int main(int argc, char** argv) {
             Usage();
             return kUsage;
         }
+        if (const std::string erro = CommandError(o.args); !erro.empty()) throw std::runtime_error(erro);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "korva-host: %s\n", e.what());
         Usage();
         return kUsage;
+    }
+    const std::string command = o.args[0];
+    // The bank's stand-in only writes a file: no window, so no display and no toolkit.
+    if (command == "retorno-banco") {
+        try {
+            host::MontaRetornoCustodia(o.args[1], o.args[2], !o.semItem);
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "korva-host: %s\n", e.what());
+            return kFailed;
+        }
+        std::printf("korva-host: retorno do banco gravado em %s\n", o.args[2].c_str());
+        return kOk;
     }
     // The windows go where the environment says (a desktop shows them); headless they go
     // nowhere, and nothing waits for a user.
@@ -345,11 +384,12 @@ int main(int argc, char** argv) {
         return v && *v;
     };
     const std::string qpa = set("QT_QPA_PLATFORM") ? std::getenv("QT_QPA_PLATFORM") : "";
-    const bool invisible = qpa.rfind("offscreen", 0) == 0 || qpa.rfind("minimal", 0) == 0;
+    const std::string platform = qpa.substr(0, qpa.find(':'));
+    const bool invisible = platform == "offscreen" || platform == "minimal";
     const bool display = set("DISPLAY") || set("WAYLAND_DISPLAY");
     if (o.headless) {
         setenv("QT_QPA_PLATFORM", "offscreen", 1);
-    } else if (o.args[0] == "screen" && (!display || invisible)) {
+    } else if (command == "screen" && (!display || invisible)) {
         // A screen waits for its user: on a platform without a screen nobody could close it.
         std::fprintf(stderr,
                      "korva-host: screen needs a display to show its windows on (%s): run it on a desktop, "
@@ -360,28 +400,21 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "korva-host: no display to show windows on (DISPLAY is not set); use --headless\n");
         return kUsage;
     }
+    std::optional<TXConnection> x;
+    if (!o.headless && (platform.empty() || platform == "xcb") && set("DISPLAY") && !x.emplace().Answers()) {
+        std::fprintf(stderr,
+                     "korva-host: cannot reach the display %s (DISPLAY): no X server answers there; run it on a "
+                     "desktop, under xvfb-run (xvfb-run -a korva-host ...), or with --headless\n",
+                     std::getenv("DISPLAY"));
+        return kUsage;
+    }
     QApplication app(argc, argv);
+    x.reset();
     // On a platform without a screen no one could answer a box either.
-    const QString platform = QGuiApplication::platformName();
-    if (o.headless || platform == "offscreen" || platform == "minimal") ui::SetHeadless(true);
+    const QString qtPlatform = QGuiApplication::platformName();
+    if (o.headless || qtPlatform == "offscreen" || qtPlatform == "minimal") ui::SetHeadless(true);
     int status = kOk;
     try {
-        if (o.args[0] == "retorno-banco") {
-            if (o.args.size() != 3) {
-                Usage();
-                return kUsage;
-            }
-            host::MontaRetornoCustodia(o.args[1], o.args[2], !o.semItem);
-            std::printf("korva-host: retorno do banco gravado em %s\n", o.args[2].c_str());
-            return kOk;
-        }
-        const std::string command = o.args[0];
-        const bool known = (command == "attach" && o.args.size() >= 2) || (command == "screen" && o.args.size() == 3) ||
-                           ((command == "remessa" || command == "retorno") && o.args.size() == 4);
-        if (!known) {
-            Usage();
-            return kUsage;
-        }
         db::TDatabase database("KorvaHost");
         database.Open();
         std::printf("korva-host: connected to the ERP database\n");
@@ -389,6 +422,7 @@ int main(int argc, char** argv) {
             for (size_t i = 1; i < o.args.size(); ++i) ComPlugin(database, o, o.args[i], nullptr);
         } else if (command == "screen") {
             const std::string program = o.program.empty() ? DefaultProgram(o.args[2]) : o.program;
+            bool semFoto = false;
             ComPlugin(database, o, o.args[1], [&](host::TPluginLibrary& plugin) {
                 if (!program.empty()) {
                     host::SetSessionProgram(database, program);
@@ -399,10 +433,16 @@ int main(int argc, char** argv) {
                 plugin.CallScreen(o.args[2], !o.modeless);
                 std::printf("korva-host: %s returned\n", o.args[2].c_str());
                 if (o.modeless && !ui::Headless()) app.exec();
-                if (!o.picture.empty() && !run.PictureSaved())
-                    std::fprintf(stderr, "korva-host: no picture was taken (the windows were not closed by "
-                                         "--close-after or a signal)\n");
+                // The picture is taken as the windows are closed by the bound or a signal (a
+                // failure to write it was told then).
+                if (!o.picture.empty() && !run.PictureSaved()) {
+                    semFoto = true;
+                    if (!run.Closing())
+                        std::fprintf(stderr, "korva-host: no picture was taken: the windows were closed before "
+                                             "--close-after or a signal closed them\n");
+                }
             });
+            if (semFoto) status = kFailed;
         } else if (command == "remessa") {
             ComPlugin(database, o, o.args[1],
                       [&](host::TPluginLibrary& plugin) { Remessa(plugin, database, o, o.args[2], o.args[3]); });

@@ -1,5 +1,6 @@
 #include "Currency.h"
 
+#include <charconv>
 #include <cmath>
 #include <limits>
 
@@ -21,14 +22,47 @@ Currency Currency::FromUnits(int64_t units) { return Currency(CheckedMul(units, 
 
 Currency Currency::FromCents(int64_t cents) { return Currency(CheckedMul(cents, 100)); }
 
-Currency Currency::FromDouble(double value) {
+namespace {
+
+const char* const kForaDaFaixa = "Floating point value out of the currency range";
+
+// The double's decimal value as its 15 significant digits read, in units of 10^-places, halves
+// away from zero; raises when it is no number or does not fit 64 bits.
+int64_t Decimal(double value, int places) {
     if (!std::isfinite(value)) throw EConvertError("Invalid floating point value for currency");
-    const long double scaled = std::roundl(static_cast<long double>(value) * kScale);
-    // 2^63 is exactly representable; anything at or beyond it does not fit.
-    constexpr long double kLimit = 9223372036854775808.0L;
-    if (scaled >= kLimit || scaled < -kLimit)
-        throw EConvertError("Floating point value out of the currency range");
-    return Currency(static_cast<int64_t>(scaled));
+    // "d.dddddddddddddde+XX": 15 digits and the exponent of the first.
+    char buf[40];
+    const auto r = std::to_chars(buf, buf + sizeof buf, std::fabs(value), std::chars_format::scientific, 14);
+    int64_t digitos = 0;
+    const char* p = buf;
+    for (; p < r.ptr && *p != 'e'; ++p)
+        if (*p != '.') digitos = digitos * 10 + (*p - '0');
+    int expoente = 0;
+    std::from_chars(p + (p[1] == '+' ? 2 : 1), r.ptr, expoente);
+    const int deslocamento = expoente - 14 + places;  // value = digitos * 10^(deslocamento - places)
+    if (deslocamento > 0) {
+        for (int i = 0; i < deslocamento; ++i)
+            if (__builtin_mul_overflow(digitos, 10, &digitos)) throw EConvertError(kForaDaFaixa);
+    } else if (deslocamento < -16) {
+        digitos = 0;  // below half a unit of the last place
+    } else if (deslocamento < 0) {
+        int64_t divisor = 1;
+        for (int i = 0; i < -deslocamento; ++i) divisor *= 10;
+        const int64_t resto = digitos % divisor;
+        digitos = digitos / divisor + (resto * 2 >= divisor ? 1 : 0);
+    }
+    return value < 0 ? -digitos : digitos;
+}
+
+}  // namespace
+
+Currency Currency::FromDouble(double value) { return Currency(Decimal(value, 4)); }
+
+Currency Currency::FromDoubleToCents(double value) {
+    int64_t raw = 0;
+    if (__builtin_mul_overflow(Decimal(value, 2), kScale / 100, &raw))
+        throw EConvertError(kForaDaFaixa);
+    return Currency(raw);
 }
 
 std::optional<Currency> Currency::TryParse(std::string_view text, char decimalSeparator) {

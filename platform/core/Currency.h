@@ -1,9 +1,9 @@
 #pragma once
 // Money as the system keeps it: a fixed-point value with four decimal places, held as a 64-bit
 // count of ten-thousandths. Nothing turns a binary floating value into money by accident: the
-// only ways in are whole numbers, exact decimal text and the named conversion `FromDouble`.
-// The one rounding point of the type is `RoundToCents` (and `FormatFixed`, which uses the same
-// rule): halves go away from zero, as the run-time's number formatting does.
+// only ways in are whole numbers, exact decimal text and the named conversions `FromDouble` and
+// `FromDoubleToCents`. The one rounding point of the type is `RoundToCents` (and `FormatFixed`,
+// which uses the same rule): halves go away from zero, as the run-time's number formatting does.
 
 #include <compare>
 #include <cstdint>
@@ -36,9 +36,15 @@ public:
     static Currency FromUnits(int64_t units);
     /// From whole cents (123456 is 1234.56); raises EOverflow when the value does not fit.
     static Currency FromCents(int64_t cents);
-    /// The named entry from floating point: rounded to the nearest ten-thousandth, halves away
-    /// from zero. Raises EConvertError for NaN, infinities and values outside the range.
+    /// The named entry from floating point: the double's decimal value (its 15 significant
+    /// digits, as a spreadsheet reads it) rounded to the nearest ten-thousandth, halves away from
+    /// zero (1.00005 gives 1.0001, although its double lies a little below). Raises EConvertError
+    /// for NaN, infinities and values outside the range.
     static Currency FromDouble(double value);
+    /// The same for an amount kept in cents: the decimal value rounded to whole cents in one step,
+    /// as a spreadsheet's ROUND(value; 2) (10.00496 gives 10.00, where FromDouble and then
+    /// RoundToCents give 10.01; 1.005 gives 1.01). Raises as FromDouble.
+    static Currency FromDoubleToCents(double value);
     /// Exact decimal text: optional sign, digits, optionally `decimalSeparator` and at most four
     /// decimals; leading and trailing blanks are ignored. Raises EConvertError with
     /// "'<text>' is not a valid currency value" for anything else (also more than 4 decimals).

@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -55,13 +56,50 @@ void EscreveTudo(int fd, std::string_view bytes, const std::string& arquivo) {
     }
 }
 
+int SincronizaDescritor(int fd, const std::string& caminho) {
+    const TSincronizaArquivo& sincroniza = Sincronizacao();
+    return sincroniza ? sincroniza(fd, caminho) : ::fsync(fd);
+}
+
 // Opens the written temporary file (never through a link) and puts it on disk.
 void Sincroniza(const std::string& arquivo, const std::string& temporario) {
     TDescritor fd(::open(temporario.c_str(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
     if (fd.Fd() < 0) Falha(arquivo, errno);
-    const TSincronizaArquivo& sincroniza = Sincronizacao();
-    if ((sincroniza ? sincroniza(fd.Fd(), temporario) : ::fsync(fd.Fd())) != 0) Falha(arquivo, errno);
+    if (SincronizaDescritor(fd.Fd(), temporario) != 0) Falha(arquivo, errno);
     if (!fd.Fecha()) Falha(arquivo, errno);
+}
+
+// After the rename, puts the folder's entries on disk: the new name is then there after a
+// power cut too. A folder this user may not read cannot be opened to be synced, and some file
+// systems cannot sync a folder at all (EINVAL): the name then stays as the system keeps it.
+void SincronizaPasta(const std::string& arquivo, const std::string& pasta) {
+    TDescritor fd(::open(pasta.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.Fd() < 0) {
+        if (errno == EACCES) return;
+        Falha(arquivo, errno);
+    }
+    if (SincronizaDescritor(fd.Fd(), pasta) != 0 && errno != EINVAL) Falha(arquivo, errno);
+}
+
+// A new file in the folder of `modelo` (which ends in "XXXXXX", replaced by the name's own
+// letters), created with `modo` less the process's file mask, as every new file is: the mask
+// is never read, so no other thread ever sees it changed. O_EXCL: never an existing name, never
+// a link. -1 with errno set when none can be made.
+int CriaTemporario(std::string& modelo, mode_t modo) {
+    static constexpr char kLetras[] = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789";
+    const size_t inicio = modelo.size() - 6;
+    for (int tentativa = 0; tentativa < 100; ++tentativa) {
+        unsigned char sorteio[6];
+        if (::getrandom(sorteio, sizeof sorteio, 0) != static_cast<ssize_t>(sizeof sorteio)) {
+            if (errno == EINTR) continue;
+            return -1;
+        }
+        for (size_t i = 0; i < sizeof sorteio; ++i) modelo[inicio + i] = kLetras[sorteio[i] % (sizeof kLetras - 1)];
+        const int fd = ::open(modelo.c_str(), O_RDWR | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, modo);
+        if (fd >= 0 || errno != EEXIST) return fd;
+    }
+    errno = EEXIST;
+    return -1;
 }
 
 // A name that holds something other than a regular file (a link, a folder) is left as it is.
@@ -105,16 +143,10 @@ void GravaPorSubstituicao(const std::string& arquivo, const std::function<void(c
     const std::string::size_type barra = arquivo.rfind('/');
     const std::string pasta = barra == std::string::npos ? std::string(".") : arquivo.substr(0, barra == 0 ? 1 : barra);
     std::string modelo = pasta + "/." + arquivo.substr(barra == std::string::npos ? 0 : barra + 1) + ".XXXXXX";
-    // mkstemp creates a new file (O_EXCL, mode 0600): never an existing name, never a link.
-    TDescritor fd(::mkstemp(modelo.data()));
+    TDescritor fd(CriaTemporario(modelo, acesso == TAcessoArquivo::Comum ? 0666 : 0600));
     if (fd.Fd() < 0) Falha(arquivo, errno);
     const std::string temporario = modelo;
     try {
-        if (acesso == TAcessoArquivo::Comum) {
-            const mode_t mascara = ::umask(0);
-            ::umask(mascara);
-            if (::fchmod(fd.Fd(), 0666 & ~mascara) != 0) Falha(arquivo, errno);
-        }
         if (!fd.Fecha()) Falha(arquivo, errno);
         grava(temporario);
         Sincroniza(arquivo, temporario);
@@ -124,6 +156,7 @@ void GravaPorSubstituicao(const std::string& arquivo, const std::function<void(c
         ::unlink(temporario.c_str());
         throw;
     }
+    SincronizaPasta(arquivo, pasta);
 }
 
 void GravaArquivoEmPartes(const std::string& arquivo, const std::function<void(const TEscreveBytes& escreve)>& grava,

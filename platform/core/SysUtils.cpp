@@ -8,7 +8,6 @@
 #include <charconv>
 #include <cmath>
 #include <cstdint>
-#include <cstdio>
 #include <cstdlib>
 #include <cstring>
 
@@ -109,9 +108,10 @@ std::optional<std::string> TryStrToDecimalText(std::string_view text, const TFor
 
 std::string FloatToStr(double value, const TFormatSettings& fs) {
     char buf[64];
-    // Fifteen significant digits, as the run-time's general format gives.
-    std::snprintf(buf, sizeof buf, "%.15g", value);
-    std::string s = buf;
+    // Fifteen significant digits, as the run-time's general format gives; never the process's
+    // locale, whose decimal separator a desktop sets.
+    const auto r = std::to_chars(buf, buf + sizeof buf, value, std::chars_format::general, 15);
+    std::string s(buf, r.ptr);
     for (char& c : s)
         if (c == '.') c = fs.DecimalSeparator;
     return s;

@@ -58,7 +58,8 @@ std::optional<int64_t> TryStrToInt64(std::string_view text);
 /// Raises EConvertError with "'<text>' is not a valid floating point value".
 double StrToFloat(std::string_view text, const TFormatSettings& fs);
 std::optional<double> TryStrToFloat(std::string_view text, const TFormatSettings& fs);
-/// Shortest text that reads back to the same value, with the settings' decimal separator.
+/// The value with fifteen significant digits (the run-time's general format: "1500.75",
+/// "1e+300"), with the settings' decimal separator whatever the process's locale says.
 std::string FloatToStr(double value, const TFormatSettings& fs);
 /// A number as SQL writes it, taken from its digits and never through a double: the text as
 /// TryStrToFloat accepts it (sign, digits, the settings' decimal separator, an exponent) comes

@@ -1,6 +1,7 @@
 #include "DataSet.h"
 
 #include <algorithm>
+#include <exception>
 
 #include "DBError.h"
 #include "Database.h"
@@ -409,13 +410,9 @@ bool TDataSet::ReadBatch() {
         return true;
     }
     if (!cursor_) return false;
-    std::shared_ptr<TResultSet> batch;
-    try {
-        batch = cursor_->Next();
-    } catch (...) {
-        if (cursor_->Done()) cursor_.reset();
-        throw;
-    }
+    // A reading that fails keeps the cursor, which raises its failure again at every later
+    // reading: the rows read so far never pass for the whole list.
+    std::shared_ptr<TResultSet> batch = cursor_->Next();
     if (!batch) {
         cursor_.reset();
         return false;
@@ -436,7 +433,14 @@ void TDataSet::ReadAll() {
     }
 }
 
-bool TDataSet::AllFetched() const { return !cursor_ && nextSrc_ == rowsRead_; }
+bool TDataSet::AllFetched() const {
+    if (ReadFailed()) throw *cursor_->Failure();
+    return !MayFetchMore();
+}
+
+bool TDataSet::MayFetchMore() const { return cursor_ != nullptr || nextSrc_ < rowsRead_; }
+
+bool TDataSet::ReadFailed() const { return cursor_ != nullptr && cursor_->Failure() != nullptr; }
 
 bool TDataSet::FetchMore() {
     const size_t before = ShownCount();
@@ -780,12 +784,23 @@ void TDataSet::Delete() {
         all_.erase(all_.begin() + static_cast<std::ptrdiff_t>(at));
     }
     RebuildVisible();
-    // The record after the deleted one becomes current, read on when it was the last read.
-    EnsureVisible(static_cast<size_t>(cur_) + 1);
+    // The record after the deleted one becomes current, read on when it was the last read; a
+    // reading that fails leaves the one before it current, and is raised once the record is
+    // gone.
+    std::exception_ptr failed;
+    try {
+        EnsureVisible(static_cast<size_t>(cur_) + 1);
+    } catch (...) {
+        failed = std::current_exception();
+    }
     const int n = static_cast<int>(visible_.size());
     if (cur_ >= n) cur_ = n - 1;
     bof_ = n == 0 || cur_ == 0;
     eof_ = n == 0;
+    if (failed) {
+        Notify(deDataSetChange);
+        std::rethrow_exception(failed);
+    }
     if (AfterDelete) AfterDelete(*this);
     if (AfterScroll) AfterScroll(*this);
     Notify(deDataSetChange);

@@ -9,7 +9,9 @@
 // A select's rows are read in batches as they are needed: the first batch at the open, the
 // next ones as a grid scrolls, Next walks past the rows read, or a caller needs more of them
 // (RecordCount, Last, Locate, Append read on to the end). Every promise holds over the rows
-// read so far as it would over the whole result: the same rows, in the same order.
+// read so far as it would over the whole result: the same rows, in the same order. A reading
+// that fails is raised again by every promise that needs rows past those read, until the
+// dataset is closed.
 
 #include <cstdint>
 #include <functional>
@@ -164,8 +166,18 @@ public:
     int RecordCount() const;
     /// The records read so far (RecordCount once every row is read).
     int FetchedCount() const { return static_cast<int>(ShownCount()); }
-    /// Every row of the statement has been read.
+    /// Every row of the statement has been read. Raises the failure of a reading that could not
+    /// read them all (a lost connection, an error of the statement in a later row, a cancelled
+    /// reading), as every call that needs rows past those read does from then on (Next past
+    /// them, Last, RecordCount, Locate, FetchMore, ValueAt): the rows read stay readable, but
+    /// never pass for the whole result. Close drops the failure; the next open reads afresh.
     bool AllFetched() const;
+    /// Rows may come still: some are not read yet, or their reading failed (the next reading
+    /// raises why). Never raises.
+    bool MayFetchMore() const;
+    /// The reading of the rows failed: the rows past those read cannot be read, and every call
+    /// that needs them raises why. Never raises.
+    bool ReadFailed() const;
     /// Reads the next batch of rows; false when every row was read already.
     bool FetchMore();
     /// Reads on until `count` records are read or no row is left; the records read, at most

@@ -201,7 +201,10 @@ void TDatabase::Detach() {
 void TDatabase::SetHandle(TDBHandle handle) {
     if (handle != nullptr && SessionOf(handle) == nullptr)
         throw EDatabaseError("Invalid database handle: not an open session");
-    if (handle == session_ && handle != nullptr) return;
+    // The same record again is the same session only while its generation is: a record freed
+    // when its session closed holds the next session opened.
+    if (handle != nullptr && handle == session_ && static_cast<KorvaDbSession*>(handle)->Generation == generation_)
+        return;
     CloseDataSets();
     Detach();
     session_ = handle;

@@ -1129,7 +1129,7 @@ std::shared_ptr<TResultSet> TCursorReader::TakeInFlight(bool askAgain) {
     }
     KeepStandardStrings(s);
     AfterBatch(conn, PQntuples(r), inFlightAsked_, askAgain);
-    return std::make_shared<TResultSet>(r);
+    return Keep(r);
 }
 
 std::shared_ptr<TResultSet> TCursorReader::Fetch() {
@@ -1173,8 +1173,9 @@ std::shared_ptr<TResultSet> TCursorReader::Fetch() {
                 open_ = false;
                 Unregister();
                 RollBackOwnTransaction(s);
-            } else if (!(ts == PQTRANS_INERROR && rec_.Level == 0)) {
-                // Held over a transaction that failed, it can be read once that is rolled back.
+            } else if (ConnectionLost(conn) || !(ts == PQTRANS_INERROR && rec_.Level == 0)) {
+                // Held over a transaction that failed, it can be read once that is rolled back
+                // (on a session still there).
                 CloseOnServer();
             }
             ThrowError(conn, r);
@@ -1182,7 +1183,17 @@ std::shared_ptr<TResultSet> TCursorReader::Fetch() {
     }
     KeepStandardStrings(s);
     AfterBatch(conn, PQntuples(r), asked, true);
-    return std::make_shared<TResultSet>(r);
+    return Keep(r);
+}
+
+std::shared_ptr<TResultSet> TCursorReader::Keep(PGresult* r) {
+    try {
+        return std::make_shared<TResultSet>(r);
+    } catch (...) {
+        // The cursor went past rows the list could not take: its reading ends here.
+        CloseOnServer();
+        throw;
+    }
 }
 
 void TCursorReader::ReadRestOf(KorvaDbCursor* self) { static_cast<TCursorReader*>(self->Owner)->ReadRest(); }
@@ -1227,13 +1238,20 @@ std::shared_ptr<TResultSet> TCursorReader::Next() {
         }
         return b;
     }
-    if (error_) {
-        const EDatabaseError e = *error_;
-        error_.reset();
-        throw e;
-    }
+    if (error_) throw *error_;
     if (!open_) return nullptr;
-    return Fetch();
+    try {
+        return Fetch();
+    } catch (const EDatabaseError& e) {
+        // A reading that ended the cursor is the end of the list's reading: kept, and raised
+        // again wherever rows past those read are asked for.
+        if (!open_) error_ = e;
+        throw;
+    } catch (const std::exception& e) {
+        if (open_) throw;
+        error_ = EDatabaseError(e.what());
+        throw *error_;
+    }
 }
 
 TExecResult ExecAdapted(KorvaDbSession* session, const TAdaptedSql& sql, const std::vector<const TParam*>& params,

@@ -220,14 +220,18 @@ public:
     TCursorReader& operator=(const TCursorReader&) = delete;
 
     /// The next batch; nullptr once every row was read. Raises EDatabaseError when the rows
-    /// cannot be read (a lost connection, an error of the statement in a later row); after such
-    /// an error no rows are left, except for a cursor held over a transaction that failed, which
-    /// can be read once that transaction is rolled back.
+    /// cannot be read (a lost connection, an error of the statement in a later row, a reading
+    /// cancelled). Such a failure ends the reading for good: it is kept (Failure) and every
+    /// later call, once the batches read before it are taken, raises it again, never a short
+    /// end. Only a cursor held over a transaction that failed is not ended: it can be read
+    /// once that transaction is rolled back.
     std::shared_ptr<TResultSet> Next();
     /// Takes in, without waiting, what the server has sent of the batch asked for ahead.
     void Poll();
-    /// Nothing is left to read.
+    /// Every row was read and taken: nothing is left, and no reading failed.
     bool Done() const { return aheadAt_ >= ahead_.size() && !open_ && !error_; }
+    /// The failure that ended the reading before every row was read; nullptr while none did.
+    const EDatabaseError* Failure() const { return error_ ? &*error_ : nullptr; }
 
     /// Rows a first batch holds, and the most a later one asks for (the server keeps the rows
     /// of one FETCH in memory before it sends them; larger ones go to disk there).
@@ -246,6 +250,9 @@ private:
     static void CollectOf(KorvaDbCursor* self);
     void ReadRest() noexcept;
     std::shared_ptr<TResultSet> Fetch();
+    /// The rows of a batch taken from the server (frees `r`); when they cannot be kept, the
+    /// cursor is closed first, since it went past them.
+    std::shared_ptr<TResultSet> Keep(PGresult* r);
     /// The answer of the batch asked for ahead; raises as Fetch does.
     std::shared_ptr<TResultSet> TakeInFlight(bool askAgain);
     /// Asks for the next batch without waiting, where a failure of it can touch no other list.
@@ -271,7 +278,7 @@ private:
     bool registered_ = false;
     std::vector<std::shared_ptr<TResultSet>> ahead_;  // read before a transaction ended
     size_t aheadAt_ = 0;
-    std::optional<EDatabaseError> error_;  // of a reading ahead that failed
+    std::optional<EDatabaseError> error_;  // the failure that ended the reading, raised after ahead_
 };
 
 }  // namespace korva::db

@@ -131,13 +131,13 @@ std::string TextString(const QString& text) {
     return out + '>';
 }
 
+// The moment with its offset from UTC, "+00'00'" included: a file is as long in every time zone.
 std::string DateString(const QDateTime& moment) {
     const int offset = moment.offsetFromUtc() / 60;
-    const QString zone = offset == 0 ? QStringLiteral("Z")
-                                     : QStringLiteral("%1%2'%3'")
-                                           .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
-                                           .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
-                                           .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
+    const QString zone = QStringLiteral("%1%2'%3'")
+                             .arg(offset < 0 ? QLatin1Char('-') : QLatin1Char('+'))
+                             .arg(std::abs(offset) / 60, 2, 10, QLatin1Char('0'))
+                             .arg(std::abs(offset) % 60, 2, 10, QLatin1Char('0'));
     return "(D:" + moment.toString(QStringLiteral("yyyyMMddHHmmss")).toStdString() + zone.toStdString() + ")";
 }
 

@@ -7,12 +7,15 @@
 #include <QAbstractEventDispatcher>
 #include <QApplication>
 #include <QCursor>
+#include <QDialog>
 #include <QGuiApplication>
+#include <QPointer>
 #include <QWidget>
 
 #include "core/SysUtils.h"
 #include "db/Database.h"
 #include "ui/Dialogs.h"
+#include "ui/Forms.h"
 
 namespace korva::ui {
 
@@ -20,6 +23,7 @@ namespace {
 
 TApplication* g_application = nullptr;
 TScreen g_screen;
+ICursorService* g_cursorService = nullptr;
 
 }  // namespace
 
@@ -95,7 +99,9 @@ void DestroyApplication() {
     Free(app);
 }
 
-bool RunHandler(TComponent* sender, const std::function<void()>& handler) noexcept {
+namespace {
+
+bool Executa(TComponent* sender, const std::function<void()>& handler) noexcept {
     try {
         handler();
         return true;
@@ -112,17 +118,52 @@ bool RunHandler(TComponent* sender, const std::function<void()>& handler) noexce
     }
 }
 
-void TScreen::SetCursor(TCursor cursor) {
-    if (auto* gui = qobject_cast<QGuiApplication*>(QCoreApplication::instance())) {
-        (void)gui;
-        if (cursor_ != crDefault) QGuiApplication::restoreOverrideCursor();
-        if (cursor == crHourGlass || cursor == crSQLWait)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
-        else if (cursor != crDefault)
-            QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+// The form a component belongs to: itself, or the first form among its owners or the parents of
+// a control among them.
+TForm* FormOf(TComponent* c) {
+    for (TComponent* o = c; o; o = o->Owner()) {
+        if (auto* form = dynamic_cast<TForm*>(o)) return form;
+        if (auto* control = dynamic_cast<TControl*>(o))
+            if (TForm* form = control->ParentForm()) return form;
     }
+    return nullptr;
+}
+
+}  // namespace
+
+bool RunHandler(TComponent* sender, const std::function<void()>& handler) noexcept {
+    TForm* form = FormOf(sender);
+    // The form's window goes with the form: a handler that freed the form leaves no form to tell.
+    const QPointer<QWidget> janela = form ? form->Window() : nullptr;
+    const bool ok = Executa(sender, handler);
+    if (form && janela) Executa(form, [form] { form->AfterHandler(); });
+    return ok;
+}
+
+void TQtCursorService::Change(TCursor from, TCursor to) {
+    if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return;
+    if (from != crDefault) QGuiApplication::restoreOverrideCursor();
+    if (to == crHourGlass || to == crSQLWait)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::WaitCursor));
+    else if (to != crDefault)
+        QGuiApplication::setOverrideCursor(QCursor(Qt::ArrowCursor));
+}
+
+ICursorService& CursorService() {
+    static TQtCursorService qt;
+    return g_cursorService ? *g_cursorService : qt;
+}
+
+ICursorService* SetCursorService(ICursorService* service) {
+    ICursorService* previous = g_cursorService;
+    g_cursorService = service;
+    return previous;
+}
+
+void TScreen::SetCursor(TCursor cursor) {
+    const TCursor from = cursor_;
     cursor_ = cursor;
-    history_.push_back(cursor);
+    CursorService().Change(from, cursor);
 }
 
 TScreen& Screen() { return g_screen; }

@@ -6,7 +6,6 @@
 #include <functional>
 #include <memory>
 #include <string>
-#include <vector>
 
 #include "ui/Component.h"
 
@@ -67,17 +66,35 @@ void DestroyApplication();
 /// the handler raised (the silent abort included).
 bool RunHandler(TComponent* sender, const std::function<void()>& handler) noexcept;
 
-/// The screen cursor of this library. Every change is kept so tests can read the history.
+/// Puts the screen cursor on the screen: the seam tests watch the cursor through, as they watch
+/// message boxes through the message service.
+class ICursorService {
+public:
+    virtual ~ICursorService() = default;
+    /// The screen cursor goes from `from` to `to` (every change, also to the same cursor).
+    virtual void Change(TCursor from, TCursor to) = 0;
+};
+
+/// The cursor on screen: the application's override cursor (none for the default cursor).
+class TQtCursorService final : public ICursorService {
+public:
+    void Change(TCursor from, TCursor to) override;
+};
+
+/// The library's cursor service: the one set with SetCursorService, else Qt's. Borrowed.
+ICursorService& CursorService();
+/// Replaces the library's cursor service; returns the previous one (nullptr: Qt's). Pass
+/// nullptr to go back to Qt's. The service stays owned by the caller.
+ICursorService* SetCursorService(ICursorService* service);
+
+/// The screen cursor of this library; each change goes through the cursor service.
 class TScreen {
 public:
     TCursor Cursor() const { return cursor_; }
     void SetCursor(TCursor cursor);
-    const std::vector<TCursor>& History() const { return history_; }
-    void ClearHistory() { history_.clear(); }
 
 private:
     TCursor cursor_ = crDefault;
-    std::vector<TCursor> history_;
 };
 
 TScreen& Screen();

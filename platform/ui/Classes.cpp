@@ -696,7 +696,7 @@ constexpr TPropertyInfo kFormProperties[] = {
          const auto& f = As<TForm>(self);
          return std::to_string(f.ClientWidth()) + ", " + std::to_string(f.ClientHeight());
      }},
-    Property<TForm, &TForm::Position, &TForm::SetPosition, PositionCodec>("Position"),
+    Member<TForm, &TForm::Position, PositionCodec>("Position"),
     Property<TForm, &TForm::BorderStyle, &TForm::SetBorderStyle, BorderCodec>("BorderStyle"),
     Member<TForm, &TForm::KeyPreview, BoolCodec>("KeyPreview"),
     ReferenceProperty<TForm, TPopupMenu, &TForm::PopupMenu, &TForm::SetPopupMenu>("PopupMenu"),

@@ -1,6 +1,7 @@
 #include "DBCtrls.h"
 
 #include <algorithm>
+#include <exception>
 
 #include <QAbstractTableModel>
 #include <QFontMetrics>
@@ -9,6 +10,7 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
+#include <QScrollBar>
 #include <QStyle>
 #include <QStyleOption>
 #include <QStyledItemDelegate>
@@ -126,11 +128,17 @@ TDBEdit::TDBEdit(TComponent* owner, std::string name) : TEdit(owner, std::move(n
 
 bool TDBEdit::ReadOnly() const { return TEdit::ReadOnly(); }
 
+void TDBEdit::SetReadOnly(bool readOnly) {
+    TEdit::SetReadOnly(readOnly);
+    if (Focused() && !typing_) Refresh();  // the text for the focus it has, edited or not
+}
+
 void TDBEdit::Refresh() {
     refreshing_ = true;
     db::TField* f = Field();
-    // The display format while the edit is left alone, the plain value while the user types.
-    SetCaption(f ? FieldText(*f, Focused()) : std::string());
+    // The display format while the edit is left alone, the plain value while the user types;
+    // an edit that takes no typing keeps the display format.
+    SetCaption(f ? FieldText(*f, Focused() && !ReadOnly()) : std::string());
     auto* e = static_cast<QLineEdit*>(Widget());
     // A text field takes no more characters than it holds; what is already there is shown whole.
     const int limite = f && f->DataType() == db::ftString && f->Size() > 0 ? f->Size() : MaxLength;
@@ -503,6 +511,7 @@ public:
 
     void Reload() {
         beginResetModel();
+        readFailed_ = false;
         cols_ = columns_();
         shown_ = Rows();
         insertShown_ = InsertRow() >= 0;
@@ -545,29 +554,47 @@ public:
         if (!ds || !ds->Active()) return 0;
         return ds->FetchedCount() + (ds->InsertPosition() >= 0 ? 1 : 0);
     }
+    // Rows whose reading failed may still come: the view goes on asking for them (and the
+    // user hears why they do not come), never taking the rows read for the list.
     bool canFetchMore(const QModelIndex& parent) const override {
         db::TDataSet* ds = dataSet_();
-        return !parent.isValid() && ds && ds->Active() && (!ds->AllFetched() || Rows() > shown_);
+        return !parent.isValid() && ds && ds->Active() && (ds->MayFetchMore() || Rows() > shown_);
     }
+    // Reads on as the view asks (its last row came into view), and says why it cannot once for
+    // each action of the user on the grid: while the grid follows the record the program moves
+    // to (the program's own reading says why), and once a reading failed until the user acts on
+    // the grid again, the view's asking reads nothing.
     void fetchMore(const QModelIndex& parent) override {
         db::TDataSet* ds = dataSet_();
         if (parent.isValid() || !ds || !ds->Active()) return;
-        if (Rows() == shown_) {
-            if (Guard) Guard([ds] { ds->FetchMore(); });
+        if (Rows() == shown_ && !Following && (userActed_ || !(readFailed_ || ds->ReadFailed()))) {
+            userActed_ = false;
+            readFailed_ = Guard && !Guard([ds] { ds->FetchMore(); });
         }
         if (!Follow()) Reload();
     }
-    // Every row of the dataset, read on to the end and shown.
+    // The user acted on the grid: a key, a click, the wheel.
+    void UserActed() { userActed_ = true; }
+    // The grid is showing the dataset's current record as its own.
+    bool Following = false;
+    // Every row of the dataset, read on to the end and shown. A reading that fails is raised to
+    // the caller, once the rows read before it are shown.
     int AllRows() {
-        if (db::TDataSet* ds = dataSet_(); ds && ds->Active() && !ds->AllFetched()) {
-            if (Guard) Guard([ds] { ds->RecordCount(); });
+        if (db::TDataSet* ds = dataSet_(); ds && ds->Active() && ds->MayFetchMore()) {
+            std::exception_ptr failed;
+            try {
+                ds->RecordCount();
+            } catch (...) {
+                failed = std::current_exception();
+            }
             if (!Follow()) Reload();
+            if (failed) std::rethrow_exception(failed);
         }
         return shown_;
     }
     // Runs the reading of more rows the view asks for (its failure goes to the application's
-    // handler, never into Qt).
-    std::function<void(const std::function<void()>&)> Guard;
+    // handler, never into Qt); false when it failed.
+    std::function<bool(const std::function<void()>&)> Guard;
     // The row of the record being inserted; -1 when none is.
     int InsertRow() const {
         db::TDataSet* ds = dataSet_();
@@ -685,10 +712,12 @@ private:
     std::vector<TGridColumnInfo> cols_;
     int shown_ = 0;
     bool insertShown_ = false;
+    bool userActed_ = false;
+    bool readFailed_ = false;  // the last reading the view asked for
 };
 
-// Paints a cell as the model's `Draw` says: background, text cut at the cell's edge, or a
-// check box. The selection colours come from the model (the current record), not from Qt's
+// Paints a cell as the model's `Draw` says: background, text cut at the cell's edge (or wrapped,
+// in a table that wraps its words), or a check box. The selection colours come from the model (the current record), not from Qt's
 // selection.
 class CellDelegate final : public QStyledItemDelegate {
 public:
@@ -718,14 +747,35 @@ public:
             font.setBold(d.Bold);
             p->setFont(font);
             p->setPen(ToQColor(d.FontColor));
-            p->drawText(r.adjusted(3, 0, -3, 0), static_cast<int>(ToQt(d.Alignment) | Qt::AlignVCenter | Qt::TextSingleLine),
-                        Q(d.Text));
+            // One line, unless the table wraps its words (its rows then as high as their text).
+            const auto* view = qobject_cast<const QTableView*>(option.widget);
+            const Qt::TextFlag linhas = view && view->wordWrap() ? Qt::TextWordWrap : Qt::TextSingleLine;
+            p->drawText(r.adjusted(3, 0, -3, 0), static_cast<int>(ToQt(d.Alignment) | Qt::AlignVCenter | linhas), Q(d.Text));
         }
         p->restore();
     }
 
 private:
     const DataSetModel* model_;
+};
+
+// Tells of each action of the user on a grid's view: a key, a click, the wheel.
+class AcaoDoUsuario final : public QObject {
+public:
+    AcaoDoUsuario(QObject* parent, std::function<void()> agiu) : QObject(parent), agiu_(std::move(agiu)) {}
+    bool eventFilter(QObject*, QEvent* event) override {
+        switch (event->type()) {
+            case QEvent::KeyPress:
+            case QEvent::MouseButtonPress:
+            case QEvent::MouseButtonDblClick:
+            case QEvent::Wheel: agiu_(); break;
+            default: break;
+        }
+        return false;
+    }
+
+private:
+    std::function<void()> agiu_;
 };
 
 // One line of the grid's font per row, a narrow row indicator, no wrapping.
@@ -743,6 +793,10 @@ void SetUpTable(QTableView* view, DataSetModel* model, bool indicator) {
     view->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     view->verticalHeader()->setVisible(indicator);
     view->verticalHeader()->setFixedWidth(12);
+    auto* acao = new AcaoDoUsuario(view, [model] { model->UserActed(); });
+    for (QObject* o : {static_cast<QObject*>(view), static_cast<QObject*>(view->viewport()),
+                       static_cast<QObject*>(view->verticalScrollBar()), static_cast<QObject*>(view->horizontalScrollBar())})
+        o->installEventFilter(acao);
 }
 
 void SetRowHeight(QTableView* view) {
@@ -944,10 +998,12 @@ std::vector<TcxGridBandShown> BandRuns(const TcxGridDBTableView* view) {
     return out;
 }
 
-void ShowCurrent(QTableView* view, const DataSetModel* model, int column, bool& syncing) {
+void ShowCurrent(QTableView* view, DataSetModel* model, int column, bool& syncing) {
     const int row = model->CurrentRow();
     syncing = true;
+    model->Following = true;
     if (row >= 0) view->setCurrentIndex(model->index(row, std::max(column, 0)));
+    model->Following = false;
     syncing = false;
     view->viewport()->update();
     view->verticalHeader()->viewport()->update();
@@ -978,7 +1034,7 @@ TDBGrid::TDBGrid(TComponent* owner, std::string name) : TWinControl(owner, std::
         },
         [this] { return OnDrawColumnCell; }, [view] { return view->hasFocus(); });
     model_ = model;
-    model->Guard = [this](const std::function<void()>& read) { RunHandler(this, read); };
+    model->Guard = [this](const std::function<void()>& read) { return RunHandler(this, read); };
     SetUpTable(view, model, true);
     SetRowHeight(view);
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionClicked, view,
@@ -1305,7 +1361,7 @@ TcxGrid::TcxGrid(TComponent* owner, std::string name) : TWinControl(owner, std::
         [this] { return view_ ? view_->OnCustomDrawCell : TGridDrawCellEvent(); },
         [view] { return view->hasFocus(); });
     model_ = model;
-    model->Guard = [this](const std::function<void()>& read) { RunHandler(this, read); };
+    model->Guard = [this](const std::function<void()>& read) { return RunHandler(this, read); };
     SetUpTable(view, model, false);
     SetRowHeight(view);
     QObject::connect(view->horizontalHeader(), &QHeaderView::sectionResized, view, [this](int index, int, int size) {

@@ -93,12 +93,13 @@ public:
     void SetDataSource(TDataSource* source) { TDataLink::SetDataSource(source); Refresh(); }
     void SetDataField(std::string field) { DataField = std::move(field); Refresh(); }
     bool ReadOnly() const override;
+    void SetReadOnly(bool readOnly) override;
     /// Writes the text into the field (when it was changed since the field was shown).
     void UpdateRecord();
     void DataChanged(db::TDataEvent event, const db::TField* field) override;
     void BeforeExit() override { UpdateRecord(); }
     /// Shows the field's display text (`DisplayFormat`), or its edit text while the edit has the
-    /// focus; aligned as the field is.
+    /// focus and takes typing; aligned as the field is.
     void Refresh();
     /// True while typed text is not yet written into the field.
     bool HasPendingText() const { return typing_; }
@@ -414,7 +415,8 @@ public:
     /// The cell as it would be painted now (defaults, then the drawing hook).
     TGridCellDraw CellDraw(int row, int column) const;
     /// Every row: the rows the list has not read yet are read and shown (the grid itself reads
-    /// them as it scrolls).
+    /// them as it scrolls). A reading that fails raises its error (the rows read before it
+    /// stay shown), never a count of the rows read.
     int RowCount() const;
     /// Clicks a title as a user does.
     void ClickTitle(int column);
@@ -559,7 +561,8 @@ public:
     /// The cell as it would be painted now (defaults, then the view's drawing hook).
     TGridCellDraw CellDraw(int row, int column) const;
     /// Every row: the rows the list has not read yet are read and shown (the grid itself reads
-    /// them as it scrolls).
+    /// them as it scrolls). A reading that fails raises its error (the rows read before it
+    /// stay shown), never a count of the rows read.
     int RowCount() const;
     /// The band captions drawn now, left to right (none for a view without bands).
     std::vector<TcxGridBandShown> BandsShown() const;

@@ -6,10 +6,13 @@
 #include <QAbstractButton>
 #include <QButtonGroup>
 #include <QCheckBox>
+#include <QEvent>
 #include <QLineEdit>
+#include <QToolButton>
 #include <QWidget>
 
 #include "core/SysUtils.h"
+#include "ui/Application.h"
 
 namespace korva::ui {
 
@@ -45,6 +48,80 @@ void TDBRadioGroup::Refresh() {
 void TDBRadioGroup::DataChanged(db::TDataEvent event, const db::TField* field) {
     if (event == db::deFieldChange && field && Field() != field) return;
     Refresh();
+}
+
+namespace {
+
+constexpr int kLarguraDaSeta = 15;
+
+// Keeps a spin edit's two arrows stacked on the right inside its frame, whatever its size.
+class TSetasDoSpin final : public QObject {
+public:
+    TSetasDoSpin(QLineEdit* edit, QToolButton* sobe, QToolButton* desce) : QObject(edit), edit_(edit), sobe_(sobe), desce_(desce) {
+        edit->setTextMargins(0, 0, kLarguraDaSeta + 2, 0);
+        edit->installEventFilter(this);
+        Coloca();
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched == edit_ && event->type() == QEvent::Resize) Coloca();
+        return false;
+    }
+
+private:
+    void Coloca() {
+        const QRect dentro = edit_->rect().adjusted(1, 1, -1, -1);
+        const int metade = dentro.height() / 2;
+        sobe_->setGeometry(dentro.right() + 1 - kLarguraDaSeta, dentro.top(), kLarguraDaSeta, metade);
+        desce_->setGeometry(dentro.right() + 1 - kLarguraDaSeta, dentro.top() + metade, kLarguraDaSeta, dentro.height() - metade);
+    }
+    QLineEdit* edit_;
+    QToolButton* sobe_;
+    QToolButton* desce_;
+};
+
+}  // namespace
+
+TDBSpinEdit::TDBSpinEdit(TComponent* owner, std::string name) : TDBEdit(owner, std::move(name)) {
+    auto* e = static_cast<QLineEdit*>(Widget());
+    QToolButton* setas[2] = {};
+    for (const int delta : {1, -1}) {
+        auto* b = new QToolButton(e);
+        b->setObjectName(delta > 0 ? QStringLiteral("sobe") : QStringLiteral("desce"));
+        b->setArrowType(delta > 0 ? Qt::UpArrow : Qt::DownArrow);
+        b->setFocusPolicy(Qt::NoFocus);
+        b->setCursor(Qt::ArrowCursor);
+        b->setAutoRepeat(true);
+        b->setIconSize(QSize(7, 4));
+        QObject::connect(b, &QToolButton::clicked, b, [this, delta] { RunHandler(this, [this, delta] { Step(delta); }); });
+        setas[delta > 0 ? 0 : 1] = b;
+    }
+    new TSetasDoSpin(e, setas[0], setas[1]);
+}
+
+QWidget* TDBSpinEdit::Arrow(int delta) const {
+    return Widget()->findChild<QToolButton*>(delta > 0 ? QStringLiteral("sobe") : QStringLiteral("desce"),
+                                             Qt::FindDirectChildrenOnly);
+}
+
+void TDBSpinEdit::SetReadOnly(bool readOnly) {
+    TDBEdit::SetReadOnly(readOnly);
+    for (const int delta : {1, -1}) Arrow(delta)->setEnabled(!readOnly);
+}
+
+void TDBSpinEdit::Step(int delta) {
+    db::TField* f = Field();
+    if (ReadOnly() || !Enabled() || !f) return;
+    const std::string texto = Trim(TEdit::Caption());
+    long long atual = MinValue;
+    if (long long v = 0; !texto.empty()) {
+        const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
+        if (erro == std::errc() && fim == texto.data() + texto.size()) atual = v;
+    }
+    if (!CanModify() || !Edit()) {
+        Refresh();  // a field that can't change shows its value again
+        return;
+    }
+    f->SetAsInteger(std::clamp<long long>(atual + delta, MinValue, MaxValue));
 }
 
 void TDBSpinEdit::BeforeExit() {

@@ -34,16 +34,23 @@ private:
 
 /// A whole-number edit over a field, kept between `MinValue` and `MaxValue`: a typed number
 /// outside them is stored as the nearer bound; text that is not a whole number is refused
-/// ("Valor inválido: ..."), keeping the focus.
+/// ("Valor inválido: ..."), keeping the focus. Its up and down arrows, on its right, step the
+/// value by one within the bounds; read-only, they are greyed and do nothing.
 class TDBSpinEdit : public TDBEdit {
 public:
-    using TDBEdit::TDBEdit;
+    TDBSpinEdit(TComponent* owner, std::string name = {});
     std::string ClassName() const override { return "TDBSpinEdit"; }
     static const TComponentClass Class;
     const korva::TClass& ClassType() const override { return Class; }
     int MinValue = 0;
     int MaxValue = 0;
     void BeforeExit() override;
+    void SetReadOnly(bool readOnly) override;
+    /// What an arrow does: the value shown (`MinValue` when it is no whole number) plus `delta`,
+    /// within the bounds, into the field; nothing while read-only or when the field cannot change.
+    void Step(int delta);
+    /// The arrow that steps up (+1) or down.
+    QWidget* Arrow(int delta) const;
 };
 
 /// The pack's check box over a number field: ticked when the field is 1, unticked otherwise (an

@@ -10,6 +10,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QString>
+#include <QTextBoundaryFinder>
 
 #include "ui/Fonts.h"
 #include "ui/Texto_p.h"
@@ -61,6 +62,23 @@ const char* const kCaptions[][3] = {
 
 int LanguageIndex() { return g_language - 1; }
 
+// The text as a box shows it: its lines break at spaces only, as the system's message boxes break
+// them, never inside "(dd/mm/aaaa)", a date or a path. A word joiner (U+2060, drawn as nothing)
+// closes every other place the toolkit would break a line at.
+QString QuebraSoNosEspacos(const QString& text) {
+    QTextBoundaryFinder quebras(QTextBoundaryFinder::Line, text);
+    QString visto;
+    qsizetype desde = 0;
+    for (qsizetype p = quebras.toNextBoundary(); p > 0 && p < text.size(); p = quebras.toNextBoundary()) {
+        if (text[p - 1].isSpace() || text[p].isSpace()) continue;
+        visto += QStringView(text).mid(desde, p - desde);
+        visto += QChar(0x2060);
+        desde = p;
+    }
+    visto += QStringView(text).mid(desde);
+    return visto;
+}
+
 // Boxes stand over the window the user works in.
 QWidget* BoxParent() {
     if (QWidget* w = QApplication::activeModalWidget()) return w;
@@ -93,7 +111,7 @@ TModalResult TQtMessageService::Show(const TMessageRequest& r) {
         case TMsgDlgType::mtCustom: break;
     }
     box.setWindowTitle(Q(r.Caption.empty() ? DialogCaption(r.Type) : r.Caption));
-    box.setText(Q(r.Text));
+    box.setText(QuebraSoNosEspacos(Q(r.Text)));
     box.setFont(FormFont());
     // The buttons in the library's language, in the platform's order (Yes, No, OK, Cancel, ...);
     // the first is the default, Cancel or else No answers Escape.

@@ -13,10 +13,9 @@ namespace {
 
 struct TInstalled {
     bool Tahoma = false;
-    bool MsSansSerif = false;
 };
 
-// Registers the metric-compatible families once per process (the application is shared by
+// Registers the metric-compatible family once per process (the application is shared by
 // every library loaded in it, and so are its fonts) and remembers which are there.
 const TInstalled& Installed() {
     static TInstalled installed;
@@ -24,15 +23,14 @@ const TInstalled& Installed() {
     if (done || !QGuiApplication::instance()) return installed;
     done = true;
     QStringList have = QFontDatabase::families();
-    if (!have.contains("Tahoma") || !have.contains("MS Sans Serif")) {
+    if (!have.contains("Tahoma")) {
         const char* dir = std::getenv("KORVA_FONT_DIR");
         const QDir folder(QString::fromLocal8Bit(dir && *dir ? dir : "/usr/share/wine/fonts"));
-        for (const char* file : {"tahoma.ttf", "tahomabd.ttf", "ms_sans_serif.ttf"})
+        for (const char* file : {"tahoma.ttf", "tahomabd.ttf"})
             if (folder.exists(file)) QFontDatabase::addApplicationFont(folder.filePath(file));
         have = QFontDatabase::families();
     }
     installed.Tahoma = have.contains("Tahoma");
-    installed.MsSansSerif = have.contains("MS Sans Serif");
     return installed;
 }
 
@@ -48,7 +46,6 @@ QString FontFamily(const std::string& family) {
     };
     const TFamily families[] = {
         {"Tahoma", "DejaVu Sans", have.Tahoma},
-        {"MS Sans Serif", "DejaVu Sans", have.MsSansSerif},
         {"Verdana", "DejaVu Sans", false},
         {"Arial", "Liberation Sans", false},
         {"Arial Narrow", "Liberation Sans", false},

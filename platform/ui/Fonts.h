@@ -3,10 +3,10 @@
 // at 96 pixels per inch; the installed families that draw them keep those sizes, and screens and
 // reports measure a text alike.
 //
-// Tahoma and MS Sans Serif are drawn with their metric-compatible families from the system's
-// font folder (KORVA_FONT_DIR, default /usr/share/wine/fonts: tahoma.ttf, tahomabd.ttf,
-// ms_sans_serif.ttf; Debian package fonts-wine), registered with the application the first time
-// a font is asked for; without them they fall back to DejaVu Sans, which is wider. Verdana is
+// Tahoma is drawn with its metric-compatible family from the system's font folder
+// (KORVA_FONT_DIR, default /usr/share/wine/fonts: tahoma.ttf, tahomabd.ttf; Debian package
+// fonts-wine), registered with the application the first time a font is asked for; without it
+// it falls back to DejaVu Sans, which is wider. Verdana is
 // drawn with DejaVu Sans, Arial, Arial Narrow and Helvetica with Liberation Sans, Times New Roman
 // with Liberation Serif, Courier New with Liberation Mono; any other name is used as it is.
 

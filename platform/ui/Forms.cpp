@@ -7,12 +7,15 @@
 #include <QApplication>
 #include <QCloseEvent>
 #include <QDialog>
-#include <QKeyEvent>
 #include <QGuiApplication>
+#include <QHideEvent>
+#include <QKeyEvent>
+#include <QMargins>
 #include <QPointer>
 #include <QScreen>
 #include <QShowEvent>
 #include <QTimer>
+#include <QWindow>
 
 #include "ui/Application.h"
 #include "ui/Fonts.h"
@@ -65,7 +68,19 @@ unsigned Shift(const QKeyEvent* e) {
     return s;
 }
 
-// The window of a form: forwards show, close and key events to the form.
+// The frame a window manager gives a window like `w` (none for a window without a border): the
+// margins it had when last shown, else those of a framed window shown now.
+QMargins FrameOf(const QWidget* w) {
+    if (w->windowFlags() & Qt::FramelessWindowHint) return {};
+    if (const QWindow* h = w->windowHandle(); h && !h->frameMargins().isNull()) return h->frameMargins();
+    for (const QWidget* other : QApplication::topLevelWidgets())
+        if (other != w && other->isVisible() && !(other->windowFlags() & Qt::FramelessWindowHint) && other->windowHandle() &&
+            !other->windowHandle()->frameMargins().isNull())
+            return other->windowHandle()->frameMargins();
+    return {};
+}
+
+// The window of a form: forwards show, close and key events to the form, and places it.
 class FormWindow final : public QDialog {
 public:
     explicit FormWindow(TForm* form) : form_(form) {
@@ -79,8 +94,20 @@ public:
 
 protected:
     void showEvent(QShowEvent* e) override {
+        // Placed before the dialog's own placement, which then keeps it.
+        if (form_ && !e->spontaneous() && form_->Position == TPosition::poScreenCenter) {
+            if (windowHandle() && !vigiaExposicao_) {
+                windowHandle()->installEventFilter(this);
+                vigiaExposicao_ = true;
+            }
+            Centra(FrameOf(this));
+        }
         QDialog::showEvent(e);
         if (form_ && !e->spontaneous()) form_->DoShow();
+    }
+    void hideEvent(QHideEvent* e) override {
+        centrando_ = false;
+        QDialog::hideEvent(e);
     }
     void closeEvent(QCloseEvent* e) override {
         // The window's close button goes through the form's close handlers.
@@ -97,6 +124,13 @@ protected:
         else QDialog::reject();
     }
     bool eventFilter(QObject* watched, QEvent* event) override {
+        // On the screen at last, in the window manager's frame: when that frame is another than
+        // the one it was placed for, it is placed once more.
+        if (watched == windowHandle() && event->type() == QEvent::Expose && centrando_ && windowHandle()->isExposed()) {
+            centrando_ = false;
+            if (windowHandle()->frameMargins() != moldura_) Centra(windowHandle()->frameMargins());
+            return QDialog::eventFilter(watched, event);
+        }
         if (!form_ || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !(w == this || isAncestorOf(w))) return QDialog::eventFilter(watched, event);
@@ -133,7 +167,23 @@ protected:
     }
 
 private:
+    // The frame's centre on the centre of the screen's free area: the window itself (its client
+    // area) placed inside the frame it is to have.
+    void Centra(const QMargins& moldura) {
+        const QScreen* tela = screen() ? screen() : QGuiApplication::primaryScreen();
+        if (!tela) return;
+        const QRect area = tela->availableGeometry();
+        const QSize quadro = size().grownBy(moldura);
+        const QPoint canto(area.x() + (area.width() - quadro.width()) / 2, area.y() + (area.height() - quadro.height()) / 2);
+        setGeometry(QRect(canto + QPoint(moldura.left(), moldura.top()), size()));
+        moldura_ = moldura;
+        centrando_ = !(windowFlags() & Qt::FramelessWindowHint);
+    }
+
     TForm* form_;
+    QMargins moldura_;
+    bool centrando_ = false;  // placed for a frame the window manager may give otherwise
+    bool vigiaExposicao_ = false;
     const QKeyEvent* lastKey_ = nullptr;
     quint64 lastKeyTime_ = 0;
     QPointer<QWidget> lastTarget_;
@@ -205,36 +255,6 @@ void TForm::SetCaption(const std::string& caption) {
 void TForm::SetClientSize(int width, int height) { window_->resize(width, height); }
 int TForm::ClientWidth() const { return window_->width(); }
 int TForm::ClientHeight() const { return window_->height(); }
-
-namespace {
-
-// Centres the window on its screen the first time it is shown, at the size it has then.
-class CentreOnFirstShow final : public QObject {
-public:
-    explicit CentreOnFirstShow(QWidget* window) : QObject(window), window_(window) {}
-    bool eventFilter(QObject* watched, QEvent* event) override {
-        if (watched != window_ || event->type() != QEvent::Show) return false;
-        if (QScreen* screen = window_->screen() ? window_->screen() : QGuiApplication::primaryScreen()) {
-            const QRect area = screen->availableGeometry();
-            const QSize size = window_->frameGeometry().size();
-            window_->move(area.center() - QPoint(size.width() / 2, size.height() / 2));
-        }
-        window_->removeEventFilter(this);
-        deleteLater();
-        return false;
-    }
-
-private:
-    QWidget* window_;
-};
-
-}  // namespace
-
-void TForm::SetPosition(TPosition position) {
-    if (position == position_) return;
-    position_ = position;
-    if (position == TPosition::poScreenCenter) window_->installEventFilter(new CentreOnFirstShow(window_));
-}
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
     borderStyle_ = style;

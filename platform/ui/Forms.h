@@ -20,10 +20,6 @@ class TForm;
 
 enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
-/// Where a form's window appears: where the window system puts it, or centred on its screen the
-/// first time it is shown, whatever size the form has then.
-enum class TPosition { poDefault, poScreenCenter };
-
 /// The window's border: the dialog window's own (sizeable, no size grip: a form's default);
 /// single (the user does not resize it; title, system menu and close button); sizeable (size
 /// grip, system menu, minimize and close buttons).
@@ -70,6 +66,10 @@ IModalRunner& ModalRunner();
 /// runner stays owned by the caller.
 IModalRunner* SetModalRunner(IModalRunner* runner);
 
+/// Where a form's window opens: where the platform places it, or centred on its screen, its frame
+/// included, each time it is shown.
+enum class TPosition { poDefault, poScreenCenter };
+
 /// Base of every form of the system.
 class TPopupMenu;
 
@@ -89,9 +89,6 @@ public:
     void SetClientSize(int width, int height);
     int ClientWidth() const;
     int ClientHeight() const;
-    TPosition Position() const { return position_; }
-    /// Set before the window is first shown.
-    void SetPosition(TPosition position);
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style);
 
@@ -130,6 +127,10 @@ public:
 
     /// Enter and the other keys reach `OnKeyPress` before the focused control when set.
     bool KeyPreview = false;
+    /// Where the window opens. Centred, it is placed before it is mapped with the frame the
+    /// window manager gave it last (or another window of the form's kind, or none), and moved
+    /// once more when the frame it then gets is another.
+    TPosition Position = TPosition::poDefault;
 
     TNotifyEvent OnCreate, OnShow, OnActivate, OnHide, OnDestroy;
     korva::TEvent<void(TComponent*, TCloseAction&)> OnClose;
@@ -148,6 +149,11 @@ public:
     /// The window reports a focus change made by the user.
     void UserFocusChanged(QWidget* now);
 
+    /// Runs after every handler that the handler wrapper (`RunHandler`) ran for the form or one
+    /// of its components, when the form outlived it: where a form keeps a state that none of its
+    /// handlers may undo. Nothing by default.
+    virtual void AfterHandler() {}
+
 private:
     QDialog* window_ = nullptr;
     TControl* active_ = nullptr;
@@ -158,7 +164,6 @@ private:
     bool destroyed_ = false;
     bool releasing_ = false;
     bool showing_ = false;  // the show handler runs
-    TPosition position_ = TPosition::poDefault;
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsDialog;
     std::exception_ptr showFailure_;  // for the caller of Show or ShowModal
     void RaiseShowFailure();

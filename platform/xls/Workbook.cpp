@@ -376,6 +376,37 @@ double Escala(double x, int d) {
     return x * std::pow(10.0, metade) * std::pow(10.0, d - metade);
 }
 
+// The whole number n times 10^-d, as the double nearest to that decimal: read from its text
+// ("101e-2" is 1.01), where multiplying by 10^-d would give 1.0100000000000002.
+double DecimalDe(double n, int d) {
+    char buf[400];
+    const auto r = std::to_chars(buf, buf + sizeof buf - 8, n, std::chars_format::fixed, 0);
+    char* fim = r.ptr;
+    *fim++ = 'e';
+    fim = std::to_chars(fim, buf + sizeof buf, -d).ptr;
+    double x = 0;
+    const auto lido = std::from_chars(buf, fim, x);
+    // Below the smallest number: 0.
+    if (lido.ec == std::errc::result_out_of_range) return d > 0 ? 0.0 : std::numeric_limits<double>::infinity();
+    return x;
+}
+
+// Two numbers agree as a spreadsheet compares them: when they are the same, or when they differ
+// by less than 2^-48 of each (their first 15 significant digits), so 0.1+0.2 = 0.3 and 100*1.1 =
+// 110; but two whole numbers below 2^53, where every whole number is exact, agree only when the
+// same (1000000000000000 <> 1000000000000002). Zero agrees only with zero.
+bool Iguais(double a, double b) {
+    if (a == b) return true;
+    if (a == 0 || b == 0) return false;
+    const double diferenca = std::fabs(a - b);
+    constexpr double kPrecisao = 1.0 / (16777216.0 * 16777216.0);  // 2^-48
+    if (!std::isfinite(diferenca) || diferenca >= std::fabs(a) * kPrecisao || diferenca >= std::fabs(b) * kPrecisao)
+        return false;
+    constexpr double kInteirosExatos = 9007199254740992.0;  // 2^53
+    const auto inteiro = [](double x) { return std::fabs(x) < kInteirosExatos && x == std::trunc(x); };
+    return !(inteiro(a) && inteiro(b));
+}
+
 // x rounded to `casas` decimals (tens, hundreds... when negative); the digits are truncated to a
 // whole count first. NaN when the result is no number (rounding up past the largest number).
 double Arredonda(double x, double casas, TModoArredonda modo) {
@@ -402,7 +433,7 @@ double Arredonda(double x, double casas, TModoArredonda modo) {
     case TModoArredonda::Cima: r = std::ceil(a); break;
     case TModoArredonda::Baixo: r = std::floor(a); break;
     }
-    return std::copysign(Escala(r, -d), x) + 0.0;
+    return std::copysign(DecimalDe(r, d), x) + 0.0;
 }
 
 TValor Resultado(double d) {
@@ -486,7 +517,7 @@ struct TEvaluator {
                 }
             } else {
                 const double x = *Numero(a), y = *Numero(b);
-                cmp = x < y ? -1 : x > y ? 1 : 0;
+                cmp = Iguais(x, y) ? 0 : x < y ? -1 : 1;
             }
             if (op == "=") return cmp == 0;
             if (op == "<>") return cmp != 0;

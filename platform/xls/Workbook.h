@@ -10,9 +10,14 @@
 // number of arguments each takes: IF (2 or 3), AND, OR (1 to 255), NOT (1), ROUND, ROUNDUP,
 // ROUNDDOWN (2), TRUNC (1 or 2), INT, ABS (1), MIN, MAX, SUM (1 to 255), POWER (2), SQRT, EXP,
 // LN (1), LOG (1 or 2), MOD (2); none has side effects. Rounding is decimal, as spreadsheets
-// round (ROUND(2.675; 2) = 2.68, halves away from zero); a count of digits past the number's
+// round (ROUND(2.675; 2) = 2.68, halves away from zero), and gives the double nearest to the
+// decimal result (ROUND(1.005; 2) is the double of 1.01); a count of digits past the number's
 // precision leaves it as it is (ROUND(1.5; 400) = 1.5), a negative count past its first digit
 // leaves 0 (ROUND(1.5; -400) = 0). Arguments are separated by "," or ";".
+//
+// Two numbers compare as a spreadsheet compares them: equal when they differ by less than 2^-48
+// of each (they agree to 15 significant digits: 0.1+0.2 = 0.3 and 100*1.1 <= 110 are TRUE),
+// except two different whole numbers below 2^53, which stay different; otherwise by value.
 //
 // Values: an empty cell reads as 0 with a number and as "" with a text (so an empty VAZIO gives
 // VAZIO = "" TRUE and VAZIO = 0 TRUE); MIN and MAX leave out a named cell that is empty. A text

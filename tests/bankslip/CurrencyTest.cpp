@@ -64,6 +64,35 @@ TEST(Currency, FromDoubleArredondaNoDecimoMilesimo) {
     EXPECT_THROW(Currency::FromDouble(1e300), EConvertError);
 }
 
+// A double is read as its decimal value (15 significant digits), as a spreadsheet reads it, and
+// rounded once to the places kept.
+TEST(Currency, DoDoublePeloValorDecimal) {
+    struct TCaso {
+        double Valor;
+        int64_t Raw;      // FromDouble: ten-thousandths
+        int64_t Centavos;  // FromDoubleToCents
+    } casos[] = {
+        {1.00005, 10001, 100},      // its double lies a little below the half
+        {1.005, 10050, 101},        // the same at the cents
+        {2.675, 26750, 268},
+        {-1.005, -10050, -101},     // halves away from zero
+        {10.00496, 100050, 1000},   // one step to the cents: not 10.0050 and then 10.01
+        {0.0049999, 50, 0},
+        {0.125, 1250, 13},
+        {1234.5678, 12345678, 123457},
+        {0.1 + 0.2, 3000, 30},
+        {922337203685477.0, 9223372036854770000, 92233720368547700},
+        {1e-20, 0, 0},
+        {-0.0, 0, 0},
+    };
+    for (const TCaso& c : casos) {
+        EXPECT_EQ(Currency::FromDouble(c.Valor).Raw(), c.Raw) << c.Valor;
+        EXPECT_EQ(Currency::FromDoubleToCents(c.Valor).Raw(), c.Centavos * 100) << c.Valor;
+    }
+    EXPECT_THROW(Currency::FromDoubleToCents(1e15), EConvertError);
+    EXPECT_THROW(Currency::FromDoubleToCents(std::numeric_limits<double>::infinity()), EConvertError);
+}
+
 TEST(Currency, Texto) {
     EXPECT_EQ(Currency::FromRaw(12345600).ToString(), "1234.5600");
     EXPECT_EQ(Currency::FromRaw(12345650).FormatFixed(2, ','), "1234,57");

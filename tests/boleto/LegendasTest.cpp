@@ -20,6 +20,7 @@
 #include "BoletoTeste.h"
 #include "bankslip/slip/qvBoletoSaida.h"
 #include "report/ReportPainter.h"
+#include "Localidade.h"
 
 namespace korva::bankslip::teste {
 namespace {
@@ -326,7 +327,7 @@ std::vector<TPalavra> PalavrasDoPdf(const std::string& arquivo, int pagina) {
         const std::string tag = html.substr(p, fim - p);
         auto valor = [&](const char* nome) {
             const size_t a = tag.find(std::string(nome) + "=\"") + std::string(nome).size() + 2;
-            return std::stod(tag.substr(a, tag.find('"', a) - a));
+            return testlocale::Numero(tag.substr(a, tag.find('"', a) - a));
         };
         TPalavra w{tag.substr(tag.find('>') + 1), valor("xMin"), valor("yMin"), valor("xMax"), valor("yMax")};
         for (auto [de, para] : {std::pair<const char*, const char*>{"&amp;", "&"}, {"&lt;", "<"}, {"&gt;", ">"},

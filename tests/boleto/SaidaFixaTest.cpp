@@ -1,8 +1,9 @@
 // The slip PDF files of a fixed set of titles (one per bank, the unregistered one of bank 399,
-// and titles with both optional copies), against what was written for the same set before. A
-// PDF carries its moment of writing and a random document id; those are blanked before the
-// bytes are compared, everything else must stay byte for byte. The fixture holds a digest and
-// the size of each file.
+// and titles with both optional copies), against what was written for the same set before, and
+// written under a Brazilian desktop's locale as under the C locale. A PDF carries its moment of
+// writing and a document id made from it; those are blanked before the bytes are compared,
+// everything else must stay byte for byte. The fixture holds a digest (so blanked) and the size
+// of each file, which no time zone changes.
 //
 // After a change that is meant to change the slips, the fixture is written again with
 //   KORVA_GRAVAR_SAIDA_FIXA=1 build/tests/boleto/test_boleto --gtest_filter='SaidaFixa*'
@@ -19,6 +20,7 @@
 #include <gtest/gtest.h>
 
 #include "BoletoTeste.h"
+#include "Localidade.h"
 #include "bankslip/slip/qvBoletoSaida.h"
 
 namespace korva::bankslip::teste {
@@ -62,7 +64,8 @@ uint64_t Fnv1a(std::string_view bytes) {
 
 class SaidaFixa : public SlipTest {};
 
-TEST_F(SaidaFixa, PdfsDosBoletos) {
+// Each case's PDF, in the order of the fixture.
+std::vector<std::pair<std::string, std::string>> Pdfs() {
     std::vector<std::pair<std::string, std::unique_ptr<TqvTitulo>>> casos;
     for (const TSemente& s : Sementes()) casos.emplace_back(s.Banco, Titulo(s));
     casos.emplace_back("399 sem registro", Titulo(Semente399SemRegistro()));
@@ -82,12 +85,24 @@ TEST_F(SaidaFixa, PdfsDosBoletos) {
         t->Instrucoes.push_back("Após o vencimento cobrar multa de 2% e juros de mora de 0,033% ao dia, conforme o contrato");
         casos.emplace_back(std::string(banco) + " com as duas vias", std::move(t));
     }
-    std::ostringstream obtido;
+    std::vector<std::pair<std::string, std::string>> pdfs;
     for (auto& [nome, t] : casos) {
         TStringList mensagens;
-        const std::string pdf = Ler(GerarPDF(*t, "", "A", mensagens));
-        obtido << nome << ": " << std::hex << Fnv1a(SemCarimbos(pdf)) << std::dec << ' ' << pdf.size() << '\n';
+        pdfs.emplace_back(nome, Ler(GerarPDF(*t, "", "A", mensagens)));
     }
+    return pdfs;
+}
+
+TEST_F(SaidaFixa, PdfsDosBoletos) {
+    const auto [c, brasil] = testlocale::NoCENoBrasil(Pdfs);
+    std::ostringstream obtido;
+    for (const auto& [nome, pdf] : c)
+        obtido << nome << ": " << std::hex << Fnv1a(SemCarimbos(pdf)) << std::dec << ' ' << pdf.size() << '\n';
+    // The numbers of a PDF never follow the process's locale.
+    ASSERT_EQ(brasil.size(), c.size());
+    for (size_t i = 0; i < c.size(); ++i)
+        EXPECT_TRUE(SemCarimbos(brasil[i].second) == SemCarimbos(c[i].second))
+            << c[i].first << ": written otherwise under " << testlocale::kBrasil;
     if (std::getenv("KORVA_GRAVAR_SAIDA_FIXA")) {
         fs::create_directories(FixturePdfs().parent_path());
         std::ofstream(FixturePdfs(), std::ios::binary) << obtido.str();

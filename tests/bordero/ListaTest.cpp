@@ -134,15 +134,19 @@ TEST_F(ListaTest, NovoBorderoTemOsValoresIniciais) {
             auto& d = dynamic_cast<TF_Bordero_Detalhe&>(form);
             estado = d.MainTable->State();
             for (const char* campo : {"SEQUENCIAL_BORDERO", "CODIGO_EMPRESA", "TAXA", "CUSTO_REGISTRO", "VALOR_TAXA_BANCO",
-                                      "VALOR_JUROS", "VALOR_TARIFA", "VALOR_BRUTO"})
+                                      "VALOR_JUROS", "VALOR_TARIFA", "RECOMPRA", "OUTRAS_TAXAS", "VALOR_BRUTO"})
                 visto[campo] = d.MainTable->FieldByName(campo).IsNull() ? "nulo" : d.MainTable->FieldByName(campo).AsString();
+            // As the screen shows them: every amount of the bank's negotiation with a value.
+            for (ui::TcxDBCalcEdit* e : {d.edtRecompra, d.edtOutrasTaxas}) visto[e->Name()] = e->Text();
         });
         Clica(f.B_Novo);
         EXPECT_EQ(estado, db::dsInsert);
         EXPECT_EQ(visto["SEQUENCIAL_BORDERO"], std::to_string(chaveEsperada++));
         EXPECT_EQ(visto["CODIGO_EMPRESA"], std::to_string(c.empresa));
-        for (const char* zero : {"TAXA", "CUSTO_REGISTRO", "VALOR_TAXA_BANCO", "VALOR_JUROS", "VALOR_TARIFA"})
+        for (const char* zero : {"TAXA", "CUSTO_REGISTRO", "VALOR_TAXA_BANCO", "VALOR_JUROS", "VALOR_TARIFA", "RECOMPRA", "OUTRAS_TAXAS"})
             EXPECT_EQ(visto[zero], "0") << zero;
+        EXPECT_EQ(visto["edtRecompra"], "0,00");
+        EXPECT_EQ(visto["edtOutrasTaxas"], "0,00");
         EXPECT_EQ(visto["VALOR_BRUTO"], "0");  // the totals ran when the record screen showed
         // Closed without saving: nothing stored, the list as it was.
         EXPECT_EQ(f.Q_Bordero->State(), db::dsBrowse);

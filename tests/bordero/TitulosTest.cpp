@@ -321,6 +321,69 @@ TEST_F(TitulosTest, PesquisaDeTituloClienteDe40EValorBrasileiro) {
     EXPECT_LE(maior, 40u * 2);  // 40 characters (accented letters take two bytes)
 }
 
+// A code of 19 digits (or more than any number holds) finds no remittance and no instruction:
+// the screen's own message, never the error form.
+TEST_F(TitulosTest, CodigoDeDezenoveDigitosNaoExiste) {
+    Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet& t) {
+        Factoring(d, b);
+        for (const char* codigo : {"1234567890123456789", "-1234567890123456789", "123456789012345678901234567"}) {
+            SCOPED_TRACE(codigo);
+            messages.Clear();
+            const size_t antes = runner.Ran().size();
+            Adiciona(d, 1, d.edtRemessa, codigo);
+            EXPECT_EQ(runner.Ran().size(), antes) << runner.Ran().back();
+            EXPECT_EQ(Mensagens(), std::vector<std::string>{"Remessa inexistente ou os títulos já foram baixados !"});
+            messages.Clear();
+            d.edtInstrucao->SetText(codigo);
+            EXPECT_THROW(d.edtInstrucaoExit(d.edtInstrucao), EAbort);
+            EXPECT_EQ(Mensagens(), std::vector<std::string>{"Instrução não encontrada. Por favor, verifique!"});
+            EXPECT_EQ(runner.Ran().size(), antes);
+        }
+        EXPECT_EQ(t.RecordCount(), 0);
+    });
+}
+
+// As OPERADOR, who may not work in company 2, company 2's remittance 3 leaves its title 1011 out
+// of company 1's bordereau 100, and says so; the remittance's titles of company 1 go in.
+TEST_F(TitulosTest, PorRemessaSoTitulosDeEmpresaPermitida) {
+    Sql("insert into korva_fin.titulo_receber (sequencial_titulo_receber, codigo_empresa, codigo_empresa_local, "
+        "numero_titulo, codigo_especie, valor, juros, desconto, data_emissao, data_vencimento, situacao_aprovacao, "
+        "retornado_carteira_cobranca) values (1011, 2, 2, 'NF9002-1', 'DM', 50, 0, 0, '2025-03-03', '2025-04-30', 'A', 0), "
+        "(1012, 1, 1, 'NF1012-1', 'DM', 70, 0, 0, '2025-03-03', '2025-04-30', 'A', 0)");
+    Sql("insert into korva_fin.instrucao_titulo (sequencial_instrucao_titulo, sequencial_titulo_receber, "
+        "codigo_instrucao_cobranca, sequencial_remessa, sequencial_bordero, data) values "
+        "(8, 1011, 1, 3, null, '2025-03-06'), (9, 1012, 1, 3, null, '2025-03-06')");
+    Usuario("OPERADOR");
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet& t) {
+        messages.Clear();
+        const int antes = t.RecordCount();
+        Adiciona(d, 1, d.edtRemessa, "3");
+        EXPECT_EQ(Bordero(1011), "livre");
+        EXPECT_EQ(Bordero(1012), "100");
+        EXPECT_EQ(t.RecordCount(), antes + 1);
+        ASSERT_EQ(messages.Shown().size(), 1u);
+        EXPECT_EQ(messages.Shown()[0].Text,
+                  "Atenção! 1 título(s) da remessa não foram incluídos no borderô: usuário sem permissão para "
+                  "trabalhar na empresa desses títulos.");
+        EXPECT_EQ(messages.Shown()[0].Type, ui::TMsgDlgType::mtWarning);
+        EXPECT_EQ(d.edtRemessa->Text(), "");
+        EXPECT_EQ(Conferido("select valor_bruto from korva_fin.bordero where sequencial_bordero = 100"),
+                  std::to_string(static_cast<int>(b.FieldByName("VALOR_BRUTO").AsFloat())));
+    });
+    // A user who may work in company 2 takes its title as before, without a word.
+    Sql("update korva_fin.titulo_receber set sequencial_bordero = null where sequencial_titulo_receber = 1012");
+    Usuario("KORVA");
+    messages.Clear();
+    ui::FreeAndNil(F_Bordero);
+    Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet&, db::TDataSet&) {
+        messages.Clear();
+        Adiciona(d, 1, d.edtRemessa, "3");
+        EXPECT_TRUE(Mensagens().empty()) << Mensagens().front();
+        EXPECT_EQ(Bordero(1011), "100");
+        EXPECT_EQ(Bordero(1012), "100");
+    });
+}
+
 TEST_F(TitulosTest, EntradaInvalidaESemDireito) {
     Novo([&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet&) {
         Factoring(d, b);

@@ -3,6 +3,7 @@
 // net in both modes, exact cents.
 #include <gtest/gtest.h>
 
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <filesystem>
@@ -17,6 +18,8 @@
 #include "BorderoTeste.h"
 #include "GravacaoSegura.h"
 #include "LeitorXlsx.h"
+#include "ReferenciaPlanilha.h"
+#include "Localidade.h"
 #include "core/DateTime.h"
 #include "ui/DBCtrls.h"
 
@@ -99,6 +102,7 @@ TEST_F(TotaisTest, TarifaDigitadaFicaEOLiquidoSemTitulos) {
         d.Q_ProdutoFinanceiro->Close();  // no product: no title is visited, the typed interest stays
         d.Atualiza_Total();
         EXPECT_EQ(Num(b, "VALOR_BRUTO"), 0);
+        EXPECT_EQ(d.DBText1->Caption(), "0,00");  // the titles tab's total of no titles
         EXPECT_EQ(Num(b, "VALOR_TARIFA"), 7);  // a computed 0 keeps the typed fee
         EXPECT_EQ(Num(b, "VALOR_JUROS"), 3);
         EXPECT_EQ(b.FieldByName("VALOR_LIQUIDO").AsFloat(), -13.3);  // exact cents
@@ -245,6 +249,49 @@ TEST_F(TotaisTest, JurosDoBorderoSomaOsValoresCalculados) {
     }
 }
 
+// The reference table's screen cases through the record screen: each formula as the routine of
+// bordereau 100 with one open title of the case's VALOR and no fees; the title's interest, the
+// bordereau's interest and its net, stored, are what the spreadsheet program computed (a tier
+// bound met exactly, such as ROUND(1005/1000; 2) <= 1.01, takes its branch).
+TEST_F(TotaisTest, CasosDaReferenciaComoAPlanilhaCalcula) {
+    Sql("update korva_fin.titulo_receber set sequencial_bordero = null "
+        "where sequencial_bordero = 100 and sequencial_titulo_receber <> 1001");
+    Sql("update korva_fin.produto_financeiro set tac = 0, tarifa = 0, taxa = 0, outras_tarifas = 0 "
+        "where id_produto_financeiro = 1");
+    Sql("update korva_fin.bordero set tarifa_titulo = 0, tac = 0, outras_taxas_produto = 0, valor_tarifa = 0, "
+        "recompra = 0, outras_taxas = 0 where sequencial_bordero = 100");
+    int casos = 0;
+    for (const testes::TCasoReferencia& c : testes::LeReferenciaPlanilha()) {
+        if (!c.Tela) continue;
+        ++casos;
+        SCOPED_TRACE(c.Nome + ": " + c.Formula);
+        ASSERT_EQ(c.Variaveis.size(), 1u);
+        ASSERT_EQ(c.Variaveis[0].first, "VALOR");
+        char valor[32];
+        *std::to_chars(valor, valor + sizeof valor - 1, c.Variaveis[0].second).ptr = '\0';
+        Sql(std::string("update korva_fin.titulo_receber set valor = ") + valor +
+            ", data_baixa = null where sequencial_titulo_receber = 1001");
+        Sql("update korva_fin.rotina_calculo set formula = '" + c.Formula + "' where id_rotina_calculo = 1");
+        bool gravou = false;
+        Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet& t) {
+            EXPECT_TRUE(Mensagens().empty()) << Mensagens().front();
+            ASSERT_EQ(t.RecordCount(), 1);
+            EXPECT_EQ(Num(t, "VALOR_JUROS"), c.Juros);
+            EXPECT_EQ(Num(b, "VALOR_JUROS"), c.Juros);
+            EXPECT_EQ(Num(b, "VALOR_LIQUIDO"), c.Liquido);
+            d.Grava();
+            gravou = true;
+        });
+        ASSERT_TRUE(gravou);
+        EXPECT_EQ(testlocale::Numero(Conferido("select valor_juros::text from korva_fin.bordero where sequencial_bordero = 100")),
+                  c.Juros);
+        EXPECT_EQ(testlocale::Numero(Conferido("select valor_liquido::text from korva_fin.bordero where sequencial_bordero = 100")),
+                  c.Liquido);
+        ui::FreeAndNil(F_Bordero);
+    }
+    EXPECT_GE(casos, 10);
+}
+
 // A tiered rate by the days in advance, seven IFs inside a ROUND (eight levels), on every open
 // title of the bordereau.
 TEST_F(TotaisTest, TaxaEmFaixasComSeteSesDentroDeUmRound) {
@@ -336,7 +383,7 @@ TEST_F(PlanilhaTest, GravadaNaPastaPrivadaComOsNomesEAsVariaveis) {
     EXPECT_EQ(p.Nomes.at("VALOR_CDI"), "Sheet1!$B$12");
     EXPECT_EQ(p.Celulas.at("A12").Valor, "VALOR_CDI:");
     EXPECT_EQ(p.Celulas.at("B1").Formula.rfind("VALOR * ((VALOR_CDI / 100)", 0), 0u) << p.Celulas.at("B1").Formula;
-    EXPECT_GT(std::stod(p.Celulas.at("B1").Valor), 0);
+    EXPECT_GT(testlocale::Numero(p.Celulas.at("B1").Valor), 0);
     struct stat st {};
     ASSERT_EQ(::lstat(Pasta().c_str(), &st), 0);
     EXPECT_TRUE(S_ISDIR(st.st_mode));
@@ -404,8 +451,8 @@ TEST_F(PlanilhaTest, GravadaUmaVezPorCalculoComOUltimoTitulo) {
                 ultimoJuros = Num(t, "VALOR_JUROS");
             }
         EXPECT_EQ(p.Nomes.at("VALOR"), "Sheet1!$B$2");
-        EXPECT_EQ(std::stod(p.Celulas.at("B2").Valor), ultimoValor);
-        EXPECT_NEAR(std::stod(p.Celulas.at("B1").Valor), ultimoJuros, 0.005);
+        EXPECT_EQ(testlocale::Numero(p.Celulas.at("B2").Valor), ultimoValor);
+        EXPECT_NEAR(testlocale::Numero(p.Celulas.at("B1").Valor), ultimoJuros, 0.005);
         // Nothing computed (every interest kept): nothing written.
         d.Atualiza_Total();
         EXPECT_EQ(renomeacoes.Lidas(), 0);
@@ -419,7 +466,7 @@ TEST_F(PlanilhaTest, GravadaUmaVezPorCalculoComOUltimoTitulo) {
         EXPECT_THROW(d.Atualiza_Total(), EConvertError);
         t.Cancel();
         EXPECT_EQ(renomeacoes.Lidas(), 1);
-        EXPECT_EQ(std::stod(testes::LeXlsx(d.ArquivoPlanilha).Celulas.at("B2").Valor), 1e300);
+        EXPECT_EQ(testlocale::Numero(testes::LeXlsx(d.ArquivoPlanilha).Celulas.at("B2").Valor), 1e300);
     });
     ::setenv("KORVA_PLANILHA_JUROS", "0", 1);
 }

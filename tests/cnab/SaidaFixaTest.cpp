@@ -12,8 +12,11 @@
 #include <cstdlib>
 #include <filesystem>
 #include <sstream>
+#include <string>
+#include <vector>
 
 #include "CnabTeste.h"
+#include "Localidade.h"
 #include "bankslip/qvCobCodePage.h"
 #include "tests/bankslip/ModelosDeTitulo.h"
 
@@ -136,30 +139,43 @@ std::unique_ptr<TqvTitulo> TituloDeRemessa(const char* banco, int i) {
     return t;
 }
 
+// Written under the C locale and under a Brazilian desktop's, byte for byte the same.
 TEST_F(SaidaFixa, ArquivosRemessa) {
     struct TCaso {
         const char* Banco;
         TLayoutArquivo Layout;
         const char* Arquivo;
     };
-    for (const TCaso& caso : {TCaso{"341", TLayoutArquivo::laCNAB400, "remessa_341.rem"},
-                              TCaso{"653", TLayoutArquivo::laCNAB400, "remessa_653.rem"},
-                              TCaso{"104", TLayoutArquivo::laCNAB400, "remessa_104_400.rem"},
-                              TCaso{"104", TLayoutArquivo::laCNAB240, "remessa_104_240.rem"}}) {
-        TqvCobranca cobranca;
-        cobranca.NomeArquivo = (pasta_ / caso.Arquivo).string();
-        cobranca.DataArquivo = EncodeDate(2026, 3, 15) + 0.4375;
-        cobranca.NumeroArquivo = 42;
-        cobranca.LayoutArquivo = caso.Layout;
-        for (int i = 0; i < 60; ++i) {
-            auto t = TituloDeRemessa(caso.Banco, i);
-            // The CNAB 400 of bank 104 only registers titles.
-            if (std::string_view(caso.Banco) == "104" && caso.Layout == TLayoutArquivo::laCNAB400)
-                t->TipoOcorrencia = TTipoOcorrencia::toRemessaRegistrar;
-            cobranca.Titulos.Add(*t);
+    static const TCaso kCasos[] = {TCaso{"341", TLayoutArquivo::laCNAB400, "remessa_341.rem"},
+                                   TCaso{"653", TLayoutArquivo::laCNAB400, "remessa_653.rem"},
+                                   TCaso{"104", TLayoutArquivo::laCNAB400, "remessa_104_400.rem"},
+                                   TCaso{"104", TLayoutArquivo::laCNAB240, "remessa_104_240.rem"}};
+    const auto remessas = [&] {
+        std::vector<std::string> arquivos;
+        for (const TCaso& caso : kCasos) {
+            TqvCobranca cobranca;
+            cobranca.NomeArquivo = (pasta_ / caso.Arquivo).string();
+            cobranca.DataArquivo = EncodeDate(2026, 3, 15) + 0.4375;
+            cobranca.NumeroArquivo = 42;
+            cobranca.LayoutArquivo = caso.Layout;
+            for (int i = 0; i < 60; ++i) {
+                auto t = TituloDeRemessa(caso.Banco, i);
+                // The CNAB 400 of bank 104 only registers titles.
+                if (std::string_view(caso.Banco) == "104" && caso.Layout == TLayoutArquivo::laCNAB400)
+                    t->TipoOcorrencia = TTipoOcorrencia::toRemessaRegistrar;
+                cobranca.Titulos.Add(*t);
+            }
+            EXPECT_TRUE(cobranca.GerarRemessa()) << caso.Arquivo;
+            arquivos.push_back(LerBytes(cobranca.NomeArquivo));
         }
-        ASSERT_TRUE(cobranca.GerarRemessa()) << caso.Arquivo;
-        CompararComFixture(caso.Arquivo, LerBytes(cobranca.NomeArquivo));
+        return arquivos;
+    };
+    const auto [c, brasil] = testlocale::NoCENoBrasil(remessas);
+    ASSERT_EQ(c.size(), std::size(kCasos));
+    ASSERT_EQ(brasil.size(), c.size());
+    for (size_t i = 0; i < c.size(); ++i) {
+        CompararComFixture(kCasos[i].Arquivo, c[i]);
+        EXPECT_TRUE(brasil[i] == c[i]) << kCasos[i].Arquivo << ": written otherwise under " << testlocale::kBrasil;
     }
 }
 

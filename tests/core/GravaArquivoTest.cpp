@@ -128,13 +128,80 @@ TEST_F(GravaArquivoTest, FalhasNomeiamOArquivoEOMotivo) {
 }
 
 TEST_F(GravaArquivoTest, AcessoDoArquivoNovo) {
-    const mode_t mascara = ::umask(022);
-    GravaArquivo((pasta_ / "comum.txt").string(), "x", TAcessoArquivo::Comum);
-    GravaArquivo((pasta_ / "privado.txt").string(), "x", TAcessoArquivo::SoDoUsuario);
-    ::umask(mascara);
-    EXPECT_EQ(fs::status(pasta_ / "comum.txt").permissions(),
-              fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read | fs::perms::others_read);
-    EXPECT_EQ(fs::status(pasta_ / "privado.txt").permissions(), fs::perms::owner_read | fs::perms::owner_write);
+    using fs::perms;
+    const struct {
+        mode_t mascara;
+        perms comum, privado;
+    } casos[] = {
+        {022, perms::owner_read | perms::owner_write | perms::group_read | perms::others_read,
+         perms::owner_read | perms::owner_write},
+        {027, perms::owner_read | perms::owner_write | perms::group_read, perms::owner_read | perms::owner_write},
+        {077, perms::owner_read | perms::owner_write, perms::owner_read | perms::owner_write},
+        {0, perms::owner_read | perms::owner_write | perms::group_read | perms::group_write | perms::others_read |
+                perms::others_write,
+         perms::owner_read | perms::owner_write},
+    };
+    const mode_t anterior = ::umask(022);
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.mascara);
+        ::umask(c.mascara);
+        // The mask is what the files are created with: nobody sets it while they are written.
+        const int mudancas = testes::MudancasDaMascara();
+        GravaArquivo((pasta_ / "comum.txt").string(), "x", TAcessoArquivo::Comum);
+        GravaArquivo((pasta_ / "privado.txt").string(), "x", TAcessoArquivo::SoDoUsuario);
+        EXPECT_EQ(testes::MudancasDaMascara(), mudancas);
+        EXPECT_EQ(testes::MascaraDoProcesso(), c.mascara);
+        EXPECT_EQ(fs::status(pasta_ / "comum.txt").permissions(), c.comum);
+        EXPECT_EQ(fs::status(pasta_ / "privado.txt").permissions(), c.privado);
+    }
+    ::umask(anterior);
+}
+
+TEST_F(GravaArquivoTest, AsMudancasDaMascaraSaoContadas) {
+    // The count the writer's checks rely on sees every setting of the mask in the program.
+    const int antes = testes::MudancasDaMascara();
+    ::umask(::umask(027));
+    EXPECT_EQ(testes::MudancasDaMascara(), antes + 2);
+}
+
+TEST_F(GravaArquivoTest, APastaESincronizadaDepoisDaTrocaDeNome) {
+    const fs::path alvo = pasta_ / "remessa.txt";
+    GravaArquivo(alvo.string(), "antigo", TAcessoArquivo::Comum);
+    {
+        // A folder the disk cannot put away: the writer says so; the new file has its name.
+        const testes::TSincronizacaoObservada falha(0, EIO);
+        try {
+            GravaArquivo(alvo.string(), "novo", TAcessoArquivo::Comum);
+            ADD_FAILURE() << "the folder's failure was not raised";
+        } catch (const EGravacaoArquivo& e) {
+            EXPECT_EQ(e.Path(), alvo.string());
+            EXPECT_EQ(e.ErrorCode(), EIO);
+        }
+        ASSERT_EQ(falha.Feitas().size(), 2u);
+        EXPECT_FALSE(falha.Feitas()[0].Pasta);
+        EXPECT_TRUE(falha.Feitas()[1].Pasta);
+        EXPECT_EQ(Bytes(alvo), "novo");
+        EXPECT_EQ(Nomes(), 1);
+    }
+    {
+        // A file system that syncs no folder (EINVAL): the file is written as there.
+        const testes::TSincronizacaoObservada semPasta(0, EINVAL);
+        EXPECT_NO_THROW(GravaArquivo(alvo.string(), "outro", TAcessoArquivo::Comum));
+        EXPECT_EQ(semPasta.Feitas().size(), 2u);
+        EXPECT_EQ(Bytes(alvo), "outro");
+    }
+    // A name without a folder is written in the current one, and that is what is synced.
+    const fs::path antes = fs::current_path();
+    fs::current_path(pasta_);
+    {
+        const testes::TSincronizacaoObservada sincronizacao;
+        GravaArquivo("solto.txt", "x", TAcessoArquivo::Comum);
+        ASSERT_EQ(sincronizacao.Feitas().size(), 2u);
+        EXPECT_EQ(sincronizacao.Feitas()[1].Caminho, ".");
+        EXPECT_EQ(sincronizacao.Feitas()[1].Nomes.count("solto.txt"), 1u);
+    }
+    fs::current_path(antes);
+    EXPECT_EQ(Bytes(pasta_ / "solto.txt"), "x");
 }
 
 TEST_F(GravaArquivoTest, ASincronizacaoVoltaAoSistemaQuandoOObservadorSai) {

@@ -2,6 +2,11 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+
+#include "Localidade.h"
+#include "core/NumberFormat.h"
+
 using namespace korva;
 
 TEST(SysUtils, IntegerConversions) {
@@ -28,6 +33,24 @@ TEST(SysUtils, FloatsFollowTheDecimalSeparator) {
     TFormatSettings us = fs;
     us.DecimalSeparator = '.';
     EXPECT_DOUBLE_EQ(StrToFloat("2.5", us), 2.5);
+}
+
+// A Brazilian desktop sets the process's locale from LANG: numbers are written and read with the
+// settings' separators all the same, never the locale's.
+TEST(SysUtils, NumbersAsTextWhateverTheProcesssLocale) {
+    TFormatSettings comPonto;
+    comPonto.DecimalSeparator = '.';
+    const auto textos = [&] {
+        std::string out;
+        for (double v : {1500.75, 1.0, 0.1 + 0.2, 1e300, -2.5, 1e-7}) out += FloatToStr(v, comPonto) + ' ';
+        out += FloatToStr(1500.75, TFormatSettings()) + ' ';
+        out += FormatFloat("##,###,##0.00", 1234567.891, TFormatSettings()) + ' ';
+        out += FloatToStr(StrToFloat("2.75", comPonto) + StrToFloat("0,25", TFormatSettings()), comPonto);
+        return out;
+    };
+    const auto [c, brasil] = testlocale::NoCENoBrasil(textos);
+    EXPECT_EQ(c, "1500.75 1 0.3 1e+300 -2.5 1e-07 1500,75 1.234.567,89 3");
+    EXPECT_EQ(brasil, c);
 }
 
 TEST(SysUtils, TextHelpers) {

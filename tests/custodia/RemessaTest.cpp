@@ -8,6 +8,7 @@
 #include "ArquivoCustodia.h"
 #include "CustodiaTestUtil.h"
 #include "GravacaoSegura.h"
+#include "Localidade.h"
 #include "TF_RemessaCustodiaCheque.h"
 #include "TestDb.h"
 #include "core/DateTime.h"
@@ -82,6 +83,18 @@ TEST_F(RemessaTest, BatchOfSeveralChequesIsWrittenByteForByte) {
     EXPECT_EQ(form->Q_MainTable->FieldByName("ID_CUSTODIA_CHEQUE").AsInteger(), 1);
     // Only the file itself is left in the folder: the temporary file was renamed over it.
     EXPECT_EQ(dir.Files(), std::vector<std::string>{"REM0001.TXT"});
+}
+
+// The amounts and dates of the file are written alike under a Brazilian desktop's locale.
+TEST_F(RemessaTest, TheSameFileUnderTheCLocaleAndABrazilianDesktops) {
+    const auto escreve = [&] {
+        auto form = FormOfBatch(1, dir / "REM0001.TXT");
+        GeraRemessaCustodia(*form);
+        return ReadBytes(dir / "REM0001.TXT");
+    };
+    const auto [c, brasil] = testlocale::NoCENoBrasil(escreve);
+    EXPECT_EQ(c, ReadBytes(Fixture("remessa_lote1.txt")));
+    EXPECT_EQ(brasil, c);
 }
 
 TEST_F(RemessaTest, EmptyBatchGivesHeaderAndTrailerOfZeros) {

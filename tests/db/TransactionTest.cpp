@@ -116,6 +116,22 @@ TEST_F(TransactionTest, AClosedSessionIsRefused) {
     EXPECT_TRUE(plugin->Connected());  // still on the host's session
 }
 
+TEST_F(TransactionTest, TheHostsNewSessionIsAttachedEvenInTheRecordOfItsOldOne) {
+    // The host connects again (its session lost, say): the record of the closed session holds
+    // the new one, and the library attaches to it as to any other.
+    const TDBHandle before = host->Handle();
+    host->Close();
+    EXPECT_FALSE(plugin->Connected());
+    host->Open();
+    plugin->SetHandle(host->Handle());
+    EXPECT_EQ(plugin->Handle(), before) << "the record was not used again; the case is not made";
+    EXPECT_TRUE(plugin->Connected());
+    EXPECT_FALSE(plugin->OwnsHandle());
+    Insert(3);
+    EXPECT_EQ(Count(), 1);
+    EXPECT_EQ(afterConnects, 0);
+}
+
 // ---- the transaction object ----
 
 TEST_F(TransactionTest, ATransactionCommitsOnlyWhenTold) {

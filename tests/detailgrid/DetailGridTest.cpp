@@ -517,8 +517,10 @@ TEST_F(DetailGridTest, LockedTwiceThenANewRecordGetsEveryStateBack) {
         EXPECT_TRUE(form->DBGrid1->ReadOnly);
         for (ui::TDBEdit* e : {form->edtChave, form->edtClassificacao, form->edtDescricao})
             EXPECT_TRUE(e->ReadOnly()) << e->Name();
-        EXPECT_FALSE(form->mmoObs->ReadOnly());  // not data-aware
-        Clica(form->B_Grava);                    // locked for the user
+        EXPECT_TRUE(form->mmoObs->ReadOnly());  // not data-aware, an edit all the same
+        // Leaving a locked edit runs nothing: its exit handler is kept aside.
+        EXPECT_FALSE(static_cast<bool>(form->edtClassificacao->OnExit));
+        Clica(form->B_Grava);  // locked for the user
         EXPECT_TRUE(messages.Shown().empty());
         Clica(form->B_Sair);
         (void)f;
@@ -547,6 +549,8 @@ TEST_F(DetailGridTest, LockedTwiceThenANewRecordGetsEveryStateBack) {
         EXPECT_FALSE(form->DBGrid1->ReadOnly);
         for (ui::TDBEdit* e : {form->edtChave, form->edtClassificacao, form->edtDescricao})
             EXPECT_FALSE(e->ReadOnly()) << e->Name();
+        EXPECT_FALSE(form->mmoObs->ReadOnly());
+        EXPECT_TRUE(static_cast<bool>(form->edtClassificacao->OnExit));
         EXPECT_EQ(f.ActiveControl(), form->edtClassificacao);  // the show handler is back
         EXPECT_EQ(form->SavedObjectsCount, 0);
         Preenche({102, 1, "2.1", "Fornecedores"});

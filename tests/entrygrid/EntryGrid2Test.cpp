@@ -3,15 +3,20 @@
 
 #include <gtest/gtest.h>
 
+#include <QApplication>
 #include <QDialog>
 #include <QImage>
+#include <QTableView>
+#include <QTest>
 
 #include "C_DetailGrid2.h"
 #include "Biblioteca.h"
+#include "CursoresObservados.h"
 #include "RotinasGlobais.h"
 #include "DataModule_Library.h"
 #include "Fotos.h"
 #include "TestDb.h"
+#include "U_Erro.h"
 #include "U_FiltroGlobal.h"
 #include "core/SysUtils.h"
 #include "db/Query.h"
@@ -102,6 +107,8 @@ protected:
         admin = fresh->OpenDatabase("Admin");
         Sql("create table korva_fin.cliente_teste (codigo numeric primary key, nome varchar2(40), valor numeric)");
         Sql("insert into korva_fin.cliente_teste values (1, 'Ana', 10), (2, 'Bruno', 20), (3, 'Carla', 30)");
+        Sql("create table korva_fin.cliente_longo (codigo numeric primary key, nome varchar2(40), valor numeric)");
+        Sql("insert into korva_fin.cliente_longo select g, 'Cliente ' || g, g from generate_series(1, 20000) g");
     }
     static void TearDownTestSuite() {
         admin.reset();
@@ -202,11 +209,13 @@ TEST_F(EntryGrid2Test, TitleClicksAlternateAndKeepOneOrderLine) {
 TEST_F(EntryGrid2Test, AFailingOrderingRestoresTheCursor) {
     Rights(0, 0, 0);
     form->DoShow();
-    Screen().ClearHistory();
+    testes::TCursoresObservados cursores;
     const std::string antes = form->Q.SQL().Text();
     EXPECT_THROW(form->OnCliqueTitulo(*form->DBGrid1, TColumn{"NAO_EXISTE", "", 64, true}), db::EDatabaseError);
     EXPECT_EQ(Screen().Cursor(), crDefault);
-    EXPECT_EQ(Screen().History().front(), crHourGlass);
+    ASSERT_FALSE(cursores.Mudancas().empty());
+    EXPECT_EQ(cursores.Mudancas().front(), crHourGlass);
+    EXPECT_EQ(cursores.Mudancas().back(), crDefault);
     // The list is not left closed: its statement and rows are back.
     EXPECT_EQ(form->Q.SQL().Text(), antes);
     EXPECT_TRUE(form->Q.Active());
@@ -364,6 +373,48 @@ TEST_F(EntryGrid2Test, PrintReachesTheListingOfTheGrid) {
     EXPECT_TRUE(has("Listagem Clientes"));
     EXPECT_TRUE(has("Bruno"));
     EXPECT_TRUE(has("NOME"));
+}
+
+TEST_F(EntryGrid2Test, AListThatLostItsSessionSaysSoAtEveryActionThatNeedsItsOtherRows) {
+    Rights(0, 0, 0);
+    const std::string pid = korva::testdb::PrimeiroValor("HostDatabase", "select pg_backend_pid() from dual");
+    form->Q.SQL().SetText("select codigo, nome, valor from korva_fin.cliente_longo order by codigo");
+    form->DoShow();
+    form->Show();
+    QApplication::processEvents();
+    ASSERT_EQ(form->Q.FetchedCount(), 500);
+    Sql("select pg_terminate_backend(" + pid + ", 5000)");
+    // Each action of the user shows the error form once, naming the lost connection.
+    const auto mostrado = [&](const char* acao, const std::function<void()>& faz) {
+        SCOPED_TRACE(acao);
+        const size_t antes = runner.Ran().size();
+        faz();
+        for (int i = 0; i < 5; ++i) QApplication::processEvents();
+        ASSERT_EQ(runner.Ran().size(), antes + 1);
+        EXPECT_EQ(runner.Ran().back(), "TF_Erro");
+        EXPECT_EQ(F_Erro->Memo1->Caption().rfind(std::string(kConexaoPerdida) + "\n", 0), 0u) << F_Erro->Memo1->Caption();
+    };
+    mostrado("the listing", [&] { QTest::mouseClick(form->B_Print->Widget(), Qt::LeftButton); });
+    EXPECT_EQ(previewed, 0) << "a listing of the rows read was shown as the list";
+    auto* vista = static_cast<QTableView*>(form->DBGrid1->Widget());
+    mostrado("the grid's end", [&] {
+        QTest::keyClick(vista, Qt::Key_Home, Qt::ControlModifier);
+        QTest::keyClick(vista, Qt::Key_End, Qt::ControlModifier);
+    });
+    EXPECT_EQ(vista->model()->rowCount(), 500);
+    double total = -1;
+    mostrado("a total over the grid's rows", [&] {
+        RunHandler(form, [&] {
+            double soma = 0;
+            for (int r = 0; r < form->DBGrid1->RowCount(); ++r) soma += std::stod(form->DBGrid1->CellText(r, 2));
+            total = soma;
+        });
+    });
+    EXPECT_EQ(total, -1) << "a total of the rows read was taken for the list's";
+    mostrado("the listing from the menu", [&] { RunHandler(form, [&] { form->Imprime1->Click(); }); });
+    EXPECT_EQ(previewed, 0);
+    EXPECT_EQ(form->Q.FetchedCount(), 500);
+    EXPECT_TRUE(messages.Shown().empty());
 }
 
 TEST_F(EntryGrid2Test, Screenshot) {

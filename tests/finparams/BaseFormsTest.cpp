@@ -1422,6 +1422,11 @@ TEST_F(EditorTest, LeavingACodeEditLooksItUp) {
     } casos[] = {
         {"simples achado", 1, "CODIGO_INSTRUCAO_COBRANCA", "2", false, "Pedido de baixa", "2", "", false},
         {"simples não achado", 1, "CODIGO_INSTRUCAO_COBRANCA", "99", false, "", "99", "", false},
+        // A code of 19 digits goes to the server as a number and finds nothing (the column shows
+        // it in its display form).
+        {"simples de 19 dígitos", 1, "CODIGO_INSTRUCAO_COBRANCA", "1234567890123456789", false, "", "1,23456789012346e+18", "", false},
+        {"objeto de custo de 19 dígitos", 1, "OBJETO_CUSTO_ORCAMENTO", "1234567890123456789", false, "", "1,23456789012346e+18", "", false},
+        {"objeto de custo achado", 1, "OBJETO_CUSTO_ORCAMENTO", "1", false, "Administrativo", "1", "", false},
         {"texto com aspas", 1, "CODIGO_ESPECIE", "x'y", false, "", "x'y", "", false},
         {"conta da empresa", 1, "CONTA_RA1", "3102", false, "Descontos obtidos", "3102", "", false},
         {"conta de uma filial", 1, "CONTA_RA1", "1105", false, "", "1105", "Conta não cadastrada para esta empresa!", false},

@@ -365,10 +365,11 @@ TEST_F(FactoringTest, AReadOnlyUseLocksTheDialogUntilANewRow) {
             f.DoShow();
             f.FormActivate(&f);
             primeira = travado();
-            // F3 and the search buttons search nothing while locked.
+            // F3 and the search buttons search nothing while locked: the lock took the edits'
+            // key and exit handlers away.
             const size_t antes = runner.Ran().size();
-            int f3 = VK_F3;
-            f.DBEDT_Factoring->OnKeyDown(f.DBEDT_Factoring, f3, 0);
+            EXPECT_FALSE(f.DBEDT_Factoring->OnKeyDown);
+            EXPECT_FALSE(f.DBEDT_Factoring->OnExit);
             f.BTN_TipoBaixaPadraoClick(f.BTN_TipoBaixaPadrao);
             EXPECT_EQ(runner.Ran().size(), antes);
             messages.Clear();
@@ -390,6 +391,8 @@ TEST_F(FactoringTest, AReadOnlyUseLocksTheDialogUntilANewRow) {
             f.DoShow();
             f.FormActivate(&f);
             nova = travado();
+            EXPECT_TRUE(f.DBEDT_Factoring->OnKeyDown);  // given back with the lock's end
+            EXPECT_TRUE(f.DBEDT_Factoring->OnExit);
             EXPECT_TRUE(f.BTN_Factoring->Enabled());
             EXPECT_TRUE(f.B_Grava->Enabled());
             messages.Answer(mrNo);

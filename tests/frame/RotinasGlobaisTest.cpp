@@ -55,6 +55,29 @@ TEST_F(RotinasGlobaisTest, BuscaValorBindsTheKeyAndChecksNames) {
     EXPECT_THROW(BuscaValor("KORVA_FIS.NAO_EXISTE", "X", "Y", "", db::TValue(1)), db::EDatabaseError);
 }
 
+// The key goes with its own type and exact digits: a number of 19 digits, whole or floating,
+// finds no row (its display text "1,23456789012346E+18" would not even be a number); a floating
+// key that is whole and a key typed as text still find theirs.
+TEST_F(RotinasGlobaisTest, BuscaValorBindsNumbersByTheirDigits) {
+    const auto nome = [](const db::TValue& chave) {
+        return BuscaValor("KORVA_FIS.EMPRESA", "NOME_FANTASIA", "CODIGO_EMPRESA", "", chave);
+    };
+    EXPECT_TRUE(nome(db::TValue(int64_t{1234567890123456789})).IsNull());
+    EXPECT_TRUE(nome(db::TValue(1234567890123456789.0)).IsNull());
+    EXPECT_TRUE(nome(db::TValue(2.0000000000000004)).IsNull());  // not 2, though its display text is
+    EXPECT_EQ(nome(db::TValue(2.0)).AsString(), "São João");
+    EXPECT_EQ(nome(db::TValue("2")).AsString(), "São João");
+}
+
+TEST(RotinasGlobaisTexto, TextoExatoDeUmValor) {
+    EXPECT_EQ(TextoExato(db::TValue(1234567890123456789.0)), "1234567890123456768");
+    EXPECT_EQ(TextoExato(db::TValue(int64_t{1234567890123456789})), "1234567890123456789");
+    EXPECT_EQ(TextoExato(db::TValue(0.1)), "0.1");
+    EXPECT_EQ(TextoExato(db::TValue(-12345.5)), "-12345.5");
+    EXPECT_EQ(TextoExato(db::TValue(1e-7)), "0.0000001");
+    EXPECT_EQ(TextoExato(db::TValue("1,5")), "1,5");  // a text as it stands
+}
+
 TEST_F(RotinasGlobaisTest, ConfigurationCompanyUserAndServerClock) {
     EXPECT_EQ(ValorConfiguracao("plano_contas_unificado").AsInteger(), 0);
     EXPECT_THROW(ValorConfiguracao("coluna_que_nao_existe"), db::EDatabaseError);

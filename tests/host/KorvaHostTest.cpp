@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <memory>
 #include <string>
+#include <tuple>
 
 #include <QImage>
 
@@ -202,6 +203,63 @@ TEST_F(KorvaHostTest, ScreenNeedsADisplayOrHeadless) {
     EXPECT_EQ(rc3, 1) << out3;
     EXPECT_NE(out3.find("Usuário não cadastrado: ninguem"), std::string::npos) << out3;
     EXPECT_EQ(out3.find("loaded"), std::string::npos) << out3;
+}
+
+// A wrong command line is named in the host's words before the usage; nothing is connected.
+TEST_F(KorvaHostTest, WhatIsWrongWithTheArgumentsIsNamed) {
+    struct TCaso {
+        const char* Argumentos;
+        const char* Dito;
+    } casos[] = {
+        {"--bogus attach x.so", "korva-host: unknown option --bogus"},
+        {"--headless attach x.so --sem-tela", "korva-host: unknown option --sem-tela"},
+        {"contabiliza x.so", "korva-host: unknown command contabiliza"},
+        {"screen x.so", "korva-host: screen takes <plugin.so> <export> (1 argument given)"},
+        {"retorno-banco a", "korva-host: retorno-banco takes <remessa> <retorno> (1 argument given)"},
+        {"--headless", "korva-host: no command given"},
+        {"--close-after 2,5 screen x.so ex_bordero", "korva-host: --close-after needs a number of seconds"},
+    };
+    for (const TCaso& c : casos) {
+        auto [rc, out] = Host(c.Argumentos);
+        EXPECT_EQ(rc, 2) << c.Argumentos << "\n" << out;
+        EXPECT_EQ(out.rfind(c.Dito, 0), 0u) << c.Argumentos << "\n" << out;
+        EXPECT_NE(out.find("usage: korva-host"), std::string::npos) << out;
+        EXPECT_EQ(out.find("connected"), std::string::npos) << out;
+    }
+    // Seconds with a point, under any locale.
+    auto [rc, out] = Host("--headless --close-after 0.5 screen " + Quote(KORVA_PARAMIRA) + " Ex_ParametroFinanceiro");
+    EXPECT_EQ(rc, 3) << out;
+}
+
+// A display that does not answer is named, and the host ends with the status of no display
+// instead of the toolkit's abort.
+TEST_F(KorvaHostTest, ADisplayThatCannotBeReachedIsNamed) {
+    for (const std::string& comando : {"attach " + Quote(KORVA_BORDALIS), "screen " + Quote(KORVA_BORDALIS) + " ex_bordero"}) {
+        auto [rc, out] = TProcesso("env -u QT_QPA_PLATFORM DISPLAY=:999 " + Command(comando)).Espera();
+        EXPECT_EQ(rc, 2) << out;
+        EXPECT_NE(out.find("korva-host: cannot reach the display :999 (DISPLAY): no X server answers there"),
+                  std::string::npos)
+            << out;
+        EXPECT_EQ(out.find("Reinstalling"), std::string::npos) << out;
+        EXPECT_EQ(out.find("connected"), std::string::npos) << out;
+    }
+}
+
+// The bank's stand-in opens no window: it needs no display, nor --headless.
+TEST_F(KorvaHostTest, TheBanksReturnNeedsNoDisplay) {
+    const std::string retorno = (dir / "RET0001.TXT").string();
+    auto [rc, out] = TProcesso("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                               Command("retorno-banco " + Quote(std::string(CUSTODIA_FIXTURES) + "/remessa_lote1.txt") +
+                                       " " + Quote(retorno)))
+                         .Espera();
+    EXPECT_EQ(rc, 0) << out;
+    EXPECT_NE(out.find("korva-host: retorno do banco gravado em " + retorno), std::string::npos) << out;
+    EXPECT_TRUE(std::filesystem::exists(retorno));
+    std::tie(rc, out) = TProcesso("env -u DISPLAY -u WAYLAND_DISPLAY -u QT_QPA_PLATFORM " +
+                                  Command("retorno-banco " + Quote((dir / "nao-ha.txt").string()) + " " + Quote(retorno)))
+                            .Espera();
+    EXPECT_EQ(rc, 1) << out;
+    EXPECT_NE(out.find("korva-host: Não foi possível ler a remessa"), std::string::npos) << out;
 }
 
 TEST_F(KorvaHostTest, TheServerGoneBeforeTheAttachReadsAnything) {

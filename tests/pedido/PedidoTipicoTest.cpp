@@ -33,6 +33,7 @@
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
+#include "Localidade.h"
 
 KORVA_EXPORT void ex_bordero(void* ignored, unsigned char Modal);
 
@@ -234,7 +235,7 @@ TEST_F(PedidoTipicoTest, UmBorderoDoComecoAoFim) {
         Clica(f.B_Novo);
         ASSERT_FALSE(chave.empty());
         // Back in the list: the new row, its delete refused while its titles are attached.
-        ASSERT_TRUE(f.Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(std::stod(chave))}));
+        ASSERT_TRUE(f.Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(testlocale::Numero(chave))}));
         messages.Clear();
         Clica(f.B_Exclui);
         EXPECT_EQ(runner.Ran().back(), "TF_Erro");

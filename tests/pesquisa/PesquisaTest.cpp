@@ -16,6 +16,7 @@
 
 #include "BibliotecaAnexada.h"
 #include "Biblioteca.h"
+#include "CursoresObservados.h"
 #include "DataModule_Library.h"
 #include "PesquisaComum.h"
 #include "Fotos.h"
@@ -104,10 +105,7 @@ protected:
                    "(3, 'BETA O''BRIEN', 'SÃO JOSÉ', 0), (4, 'GAMA', null, 1), (5, 'DELTA', 'Curitiba', 0)");
     }
     static void TearDownTestSuite() { fresh.reset(); }
-    void SetUp() override {
-        Anexa(*fresh);
-        ui::Screen().ClearHistory();
-    }
+    void SetUp() override { Anexa(*fresh); }
     void TearDown() override {
         // Every search, ordering and pick leaves the default cursor behind.
         EXPECT_EQ(ui::Screen().Cursor(), ui::crDefault);
@@ -126,6 +124,7 @@ protected:
     }
 
     static inline std::unique_ptr<testdb::TFreshDatabase> fresh;
+    testes::TCursoresObservados cursores;
 };
 
 // ---- Field search ------------------------------------------------------------------------------
@@ -297,9 +296,9 @@ TEST_F(PesquisaTest, FailuresLeaveTheCursorAndTheNextSearchClean) {
         f.ComboBox2->SetItemIndex(3);  // "="
         f.RadioIdentico->SetChecked(true);
         f.Word_Search->SetText("abc");
-        ui::Screen().ClearHistory();
+        cursores.Esquece();
         Click(f.B_Localiza);
-        EXPECT_EQ(ui::Screen().History(), (std::vector<ui::TCursor>{ui::crHourGlass, ui::crDefault}));
+        EXPECT_EQ(cursores.Mudancas(), (std::vector<ui::TCursor>{ui::crHourGlass, ui::crDefault}));
         f.Word_Search->SetText("2");
         Click(f.B_Localiza);
         after = Tail(f.Query(), 3);
@@ -575,7 +574,7 @@ TEST_F(OrdenaGridTest, KeepsParametersRestoresAFailingOrderAndIgnoresOtherDataSe
     EXPECT_EQ(q.ParamByName("minimo").AsInteger(), 3);
 
     const std::string before = q.SQL().Text();
-    ui::Screen().ClearHistory();
+    cursores.Esquece();
     EXPECT_THROW(OrdenaGridPorTitulo(*grid, Col("NAO_EXISTE")), EAbort);
     ASSERT_EQ(messages.Shown().size(), 1u);
     EXPECT_EQ(messages.Shown()[0].Text, "Erro no filtro!");
@@ -583,7 +582,9 @@ TEST_F(OrdenaGridTest, KeepsParametersRestoresAFailingOrderAndIgnoresOtherDataSe
     EXPECT_EQ(q.SQL().Text(), before);
     EXPECT_TRUE(q.Active());
     EXPECT_EQ(q.RecordCount(), 3);
-    EXPECT_EQ(ui::Screen().History().back(), ui::crDefault);
+    ASSERT_FALSE(cursores.Mudancas().empty());
+    EXPECT_EQ(cursores.Mudancas().front(), ui::crHourGlass);
+    EXPECT_EQ(cursores.Mudancas().back(), ui::crDefault);
 
     auto* bare = new ui::TDBGrid(form, "Bare");
     OrdenaGridPorTitulo(*bare, Col("NOME"));  // no query behind it: nothing to do

@@ -3,10 +3,13 @@
 // same model giving the same file.
 
 #include <cstdio>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <memory>
 #include <regex>
 #include <string>
+#include <vector>
 
 #include <gtest/gtest.h>
 #include <QFontMetricsF>
@@ -243,6 +246,39 @@ TEST(PdfWriter, SameModelSameFile) {
     const std::string a = PdfDocument(model), b = PdfDocument(model);
     EXPECT_EQ(stripped(a), stripped(b));
     EXPECT_LT(a.size(), 20000u) << "the font holds more than the glyphs drawn";
+}
+
+// The moment of writing carries its offset from UTC in every time zone ("+00'00'" too), so the
+// file is as long, and its other bytes as they are, wherever it is written.
+TEST(PdfWriter, TheSameFileInEveryTimeZone) {
+    TPageModel model;
+    TReportPage page;
+    page.Items = {TextItem("A", {10, 10, 100, 8}, "Vencimento")};
+    model.Pages = {page};
+    const char* antes = std::getenv("TZ");
+    const std::string zonaAntes = antes ? antes : "";
+    std::vector<std::string> arquivos;
+    for (const char* zona : {"UTC", "America/Sao_Paulo", "Asia/Kolkata"}) {
+        setenv("TZ", zona, 1);
+        tzset();
+        arquivos.push_back(PdfDocument(model));
+        std::smatch data;
+        ASSERT_TRUE(std::regex_search(arquivos.back(), data, std::regex(R"(/CreationDate \(D:\d{14}([+-]\d\d'\d\d')\))")))
+            << zona;
+        EXPECT_EQ(data[1], std::string(zona) == "UTC" ? "+00'00'" : std::string(zona) == "Asia/Kolkata" ? "+05'30'" : "-03'00'")
+            << zona;
+    }
+    if (antes) setenv("TZ", zonaAntes.c_str(), 1);
+    else unsetenv("TZ");
+    tzset();
+    const auto semData = [](const std::string& pdf) {
+        return std::regex_replace(std::regex_replace(pdf, std::regex(R"(D:\d{14}[^)]*)"), "D:-"),
+                                  std::regex(R"(/ID \[<[0-9A-F]+> <[0-9A-F]+>\])"), "/ID -");
+    };
+    for (size_t i = 1; i < arquivos.size(); ++i) {
+        EXPECT_EQ(arquivos[i].size(), arquivos[0].size());
+        EXPECT_EQ(semData(arquivos[i]), semData(arquivos[0]));
+    }
 }
 
 // ---- plain texts: measured and drawn glyph by glyph ----------------------------------------

@@ -126,4 +126,23 @@ TEST_F(CheckoutCopyTest, StartBuildsTheDemoDatabaseAgainWhenErpSqlChanged) {
     EXPECT_EQ(Db(original, "stop").first, 0);
 }
 
+// The server keeps the time zone of whoever starts it, as an ERP server shares its desktops' zone:
+// SYSDATE is the local clock of the one who started it, and a start in another zone moves a
+// running server there. A TZ that names no zone file leaves the system's zone.
+TEST_F(CheckoutCopyTest, TheServerTakesTheTimeZoneOfWhoStartsIt) {
+    // The half hours SYSDATE stands from UTC, and the server's zone.
+    auto zona = [&](const std::string& tz) {
+        auto [rc, out] = Shell("TZ=" + Quote(tz) + " bash " + Quote((original / "scripts/db.sh").string()) + " start");
+        EXPECT_EQ(rc, 0) << out;
+        return Db(original, "psql -Atc \"select round(extract(epoch from (oracle.sysdate()::timestamp - "
+                            "(now() at time zone 'UTC'))) / 1800)::integer || ' ' || current_setting('TimeZone')\"").second;
+    };
+    EXPECT_EQ(zona("America/Sao_Paulo"), "-6 America/Sao_Paulo\n");
+    EXPECT_EQ(zona(":Asia/Kolkata"), "11 Asia/Kolkata\n");  // the server was running
+    EXPECT_EQ(zona("/usr/share/zoneinfo/Asia/Tokyo"), "18 Asia/Tokyo\n");
+    const std::string sistema = zona("Nowhere/Atlantis");
+    EXPECT_EQ(sistema.find("Nowhere"), std::string::npos) << sistema;
+    EXPECT_EQ(Db(original, "stop").first, 0);
+}
+
 }  // namespace

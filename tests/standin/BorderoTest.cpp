@@ -262,7 +262,7 @@ const char* const kProduto = receivables::kSqlProdutoFinanceiro;
 const char* const kValidaContaContabil = receivables::kSqlValidaConta;
 const char* const kParametroFinanceiro = receivables::kSqlParametroFinanceiro;
 const char* const kTotal =
-    "SELECT /*PRG# 3470*/ SUM(VALOR) VALOR_TOTAL, COUNT(1) QTDE FROM KORVA_FIN.V_TITULO_RECEBER\n"
+    "SELECT /*PRG# 3470*/ NVL(SUM(VALOR), 0) VALOR_TOTAL, COUNT(1) QTDE FROM KORVA_FIN.V_TITULO_RECEBER\n"
     " WHERE SEQUENCIAL_BORDERO = :BORDERO";
 const char* const kBuscaTituloBanco =
     "SELECT /*PRG# 3470*/ SUBSTR(KORVA_FIN.DESCRICAO_TITULO_RECEBER(TR.SEQUENCIAL_TITULO_RECEBER), 0, 40) \"Cliente\",\n"
@@ -375,6 +375,7 @@ INSTANTIATE_TEST_SUITE_P(
                      "GERA_MOVIMENTOBANC_LIB_CREDITO", "1"},
         ConsultaCase{"EmpresaSemParametro", kParametroFinanceiro, {{"codigo_empresa", 2.0}}, 0, nullptr, nullptr},
         ConsultaCase{"TotalDoBordero", kTotal, {{"BORDERO", 100.0}}, 1, "QTDE", "3"},
+        ConsultaCase{"TotalDoBorderoSemTitulos", kTotal, {{"BORDERO", 103.0}}, 1, "VALOR_TOTAL", "0"},
         ConsultaCase{"VariaveisDaFormula",
                      "SELECT * FROM KORVA_FIN.V_VARIAVEIS_CALCULO_CUSTO WHERE OPERACAO = 'DD' ORDER BY ORDEM", {}, 14,
                      "NOME", "VALOR"},

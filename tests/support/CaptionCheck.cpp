@@ -140,8 +140,13 @@ std::vector<std::string> CutTexts(const QWidget* window) {
                 for (int r = 0; r < std::min(model->rowCount(), 50); ++r) {
                     const QString t = model->index(r, c).data(Qt::DisplayRole).toString();
                     if (t.isEmpty()) continue;
-                    // A cell's text stands 3 px inside each side of it.
-                    Check(out, w, t, fm.horizontalAdvance(t) + 6, table->columnWidth(c), "width");
+                    // A cell's text stands 3 px inside each side of it; a table that wraps its
+                    // words shows a long text on more lines, which its row must hold.
+                    if (!table->wordWrap()) Check(out, w, t, fm.horizontalAdvance(t) + 6, table->columnWidth(c), "width");
+                    else
+                        Check(out, w, t,
+                              fm.boundingRect(QRect(0, 0, table->columnWidth(c) - 6, 100000), Qt::TextWordWrap, t).height() + 2,
+                              table->rowHeight(r), "height");
                 }
             }
         }

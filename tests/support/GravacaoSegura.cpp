@@ -1,15 +1,29 @@
 #include "GravacaoSegura.h"
 
+#include <sys/stat.h>
+#include <sys/syscall.h>
+#include <unistd.h>
+
+#include <atomic>
 #include <cerrno>
 #include <fstream>
 #include <set>
 #include <sstream>
 
-#include <unistd.h>
-
 #include <gtest/gtest.h>
 
 #include "core/GravaArquivo.h"
+
+namespace {
+std::atomic<int> g_mudancasMascara{0};
+}  // namespace
+
+// The process's file mask is set only through here: this program's definition stands in front of
+// the C library's for every caller linked into the program, and does what it does.
+extern "C" mode_t umask(mode_t mascara) noexcept {
+    g_mudancasMascara.fetch_add(1);
+    return static_cast<mode_t>(::syscall(SYS_umask, mascara));
+}
 
 namespace korva::testes {
 
@@ -42,10 +56,28 @@ void GravaEsperando(const std::function<void()>& grava, bool falha) {
 
 }  // namespace
 
-TSincronizacaoObservada::TSincronizacaoObservada(int erro) {
-    anterior_ = TrocaSincronizacao([this, erro](int fd, const std::string& temporario) {
-        feitas_.push_back({temporario, Bytes(temporario)});
-        if (erro != 0) {
+mode_t MascaraDoProcesso() {
+    std::ifstream status("/proc/self/status");
+    std::string linha;
+    while (std::getline(status, linha))
+        if (linha.rfind("Umask:", 0) == 0) return static_cast<mode_t>(std::stoul(linha.substr(6), nullptr, 8));
+    ADD_FAILURE() << "/proc/self/status gives no Umask";
+    return 0;
+}
+
+int MudancasDaMascara() { return g_mudancasMascara.load(); }
+
+TSincronizacaoObservada::TSincronizacaoObservada(int erroDoArquivo, int erroDaPasta) {
+    anterior_ = TrocaSincronizacao([this, erroDoArquivo, erroDaPasta](int fd, const std::string& caminho) {
+        struct stat st {};
+        TSincronia feita;
+        feita.Caminho = caminho;
+        feita.Pasta = ::fstat(fd, &st) == 0 && S_ISDIR(st.st_mode);
+        if (feita.Pasta) feita.Nomes = Nomes(caminho);
+        else feita.Conteudo = Bytes(caminho);
+        feita.Mascara = MascaraDoProcesso();
+        feitas_.push_back(std::move(feita));
+        if (const int erro = feitas_.back().Pasta ? erroDaPasta : erroDoArquivo; erro != 0) {
             errno = erro;
             return -1;
         }
@@ -63,17 +95,29 @@ void VerificaGravacaoSegura(const fs::path& alvo, const std::function<void()>& g
     Grava(alvo, antigo);
     const std::set<std::string> nomes = Nomes(pasta);
     {
-        SCOPED_TRACE("the new bytes are synced, then renamed");
+        SCOPED_TRACE("the new bytes are synced, renamed, then their folder is synced");
+        const mode_t mascara = MascaraDoProcesso();
+        const int mudancas = MudancasDaMascara();
         TSincronizacaoObservada sincronizacao;
         grava();
-        ASSERT_FALSE(sincronizacao.Feitas().empty()) << "no sync";
-        const TSincronizacaoObservada::TSincronia& ultima = sincronizacao.Feitas().back();
-        EXPECT_EQ(fs::path(ultima.Temporario).parent_path(), pasta) << ultima.Temporario;
-        EXPECT_NE(fs::path(ultima.Temporario), alvo);
-        EXPECT_FALSE(fs::exists(ultima.Temporario));
-        EXPECT_NE(ultima.Conteudo, antigo);
-        EXPECT_EQ(Bytes(alvo), ultima.Conteudo) << "the target holds what was synced";
+        const auto& feitas = sincronizacao.Feitas();
+        ASSERT_GE(feitas.size(), 2u) << "the file, then its folder";
+        const TSincronizacaoObservada::TSincronia& arquivo = feitas[feitas.size() - 2];
+        const TSincronizacaoObservada::TSincronia& doPasta = feitas.back();
+        EXPECT_FALSE(arquivo.Pasta) << arquivo.Caminho;
+        EXPECT_EQ(fs::path(arquivo.Caminho).parent_path(), pasta) << arquivo.Caminho;
+        EXPECT_NE(fs::path(arquivo.Caminho), alvo);
+        EXPECT_FALSE(fs::exists(arquivo.Caminho));
+        EXPECT_NE(arquivo.Conteudo, antigo);
+        EXPECT_EQ(Bytes(alvo), arquivo.Conteudo) << "the target holds what was synced";
+        ASSERT_TRUE(doPasta.Pasta) << doPasta.Caminho;
+        EXPECT_TRUE(fs::equivalent(doPasta.Caminho, pasta)) << doPasta.Caminho;
+        EXPECT_EQ(doPasta.Nomes.count(alvo.filename().string()), 1u) << "synced after the rename";
+        EXPECT_EQ(doPasta.Nomes.count(fs::path(arquivo.Caminho).filename().string()), 0u);
         EXPECT_EQ(Nomes(pasta), nomes) << "no temporary file stays";
+        EXPECT_EQ(MudancasDaMascara(), mudancas) << "the file mask was set while the file was written";
+        for (const auto& feita : feitas) EXPECT_EQ(feita.Mascara, mascara) << feita.Caminho;
+        EXPECT_EQ(MascaraDoProcesso(), mascara);
     }
     {
         SCOPED_TRACE("a failing write leaves the old file");

@@ -101,12 +101,13 @@ const TServer& Server() {
             if (key == "KORVA_PGUSER") s.User = value;
         }
         if (s.Host.empty()) throw std::runtime_error("db.sh env gave no socket folder");
-        if (!Conn(s.ConnInfo("postgres")).Ok()) {
-            int rc = 0;
-            const std::string out = Run("bash '" + script + "' start 2>&1", &rc);
-            if (rc != 0) throw std::runtime_error("the test database server did not start:\n" + out);
-            g_started = true;
-        }
+        // Started when it is not running; a running one takes this run's time zone (its SYSDATE
+        // is then the tests' local clock, as an ERP server's is its desktops').
+        const bool running = Conn(s.ConnInfo("postgres")).Ok();
+        int rc = 0;
+        const std::string out = Run("bash '" + script + "' start 2>&1", &rc);
+        if (rc != 0) throw std::runtime_error("the test database server did not start:\n" + out);
+        g_started = !running;
         setenv("KORVA_PGHOST", s.Host.c_str(), 1);
         setenv("KORVA_PGPORT", s.Port.c_str(), 1);
         setenv("KORVA_PGUSER", s.User.c_str(), 1);

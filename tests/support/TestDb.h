@@ -24,7 +24,8 @@
 
 namespace korva::testdb {
 
-/// Where the cluster listens (read from `scripts/db.sh env`); starts it when it does not answer.
+/// Where the cluster listens (read from `scripts/db.sh env`); `db.sh start` starts it when it does
+/// not answer, and gives a running one the time zone of this process.
 struct TServer {
     std::string Host, Port, User;
     /// libpq connection string for database `dbname`.

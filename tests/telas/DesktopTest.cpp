@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QApplication>
+#include <QComboBox>
 #include <QElapsedTimer>
 #include <QEventLoop>
 #include <QGuiApplication>
@@ -14,45 +15,62 @@
 #include <QMessageBox>
 #include <QPixmap>
 #include <QPlainTextEdit>
+#include <QRadioButton>
 #include <QScreen>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QTableView>
 #include <QTest>
 #include <QTextEdit>
+#include <QTextLayout>
+#include <QTextOption>
 #include <QTimer>
 
 #include <algorithm>
 #include <ctime>
 #include <cstdlib>
 #include <functional>
+#include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
 #include "Biblioteca.h"
+#include "C_FiltroGlobal2.h"
 #include "CaptionCheck.h"
 #include "DataModule_Library.h"
+#include "FechamentoFreteComissao.h"
 #include "Fotos.h"
 #include "HostSession.h"
 #include "JanelasModais.h"
+#include "SubListasParametro.h"
 #include "TestDb.h"
 #include "U_Bordero.h"
 #include "U_Bordero_Detalhe.h"
+#include "U_Erro.h"
+#include "U_FiltroGlobal.h"
+#include "U_ParametroDuplicataFactoring.h"
+#include "U_ParametroFechamentoFreteComissao.h"
 #include "U_ParametroFinanceiro.h"
 #include "U_ParametroFinanceiroDetalhe.h"
+#include "U_ParametroFinanceiroDetalheEmpenho.h"
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal2.h"
 #include "U_PesquisaGlobal5.h"
 #include "U_PesquisaGlobal5Report.h"
+#include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "core/DateTime.h"
 #include "db/Database.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
+#include "ui/DBEditors.h"
 #include "ui/Dialogs.h"
 #include "ui/Forms.h"
 #include "ui/Menus.h"
+
+#include <xcb/xcb.h>
 
 using namespace korva;
 using korva::testui::Ativa;
@@ -234,6 +252,29 @@ void ConfereCaptura(QWidget* janela, QWidget* texto, const std::string& nome) {
     }
 }
 
+// Where a label's text would break its lines at any width from 100 pixels to the label's own, as
+// the toolkit lays it out: every break that does not follow a space, shown as "…before|after…".
+std::vector<std::string> QuebrasForaDosEspacos(const QLabel* rotulo) {
+    const QString texto = rotulo->text();
+    std::set<std::string> quebras;
+    for (int largura = 100; largura <= rotulo->contentsRect().width(); largura += 3) {
+        QTextLayout layout(texto, rotulo->font());
+        QTextOption opcao;
+        opcao.setWrapMode(QTextOption::WordWrap);
+        layout.setTextOption(opcao);
+        layout.beginLayout();
+        for (QTextLine linha = layout.createLine(); linha.isValid(); linha = layout.createLine()) {
+            linha.setLineWidth(largura);
+            const int fim = linha.textStart() + linha.textLength();
+            if (fim < texto.size() && !texto[fim - 1].isSpace())
+                quebras.insert(texto.mid(std::max(0, fim - 8), 8).remove(QChar(0x2060)).toStdString() + "|" +
+                               texto.mid(fim, 8).remove(QChar(0x2060)).toStdString());
+        }
+        layout.endLayout();
+    }
+    return {quebras.begin(), quebras.end()};
+}
+
 TEST_F(DesktopTest, MessageBoxesPaintTheirTextOnTheScreen) {
     ui::Application()->CreateForm(F_Bordero);
     frame::ExecutaFormulario(F_Bordero, false);
@@ -264,6 +305,14 @@ TEST_F(DesktopTest, MessageBoxesPaintTheirTextOnTheScreen) {
          "Cancelar"},
         // The remittance box of the list, several lines long.
         {"caixa-remessa", [] { EXPECT_FALSE(F_Bordero->verificaRemessa(0, 100)); }, "OK"},
+        // Longer than a line: broken at a space, never inside "(dd/mm/aaaa)".
+        {"caixa-data-invalida",
+         [] {
+             ui::MessageDlg("A data \"19/03/____\" do campo \"Data Liberação\" não é válida. Informe dia, mês e ano "
+                            "(dd/mm/aaaa).",
+                            ui::TMsgDlgType::mtError, ui::mbOK);
+         },
+         "OK"},
     };
     for (const TCaixa& c : caixas) {
         SCOPED_TRACE(c.Nome);
@@ -273,7 +322,10 @@ TEST_F(DesktopTest, MessageBoxesPaintTheirTextOnTheScreen) {
             if (!box) return;
             vista = true;
             Ativa(box);
-            ConfereCaptura(box, box->findChild<QLabel*>("qt_msgbox_label"), c.Nome);
+            auto* texto = box->findChild<QLabel*>("qt_msgbox_label");
+            ConfereCaptura(box, texto, c.Nome);
+            // Its lines break at spaces only, at its width and at any narrower one.
+            EXPECT_EQ(QuebrasForaDosEspacos(texto), std::vector<std::string>{}) << c.Nome;
             Responde(c.Botao);
         });
         c.Mostra();
@@ -482,8 +534,6 @@ TEST_F(DesktopTest, BordereauRecordReadOnlyShowing) {
     host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO(''); END;");
 }
 
-// ---- masked date input, typed as digits ---------------------------------------------------------------
-
 // Answers every message box that comes up while it lives, keeping their texts: "Não" where it is
 // offered (nothing typed here is stored), else the box's first button.
 class TCaixasRespondidas {
@@ -503,7 +553,8 @@ public:
                 return;
             }
             if (!box || !box->isVisible() || box->buttons().isEmpty()) return;
-            textos_.push_back(box->text().toStdString());
+            // As the user reads it: the joiners that keep its words whole on a line show as nothing.
+            textos_.push_back(box->text().remove(QChar(0x2060)).toStdString());
             QAbstractButton* resposta = box->buttons().front();
             for (QAbstractButton* b : box->buttons())
                 if (b->text() == QString::fromUtf8("&Não")) resposta = b;
@@ -518,6 +569,150 @@ private:
     QTimer timer_;
     std::vector<std::string> textos_;
 };
+
+// ---- forms centred on the screen -------------------------------------------------------------------------
+
+// The window as the user sees it on the X server: the window manager's frame around it (the
+// outermost window under the root that holds it), in screen pixels, read from the X server
+// itself; Qt's own account of a frame lags while a window is reframed.
+QRect QuadroNoServidor(QWidget* janela) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    QRect quadro;
+    if (xcb_connection_has_error(c) == 0) {
+        auto w = static_cast<xcb_window_t>(janela->winId());
+        for (;;) {
+            xcb_query_tree_reply_t* arvore = xcb_query_tree_reply(c, xcb_query_tree(c, w), nullptr);
+            if (!arvore) break;
+            const xcb_window_t pai = arvore->parent, raiz = arvore->root;
+            std::free(arvore);
+            if (pai == raiz || pai == XCB_NONE) break;
+            w = pai;
+        }
+        if (xcb_get_geometry_reply_t* g = xcb_get_geometry_reply(c, xcb_get_geometry(c, w), nullptr)) {
+            quadro = QRect(g->x, g->y, g->width + 2 * g->border_width, g->height + 2 * g->border_width);
+            std::free(g);
+        }
+    }
+    xcb_disconnect(c);
+    return quadro;
+}
+
+// Where the window stands once it is on the screen and the window manager has done with it.
+QRect QuadroAssentado(QWidget* janela) {
+    EXPECT_TRUE(QTest::qWaitForWindowExposed(janela, 5000)) << "the window never came on the screen";
+    QRect antes = QuadroNoServidor(janela), agora;
+    for (int i = 0; i < 40; ++i) {
+        QTest::qWait(50);
+        agora = QuadroNoServidor(janela);
+        if (agora == antes && i >= 3) break;
+        antes = agora;
+    }
+    return agora;
+}
+
+// A form whose window opens centred on the screen: the centre of its frame on the centre of the
+// screen's free area (a pixel off for an odd size). A picture of the whole screen is kept.
+void ConfereCentrada(QWidget* janela, const std::string& nome, const std::string& quando = "") {
+    const QRect quadro = QuadroAssentado(janela);
+    const QRect tela = QGuiApplication::primaryScreen()->availableGeometry();
+    testfoto::Guarda(QGuiApplication::primaryScreen()->grabWindow(0).toImage(), "centrada-" + nome + quando,
+                     PastaDasTelas());
+    const QPoint fora = quadro.center() - tela.center();
+    EXPECT_LE(std::abs(fora.x()), 1) << nome << quando << ": frame " << quadro.x() << "," << quadro.y() << " "
+                                     << quadro.width() << "x" << quadro.height() << " on a screen of "
+                                     << tela.width() << "x" << tela.height();
+    EXPECT_LE(std::abs(fora.y()), 1) << nome << quando << ": frame " << quadro.x() << "," << quadro.y() << " "
+                                     << quadro.width() << "x" << quadro.height();
+    EXPECT_GT(quadro.height(), janela->height() - 1) << nome;
+}
+
+TEST_F(DesktopTest, FormsWhosePartsSayCentredOpenCentredOnTheScreen) {
+    std::vector<std::string> vistas;
+    // The error form (no border), twice: moved by its user in between, it opens centred again.
+    for (const char* vez : {"", "-outra-vez"}) {
+        QuandoAbrir([&] {
+            QWidget* w = F_Erro->Window();
+            if (!w->isVisible()) return;
+            vistas.push_back(std::string("TF_Erro") + vez);
+            ConfereCentrada(w, "TF_Erro", vez);
+            w->move(w->pos() + QPoint(200, 120));
+            QTest::qWait(100);
+            F_Erro->SpeedButton1->Click();
+        });
+        ui::Application()->HandleException(nullptr, std::make_exception_ptr(Exception("ORA-00001: unique constraint violated")));
+    }
+
+    // The bordereau list and, from it, its record screen, its filter and the word search.
+    TCaixasRespondidas caixas;  // a question on closing is answered No
+    ui::Application()->CreateForm(F_Bordero);
+    frame::ExecutaFormulario(F_Bordero, false);
+    vistas.push_back("TF_Bordero");
+    ConfereCentrada(F_Bordero->Window(), "TF_Bordero");
+    ASSERT_TRUE(F_Bordero->Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{100})}));
+    TF_Bordero_Detalhe& d = *F_Bordero->F_Bordero_Detalhe;
+    QuandoAbrir([&] {
+        vistas.push_back("TF_Bordero_Detalhe");
+        ConfereCentrada(d.Window(), "TF_Bordero_Detalhe");
+        d.Close();
+    });
+    QTest::mouseClick(F_Bordero->B_Altera->Widget(), Qt::LeftButton);
+    QuandoAbrir([&] {
+        auto* filtro = dynamic_cast<TF_FiltroGlobal*>(ui::Application()->FindComponent("F_FiltroGlobal"));
+        if (!filtro) return;
+        vistas.push_back("TF_FiltroGlobal");
+        ConfereCentrada(filtro->Window(), "TF_FiltroGlobal");
+        filtro->Close();
+    });
+    QTest::mouseClick(F_Bordero->B_Filtro->Widget(), Qt::LeftButton);
+    F_PesquisaGlobal->Query().Close();
+    F_PesquisaGlobal->Query().SQL().SetText("SELECT Nome \"Nome\", Codigo_Banco \"Código\" FROM KORVA_FIN.Banco "
+                                            "WHERE nome like :wordsearch");
+    F_PesquisaGlobal->ResultField = 2;
+    F_PesquisaGlobal->WordSearch = true;
+    QuandoAbrir([&] {
+        vistas.push_back("TF_PesquisaGlobal");
+        ConfereCentrada(F_PesquisaGlobal->Window(), "TF_PesquisaGlobal");
+        F_PesquisaGlobal->Close();
+    });
+    EXPECT_TRUE(F_PesquisaGlobal->Open().IsNull());
+    ui::Free(F_Bordero);
+
+    // The financial-parameter list, its editor and its criteria filter.
+    ui::Application()->CreateForm(F_ParametroFinanceiro);
+    F_ParametroFinanceiro->Show();
+    vistas.push_back("TF_ParametroFinanceiro");
+    ConfereCentrada(F_ParametroFinanceiro->Window(), "TF_ParametroFinanceiro");
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    QuandoAbrir([&] {
+        vistas.push_back("TF_ParametroFinanceiroDetalhe");
+        ConfereCentrada(F_ParametroFinanceiroDetalhe->Window(), "TF_ParametroFinanceiroDetalhe");
+        F_ParametroFinanceiroDetalhe->Close();
+    });
+    QTest::mouseClick(F_ParametroFinanceiro->B_Altera->Widget(), Qt::LeftButton);
+    QuandoAbrir([&] {
+        if (!F_ParametroFinanceiro->F_FiltroGlobal2) return;
+        vistas.push_back("TF_FiltroGlobal2");
+        ConfereCentrada(F_ParametroFinanceiro->F_FiltroGlobal2->Window(), "TF_FiltroGlobal2");
+        F_ParametroFinanceiro->F_FiltroGlobal2->Close();
+    });
+    QTest::mouseClick(F_ParametroFinanceiro->B_Filtro->Widget(), Qt::LeftButton);
+    ui::Free(F_ParametroFinanceiro);
+
+    // A plain form of the frame: the accounting-inconsistency list.
+    auto* lista = new TF_ProcessarContabilizacaoInconsistencia(ui::Application());
+    lista->AfterConstruction();
+    lista->Show();
+    vistas.push_back("TF_ProcessarContabilizacaoInconsistencia");
+    ConfereCentrada(lista->Window(), "TF_ProcessarContabilizacaoInconsistencia");
+    ui::Free(lista);
+
+    EXPECT_EQ(vistas, (std::vector<std::string>{"TF_Erro", "TF_Erro-outra-vez", "TF_Bordero", "TF_Bordero_Detalhe",
+                                                 "TF_FiltroGlobal", "TF_PesquisaGlobal", "TF_ParametroFinanceiro",
+                                                 "TF_ParametroFinanceiroDetalhe", "TF_FiltroGlobal2",
+                                                 "TF_ProcessarContabilizacaoInconsistencia"}));
+}
+
+// ---- masked date input, typed as digits ---------------------------------------------------------------
 
 // Shows the pages a control stands on, outermost first, by clicking their tabs; false when one of
 // them is a hidden tab.
@@ -607,6 +802,254 @@ TEST_F(DesktopTest, DatesTypedAsDigitsIntoEveryMaskedEdit) {
     EXPECT_TRUE(erradas.empty()) << erradas.front();
     for (const std::string& s : digitadas) std::printf("typed %s\n", s.c_str());
     ui::Free(F_ParametroFinanceiro);
+}
+
+// ---- the spin edit's arrows ------------------------------------------------------------------------------
+
+// "Quantidade Aprovação" of the parameter editor: its arrows drawn on its right, and clicked with
+// the mouse, stepping the count by one between 1 and 3.
+TEST_F(DesktopTest, TheApprovalCountStepsWithItsArrows) {
+    ui::Application()->CreateForm(F_ParametroFinanceiro);
+    F_ParametroFinanceiro->Show();
+    Ativa(F_ParametroFinanceiro->Window());
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    const std::string guardado = testdb::PrimeiroValor(
+        "HostDatabase", "select qtde_aprovacao_financeira from korva_fin.parametros where codigo_empresa = 1");
+    std::vector<std::string> vistos;
+    TCaixasRespondidas caixas;
+    QuandoAbrir([&] {
+        TF_ParametroFinanceiroDetalhe& e = *F_ParametroFinanceiroDetalhe;
+        Ativa(e.Window());
+        auto* spin = dynamic_cast<ui::TDBSpinEdit*>(e.Controle("QTDE_APROVACAO_FINANCEIRA"));
+        if (!spin || !MostraPaginas(spin)) {
+            ADD_FAILURE() << "no spin edit for QTDE_APROVACAO_FINANCEIRA on a tab that shows";
+        } else {
+            const QImage tela = DaTela(e.Window());
+            testfoto::Guarda(tela, "quantidade-aprovacao", PastaDasTelas());
+            const QRect edit = AreaNaCaptura(e.Window(), spin->Widget());
+            for (const int delta : {1, -1}) {
+                QWidget* seta = spin->Arrow(delta);
+                const QRect r = AreaNaCaptura(e.Window(), seta);
+                EXPECT_TRUE(seta->isVisible()) << delta;
+                EXPECT_TRUE(edit.contains(r)) << delta << ": the arrow outside its edit";
+                EXPECT_GE(r.left(), edit.right() - 20) << delta << ": the arrow not on the edit's right";
+                EXPECT_GT(testfoto::Conta(tela, r, QColor(0, 0, 0), 110), 4) << delta << ": no arrow drawn";
+            }
+            EXPECT_LT(AreaNaCaptura(e.Window(), spin->Arrow(1)).top(), AreaNaCaptura(e.Window(), spin->Arrow(-1)).top());
+            for (const int delta : {-1, -1, -1, 1, 1, 1, -1}) {
+                QTest::mouseClick(spin->Arrow(delta), Qt::LeftButton);
+                QTest::qWait(20);
+                vistos.push_back(spin->Text() + "=" + spin->Field()->AsString());
+            }
+        }
+        e.MainTable->Cancel();
+        QTest::mouseClick(e.B_Sair->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseClick(F_ParametroFinanceiro->B_Altera->Widget(), Qt::LeftButton);
+    EXPECT_EQ(vistos, (std::vector<std::string>{"1=1", "1=1", "1=1", "2=2", "3=3", "3=3", "2=2"}));
+    EXPECT_EQ(testdb::PrimeiroValor("HostDatabase", "select qtde_aprovacao_financeira from korva_fin.parametros "
+                                                    "where codigo_empresa = 1"),
+              guardado);  // not saved: nothing stored
+    ui::Free(F_ParametroFinanceiro);
+}
+
+// ---- a read-only showing takes nothing ------------------------------------------------------------------
+
+// What the user could change on a form, as its controls show it now, by name: each edit's and
+// combo's text, each box's and radio button's tick.
+std::map<std::string, std::string> Estado(ui::TForm& f) {
+    std::map<std::string, std::string> estado;
+    for (QWidget* w : f.Window()->findChildren<QWidget*>()) {
+        ui::TControl* c = ui::TControl::FromWidget(w);
+        const std::string nome = (c ? c->Name() : std::string("?")) + "/" + w->objectName().toStdString();
+        if (auto* e = qobject_cast<QLineEdit*>(w)) estado[nome] = e->text().toStdString();
+        else if (auto* m = qobject_cast<QPlainTextEdit*>(w)) estado[nome] = m->toPlainText().toStdString();
+        else if (auto* t = qobject_cast<QTextEdit*>(w)) estado[nome] = t->toPlainText().toStdString();
+        else if (auto* cb = qobject_cast<QComboBox*>(w)) estado[nome] = cb->currentText().toStdString();
+        else if (auto* b = qobject_cast<QAbstractButton*>(w); b && b->isCheckable())
+            estado[nome] = b->isChecked() ? "ticked" : "unticked";
+    }
+    return estado;
+}
+
+// A user trying to change everything on a form, on every tab and inner tab it shows: a click into
+// each edit and combo and a digit typed there (which leaves the one before), a click on each check
+// box and radio button and on each spin arrow, and at last Tab. Whatever changed on the screen,
+// named with what did it.
+std::vector<std::string> TentaMudarTudo(ui::TForm& f, int& tentativas) {
+    std::map<std::string, std::string> antes = Estado(f);
+    std::vector<std::string> mudou;
+    auto confere = [&](const std::string& acao) {
+        QTest::qWait(5);
+        const std::map<std::string, std::string> agora = Estado(f);
+        for (const auto& [nome, valor] : agora)
+            if (antes[nome] != valor) mudou.push_back(acao + ": " + nome + " '" + antes[nome] + "' became '" + valor + "'");
+        antes = agora;
+    };
+    auto clica = [&](QWidget* w, QPoint onde, const std::string& acao) {
+        ++tentativas;
+        QTest::mouseClick(w, Qt::LeftButton, {}, onde);
+        confere(acao);
+    };
+    for (int i = 0; i < f.ComponentCount(); ++i) {
+        auto* c = dynamic_cast<ui::TControl*>(f.Components(i));
+        if (!c || !c->Widget() || !MostraPaginas(c) || !c->Widget()->isVisible()) continue;
+        // What a tab shows when it comes up is the screen's own doing, not the user's.
+        QTest::qWait(5);
+        antes = Estado(f);
+        QWidget* w = c->Widget();
+        if (dynamic_cast<ui::TCustomEdit*>(c) || dynamic_cast<ui::TComboBox*>(c)) {
+            clica(w, QPoint(std::min(8, w->width() / 2), w->height() / 2), "a click into " + c->Name());
+            ++tentativas;
+            QTest::keyClick(QApplication::focusWidget() ? QApplication::focusWidget() : w, Qt::Key_7);
+            if (qobject_cast<QComboBox*>(w)) QTest::keyClick(QApplication::focusWidget(), Qt::Key_Down);
+            confere("a digit typed into " + c->Name());
+            if (auto* spin = dynamic_cast<ui::TDBSpinEdit*>(c))
+                for (const int delta : {1, -1}) clica(spin->Arrow(delta), spin->Arrow(delta)->rect().center(), c->Name() + "'s arrow");
+        } else if (dynamic_cast<ui::TCheckBox*>(c) || dynamic_cast<ui::TRadioButton*>(c)) {
+            clica(w, QPoint(7, w->height() / 2), "a click on " + c->Name());
+        } else if (dynamic_cast<ui::TCustomRadioGroup*>(c)) {
+            for (QRadioButton* r : w->findChildren<QRadioButton*>())
+                if (r->isVisible()) clica(r, QPoint(7, r->height() / 2), "a click on " + c->Name() + "'s " + r->text().toStdString());
+        }
+    }
+    if (QWidget* foco = QApplication::focusWidget()) {
+        QTest::keyClick(foco, Qt::Key_Tab);
+        confere("Tab");
+    }
+    return mudou;
+}
+
+// The current row of a dataset as its fields hold it, and whether it has updates to apply.
+std::vector<std::string> Linha(db::TDataSet& d) {
+    std::vector<std::string> linha{d.UpdatesPending() ? "updates pending" : "no updates"};
+    for (int i = 0; i < d.FieldCount(); ++i)
+        linha.push_back(d.Fields(i).FieldName() + "=" + (d.Fields(i).IsNull() ? "null" : d.Fields(i).AsString()));
+    return linha;
+}
+
+// The rows of every table of the ERP's schemas, as text: what a screen stored.
+std::map<std::string, std::string> Banco() {
+    std::map<std::string, std::string> tabelas;
+    const std::string nomes = testdb::PrimeiroValor(
+        "HostDatabase", "select string_agg(table_schema || '.' || table_name, ',' order by 1) from information_schema.tables "
+                        "where table_schema in ('korva', 'korva_fin', 'korva_fis') and table_type = 'BASE TABLE'");
+    for (size_t de = 0; de < nomes.size();) {
+        const size_t ate = std::min(nomes.find(',', de), nomes.size());
+        const std::string t = nomes.substr(de, ate - de);
+        tabelas[t] = testdb::PrimeiroValor(
+            "HostDatabase", "select coalesce(md5(string_agg(cast(t as text), '|' order by cast(t as text))), '-') from " + t + " t");
+        de = ate + 1;
+    }
+    return tabelas;
+}
+
+std::vector<std::string> Diferencas(const std::map<std::string, std::string>& antes,
+                                    const std::map<std::string, std::string>& depois) {
+    std::vector<std::string> out;
+    for (const auto& [tabela, linhas] : depois)
+        if (auto it = antes.find(tabela); it == antes.end() || it->second != linhas) out.push_back(tabela);
+    return out;
+}
+
+// As a user who may only look (CONSULTA): on the bordereau's record screen, typing into every edit
+// and ticking every box of its three tabs changes nothing on the screen, asks nothing and stores
+// nothing.
+TEST_F(DesktopTest, AReadOnlyBordereauTakesNothingOnAnyTab) {
+    host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO('CONSULTA'); KORVA.PKG_KORVA.SET_PROGRAMA('BORDERO'); END;");
+    const auto bancoAntes = Banco();
+    ui::Application()->CreateForm(F_Bordero);
+    frame::ExecutaFormulario(F_Bordero, false);
+    Ativa(F_Bordero->Window());
+    ASSERT_TRUE(F_Bordero->Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{100})}));
+    TF_Bordero_Detalhe& d = *F_Bordero->F_Bordero_Detalhe;
+    TCaixasRespondidas caixas;
+    std::vector<std::string> mudou;
+    int tentativas = 0;
+    std::vector<std::string> registroAntes, registroDepois, titulosAntes, titulosDepois;
+    QuandoAbrir([&] {
+        Ativa(d.Window());
+        // Each tab shown once first: entering the release tab shows the bordereau's own account
+        // as the release account, the screen's own rule.
+        for (ui::TTabSheet* aba : {d.tbsNegociacoes, d.tbsTitulos, d.tbsLiberacaoCredito}) EXPECT_TRUE(ClicaAba(d.PageControl1, aba));
+        registroAntes = Linha(*d.MainTable);
+        titulosAntes = Linha(*F_Bordero->Q_Titulo_Receber);
+        mudou = TentaMudarTudo(d, tentativas);
+        for (ui::TTabSheet* aba : {d.tbsNegociacoes, d.tbsTitulos, d.tbsLiberacaoCredito}) {
+            EXPECT_TRUE(aba->TabVisible()) << aba->Name();
+            if (ClicaAba(d.PageControl1, aba)) testfoto::Guarda(DaTela(d.Window()), "consulta-digitada-" + aba->Name(), PastaDasTelas());
+        }
+        registroDepois = Linha(*d.MainTable);
+        titulosDepois = Linha(*F_Bordero->Q_Titulo_Receber);
+        QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseClick(F_Bordero->B_Altera->Widget(), Qt::LeftButton);
+    EXPECT_GT(tentativas, 40);
+    for (const std::string& m : mudou) ADD_FAILURE() << m;
+    EXPECT_EQ(caixas.Textos(), std::vector<std::string>{});
+    EXPECT_EQ(registroDepois, registroAntes);
+    EXPECT_EQ(titulosDepois, titulosAntes);
+    EXPECT_FALSE(d.Visible());
+    ui::Free(F_Bordero);
+    EXPECT_EQ(Diferencas(bancoAntes, Banco()), std::vector<std::string>{});
+    host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO(''); END;");
+}
+
+// The same on the parameter editor, every tab and inner tab, and on its row dialogs shown for a
+// row to change (the factoring, the cash-flow closing and the commitment).
+TEST_F(DesktopTest, AReadOnlyParameterEditorTakesNothingOnAnyTabNorRowDialog) {
+    host->Execute(
+        "BEGIN KORVA.PKG_KORVA.SET_USUARIO('CONSULTA'); KORVA.PKG_KORVA.SET_PROGRAMA('PARAMETRO_FINANCEIRO'); END;");
+    const auto bancoAntes = Banco();
+    ui::Application()->CreateForm(F_ParametroFinanceiro);
+    F_ParametroFinanceiro->Show();
+    Ativa(F_ParametroFinanceiro->Window());
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    TCaixasRespondidas caixas;
+    std::map<std::string, std::vector<std::string>> mudou;
+    std::map<std::string, int> tentativas;
+    std::vector<std::string> registroAntes, registroDepois;
+    QuandoAbrir([&] {
+        TF_ParametroFinanceiroDetalhe& e = *F_ParametroFinanceiroDetalhe;
+        Ativa(e.Window());
+        registroAntes = Linha(*e.MainTable);
+        mudou["editor"] = TentaMudarTudo(e, tentativas["editor"]);
+        // Each row dialog shown for a row of its list, as the editor shows it to change one.
+        struct TDialogo {
+            const char* Nome;
+            TF_DetailGrid5* Dialogo;
+            db::TQuery* Lista;
+        };
+        for (const TDialogo& r : {TDialogo{"factoring", F_ParametroDuplicataFactoring, &e.Q_DuplicataFactoring},
+                                  TDialogo{"closing", F_ParametroFechamentoFreteComissao, &e.FechamentoFluxo->Q_FechamentoFreteComissao},
+                                  TDialogo{"commitment", F_ParametroFinanceiroDetalheEmpenho, &e.SubListas->Q_Parametros_Empenho}}) {
+            if (!r.Dialogo || !r.Lista->Active() || r.Lista->IsEmpty()) {
+                ADD_FAILURE() << r.Nome << ": no row to show";
+                continue;
+            }
+            QuandoAbrir([&] {
+                Ativa(r.Dialogo->Window());
+                const std::vector<std::string> antes = Linha(*r.Lista);
+                mudou[r.Nome] = TentaMudarTudo(*r.Dialogo, tentativas[r.Nome]);
+                testfoto::Guarda(DaTela(r.Dialogo->Window()), std::string("consulta-digitada-") + r.Nome, PastaDasTelas());
+                if (Linha(*r.Lista) != antes) mudou[r.Nome].push_back("its row changed");
+                QTest::mouseClick(r.Dialogo->B_Sair->Widget(), Qt::LeftButton);
+            });
+            r.Dialogo->AlteraRegistro(*r.Lista);
+        }
+        registroDepois = Linha(*e.MainTable);
+        QTest::mouseClick(e.B_Sair->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseClick(F_ParametroFinanceiro->B_Altera->Widget(), Qt::LeftButton);
+    EXPECT_GT(tentativas["editor"], 150);
+    for (const char* r : {"factoring", "closing", "commitment"}) EXPECT_GT(tentativas[r], 1) << r;
+    for (const auto& [onde, mudancas] : mudou)
+        for (const std::string& m : mudancas) ADD_FAILURE() << onde << ": " << m;
+    EXPECT_EQ(caixas.Textos(), std::vector<std::string>{});
+    EXPECT_EQ(registroDepois, registroAntes);
+    ui::Free(F_ParametroFinanceiro);
+    EXPECT_EQ(Diferencas(bancoAntes, Banco()), std::vector<std::string>{});
+    host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO(''); END;");
 }
 
 }  // namespace

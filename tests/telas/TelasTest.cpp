@@ -465,13 +465,29 @@ TEST_F(TelasTest, InconsistencyListShowsWhole) {
         "insert into korva_fis.inconsistencia_contabilizacao values "
         "(1, to_date('10/03/2025', 'DD/MM/YYYY'), '1234', 'Duplicata a receber', 'NF 1234', "
         "'Conta contábil de receita não informada para a natureza de operação 5102'), "
-        "(1, to_date('11/03/2025', 'DD/MM/YYYY'), '1235', 'Cheque', 'CH 88', 'Centro de custo inativo')");
+        "(1, to_date('11/03/2025', 'DD/MM/YYYY'), '1235', 'Cheque', 'CH 88', 'Centro de custo inativo'), "
+        "(1, to_date('12/03/2025', 'DD/MM/YYYY'), '1236', 'Duplicata a pagar', 'NF 77', "
+        "'Lançamento contábil não gerado: a conta de contrapartida do histórico padrão 12 está inativa para a "
+        "empresa 1 desde 01/01/2025, o centro de custo 3.1.04 não aceita lançamentos diretos e o período contábil "
+        "de março de 2025 já foi encerrado pelo departamento de contabilidade')");
     auto* f = new TF_ProcessarContabilizacaoInconsistencia(ui::Application());
     f->AfterConstruction();
     f->Show();
     Ativa(f->Window());
     QTest::qWait(100);
     SemLegendasCortadas(f->Window(), "TF_ProcessarContabilizacaoInconsistencia");
+    // Every description whole in the grid, the long one on lines of its own (its first 250 characters).
+    for (const std::string& c : testui::CutTexts(f->Window())) ADD_FAILURE() << c;
+    auto* grade = static_cast<QTableView*>(f->cxGrid1->Widget());
+    ASSERT_EQ(grade->model()->rowCount(), 3);
+    EXPECT_EQ(grade->model()->index(2, 5).data().toString().size(), 250);
+    EXPECT_GT(grade->rowHeight(2), 2 * grade->rowHeight(1));
+    // Painted so: ink on the long description's every line, its last one included.
+    const QImage foto = grade->viewport()->grab().toImage();
+    const QRect celula = grade->visualRect(grade->model()->index(2, 5));
+    for (const QRect& faixa : {QRect(celula.left(), celula.top(), celula.width(), celula.height() / 4),
+                               QRect(celula.left(), celula.bottom() - celula.height() / 4, celula.width(), celula.height() / 4)})
+        EXPECT_GT(testfoto::Conta(foto, faixa, QColor(0, 0, 0), 110), 20) << "no text in a band of the long description";
     Foto(f->Window(), "inconsistencias");
     ui::Free(f);
     admin->Execute("delete from korva_fis.inconsistencia_contabilizacao");

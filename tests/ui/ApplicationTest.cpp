@@ -2,6 +2,10 @@
 
 #include <gtest/gtest.h>
 
+#include <QCursor>
+#include <QGuiApplication>
+
+#include "CursoresObservados.h"
 #include "core/SysUtils.h"
 #include "ui/Dialogs.h"
 
@@ -64,14 +68,40 @@ TEST_F(ApplicationTest, CreateFormSetsTheReferenceBeforeTheCreationHandler) {
 }
 
 TEST_F(ApplicationTest, HourGlassRestoresTheDefaultCursorOnEveryExit) {
-    Screen().ClearHistory();
+    testes::TCursoresObservados cursores;
     try {
         THourGlass wait;
         throw Exception("x");
     } catch (const Exception&) {
     }
     EXPECT_EQ(Screen().Cursor(), crDefault);
-    EXPECT_EQ(Screen().History(), (std::vector<TCursor>{crHourGlass, crDefault}));
+    EXPECT_EQ(cursores.Mudancas(), (std::vector<TCursor>{crHourGlass, crDefault}));
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "the service watched took the changes";
+}
+
+TEST_F(ApplicationTest, TheCursorOnScreenIsTheApplicationsOverrideCursor) {
+    ASSERT_EQ(QGuiApplication::overrideCursor(), nullptr);
+    {
+        THourGlass wait;
+        ASSERT_NE(QGuiApplication::overrideCursor(), nullptr);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+        Screen().SetCursor(crArrow);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::ArrowCursor);
+        Screen().SetCursor(crSQLWait);
+        EXPECT_EQ(QGuiApplication::overrideCursor()->shape(), Qt::WaitCursor);
+    }
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr) << "each change restored the one before";
+    // A service set and taken away again: the screen's own is back.
+    {
+        testes::TCursoresObservados cursores;
+        Screen().SetCursor(crHourGlass);
+        Screen().SetCursor(crDefault);
+        EXPECT_EQ(cursores.Mudancas().size(), 2u);
+    }
+    Screen().SetCursor(crHourGlass);
+    EXPECT_NE(QGuiApplication::overrideCursor(), nullptr);
+    Screen().SetCursor(crDefault);
+    EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
 }
 
 TEST_F(ApplicationTest, MessageBoxFlagsMapToKindsAndAnswers) {

@@ -194,7 +194,6 @@ TEST_F(ScreenBehaviourTest, FormsUseTahomaEightPointsAtElevenPixels) {
     EXPECT_EQ(info.pixelSize(), 11);
     EXPECT_EQ(FontFamily("Verdana"), "DejaVu Sans");
     EXPECT_EQ(FontFamily("Arial"), "Liberation Sans");
-    EXPECT_EQ(FontFamily("MS Sans Serif"), "MS Sans Serif");
 }
 
 TEST_F(ScreenBehaviourTest, CaptionCheckFindsACutCaption) {

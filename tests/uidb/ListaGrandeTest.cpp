@@ -9,6 +9,7 @@
 
 #include <string>
 
+#include "GradeNaTela.h"
 #include "TestDb.h"
 #include "db/Query.h"
 #include "ui/Application.h"
@@ -111,15 +112,7 @@ TEST_F(ListaGrandeTest, CachedUpdatesAsTheWholeList) {
 }
 
 TEST_F(ListaGrandeTest, GridReadsOnAsItScrollsToTheEnd) {
-    auto* fonte = new TDataSource(form, "DS_Lista");
-    fonte->SetDataSet(&lista);
-    auto* grade = new TDBGrid(form, "Grade");
-    grade->SetParent(form);
-    grade->SetBounds(0, 0, 600, 400);
-    grade->SetDataSource(fonte);
-    form->SetBounds(0, 0, 620, 420);
-    form->Show();
-    QApplication::processEvents();
+    const auto [fonte, grade] = uidb_test::MostraGrade(*form, lista);
     auto* vista = static_cast<QTableView*>(grade->Widget());
     QAbstractItemModel* modelo = vista->model();
     const int primeiras = modelo->rowCount();

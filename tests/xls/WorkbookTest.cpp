@@ -3,6 +3,7 @@
 #include "xls/Workbook.h"
 
 #include "LeitorXlsx.h"
+#include "Localidade.h"
 #include "xls/XlsxWorkbookWriter.h"
 
 #include <gtest/gtest.h>
@@ -11,6 +12,8 @@
 #include <cmath>
 #include <filesystem>
 #include <fstream>
+#include <map>
+#include <regex>
 #include <sstream>
 
 using namespace korva::xls;
@@ -311,6 +314,40 @@ TEST(WorkbookTest, NumerosComPontoEmQualquerLocalidade) {
     EXPECT_EQ(arredondado, "2.68|1.5|1.25");
 }
 
+// The interest workbook as the bordereau screen lays it out (the routine's result, then one named
+// cell per variable), written under the C locale and under a Brazilian desktop's: every part of
+// the file byte for byte the same but the moment of writing in its properties.
+TEST(WorkbookTest, TheSameFileUnderTheCLocaleAndABrazilianDesktops) {
+    const auto escreve = [] {
+        TWorkbook wb;
+        TWorksheet& s = wb.Sheet(0);
+        int linha = 0;
+        for (const char* nome : {"RESULTADO_FORMULA", "VALOR", "PERCENTUAL_CDI", "SPREAD", "ANTECIPACAO_DIAS_UTEIS"}) {
+            s.SetText('A', ++linha, std::string(nome) + ":", kBlue);
+            wb.AddName(nome, "Sheet1!$B$" + std::to_string(linha));
+        }
+        wb.SetNameNumber("VALOR", 1500.75);
+        wb.SetNameNumber("PERCENTUAL_CDI", 0.0123);
+        wb.SetNameNumber("SPREAD", 1.5e-4);
+        wb.SetNameNumber("ANTECIPACAO_DIAS_UTEIS", 12);
+        wb.SetNameFormula("RESULTADO_FORMULA", "ROUND(VALOR*(PERCENTUAL_CDI+SPREAD)*ANTECIPACAO_DIAS_UTEIS/30;2)+0.5");
+        wb.Recalculate();
+        const auto arquivo =
+            std::filesystem::temp_directory_path() / ("korva-xlsx-juros-" + std::to_string(::getpid()) + ".xls");
+        wb.SaveToFile(arquivo.string());
+        std::map<std::string, std::string> partes = korva::testes::LeZip(arquivo.string());
+        std::filesystem::remove(arquivo);
+        for (auto& [nome, conteudo] : partes)
+            conteudo = std::regex_replace(conteudo, std::regex(R"(\d{4}-\d\d-\d\dT\d\d:\d\d:\d\dZ)"), "-");
+        return partes;
+    };
+    const auto [c, brasil] = korva::testlocale::NoCENoBrasil(escreve);
+    ASSERT_TRUE(c.count("xl/worksheets/sheet1.xml"));
+    EXPECT_NE(c.at("xl/worksheets/sheet1.xml").find("<v>7.97"), std::string::npos) << c.at("xl/worksheets/sheet1.xml");
+    EXPECT_NE(c.at("xl/worksheets/sheet1.xml").find("<v>1500.75</v>"), std::string::npos);
+    EXPECT_EQ(brasil, c);
+}
+
 // ---- the workbook as a spreadsheet file ---------------------------------------------------------------
 
 TEST(WorkbookTest, GravaUmaPlanilhaComFormulasValoresNomesECores) {
@@ -348,10 +385,10 @@ TEST(WorkbookTest, GravaUmaPlanilhaComFormulasValoresNomesECores) {
     EXPECT_EQ(celula("C1").CorDaFonte, "");
     // Each formula in the file's notation with the value computed here.
     EXPECT_EQ(celula("B1").Formula, "ROUND(VALOR * TAXA / 100, 2)");
-    EXPECT_EQ(std::stod(celula("B1").Valor), 18.75);
+    EXPECT_EQ(korva::testlocale::Numero(celula("B1").Valor), 18.75);
     EXPECT_EQ(celula("B2").Formula, "");
-    EXPECT_EQ(std::stod(celula("B2").Valor), 1250);
-    EXPECT_EQ(std::stod(celula("B3").Valor), 1.5);
+    EXPECT_EQ(korva::testlocale::Numero(celula("B2").Valor), 1250);
+    EXPECT_EQ(korva::testlocale::Numero(celula("B3").Valor), 1.5);
     EXPECT_EQ(p.Celulas.count("B4"), 0u) << "an empty variable stays empty";
     EXPECT_EQ(celula("B5").Formula, "\"a;\"\"b\"&VALOR") << "a \";\" inside a text stays";
     EXPECT_EQ(celula("B5").Valor, "a;\"b1250");
