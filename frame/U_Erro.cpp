@@ -277,9 +277,9 @@ TF_Erro::TF_Erro(ui::TComponent* owner) : TForm(owner, "F_Erro") {
     siLang_F_Erro->AddText("IDS_0", "String",
                            {kTextoConexaoPerdida[0], kTextoConexaoPerdida[1], kTextoConexaoPerdida[2]});
 
-    SpeedButton1->OnClick = [this](ui::TComponent* s) { SpeedButton1Click(s); };
-    Fechar1->OnClick = [this](ui::TComponent* s) { SpeedButton1Click(s); };
-    Copiarinformaestcnicas1->OnClick = [this](ui::TComponent* s) { Copiarinformaestcnicas1Click(s); };
+    SpeedButton1->OnClick.Bind("SpeedButton1Click", [this](ui::TComponent* s) { SpeedButton1Click(s); });
+    Fechar1->OnClick.Bind("SpeedButton1Click", [this](ui::TComponent* s) { SpeedButton1Click(s); });
+    Copiarinformaestcnicas1->OnClick.Bind("Copiarinformaestcnicas1Click", [this](ui::TComponent* s) { Copiarinformaestcnicas1Click(s); });
 }
 
 void TF_Erro::SpeedButton1Click(ui::TComponent*) { SetModalResult(ui::mrOk); }

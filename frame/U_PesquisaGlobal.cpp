@@ -35,11 +35,11 @@ TF_PesquisaGlobal::TF_PesquisaGlobal(ui::TComponent* owner)
     DBGrid1 = CriaGrade();
     Pesquisar2 = CriaMenus(DBGrid1, Panel1, B_Pesquisa);
 
-    OnShow = [this](ui::TComponent* s) { FormShow(s); };
-    B_Pesquisa->OnClick = [this](ui::TComponent* s) { B_PesquisaClick(s); };
-    DBGrid1->OnDblClick = [this](ui::TComponent* s) { DBGrid1DblClick(s); };
-    DBGrid1->OnTitleClick = [this](ui::TDBGrid& g, const ui::TColumn& c) { DBGrid1TitleClick(g, c); };
-    Pesquisar2->OnClick = [this](ui::TComponent* s) { Pesquisar2Click(s); };
+    OnShow.Bind("FormShow", [this](ui::TComponent* s) { FormShow(s); });
+    B_Pesquisa->OnClick.Bind("B_PesquisaClick", [this](ui::TComponent* s) { B_PesquisaClick(s); });
+    DBGrid1->OnDblClick.Bind("DBGrid1DblClick", [this](ui::TComponent* s) { DBGrid1DblClick(s); });
+    DBGrid1->OnTitleClick.Bind("DBGrid1TitleClick", [this](ui::TDBGrid& g, const ui::TColumn& c) { DBGrid1TitleClick(g, c); });
+    Pesquisar2->OnClick.Bind("Pesquisar2Click", [this](ui::TComponent* s) { Pesquisar2Click(s); });
 }
 
 std::string TF_PesquisaGlobal::ValorPesquisa() const {

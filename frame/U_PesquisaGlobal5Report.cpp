@@ -70,9 +70,9 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::TComponent* owner)
     for (int c = kColunaSelecao + 1; c < kColunaAtivo; ++c)
         cxGrid1DBTableView1->Columns[static_cast<size_t>(c)].HeaderAlignment = ui::TAlignment::taCenter;
     cxGrid1DBTableView1->Columns[kColunaAtivo].Visible = false;
-    cxGrid1DBTableView1->OnCustomDrawCell = [this](ui::TGridCellDraw& d) {
-        cxGrid1DBTableView1CustomDrawCell(d.Selected, d.Row, d.FontColor, d.Color);
-    };
+    cxGrid1DBTableView1->OnCustomDrawCell.Bind("cxGrid1DBTableView1CustomDrawCell", [this](ui::TGridCellDraw& d) {
+        cxGrid1DBTableView1CustomDrawCell(d);
+    });
     cxGrid1 = new ui::TcxGrid(this, "cxGrid1");
     cxGrid1->SetParent(this);
     cxGrid1->SetAlign(ui::TAlign::alClient);
@@ -81,17 +81,17 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::TComponent* owner)
 
     Localizar1 = CriaMenus(cxGrid1, Word_Search, B_Localiza);
 
-    OnCreate = [this](ui::TComponent* s) { FormCreate(s); };
-    OnShow = [this](ui::TComponent* s) { FormShow(s); };
-    OnCloseQuery = [this](ui::TComponent* s, bool& canClose) { FormCloseQuery(s, canClose); };
-    B_Localiza->OnClick = [this](ui::TComponent* s) { B_LocalizaClick(s); };
-    Localizar1->OnClick = [this](ui::TComponent* s) { Localizar1Click(s); };
-    chkAtivos->OnClick = [this](ui::TComponent* s) { chkAtivosClick(s); };
-    chkInativos->OnClick = [this](ui::TComponent* s) { chkInativosClick(s); };
-    cxGrid1DBTableView1->OnDblClick = [this](ui::TcxGridDBTableView&) { cxGrid1DBTableView1DblClick(cxGrid1DBTableView1); };
-    b_SelecionarTodos->OnClick = [this](ui::TComponent* s) { b_SelecionarTodosClick(s); };
-    b_DesmarcarTodos->OnClick = [this](ui::TComponent* s) { b_DesmarcarTodosClick(s); };
-    b_InverterSelecao->OnClick = [this](ui::TComponent* s) { b_InverterSelecaoClick(s); };
+    OnCreate.Bind("FormCreate", [this](ui::TComponent* s) { FormCreate(s); });
+    OnShow.Bind("FormShow", [this](ui::TComponent* s) { FormShow(s); });
+    OnCloseQuery.Bind("FormCloseQuery", [this](ui::TComponent* s, bool& canClose) { FormCloseQuery(s, canClose); });
+    B_Localiza->OnClick.Bind("B_LocalizaClick", [this](ui::TComponent* s) { B_LocalizaClick(s); });
+    Localizar1->OnClick.Bind("Localizar1Click", [this](ui::TComponent* s) { Localizar1Click(s); });
+    chkAtivos->OnClick.Bind("chkAtivosClick", [this](ui::TComponent* s) { chkAtivosClick(s); });
+    chkInativos->OnClick.Bind("chkInativosClick", [this](ui::TComponent* s) { chkInativosClick(s); });
+    cxGrid1DBTableView1->OnDblClick.Bind("cxGrid1DBTableView1DblClick", [this](ui::TcxGridDBTableView& v) { cxGrid1DBTableView1DblClick(v); });
+    b_SelecionarTodos->OnClick.Bind("b_SelecionarTodosClick", [this](ui::TComponent* s) { b_SelecionarTodosClick(s); });
+    b_DesmarcarTodos->OnClick.Bind("b_DesmarcarTodosClick", [this](ui::TComponent* s) { b_DesmarcarTodosClick(s); });
+    b_InverterSelecao->OnClick.Bind("b_InverterSelecaoClick", [this](ui::TComponent* s) { b_InverterSelecaoClick(s); });
     auto* table = static_cast<QTableView*>(cxGrid1->Widget());
     QObject::connect(table, &QAbstractItemView::clicked, table, [this](const QModelIndex& index) {
         ui::RunHandler(cxGrid1, [this, index] { cxGrid1CellClick(index.row(), index.column()); });
@@ -242,7 +242,7 @@ void TF_PesquisaGlobal5Report::chkInativosClick(ui::TComponent* sender) {
     if (!ajustandoSituacoes_) B_LocalizaClick(sender);
 }
 
-void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick(ui::TComponent*) {
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick(ui::TcxGridDBTableView&) {
     db::TQuery& q = *Query_;
     if (!q.Active() || q.IsEmpty()) return;
     if (parametrosPesquisa.utilizaMultiplasSelecao) {
@@ -284,17 +284,16 @@ void TF_PesquisaGlobal5Report::b_SelecionarTodosClick(ui::TComponent*) { MarcaTo
 void TF_PesquisaGlobal5Report::b_DesmarcarTodosClick(ui::TComponent*) { MarcaTodos(0); }
 void TF_PesquisaGlobal5Report::b_InverterSelecaoClick(ui::TComponent*) { MarcaTodos(-1); }
 
-void TF_PesquisaGlobal5Report::cxGrid1DBTableView1CustomDrawCell(bool selecionada, int row, ui::TColor& fonte,
-                                                                 ui::TColor& fundo) {
-    if (selecionada) {
-        fonte = ui::clWhite;
-        fundo = kFundoSelecionado;
+void TF_PesquisaGlobal5Report::cxGrid1DBTableView1CustomDrawCell(ui::TGridCellDraw& cell) {
+    if (cell.Selected) {
+        cell.FontColor = ui::clWhite;
+        cell.Color = kFundoSelecionado;
         return;
     }
-    fonte = ui::clBlack;
+    cell.FontColor = ui::clBlack;
     if (!pnlAtivo->Visible()) return;
     db::TQuery& q = *Query_;
     const db::TField* ativo = q.Active() ? q.FindField(parametrosPesquisa.nomeCampoAtivo) : nullptr;
     if (!ativo) return;
-    if (q.ValueAt(row + 1, ativo->Index()).AsString() != "1") fonte = kVermelho;
+    if (q.ValueAt(cell.Row + 1, ativo->Index()).AsString() != "1") cell.FontColor = kVermelho;
 }

@@ -14,6 +14,7 @@ namespace korva::ui {
 class TCheckBox;
 class TcxGrid;
 class TcxGridDBTableView;
+struct TGridCellDraw;
 }  // namespace korva::ui
 
 /// What the caller of the multi-select search dialog fills before every call; reset after each.
@@ -77,16 +78,15 @@ public:
     void Localizar1Click(korva::ui::TComponent* sender);
     void chkAtivosClick(korva::ui::TComponent* sender);
     void chkInativosClick(korva::ui::TComponent* sender);
-    void cxGrid1DBTableView1DblClick(korva::ui::TComponent* sender);
+    void cxGrid1DBTableView1DblClick(korva::ui::TcxGridDBTableView& sender);
     void b_SelecionarTodosClick(korva::ui::TComponent* sender);
     void b_DesmarcarTodosClick(korva::ui::TComponent* sender);
     void b_InverterSelecaoClick(korva::ui::TComponent* sender);
     /// A click on a cell: in the selection column it ticks the row, or takes its tick off.
     void cxGrid1CellClick(int row, int column);
-    /// The colours of a row: white on dark blue when it is the selected row; otherwise black, or
-    /// red while the active filter is shown and the row's active column is not "1".
-    void cxGrid1DBTableView1CustomDrawCell(bool selecionada, int row, korva::ui::TColor& fonte,
-                                           korva::ui::TColor& fundo);
+    /// The colours of a cell's row: white on dark blue when it is the selected row; otherwise
+    /// black, or red while the active filter is shown and the row's active column is not "1".
+    void cxGrid1DBTableView1CustomDrawCell(korva::ui::TGridCellDraw& cell);
 
 private:
     void AbreInstrucao();

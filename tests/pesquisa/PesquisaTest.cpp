@@ -747,7 +747,7 @@ TEST_F(PesquisaTest, ReportMultipleSelectionReturnsTheTickedRowsInOrder) {
     f.Word_Search->SetText("");  // the typed text stays between calls
     runner.Then([&](ui::TForm&) {
         f.Query().SetRecNo(2);
-        f.cxGrid1DBTableView1DblClick(f.cxGrid1DBTableView1);
+        f.cxGrid1DBTableView1DblClick(*f.cxGrid1DBTableView1);
     });
     fill();
     list = f.Open();
@@ -807,9 +807,13 @@ TEST_F(PesquisaTest, ReportRowColours) {
         Check(f.chkInativos, true);
         for (int row : {0, 2}) {
             for (bool selected : {true, false}) {
-                ui::TColor font{0}, back = ui::clWindow;
-                f.cxGrid1DBTableView1CustomDrawCell(selected, row, font, back);
-                colours.emplace_back(font, back);
+                ui::TGridCellDraw cell;
+                cell.Row = row;
+                cell.Selected = selected;
+                cell.FontColor = ui::TColor{0};
+                cell.Color = ui::clWindow;
+                f.cxGrid1DBTableView1CustomDrawCell(cell);
+                colours.emplace_back(cell.FontColor, cell.Color);
             }
         }
         Click(f.B_Cancela);
