@@ -7,39 +7,41 @@
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
+#include "ui/FormResource.h"
 #include "ui/Menus.h"
+#include "ui/Published.h"
 
 using namespace korva;
 
 TF_PesquisaGlobal* F_PesquisaGlobal = nullptr;
 
-TF_PesquisaGlobal::TF_PesquisaGlobal(ui::TComponent* owner)
-    : TPesquisaBase(owner, {"F_PesquisaGlobal", 426, 336, "ToolBar1", false, 62, "&Pesquisar", true, "Pesquisar2",
-                            "&Localizar"}) {
-    Position = ui::TPosition::poScreenCenter;
-    Label1 = NoPainel<ui::TLabel>("Label1", 8, 7, 100, 15);
-    Label1->SetCaption("Modo de Pesquisa:");
-    auto modo = [this](const char* nome, const char* caption, const char* hint, int left, int width) {
-        auto* b = NoPainel<ui::TRadioButton>(nome, left, 6, width, 17);
-        b->SetCaption(caption);
-        b->SetHint(hint);
-        return b;
-    };
-    RadioButton1 = modo("RadioButton1", "Conteúdo", "Considera o conteúdo do campo para executar a pesquisa", 112, 82);
-    RadioButton1->SetChecked(true);
-    RadioButton2 = modo("RadioButton2", "Iniciado por", "Considera o início do campo para executar a pesquisa", 198, 96);
-    RadioButton3 = modo("RadioButton3", "Finalizado por", "Considera o final do campo para executar a pesquisa", 298, 112);
-    CriaBusca(8, 32, 310);
-    B_Pesquisa = NoPainel<ui::TButton>("B_Pesquisa", 326, 30, 90, 25);
-    B_Pesquisa->SetCaption("&Pesquisar");
-    DBGrid1 = CriaGrade();
-    Pesquisar2 = CriaMenus(DBGrid1, Panel1, B_Pesquisa);
+namespace {
 
-    OnShow.Bind("FormShow", [this](ui::TComponent* s) { FormShow(s); });
-    B_Pesquisa->OnClick.Bind("B_PesquisaClick", [this](ui::TComponent* s) { B_PesquisaClick(s); });
-    DBGrid1->OnDblClick.Bind("DBGrid1DblClick", [this](ui::TComponent* s) { DBGrid1DblClick(s); });
-    DBGrid1->OnTitleClick.Bind("DBGrid1TitleClick", [this](ui::TDBGrid& g, const ui::TColumn& c) { DBGrid1TitleClick(g, c); });
-    Pesquisar2->OnClick.Bind("Pesquisar2Click", [this](ui::TComponent* s) { Pesquisar2Click(s); });
+constexpr korva::TMethodInfo kPesquisaGlobalHandlers[] = {
+    korva::Publish<&TF_PesquisaGlobal::FormShow>("FormShow"),
+    korva::Publish<&TF_PesquisaGlobal::B_PesquisaClick>("B_PesquisaClick"),
+    korva::Publish<&TF_PesquisaGlobal::DBGrid1DblClick>("DBGrid1DblClick"),
+    korva::Publish<&TF_PesquisaGlobal::DBGrid1TitleClick>("DBGrid1TitleClick"),
+    korva::Publish<&TF_PesquisaGlobal::Pesquisar2Click>("Pesquisar2Click"),
+};
+constexpr ui::TFieldInfo kPesquisaGlobalFields[] = {
+    ui::Field<&TF_PesquisaGlobal::Label1>("Label1"),
+    ui::Field<&TF_PesquisaGlobal::RadioButton1>("RadioButton1"),
+    ui::Field<&TF_PesquisaGlobal::RadioButton2>("RadioButton2"),
+    ui::Field<&TF_PesquisaGlobal::RadioButton3>("RadioButton3"),
+    ui::Field<&TF_PesquisaGlobal::B_Pesquisa>("B_Pesquisa"),
+    ui::Field<&TF_PesquisaGlobal::DBGrid1>("DBGrid1"),
+    ui::Field<&TF_PesquisaGlobal::Pesquisar2>("Pesquisar2"),
+};
+
+}  // namespace
+
+const ui::TComponentClass TF_PesquisaGlobal::Class{"TF_PesquisaGlobal", &TPesquisaBase::Class, nullptr, {},
+                                                   kPesquisaGlobalHandlers, kPesquisaGlobalFields};
+
+TF_PesquisaGlobal::TF_PesquisaGlobal(ui::TComponent* owner) : TPesquisaBase(owner, "F_PesquisaGlobal") {
+    ui::ReadFormResource(*this, Class, "F_PesquisaGlobal");
+    UsaBusca(B_Pesquisa);
 }
 
 std::string TF_PesquisaGlobal::ValorPesquisa() const {

@@ -23,6 +23,8 @@ class TF_PesquisaGlobal : public TPesquisaBase {
 public:
     explicit TF_PesquisaGlobal(korva::ui::TComponent* owner);
     std::string ClassName() const override { return "TF_PesquisaGlobal"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     /// Shows the dialog over the caller's query and returns the chosen row's value of column
     /// `ResultField` (1-based), or null when the user cancels. The query is closed afterwards.
@@ -38,13 +40,13 @@ public:
     korva::ui::TForm* TableForm = nullptr;
 
     // Components, owned by the form.
-    korva::ui::TLabel* Label1;
-    korva::ui::TRadioButton* RadioButton1;
-    korva::ui::TRadioButton* RadioButton2;
-    korva::ui::TRadioButton* RadioButton3;
-    korva::ui::TButton* B_Pesquisa;
-    korva::ui::TDBGrid* DBGrid1;
-    korva::ui::TMenuItem* Pesquisar2;
+    korva::ui::TLabel* Label1 = nullptr;
+    korva::ui::TRadioButton* RadioButton1 = nullptr;
+    korva::ui::TRadioButton* RadioButton2 = nullptr;
+    korva::ui::TRadioButton* RadioButton3 = nullptr;
+    korva::ui::TButton* B_Pesquisa = nullptr;
+    korva::ui::TDBGrid* DBGrid1 = nullptr;
+    korva::ui::TMenuItem* Pesquisar2 = nullptr;
 
     // Handlers.
     void FormShow(korva::ui::TComponent* sender);
