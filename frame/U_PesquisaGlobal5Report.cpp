@@ -12,7 +12,9 @@
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
+#include "ui/FormResource.h"
 #include "ui/Menus.h"
+#include "ui/Published.h"
 
 using namespace korva;
 
@@ -24,74 +26,46 @@ constexpr int kColunasDeDados = 9;
 constexpr ui::TColor kFundoSelecionado{6956042};  // red 10, green 36, blue 106
 constexpr ui::TColor kVermelho{0x000000FF};
 
+constexpr korva::TMethodInfo kPesquisaGlobal5ReportHandlers[] = {
+    korva::Publish<&TF_PesquisaGlobal5Report::FormCreate>("FormCreate"),
+    korva::Publish<&TF_PesquisaGlobal5Report::FormShow>("FormShow"),
+    korva::Publish<&TF_PesquisaGlobal5Report::FormCloseQuery>("FormCloseQuery"),
+    korva::Publish<&TF_PesquisaGlobal5Report::B_LocalizaClick>("B_LocalizaClick"),
+    korva::Publish<&TF_PesquisaGlobal5Report::Localizar1Click>("Localizar1Click"),
+    korva::Publish<&TF_PesquisaGlobal5Report::chkAtivosClick>("chkAtivosClick"),
+    korva::Publish<&TF_PesquisaGlobal5Report::chkInativosClick>("chkInativosClick"),
+    korva::Publish<&TF_PesquisaGlobal5Report::cxGrid1DBTableView1DblClick>("cxGrid1DBTableView1DblClick"),
+    korva::Publish<&TF_PesquisaGlobal5Report::cxGrid1DBTableView1CustomDrawCell>("cxGrid1DBTableView1CustomDrawCell"),
+    korva::Publish<&TF_PesquisaGlobal5Report::b_SelecionarTodosClick>("b_SelecionarTodosClick"),
+    korva::Publish<&TF_PesquisaGlobal5Report::b_DesmarcarTodosClick>("b_DesmarcarTodosClick"),
+    korva::Publish<&TF_PesquisaGlobal5Report::b_InverterSelecaoClick>("b_InverterSelecaoClick"),
+};
+constexpr ui::TFieldInfo kPesquisaGlobal5ReportFields[] = {
+    ui::Field<&TPesquisaBase::B_Localiza>("B_Localiza"),
+    ui::Field<&TF_PesquisaGlobal5Report::pnlAtivo>("pnlAtivo"),
+    ui::Field<&TF_PesquisaGlobal5Report::chkAtivos>("chkAtivos"),
+    ui::Field<&TF_PesquisaGlobal5Report::chkInativos>("chkInativos"),
+    ui::Field<&TF_PesquisaGlobal5Report::pnlMultiplasSelecao>("pnlMultiplasSelecao"),
+    ui::Field<&TF_PesquisaGlobal5Report::b_SelecionarTodos>("b_SelecionarTodos"),
+    ui::Field<&TF_PesquisaGlobal5Report::b_DesmarcarTodos>("b_DesmarcarTodos"),
+    ui::Field<&TF_PesquisaGlobal5Report::b_InverterSelecao>("b_InverterSelecao"),
+    ui::Field<&TF_PesquisaGlobal5Report::cxGrid1>("cxGrid1"),
+    ui::Field<&TF_PesquisaGlobal5Report::cxGrid1DBTableView1>("cxGrid1DBTableView1"),
+    ui::Field<&TF_PesquisaGlobal5Report::UPD_Query>("UPD_Query"),
+};
+
 }  // namespace
 
+const ui::TComponentClass TF_PesquisaGlobal5Report::Class{"TF_PesquisaGlobal5Report", &TPesquisaCampos::Class,
+                                                          nullptr, {}, kPesquisaGlobal5ReportHandlers,
+                                                          kPesquisaGlobal5ReportFields};
+
 TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::TComponent* owner)
-    : TPesquisaCampos(owner, {"F_PesquisaGlobal5Report", 526, 380, "ToolBar2", true, 58, "&Localizar", false,
-                              "Localizar1", "Localizar"}),
-      UPD_Query(std::make_unique<db::TUpdateSQL>()) {
-    CriaLinhaBusca(170, 130, 90, pesquisa::OperadoresPesquisa());
-    CriaOpcoesCaixa(34, 100, 96);
-    pnlAtivo = NoPainel<ui::TPanel>("pnlAtivo", 418, 4, 100, 50);
-    chkAtivos = new ui::TCheckBox(this, "chkAtivos");
-    chkAtivos->SetParent(pnlAtivo);
-    chkAtivos->SetBounds(8, 4, 84, 17);
-    chkAtivos->SetCaption("Ativos");
-    chkAtivos->SetChecked(true);  // before its handler is bound
-    chkInativos = new ui::TCheckBox(this, "chkInativos");
-    chkInativos->SetParent(pnlAtivo);
-    chkInativos->SetBounds(8, 26, 84, 17);
-    chkInativos->SetCaption("Inativos");
-
-    pnlMultiplasSelecao = new ui::TPanel(this, "pnlMultiplasSelecao");
-    pnlMultiplasSelecao->SetParent(this);
-    pnlMultiplasSelecao->SetBounds(0, 348, 526, 32);
-    pnlMultiplasSelecao->SetAlign(ui::TAlign::alBottom);
-    auto botao = [this](const char* name, const char* caption, const char* hint, int x) {
-        auto* b = new ui::TSpeedButton(this, name);
-        b->SetParent(pnlMultiplasSelecao);
-        b->SetBounds(x, 3, 110, 26);
-        b->SetCaption(caption);
-        b->SetHint(hint);
-        return b;
-    };
-    b_SelecionarTodos = botao("b_SelecionarTodos", "Todos", "Selecionar Todos", 4);
-    b_DesmarcarTodos = botao("b_DesmarcarTodos", "Nenhum", "Desmarcar Todos", 118);
-    b_InverterSelecao = botao("b_InverterSelecao", "Inverter", "Inverter Seleção", 232);
-
-    Query_->SetCachedUpdates(true);
-    // No statements: the ticks of the selection column stay in the cache.
-    Query_->SetUpdateObject(UPD_Query.get());
-    cxGrid1DBTableView1 = new ui::TcxGridDBTableView(this, "cxGrid1DBTableView1");
-    cxGrid1DBTableView1->Columns.resize(kColunaAtivo + 1);
-    cxGrid1DBTableView1->Columns[kColunaSelecao].Caption = "Sel";
-    cxGrid1DBTableView1->Columns[kColunaSelecao].Width = 30;
-    cxGrid1DBTableView1->Columns[kColunaSelecao].CheckBox.Active = true;  // checked "1", unchecked "0"
-    for (int c = kColunaSelecao + 1; c < kColunaAtivo; ++c)
-        cxGrid1DBTableView1->Columns[static_cast<size_t>(c)].HeaderAlignment = ui::TAlignment::taCenter;
-    cxGrid1DBTableView1->Columns[kColunaAtivo].Visible = false;
-    cxGrid1DBTableView1->OnCustomDrawCell.Bind("cxGrid1DBTableView1CustomDrawCell", [this](ui::TGridCellDraw& d) {
-        cxGrid1DBTableView1CustomDrawCell(d);
-    });
-    cxGrid1 = new ui::TcxGrid(this, "cxGrid1");
-    cxGrid1->SetParent(this);
-    cxGrid1->SetAlign(ui::TAlign::alClient);
-    cxGrid1->SetView(cxGrid1DBTableView1);
-    cxGrid1DBTableView1->SetDataSource(DataSource1);
-
-    Localizar1 = CriaMenus(cxGrid1, Word_Search, B_Localiza);
-
-    OnCreate.Bind("FormCreate", [this](ui::TComponent* s) { FormCreate(s); });
-    OnShow.Bind("FormShow", [this](ui::TComponent* s) { FormShow(s); });
-    OnCloseQuery.Bind("FormCloseQuery", [this](ui::TComponent* s, bool& canClose) { FormCloseQuery(s, canClose); });
-    B_Localiza->OnClick.Bind("B_LocalizaClick", [this](ui::TComponent* s) { B_LocalizaClick(s); });
-    Localizar1->OnClick.Bind("Localizar1Click", [this](ui::TComponent* s) { Localizar1Click(s); });
-    chkAtivos->OnClick.Bind("chkAtivosClick", [this](ui::TComponent* s) { chkAtivosClick(s); });
-    chkInativos->OnClick.Bind("chkInativosClick", [this](ui::TComponent* s) { chkInativosClick(s); });
-    cxGrid1DBTableView1->OnDblClick.Bind("cxGrid1DBTableView1DblClick", [this](ui::TcxGridDBTableView& v) { cxGrid1DBTableView1DblClick(v); });
-    b_SelecionarTodos->OnClick.Bind("b_SelecionarTodosClick", [this](ui::TComponent* s) { b_SelecionarTodosClick(s); });
-    b_DesmarcarTodos->OnClick.Bind("b_DesmarcarTodosClick", [this](ui::TComponent* s) { b_DesmarcarTodosClick(s); });
-    b_InverterSelecao->OnClick.Bind("b_InverterSelecaoClick", [this](ui::TComponent* s) { b_InverterSelecaoClick(s); });
+    : TPesquisaCampos(owner, "F_PesquisaGlobal5Report") {
+    ui::ReadFormResource(*this, Class, "F_PesquisaGlobal5Report");
+    UsaBusca(B_Localiza);
+    // A click in the selection column ticks the row: the list's own signal, which the view has
+    // no event for.
     auto* table = static_cast<QTableView*>(cxGrid1->Widget());
     QObject::connect(table, &QAbstractItemView::clicked, table, [this](const QModelIndex& index) {
         ui::RunHandler(cxGrid1, [this, index] { cxGrid1CellClick(index.row(), index.column()); });
@@ -99,8 +73,8 @@ TF_PesquisaGlobal5Report::TF_PesquisaGlobal5Report(ui::TComponent* owner)
 }
 
 TF_PesquisaGlobal5Report::~TF_PesquisaGlobal5Report() {
+    // The components go while the dialog is whole.
     DestroyComponents();
-    Query_->Close();
 }
 
 void TF_PesquisaGlobal5Report::ResetaParametros() { parametrosPesquisa = TParametrosPesquisa{}; }

@@ -1,6 +1,5 @@
 #pragma once
 
-#include <memory>
 #include <optional>
 #include <string>
 #include <vector>
@@ -45,6 +44,8 @@ public:
     explicit TF_PesquisaGlobal5Report(korva::ui::TComponent* owner);
     ~TF_PesquisaGlobal5Report() override;
     std::string ClassName() const override { return "TF_PesquisaGlobal5Report"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     TParametrosPesquisa parametrosPesquisa;
 
@@ -60,15 +61,18 @@ public:
     static constexpr int kColunaAtivo = 10;
 
     // Components, owned by the form.
-    korva::ui::TPanel* pnlAtivo;
-    korva::ui::TCheckBox* chkAtivos;
-    korva::ui::TCheckBox* chkInativos;
-    korva::ui::TPanel* pnlMultiplasSelecao;
-    korva::ui::TSpeedButton* b_SelecionarTodos;
-    korva::ui::TSpeedButton* b_DesmarcarTodos;
-    korva::ui::TSpeedButton* b_InverterSelecao;
-    korva::ui::TcxGrid* cxGrid1;
-    korva::ui::TcxGridDBTableView* cxGrid1DBTableView1;
+    korva::ui::TPanel* pnlAtivo = nullptr;
+    korva::ui::TCheckBox* chkAtivos = nullptr;
+    korva::ui::TCheckBox* chkInativos = nullptr;
+    korva::ui::TPanel* pnlMultiplasSelecao = nullptr;
+    korva::ui::TSpeedButton* b_SelecionarTodos = nullptr;
+    korva::ui::TSpeedButton* b_DesmarcarTodos = nullptr;
+    korva::ui::TSpeedButton* b_InverterSelecao = nullptr;
+    korva::ui::TcxGrid* cxGrid1 = nullptr;
+    korva::ui::TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;
+    /// The update object of the dialog's query (which has cached updates): no statements, so the
+    /// ticks of the selection column never reach the database.
+    korva::db::TUpdateSQL* UPD_Query = nullptr;
 
     // Handlers.
     void FormCreate(korva::ui::TComponent* sender);
@@ -93,9 +97,6 @@ private:
     /// Sets SEL on every row: 1, 0, or the opposite of what it holds (-1).
     void MarcaTodos(int valor);
 
-    /// The update object of the dialog's query (which has cached updates): no statements, so the
-    /// ticks of the selection column never reach the database.
-    std::unique_ptr<korva::db::TUpdateSQL> UPD_Query;
     bool ajustandoSituacoes_ = false;
 };
 
