@@ -2,7 +2,6 @@
 
 #include <QLineEdit>
 
-#include "BarraFerramentas.h"
 #include "db/Query.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
@@ -56,75 +55,11 @@ const ui::TComponentClass TPesquisaBase::Class{"TPesquisaBase", &ui::TForm::Clas
 const ui::TComponentClass TPesquisaCampos::Class{"TPesquisaCampos", &TPesquisaBase::Class, nullptr, {},
                                                  kCamposHandlers, kCamposFields};
 
-TPesquisaBase::TPesquisaBase(ui::TComponent* owner, const char* nome) : TForm(owner, nome), feitio_{} {}
-
-TPesquisaBase::TPesquisaBase(ui::TComponent* owner, const TFeitio& feitio)
-    : TForm(owner, feitio.Recurso),
-      Query_(nullptr),
-      queryDoCodigo_(std::make_unique<db::TQuery>("Query")),
-      feitio_(feitio) {
-    Query_ = queryDoCodigo_.get();
-    SetCaption("Pesquisa ");
-    SetClientSize(feitio.Largura, feitio.Altura);
-
-    ui::TToolBar* bar = barra::CriaBarraFerramentas(this, feitio.Barra);
-    barra::CriaOkCancela(this, bar, B_OK, B_Cancela);
-    barra::CriaDivisorBarra(this, bar, "ToolButton1");
-    if (feitio.Localiza) {
-        B_Localiza = barra::CriaBotaoBarra(this, bar, "B_Localiza", "&Localizar");
-        B_Localiza->SetHint("Localiza um registro");
-        B_Localiza->SetEnabled(false);
-    }
-    B_Tabela = barra::CriaBotaoBarra(this, bar, "B_Tabela", "&Tabela");
-    B_Tabela->SetVisible(false);
-
-    Panel1 = new ui::TPanel(this, "Panel1");
-    Panel1->SetParent(this);
-    Panel1->SetBounds(0, 37, feitio.Largura, feitio.AlturaPainel);
-    Panel1->SetAlign(ui::TAlign::alTop);
-
-    Query_->SetDatabaseName("Data_Base");
-    DataSource1 = new ui::TDataSource(this, "DataSource1");
-    DataSource1->SetDataSet(Query_);
-}
+TPesquisaBase::TPesquisaBase(ui::TComponent* owner, const char* nome) : TForm(owner, nome) {}
 
 TPesquisaBase::~TPesquisaBase() {
     // The lists and the data source go before the query they show.
     DestroyComponents();
-}
-
-void TPesquisaBase::CriaBusca(int left, int top, int width) {
-    Word_Search = NoPainel<ui::TEdit>("Word_Search", left, top, width, 21);
-}
-
-ui::TDBGrid* TPesquisaBase::CriaGrade() {
-    auto* grade = new ui::TDBGrid(this, "DBGrid1");
-    grade->SetParent(this);
-    grade->SetAlign(ui::TAlign::alClient);
-    grade->ReadOnly = true;
-    grade->SetTitleBold(true);
-    grade->SetDataSource(DataSource1);
-    return grade;
-}
-
-ui::TMenuItem* TPesquisaBase::CriaMenus(ui::TControl* lista, ui::TControl* painel, ui::TControl* busca) {
-    busca_ = busca;
-    PopupMenu1 = new ui::TPopupMenu(this, "PopupMenu1");
-    Pesquisar1 = PopupMenu1->Add("Pesquisar1", feitio_.Pesquisar, "F3");
-    if (feitio_.Divisor) PopupMenu1->Add("N1", "-");
-    OK1 = PopupMenu1->Add("OK1", "OK", "Enter");
-    Cancela1 = PopupMenu1->Add("Cancela1", "Cancela", "Esc");
-    PopupMenu2 = new ui::TPopupMenu(this, "PopupMenu2");
-    ui::TMenuItem* item = PopupMenu2->Add(feitio_.NomeBusca, feitio_.Busca, "Enter");
-    pesquisa::AnexaMenu(PopupMenu1, lista);
-    pesquisa::AnexaMenu(PopupMenu2, painel);
-
-    B_OK->OnClick.Bind("B_OKClick", [this](ui::TComponent* s) { B_OKClick(s); });
-    B_Cancela->OnClick.Bind("B_CancelaClick", [this](ui::TComponent* s) { B_CancelaClick(s); });
-    OK1->OnClick.Bind("OK1Click", [this](ui::TComponent* s) { OK1Click(s); });
-    Cancela1->OnClick.Bind("Cancela1Click", [this](ui::TComponent* s) { Cancela1Click(s); });
-    Pesquisar1->OnClick.Bind("Pesquisar1Click", [this](ui::TComponent* s) { Pesquisar1Click(s); });
-    return item;
 }
 
 void TPesquisaBase::MostraPainel(bool mostra) {
@@ -143,27 +78,6 @@ void TPesquisaBase::Pesquisar1Click(ui::TComponent*) { busca_->Click(); }
 
 std::string TPesquisaCampos::Predicado(const std::string& operador, const std::string& valor) {
     return pesquisa::PredicadoPesquisa(operador, valor);
-}
-
-void TPesquisaCampos::CriaLinhaBusca(int busca, int coluna, int operador, const std::vector<std::string>& operadores) {
-    const int x1 = 8 + busca + 6, x2 = x1 + coluna + 6;
-    CriaBusca(8, 6, busca);
-    ComboBox1 = NoPainel<ui::TComboBox>("ComboBox1", x1, 6, coluna, 21);
-    ComboBox2 = NoPainel<ui::TComboBox>("ComboBox2", x2, 6, operador, 21);
-    ComboBox2->SetItems(operadores);
-    Word_Search->OnKeyDown.Bind("Word_SearchKeyDown",
-                                [this](ui::TComponent* s, int& key, unsigned shift) { Word_SearchKeyDown(s, key, shift); });
-    if (B_Localiza) Word_Search->OnChange.Bind("Word_SearchChange", [this](ui::TComponent* s) { Word_SearchChange(s); });
-}
-
-void TPesquisaCampos::CriaOpcoesCaixa(int top, int passo, int largura) {
-    RadioMaiuscula = NoPainel<ui::TRadioButton>("RadioMaiuscula", 8, top, largura, 17);
-    RadioMaiuscula->SetCaption("&Maiúsculas");
-    RadioMaiuscula->SetChecked(true);
-    RadioMinuscula = NoPainel<ui::TRadioButton>("RadioMinuscula", 8 + passo, top, largura, 17);
-    RadioMinuscula->SetCaption("Mi&núsculas");
-    RadioIdentico = NoPainel<ui::TRadioButton>("RadioIdentico", 8 + 2 * passo, top, largura, 17);
-    RadioIdentico->SetCaption("&Idêntico");
 }
 
 void TPesquisaCampos::Escolhas(const std::vector<std::string>& colunas, int DefaultField, int DefaultOperator) {

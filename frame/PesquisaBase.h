@@ -4,7 +4,6 @@
 // and `TPesquisaCampos` for the three field searches among them.
 
 #include <functional>
-#include <memory>
 #include <string>
 #include <vector>
 
@@ -19,7 +18,6 @@ class TStrings;
 namespace korva::ui {
 class TComboBox;
 class TDataSource;
-class TDBGrid;
 class TEdit;
 class TMenuItem;
 class TPanel;
@@ -57,8 +55,7 @@ public:
     korva::ui::TMenuItem* Cancela1 = nullptr;
     /// The dialog's query on "Data_Base".
     korva::db::TQuery& Query() { return *Query_; }
-    /// The same; a component of the dialog's resource (owned by the form), or made in code by
-    /// the dialogs that build themselves in code (owned below).
+    /// The same: a component of the dialog's resource, owned by the form.
     korva::db::TQuery* Query_ = nullptr;
 
     // Handlers.
@@ -70,49 +67,12 @@ public:
     void Pesquisar1Click(korva::ui::TComponent* sender);
 
 protected:
-    /// What tells one search dialog from another.
-    struct TFeitio {
-        /// The form resource.
-        const char* Recurso;
-        /// The client area, in pixels.
-        int Largura, Altura;
-        /// The name of the tool bar.
-        const char* Barra;
-        /// `B_Localiza` in the tool bar, after the divider.
-        bool Localiza;
-        /// The height of the search panel.
-        int AlturaPainel;
-        /// The caption of `Pesquisar1` (F3), and whether the divider `N1` follows it.
-        const char* Pesquisar;
-        bool Divisor;
-        /// The one item of the search panel's menu (Enter): its name and caption.
-        const char* NomeBusca;
-        const char* Busca;
-    };
-    /// The caption, the client area, the tool bar, the empty search panel, the query and its
-    /// data source. The dialog then builds what goes in the panel and its list, and the menus.
-    TPesquisaBase(korva::ui::TComponent* owner, const TFeitio& feitio);
-    /// For a dialog built from its form resource, which the dialog reads: the form named `nome`.
+    /// The form named `nome`, whose resource the dialog reads into it.
     TPesquisaBase(korva::ui::TComponent* owner, const char* nome);
-    /// The control that searches (clicked by `Pesquisar1`), in a dialog built from its resource.
+    /// The control that searches (clicked by `Pesquisar1`, and by Enter in the search edit of the
+    /// field searches).
     void UsaBusca(korva::ui::TControl* busca) { busca_ = busca; }
 
-    /// A control of the search panel, owned by the form.
-    template <class T>
-    T* NoPainel(const char* nome, int left, int top, int width, int height) {
-        auto* c = new T(this, nome);
-        c->SetParent(Panel1);
-        c->SetBounds(left, top, width, height);
-        return c;
-    }
-    /// The search edit in the search panel.
-    void CriaBusca(int left, int top, int width);
-    /// The read-only list over the query (`DBGrid1`): bold titles, filling the rest of the form.
-    korva::ui::TDBGrid* CriaGrade();
-    /// The pop-up menus: the list's on `lista`, the search panel's on `painel` (returned: its one
-    /// item). `busca` is the control that searches (clicked by `Pesquisar1`, and by Enter in the
-    /// search edit of the field searches). Binds the handlers of the menus and of OK and Cancel.
-    korva::ui::TMenuItem* CriaMenus(korva::ui::TControl* lista, korva::ui::TControl* painel, korva::ui::TControl* busca);
     /// The control that searches.
     korva::ui::TControl* Busca() const { return busca_; }
 
@@ -121,8 +81,6 @@ protected:
     void MostraPainel(bool mostra);
 
 private:
-    std::unique_ptr<korva::db::TQuery> queryDoCodigo_;
-    TFeitio feitio_;
     korva::ui::TControl* busca_ = nullptr;
 };
 
@@ -154,11 +112,6 @@ public:
 protected:
     using TPesquisaBase::TPesquisaBase;
 
-    /// The search edit, the column list and the operator list (`operadores`) side by side at the
-    /// top of the search panel, 6 pixels apart, in these widths. Binds the edit's handlers.
-    void CriaLinhaBusca(int busca, int coluna, int operador, const std::vector<std::string>& operadores);
-    /// "&Maiúsculas" (checked), "Mi&núsculas" and "&Idêntico" at `top`, `passo` pixels apart.
-    void CriaOpcoesCaixa(int top, int passo, int largura);
     /// The column list filled with `colunas`, its entry `DefaultField` - 1 chosen, and the
     /// operator `DefaultOperator` - 1.
     void Escolhas(const std::vector<std::string>& colunas, int DefaultField, int DefaultOperator);
