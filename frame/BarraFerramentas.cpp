@@ -70,7 +70,6 @@ ui::TSpeedButton* CriaBotaoBarra(ui::TForm* form, ui::TToolBar* barra, const std
     b->SetParent(barra);
     b->SetBounds(x, 2, barra->ButtonWidth, barra->ButtonHeight);
     b->SetCaption(caption);
-    b->Flat = true;
     barra->Arrange();
     return b;
 }

@@ -79,7 +79,6 @@ ui::TSpeedButton* TF_Global_Form5::AddToolButton(const std::string& name, const 
     b->SetParent(ToolBar1);
     b->SetCaption(caption);
     b->SetHint(hint);
-    b->Flat = true;
     auto* tb = static_cast<QToolButton*>(b->Widget());
     tb->setAutoRaise(true);
     tb->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);

@@ -111,8 +111,13 @@ using PositionCodec = EnumCodec<TPosition, kPositions>;
 
 constexpr TEnumName<TFormBorderStyle> kBorders[] = {{"bsDialog", TFormBorderStyle::bsDialog},
                                                     {"bsSingle", TFormBorderStyle::bsSingle},
-                                                    {"bsSizeable", TFormBorderStyle::bsSizeable}};
+                                                    {"bsSizeable", TFormBorderStyle::bsSizeable},
+                                                    {"bsNone", TFormBorderStyle::bsNone}};
 using BorderCodec = EnumCodec<TFormBorderStyle, kBorders>;
+
+constexpr TEnumName<TBorderStyle> kControlBorders[] = {{"bsNone", TBorderStyle::bsNone},
+                                                       {"bsSingle", TBorderStyle::bsSingle}};
+using ControlBorderCodec = EnumCodec<TBorderStyle, kControlBorders>;
 
 constexpr TEnumName<TcxDataSortOrder> kSortOrders[] = {{"soNone", TcxDataSortOrder::soNone},
                                                        {"soAscending", TcxDataSortOrder::soAscending},
@@ -334,22 +339,33 @@ constexpr TPropertyInfo kEditProperties[] = {
 
 constexpr TPropertyInfo kButtonProperties[] = {Member<TButton, &TButton::ModalResult, IntCodec>("ModalResult")};
 
+// A picture of the form resources (`Glyph = "sair.png"`, beside the resource texts), through the
+// component's setter of the picture and its name, read back as that name.
+template <class C, auto Get, auto Set>
+constexpr TPropertyInfo PictureProperty(std::string_view name) {
+    return {name,
+            [](TComponent& self, const TResourceValues& v, TFormReader&) {
+                const std::string file = v.Text();
+                const QPixmap picture(QString::fromUtf8(kFormResourceFolder) + "/" + QString::fromStdString(file));
+                if (picture.isNull()) v.Fail("unknown picture '" + file + "'");
+                (As<C>(self).*Set)(file, picture);
+            },
+            [](const TComponent& self) {
+                const std::string& file = (As<C>(self).*Get)();
+                return file.empty() ? std::string() : korva::QuoteResourceText(file);
+            }};
+}
+
 constexpr TPropertyInfo kSpeedButtonProperties[] = {
-    Member<TSpeedButton, &TSpeedButton::Flat, BoolCodec>("Flat"),
+    Property<TSpeedButton, &TSpeedButton::Flat, &TSpeedButton::SetFlat, BoolCodec>("Flat"),
     Member<TSpeedButton, &TSpeedButton::KeepWidth, BoolCodec>("KeepWidth"),
-    // A picture of the form resources (`Glyph = "sair.png"`, beside the resource texts).
-    {"Glyph",
-     [](TComponent& self, const TResourceValues& v, TFormReader&) {
-         const std::string name = v.Text();
-         const QPixmap picture(QString::fromUtf8(kFormResourceFolder) + "/" + QString::fromStdString(name));
-         if (picture.isNull()) v.Fail("unknown picture '" + name + "'");
-         As<TSpeedButton>(self).SetGlyph(name, picture);
-     },
-     [](const TComponent& self) {
-         const std::string& name = As<TSpeedButton>(self).Glyph();
-         return name.empty() ? std::string() : korva::QuoteResourceText(name);
-     }},
+    PictureProperty<TSpeedButton, &TSpeedButton::Glyph, &TSpeedButton::SetGlyph>("Glyph"),
 };
+
+constexpr TPropertyInfo kImageProperties[] = {PictureProperty<TImage, &TImage::Picture, &TImage::SetPicture>("Picture")};
+
+constexpr TPropertyInfo kMemoProperties[] = {
+    Property<TMemo, &TMemo::BorderStyle, &TMemo::SetBorderStyle, ControlBorderCodec>("BorderStyle")};
 
 constexpr TPropertyInfo kCheckBoxProperties[] = {
     Property<TCheckBox, &TCheckBox::Checked, &TCheckBox::SetChecked, BoolCodec>("Checked")};
@@ -860,7 +876,7 @@ const TComponentClass TLabel::Class{"TLabel", &TControl::Class, &CreateControl<T
 const TComponentClass TCustomEdit::Class{"TCustomEdit", &TWinControl::Class, nullptr, kCustomEditProperties};
 const TComponentClass TEdit::Class{"TEdit", &TCustomEdit::Class, &CreateControl<TEdit>, kEditProperties};
 const TComponentClass TCustomMemo::Class{"TCustomMemo", &TCustomEdit::Class, nullptr};
-const TComponentClass TMemo::Class{"TMemo", &TCustomMemo::Class, &CreateControl<TMemo>};
+const TComponentClass TMemo::Class{"TMemo", &TCustomMemo::Class, &CreateControl<TMemo>, kMemoProperties};
 const TComponentClass TButton::Class{"TButton", &TWinControl::Class, &CreateControl<TButton>, kButtonProperties};
 const TComponentClass TBitBtn::Class{"TBitBtn", &TButton::Class, &CreateControl<TBitBtn>};
 const TComponentClass TSpeedButton::Class{"TSpeedButton", &TControl::Class, &CreateControl<TSpeedButton>,
@@ -878,7 +894,7 @@ const TComponentClass TPageControl::Class{"TPageControl", &TWinControl::Class, &
 const TComponentClass TTabSheet::Class{"TTabSheet", &TWinControl::Class, &CreateTabSheet, kTabSheetProperties};
 const TComponentClass TToolBar::Class{"TToolBar", &TWinControl::Class, &CreateControl<TToolBar>, kToolBarProperties};
 const TComponentClass TToolButton::Class{"TToolButton", &TControl::Class, &CreateControl<TToolButton>};
-const TComponentClass TImage::Class{"TImage", &TControl::Class, &CreateControl<TImage>};
+const TComponentClass TImage::Class{"TImage", &TControl::Class, &CreateControl<TImage>, kImageProperties};
 
 const TComponentClass TDataSource::Class{"TDataSource", &TComponent::Class, &CreateNonVisual<TDataSource>,
                                          kDataSourceProperties};

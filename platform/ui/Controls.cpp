@@ -394,6 +394,12 @@ void TMemo::SetReadOnly(bool readOnly) {
     static_cast<QPlainTextEdit*>(Widget())->setReadOnly(readOnly);
 }
 
+void TMemo::SetBorderStyle(TBorderStyle style) {
+    borderStyle_ = style;
+    static_cast<QPlainTextEdit*>(Widget())->setFrameShape(style == TBorderStyle::bsNone ? QFrame::NoFrame
+                                                                                         : QFrame::StyledPanel);
+}
+
 std::vector<std::string> TMemo::Lines() const {
     std::vector<std::string> lines;
     const QString text = static_cast<QPlainTextEdit*>(Widget())->toPlainText();
@@ -479,6 +485,13 @@ TSpeedButton::TSpeedButton(TComponent* owner, std::string name)
 void TSpeedButton::SetCaption(const std::string& caption) {
     TControl::SetCaption(caption);
     static_cast<QToolButton*>(Widget())->setText(Q(caption));
+}
+
+void TSpeedButton::SetFlat(bool flat) {
+    flat_ = flat;
+    auto* b = static_cast<QToolButton*>(Widget());
+    b->setAutoRaise(flat);
+    b->setToolButtonStyle(flat ? Qt::ToolButtonTextUnderIcon : Qt::ToolButtonTextOnly);
 }
 
 void TSpeedButton::SetGlyph(const std::string& name, const QPixmap& picture) {
@@ -823,5 +836,10 @@ TToolButton::TToolButton(TComponent* owner, std::string name)
 bool TToolButton::Shown() const { return Widget() && Widget()->isVisibleTo(Widget()->parentWidget()); }
 
 TImage::TImage(TComponent* owner, std::string name) : TControl(owner, std::move(name), new QLabel) {}
+
+void TImage::SetPicture(const std::string& name, const QPixmap& picture) {
+    picture_ = name;
+    static_cast<QLabel*>(Widget())->setPixmap(picture);
+}
 
 }  // namespace korva::ui

@@ -300,6 +300,9 @@ public:
     const korva::TClass& ClassType() const override { return Class; }
 };
 
+/// The border of a control's box: none, or the platform's single line (the default).
+enum class TBorderStyle { bsNone, bsSingle };
+
 class TMemo : public TCustomMemo {
 public:
     TMemo(TComponent* owner, std::string name = {});
@@ -311,6 +314,11 @@ public:
     void SetReadOnly(bool readOnly) override;
     std::vector<std::string> Lines() const;
     void AddLine(const std::string& line);
+    TBorderStyle BorderStyle() const { return borderStyle_; }
+    void SetBorderStyle(TBorderStyle style);
+
+private:
+    TBorderStyle borderStyle_ = TBorderStyle::bsSingle;
 };
 
 class TButton : public TWinControl {
@@ -342,7 +350,10 @@ public:
     static const TComponentClass Class;
     const korva::TClass& ClassType() const override { return Class; }
     void SetCaption(const std::string& caption) override;
-    bool Flat = true;
+    /// Flat (the default): drawn raised only under the mouse. Not flat: always raised, showing its
+    /// caption only, as a push button.
+    bool Flat() const { return flat_; }
+    void SetFlat(bool flat);
     /// In a tool bar, the button keeps its own width instead of the bar's button width (a
     /// caption longer than the others').
     bool KeepWidth = false;
@@ -352,6 +363,7 @@ public:
     void SetGlyph(const std::string& name, const QPixmap& picture);
 
 private:
+    bool flat_ = true;
     std::string glyph_;
 };
 
@@ -513,6 +525,13 @@ public:
     std::string ClassName() const override { return "TImage"; }
     static const TComponentClass Class;
     const korva::TClass& ClassType() const override { return Class; }
+    /// The picture shown at its own size from the top left corner, and the name of the file of
+    /// the form resources it came from (empty: none).
+    const std::string& Picture() const { return picture_; }
+    void SetPicture(const std::string& name, const QPixmap& picture);
+
+private:
+    std::string picture_;
 };
 
 }  // namespace korva::ui

@@ -252,13 +252,23 @@ std::string TForm::Caption() const { return window_->windowTitle().toStdString()
 void TForm::SetCaption(const std::string& caption) {
     window_->setWindowTitle(QString::fromStdString(caption));
 }
-void TForm::SetClientSize(int width, int height) { window_->resize(width, height); }
+void TForm::SetClientSize(int width, int height) {
+    if (borderStyle_ == TFormBorderStyle::bsNone) window_->setFixedSize(width, height);
+    else window_->resize(width, height);
+}
 int TForm::ClientWidth() const { return window_->width(); }
 int TForm::ClientHeight() const { return window_->height(); }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
+    const bool unfix = borderStyle_ == TFormBorderStyle::bsNone && style != TFormBorderStyle::bsNone;
     borderStyle_ = style;
     ApplyBorder();
+    if (style == TFormBorderStyle::bsNone) {
+        window_->setFixedSize(window_->size());
+    } else if (unfix) {
+        window_->setMinimumSize(0, 0);
+        window_->setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+    }
 }
 
 void TForm::SetBorderIcons(unsigned icons) {
@@ -281,6 +291,9 @@ void TForm::ApplyBorder() {
         case TFormBorderStyle::bsSizeable:
             flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
+            break;
+        case TFormBorderStyle::bsNone:
+            flags |= Qt::FramelessWindowHint;
             break;
     }
     if (borderIcons_) {

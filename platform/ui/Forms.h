@@ -23,8 +23,9 @@ enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 
 /// The window's border: the dialog window's own (sizeable, no size grip: a form's default);
 /// single (the user does not resize it; title, system menu and close button); sizeable (size
-/// grip, system menu, minimize and close buttons).
-enum class TFormBorderStyle { bsDialog, bsSingle, bsSizeable };
+/// grip, system menu, minimize and close buttons); none (no border and no title bar: the window
+/// is as large as its client area, which no one but the form's code resizes).
+enum class TFormBorderStyle { bsDialog, bsSingle, bsSizeable, bsNone };
 
 /// The buttons of a window's title bar (a set: combine them with `|`). The system menu brings the
 /// close button with it.

@@ -139,7 +139,7 @@ TEST_F(BaseFormTest, SingleFormAddsTheCloseButtonEscapeAndKeyPreview) {
     EXPECT_EQ(form->B_Sair->Parent(), form->ToolBar1);
     EXPECT_EQ(form->B_Sair->Caption(), "&Sair");
     EXPECT_EQ(form->B_Sair->Hint(), "Fechar a tela");
-    EXPECT_TRUE(form->B_Sair->Flat);
+    EXPECT_TRUE(form->B_Sair->Flat());
     auto* button = static_cast<QToolButton*>(form->B_Sair->Widget());
     EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextUnderIcon);
     EXPECT_TRUE(button->font().bold());

@@ -7,6 +7,8 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QFrame>
+#include <QToolButton>
 #include <QWidget>
 
 #include <string>
@@ -305,6 +307,52 @@ TEST_F(FormResourceTest, AFormNamesTheButtonsOfItsTitleBarAndReadsThemBack) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
 }
 
+TEST_F(FormResourceTest, AFormWithoutBorderKeepsItsClientSizeAMemoWithoutBorderAndARaisedButton) {
+    TForm form(nullptr, "F_Mensagem");
+    ReadFormResourceText(form, TForm::Class, R"(form F_Mensagem TForm
+  ClientSize = 200, 80
+  BorderStyle = bsNone
+  TMemo Memo1
+    Bounds = 8, 8, 120, 40
+    BorderStyle = bsNone
+  end
+  TSpeedButton B_Ok
+    Bounds = 8, 50, 60, 25
+    Flat = False
+  end
+end
+)",
+                         "F_Mensagem.frm");
+    EXPECT_TRUE(form.Widget()->windowFlags().testFlag(Qt::FramelessWindowHint));
+    EXPECT_EQ(TForm::Class.FindProperty("BorderStyle")->Read(form), "bsNone");
+    // No one but the code resizes it, and the code does through its client size.
+    EXPECT_EQ(form.Widget()->minimumSize(), QSize(200, 80));
+    EXPECT_EQ(form.Widget()->maximumSize(), QSize(200, 80));
+    form.SetClientSize(240, 90);
+    EXPECT_EQ(form.Widget()->minimumSize(), QSize(240, 90));
+    EXPECT_EQ(form.Widget()->maximumSize(), QSize(240, 90));
+    form.SetBorderStyle(TFormBorderStyle::bsSingle);
+    form.SetClientSize(300, 100);
+    EXPECT_EQ(form.ClientWidth(), 300);
+    EXPECT_EQ(form.Widget()->minimumSize(), QSize(0, 0));
+
+    auto* memo = form.Find<TMemo>("Memo1");
+    ASSERT_NE(memo, nullptr);
+    EXPECT_EQ(static_cast<QFrame*>(memo->Widget())->frameShape(), QFrame::NoFrame);
+    EXPECT_EQ(TMemo::Class.FindProperty("BorderStyle")->Read(*memo), "bsNone");
+    memo->SetBorderStyle(TBorderStyle::bsSingle);
+    EXPECT_NE(static_cast<QFrame*>(memo->Widget())->frameShape(), QFrame::NoFrame);
+
+    auto* ok = form.Find<TSpeedButton>("B_Ok");
+    ASSERT_NE(ok, nullptr);
+    const auto* button = static_cast<QToolButton*>(ok->Widget());
+    EXPECT_FALSE(button->autoRaise());
+    EXPECT_EQ(button->toolButtonStyle(), Qt::ToolButtonTextOnly);
+    EXPECT_EQ(TSpeedButton::Class.FindProperty("Flat")->Read(*ok), "False");
+    ok->SetFlat(true);
+    EXPECT_TRUE(button->autoRaise());
+}
+
 struct TBroken {
     const char* Name;
     const char* Text;
@@ -370,6 +418,8 @@ const TBroken kBroken[] = {
     {"UnknownPicture",
      "form F_Teste TF_Teste\n  TToolBar ToolBar1\n    TSpeedButton B_Sair\n      Glyph = \"nenhuma.png\"\n    end\n  end\nend\n",
      "F_Teste.frm(4): unknown picture 'nenhuma.png'"},
+    {"UnknownImagePicture", "form F_Teste TF_Teste\n  TImage Image1\n    Picture = \"nenhuma.png\"\n  end\nend\n",
+     "F_Teste.frm(3): unknown picture 'nenhuma.png'"},
     {"NoHeader", "# nothing\nCaption = \"x\"\n", "F_Teste.frm(2): expected: form <name> <class> [inherits <base form>]"},
 };
 
