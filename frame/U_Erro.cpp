@@ -1,20 +1,11 @@
 #include "U_Erro.h"
 
-#include <memory>
 #include <cctype>
+#include <memory>
 #include <vector>
 
 #include <QClipboard>
-#include <QDialog>
-#include <QFont>
 #include <QGuiApplication>
-#include <QLabel>
-#include <QLinearGradient>
-#include <QPainter>
-#include <QPalette>
-#include <QPixmap>
-#include <QPlainTextEdit>
-#include <QToolButton>
 
 #include "DataModule_Library.h"
 #include "DeploySettings.h"
@@ -26,76 +17,30 @@
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/Dialogs.h"
+#include "ui/FormResource.h"
 #include "ui/Menus.h"
+#include "ui/Published.h"
 
 using namespace korva;
 
 TF_Erro* F_Erro = nullptr;
 
-const char* const kConexaoPerdida = "A conexão com o banco de dados foi perdida";
-
 namespace {
 
-// The form's texts in the interface languages (Portuguese, Spanish, English).
-const char* const kTextoConexaoPerdida[3] = {kConexaoPerdida, "Se perdió la conexión con la base de datos",
-                                              "The connection to the database was lost"};
-
-}  // namespace
-
-namespace {
-
-constexpr int kWidth = 479, kHeight = 208;
-
-// The background: white, a navy band on the left with the product's name, the dialog's title
-// and a grey edge (the window has no border of its own).
-QPixmap Fundo() {
-    QPixmap pm(kWidth, kHeight);
-    pm.fill(Qt::white);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient band(0, 0, 0, kHeight);
-    band.setColorAt(0, QColor(0x00, 0x00, 0x80));
-    band.setColorAt(1, QColor(0x1E, 0x3C, 0x8C));
-    p.fillRect(QRect(0, 0, 150, kHeight), band);
-    p.setPen(Qt::white);
-    QFont brand("Liberation Sans");
-    brand.setPixelSize(26);
-    brand.setBold(true);
-    p.setFont(brand);
-    p.drawText(QRect(0, 60, 150, 40), Qt::AlignCenter, "KORVA");
-    QFont small("Liberation Sans");
-    small.setPixelSize(11);
-    p.setFont(small);
-    p.drawText(QRect(0, 100, 150, 20), Qt::AlignCenter, "Sistemas Corporativos");
-    p.setPen(QColor(0x00, 0x00, 0x80));
-    QFont title("Liberation Sans");
-    title.setPixelSize(18);
-    title.setBold(true);
-    p.setFont(title);
-    p.drawText(QRect(222, 14, 240, 48), Qt::AlignVCenter | Qt::AlignLeft, "Mensagem");
-    p.setPen(QColor(0xC0, 0xC0, 0xC0));
-    p.drawLine(159, 64, kWidth - 15, 64);
-    p.setPen(QColor(0x80, 0x80, 0x80));
-    p.setBrush(Qt::NoBrush);
-    p.drawRect(QRectF(0.5, 0.5, kWidth - 1, kHeight - 1));
-    return pm;
-}
-
-// The icon: a red disc with a white exclamation mark.
-QPixmap Icone() {
-    QPixmap pm(48, 48);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x90, 0x10, 0x10), 2));
-    p.setBrush(QColor(0xD0, 0x20, 0x20));
-    p.drawEllipse(QRectF(2, 2, 44, 44));
-    p.setPen(Qt::NoPen);
-    p.setBrush(Qt::white);
-    p.drawRoundedRect(QRectF(21, 10, 6, 20), 3, 3);
-    p.drawEllipse(QRectF(21, 33, 6, 6));
-    return pm;
-}
+constexpr korva::TMethodInfo kErroHandlers[] = {
+    korva::Publish<&TF_Erro::SpeedButton1Click>("SpeedButton1Click"),
+    korva::Publish<&TF_Erro::Copiarinformaestcnicas1Click>("Copiarinformaestcnicas1Click"),
+};
+constexpr ui::TFieldInfo kErroFields[] = {
+    ui::Field<&TF_Erro::Image1>("Image1"),
+    ui::Field<&TF_Erro::Image2>("Image2"),
+    ui::Field<&TF_Erro::Memo1>("Memo1"),
+    ui::Field<&TF_Erro::SpeedButton1>("SpeedButton1"),
+    ui::Field<&TF_Erro::PopupMenu1>("PopupMenu1"),
+    ui::Field<&TF_Erro::Copiarinformaestcnicas1>("Copiarinformaestcnicas1"),
+    ui::Field<&TF_Erro::Fechar1>("Fechar1"),
+    ui::Field<&TF_Erro::siLang_F_Erro>("siLang_F_Erro"),
+};
 
 // An anonymous block or statement on a query of its own, freed whatever happens.
 void Executa(const std::string& sql) {
@@ -223,64 +168,9 @@ std::string OcultaSegredos(std::string_view input) {
     return MascaraIdentifiedBy(text);
 }
 
-TF_Erro::TF_Erro(ui::TComponent* owner) : TForm(owner, "F_Erro") {
-    SetCaption("Mensagem");
-    QDialog* w = Window();
-    w->setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
-    SetClientSize(kWidth, kHeight);
-    w->setFixedSize(kWidth, kHeight);
-    Position = ui::TPosition::poScreenCenter;
-    SetColor(ui::clWhite);
+const ui::TComponentClass TF_Erro::Class{"TF_Erro", &ui::TForm::Class, nullptr, {}, kErroHandlers, kErroFields};
 
-    Image1 = new ui::TImage(this, "Image1");
-    Image1->SetParent(this);
-    Image1->SetBounds(0, 0, kWidth, kHeight);
-    static_cast<QLabel*>(Image1->Widget())->setPixmap(Fundo());
-
-    Image2 = new ui::TImage(this, "Image2");
-    Image2->SetParent(this);
-    Image2->SetBounds(164, 14, 48, 48);
-    static_cast<QLabel*>(Image2->Widget())->setPixmap(Icone());
-
-    Memo1 = new ui::TMemo(this, "Memo1");
-    Memo1->SetParent(this);
-    Memo1->SetBounds(159, 71, 305, 90);
-    Memo1->SetReadOnly(true);
-    Memo1->SetColor(ui::clWhite);
-    auto* memo = static_cast<QPlainTextEdit*>(Memo1->Widget());
-    memo->setFrameShape(QFrame::NoFrame);
-    memo->setLineWrapMode(QPlainTextEdit::WidgetWidth);
-    QPalette pal = memo->palette();
-    pal.setColor(QPalette::Text, QColor(0x00, 0x00, 0x80));
-    memo->setPalette(pal);
-    QFont font("Liberation Sans");
-    font.setPixelSize(13);
-    memo->setFont(font);
-
-    SpeedButton1 = new ui::TSpeedButton(this, "SpeedButton1");
-    SpeedButton1->SetParent(this);
-    SpeedButton1->SetBounds(270, 169, 100, 25);
-    SpeedButton1->SetCaption("&OK");
-    auto* ok = static_cast<QToolButton*>(SpeedButton1->Widget());
-    ok->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    ok->setAutoRaise(false);
-    QFont bold = ok->font();
-    bold.setBold(true);
-    ok->setFont(bold);
-
-    PopupMenu1 = new ui::TPopupMenu(this, "PopupMenu1");
-    Copiarinformaestcnicas1 = PopupMenu1->Add("Copiarinformaestcnicas1", "Copiar informações técnicas");
-    Fechar1 = PopupMenu1->Add("Fechar1", "Fechar", "Enter");
-    PopupMenu1->AttachTo(Memo1->Widget());
-
-    siLang_F_Erro = new lang::TsiLang(this, "siLang_F_Erro", {"Portuguese", "Spanish", "English"});
-    siLang_F_Erro->AddText("IDS_0", "String",
-                           {kTextoConexaoPerdida[0], kTextoConexaoPerdida[1], kTextoConexaoPerdida[2]});
-
-    SpeedButton1->OnClick.Bind("SpeedButton1Click", [this](ui::TComponent* s) { SpeedButton1Click(s); });
-    Fechar1->OnClick.Bind("SpeedButton1Click", [this](ui::TComponent* s) { SpeedButton1Click(s); });
-    Copiarinformaestcnicas1->OnClick.Bind("Copiarinformaestcnicas1Click", [this](ui::TComponent* s) { Copiarinformaestcnicas1Click(s); });
-}
+TF_Erro::TF_Erro(ui::TComponent* owner) : TForm(owner, "F_Erro") { ui::ReadFormResource(*this, Class, "F_Erro"); }
 
 void TF_Erro::SpeedButton1Click(ui::TComponent*) { SetModalResult(ui::mrOk); }
 

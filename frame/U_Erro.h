@@ -26,6 +26,8 @@ class TF_Erro : public korva::ui::TForm {
 public:
     explicit TF_Erro(korva::ui::TComponent* owner);
     std::string ClassName() const override { return "TF_Erro"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     /// The application object's exception handler. Never raises.
     /// - The silent abort shows nothing.
@@ -76,8 +78,6 @@ private:
 };
 
 extern TF_Erro* F_Erro;
-/// What the error form says first when the connection to the database was lost (Portuguese).
-extern const char* const kConexaoPerdida;
 
 /// The text with connection parameters and passwords masked as "***": `name=value` pairs of
 /// connection parameters (libpq's password, user, host, hostaddr, port, dbname, service and

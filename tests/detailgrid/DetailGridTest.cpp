@@ -340,7 +340,7 @@ TEST_F(DetailGridTest, ALostConnectionMidSaveIsNamedAndKeepsTheRowAsTyped) {
     });
     form->NovoRegistro(*q);
     EXPECT_EQ(runner.Ran(), (std::vector<std::string>{"TF_ContaDetalhe", "TF_Erro"}));
-    EXPECT_EQ(mostrada, std::string(kConexaoPerdida) + "\n" + tecnica);  // named, the server's text below
+    EXPECT_EQ(mostrada, std::string("A conexão com o banco de dados foi perdida") + "\n" + tecnica);  // named, the server's text below
     EXPECT_NE(tecnica.find("terminat"), std::string::npos) << tecnica;  // the server's own words, kept
     EXPECT_EQ(estado, db::dsEdit);
     EXPECT_EQ(descricao, "Digitada antes da queda");

@@ -392,7 +392,7 @@ TEST_F(EntryGrid2Test, AListThatLostItsSessionSaysSoAtEveryActionThatNeedsItsOth
         for (int i = 0; i < 5; ++i) QApplication::processEvents();
         ASSERT_EQ(runner.Ran().size(), antes + 1);
         EXPECT_EQ(runner.Ran().back(), "TF_Erro");
-        EXPECT_EQ(F_Erro->Memo1->Caption().rfind(std::string(kConexaoPerdida) + "\n", 0), 0u) << F_Erro->Memo1->Caption();
+        EXPECT_EQ(F_Erro->Memo1->Caption().rfind(std::string("A conexão com o banco de dados foi perdida") + "\n", 0), 0u) << F_Erro->Memo1->Caption();
     };
     mostrado("the listing", [&] { QTest::mouseClick(form->B_Print->Widget(), Qt::LeftButton); });
     EXPECT_EQ(previewed, 0) << "a listing of the rows read was shown as the list";
