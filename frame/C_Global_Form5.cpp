@@ -2,15 +2,11 @@
 
 #include <QDialog>
 #include <QEvent>
-#include <QIcon>
-#include <QPalette>
-#include <QToolButton>
 
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
 #include "ui/FormResource.h"
-#include "ui/Fonts.h"
 #include "ui/Menus.h"
 #include "ui/Published.h"
 
@@ -71,28 +67,6 @@ const ui::TComponentClass TF_Single_Form5::Class{"TF_Single_Form5", &TF_Global_F
 TF_Global_Form5::TF_Global_Form5(ui::TComponent* owner, std::string name) : TForm(owner, std::move(name)) {
     ui::ReadFormResource(*this, Class, "F_Global_Form5");
     Window()->installEventFilter(new FormWindowFilter(Window(), this));
-}
-
-ui::TSpeedButton* TF_Global_Form5::AddToolButton(const std::string& name, const std::string& caption,
-                                                 const std::string& hint, const QIcon& glyph) {
-    auto* b = new ui::TSpeedButton(this, name);
-    b->SetParent(ToolBar1);
-    b->SetCaption(caption);
-    b->SetHint(hint);
-    auto* tb = static_cast<QToolButton*>(b->Widget());
-    tb->setAutoRaise(true);
-    tb->setToolButtonStyle(Qt::ToolButtonTextUnderIcon);
-    tb->setIcon(glyph);
-    // Glyph and caption share the 26-pixel button: a small glyph, no padding.
-    tb->setIconSize(QSize(12, 12));
-    tb->setFont(ui::ScreenFont("Tahoma", 8, true));
-    QPalette pal = tb->palette();
-    pal.setColor(QPalette::ButtonText, ui::ToQColor(ui::clNavy));
-    pal.setColor(QPalette::WindowText, ui::ToQColor(ui::clNavy));
-    tb->setPalette(pal);
-    b->SetBounds(0, 0, ToolBar1->ButtonWidth, ToolBar1->ButtonHeight);
-    ArrumaToolBar();
-    return b;
 }
 
 void TF_Global_Form5::ArrumaToolBar() {

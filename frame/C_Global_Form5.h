@@ -7,8 +7,6 @@
 
 #include "ui/Forms.h"
 
-class QIcon;
-
 namespace korva::ui {
 class TMenuItem;
 class TPopupMenu;
@@ -33,10 +31,6 @@ public:
     korva::ui::TPanel* Panel_Separator_1 = nullptr;
     korva::ui::TBevel* Bevel_Panel = nullptr;
 
-    /// A speed button in `ToolBar1`, after the controls already there, in the style of the tool
-    /// bar's buttons (flat, navy bold caption, glyph above the caption). Owned by the form.
-    korva::ui::TSpeedButton* AddToolButton(const std::string& name, const std::string& caption,
-                                           const std::string& hint, const QIcon& glyph);
     /// Places the tool bar's controls left to right in their order (`TToolBar::Arrange`); runs
     /// by itself when the tool bar is shown, resized or gets a control.
     void ArrumaToolBar();

@@ -1,10 +1,6 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 
 #include <QHeaderView>
-#include <QIcon>
-#include <QLabel>
-#include <QPainter>
-#include <QPixmap>
 #include <QTableView>
 
 #include "RotinasGlobais.h"
@@ -13,6 +9,8 @@
 #include "report/QuickRep.h"
 #include "report/ReportResource.h"
 #include "ui/DBCtrls.h"
+#include "ui/FormResource.h"
+#include "ui/Published.h"
 
 using namespace korva;
 
@@ -60,28 +58,6 @@ private:
     ui::TDataSource& source_;
 };
 
-// The glyph of the print button: a printer with a sheet.
-QIcon GlyphImprime() {
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x40, 0x40, 0x40), 1));
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(5.5, 1.5, 9, 6));
-    p.setBrush(QColor(0x80, 0x80, 0x90));
-    p.drawRoundedRect(QRectF(1.5, 7.5, 17, 7), 1.5, 1.5);
-    p.setBrush(Qt::white);
-    p.drawRect(QRectF(5.5, 12.5, 9, 6));
-    p.setPen(QPen(QColor(0x00, 0x00, 0x80), 1));
-    p.drawLine(QPointF(7, 15), QPointF(13, 15));
-    p.drawLine(QPointF(7, 17), QPointF(11, 17));
-    p.setPen(Qt::NoPen);
-    p.setBrush(QColor(0x20, 0xC0, 0x20));
-    p.drawEllipse(QPointF(15.5, 10), 1, 1);
-    return QIcon(pm);
-}
-
 std::string ComMilhares(long long n) {
     std::string digits = std::to_string(n < 0 ? -n : n);
     std::string out;
@@ -93,58 +69,38 @@ std::string ComMilhares(long long n) {
     return n < 0 ? "-" + out : out;
 }
 
+constexpr korva::TMethodInfo kInconsistenciaHandlers[] = {
+    korva::Publish<&TF_ProcessarContabilizacaoInconsistencia::B_ImprimeClick>("B_ImprimeClick"),
+};
+constexpr ui::TFieldInfo kInconsistenciaFields[] = {
+    ui::Field<&TF_ProcessarContabilizacaoInconsistencia::Q_Inconsistencia>("Q_Inconsistencia"),
+    ui::Field<&TF_ProcessarContabilizacaoInconsistencia::DS_Inconsistencia>("DS_Inconsistencia"),
+    ui::Field<&TF_ProcessarContabilizacaoInconsistencia::cxGrid1>("cxGrid1"),
+    ui::Field<&TF_ProcessarContabilizacaoInconsistencia::cxGrid1DBTableView1>("cxGrid1DBTableView1"),
+    ui::Field<&TF_ProcessarContabilizacaoInconsistencia::cxGrid1Footer>("cxGrid1Footer"),
+    ui::Field<&TF_ProcessarContabilizacaoInconsistencia::cxGrid1FooterEmpresa>("cxGrid1FooterEmpresa"),
+    ui::Field<&TF_ProcessarContabilizacaoInconsistencia::B_Imprime>("B_Imprime"),
+};
+
 }  // namespace
 
 const char* TF_ProcessarContabilizacaoInconsistencia::LayoutRelatorio() { return kLayoutInconsistencias; }
 
+const ui::TComponentClass TF_ProcessarContabilizacaoInconsistencia::Class{
+    "TF_ProcessarContabilizacaoInconsistencia", &TF_Single_Form5::Class, nullptr, {}, kInconsistenciaHandlers,
+    kInconsistenciaFields};
+
 TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistencia(ui::TComponent* owner)
     : TF_Single_Form5(owner, "F_ProcessarContabilizacaoInconsistencia") {
-    SetCaption("Inconsistências Contábeis");
-    SetClientSize(780, 420);
-
-    B_Imprime = AddToolButton("B_Imprime", "&Imprime", "Imprimir a relação", GlyphImprime());
-    B_Imprime->OnClick = [this](ui::TComponent* s) { B_ImprimeClick(s); };
-
-    Q_Inconsistencia = std::make_unique<db::TQuery>("Q_Inconsistencia");
-    Q_Inconsistencia->SetDatabaseName("Data_Base");
-    Q_Inconsistencia->SQL().Add("select i.*,");
-    Q_Inconsistencia->SQL().Add("       substr(i.descricao_erro, 1, 250) descricao");
-    Q_Inconsistencia->SQL().Add("  from korva_fis.inconsistencia_contabilizacao i");
-    Q_Inconsistencia->SQL().Add("order by i.data,");
-    Q_Inconsistencia->SQL().Add("         i.especie");
-
-    DS_Inconsistencia = new ui::TDataSource(this, "DS_Inconsistencia");
-    DS_Inconsistencia->SetDataSet(Q_Inconsistencia.get());
+    ui::ReadFormResource(*this, Class, "F_ProcessarContabilizacaoInconsistencia");
+    // The footer's count follows the rows.
     DS_Inconsistencia->OnDataChange = [this](ui::TDataSource&, const db::TField*) { AtualizaRodape(); };
     DS_Inconsistencia->OnStateChange = [this](ui::TDataSource&) { AtualizaRodape(); };
-
-    cxGrid1DBTableView1 = new ui::TcxGridDBTableView(this, "cxGrid1DBTableView1");
-    cxGrid1DBTableView1->Columns = {
-        {"Empresa", "CODIGO_EMPRESA", 60, true, 0}, {"Data", "DATA", 140, true, 0},
-        {"Chave", "CHAVE", 70, true, 0},           {"Espécie", "ESPECIE", 140, true, 0},
-        {"Documento", "DOCUMENTO", 90, true, 0},   {"Descrição", "DESCRICAO", 250, true, 0},
-    };
-    cxGrid1DBTableView1->SetDataSource(DS_Inconsistencia);
-
-    cxGrid1Footer = new ui::TPanel(this, "cxGrid1Footer");
-    cxGrid1Footer->SetParent(this);
-    cxGrid1Footer->SetBounds(0, 0, 780, 20);
-    cxGrid1Footer->SetAlign(ui::TAlign::alBottom);
-    cxGrid1Footer->SetColor(ui::clBtnFace);
-    cxGrid1FooterEmpresa = new ui::TLabel(this, "cxGrid1FooterEmpresa");
-    cxGrid1FooterEmpresa->SetParent(cxGrid1Footer);
-    cxGrid1FooterEmpresa->SetBounds(4, 2, 200, 16);
-
-    cxGrid1 = new ui::TcxGrid(this, "cxGrid1");
-    cxGrid1->SetParent(this);
-    cxGrid1->SetAlign(ui::TAlign::alClient);
+    // A long description is wrapped within its column, its row as high as it needs, as the report
+    // prints it; the rows alternate their colour and the last column reaches the list's edge.
     auto* table = static_cast<QTableView*>(cxGrid1->Widget());
-    table->verticalHeader()->setVisible(false);
     table->horizontalHeader()->setStretchLastSection(true);
     table->setAlternatingRowColors(true);
-    cxGrid1->SetView(cxGrid1DBTableView1);
-    // A long description is wrapped within its column, its row as high as it needs, as the
-    // report prints it.
     table->setWordWrap(true);
     table->verticalHeader()->setSectionResizeMode(QHeaderView::ResizeToContents);
 
@@ -160,7 +116,7 @@ TF_ProcessarContabilizacaoInconsistencia::TF_ProcessarContabilizacaoInconsistenc
     Relatorio->BindReportBeforePrint("RelatorioBeforePrint",
                                      [this](report::TQuickRep& r, bool& print) { RelatorioBeforePrint(r, print); });
 
-    // Active in the form resource: the rows are there before the creation handler runs.
+    // Open as soon as the form is made: the rows are there before the creation handler runs.
     Q_Inconsistencia->Open();
     AtualizaRodape();
 }
@@ -172,7 +128,6 @@ TF_ProcessarContabilizacaoInconsistencia::~TF_ProcessarContabilizacaoInconsisten
     DS_Inconsistencia->SetDataSet(nullptr);
     Relatorio.reset();
     Q_Relatorio.reset();
-    Q_Inconsistencia.reset();
 }
 
 void TF_ProcessarContabilizacaoInconsistencia::FormCreate(ui::TComponent* sender) {

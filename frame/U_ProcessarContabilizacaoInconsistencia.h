@@ -31,13 +31,15 @@ public:
     explicit TF_ProcessarContabilizacaoInconsistencia(korva::ui::TComponent* owner);
     ~TF_ProcessarContabilizacaoInconsistencia() override;
     std::string ClassName() const override { return "TF_ProcessarContabilizacaoInconsistencia"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     /// The company and period lines of the report, set by `FormCreate`.
     std::string sEmpresaContabil;
     std::string sPeriodoContabil;
 
-    /// On "Data_Base", opened when the form is created. Owned.
-    std::unique_ptr<korva::db::TQuery> Q_Inconsistencia;
+    /// On "Data_Base", opened when the form is created.
+    korva::db::TQuery* Q_Inconsistencia = nullptr;
     korva::ui::TDataSource* DS_Inconsistencia = nullptr;
     korva::ui::TcxGrid* cxGrid1 = nullptr;
     korva::ui::TcxGridDBTableView* cxGrid1DBTableView1 = nullptr;

@@ -94,7 +94,7 @@ TEST_F(InconsistenciaTest, ListsTheRecordedRowsWithTheirCount) {
                                         "  from korva_fis.inconsistencia_contabilizacao i", "order by i.data,",
                                         "         i.especie"}));
     EXPECT_TRUE(form->Q_Inconsistencia->Active());  // open as soon as the form exists
-    EXPECT_EQ(form->DS_Inconsistencia->DataSet(), form->Q_Inconsistencia.get());
+    EXPECT_EQ(form->DS_Inconsistencia->DataSet(), form->Q_Inconsistencia);
 
     std::vector<std::pair<std::string, std::string>> columns;
     for (const auto& c : form->cxGrid1DBTableView1->VisibleColumns()) columns.emplace_back(c.Caption, c.FieldName);

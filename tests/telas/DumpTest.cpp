@@ -91,7 +91,7 @@ testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
         add(&f->QryTeste);
     }
     if (auto* f = dynamic_cast<TF_FiltroGlobal*>(&c)) add(&f->Query1);
-    if (auto* f = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia*>(&c)) add(f->Q_Inconsistencia.get());
+    if (auto* f = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia*>(&c)) add(f->Q_Inconsistencia);
     if (auto* f = dynamic_cast<TF_RemessaCustodiaCheque*>(&c)) {
         add(f->Q_MainTable.get());
         add(f->Q_RemessaChequesCustodia.get());
