@@ -94,8 +94,7 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner, "F_FiltroGlob
                      texto ? 90 : 32, 22);
         b->SetCaption(op.Caption);
         if (*op.Hint) b->SetHint(op.Hint);
-        const std::string caption = op.Caption;
-        b->OnClick = [this, caption](TComponent*) { OperadorClick(caption); };
+        b->OnClick.Bind("OperadorClick", [this](TComponent* s) { OperadorClick(s); });
         Operadores.push_back(b);
         ++index;
     }
@@ -131,15 +130,16 @@ TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner, "F_FiltroGlob
     Query1.Name = "Query1";
     Query1.SetDatabaseName("Data_Base");
 
-    B_OK->OnClick = [this](TComponent* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](TComponent* s) { B_CancelaClick(s); };
-    SpeedButton1->OnClick = [this](TComponent* s) { SpeedButton1Click(s); };
-    SpeedButton2->OnClick = [this](TComponent* s) { SpeedButton2Click(s); };
-    B_adiciona->OnClick = [this](TComponent* s) { B_adicionaClick(s); };
-    B_Remove->OnClick = [this](TComponent* s) { B_RemoveClick(s); };
-    ListFieldOrder->OnDblClick = [this](TComponent*) { B_adiciona->Click(); };
-    ListFieldOrderSelect->OnDblClick = [this](TComponent*) { B_Remove->Click(); };
-    ListFieldWhere->OnDblClick = [](TComponent*) {};
+    B_OK->OnClick.Bind("B_OKClick", [this](TComponent* s) { B_OKClick(s); });
+    B_Cancela->OnClick.Bind("B_CancelaClick", [this](TComponent* s) { B_CancelaClick(s); });
+    SpeedButton1->OnClick.Bind("SpeedButton1Click", [this](TComponent* s) { SpeedButton1Click(s); });
+    SpeedButton2->OnClick.Bind("SpeedButton2Click", [this](TComponent* s) { SpeedButton2Click(s); });
+    B_adiciona->OnClick.Bind("B_adicionaClick", [this](TComponent* s) { B_adicionaClick(s); });
+    B_Remove->OnClick.Bind("B_RemoveClick", [this](TComponent* s) { B_RemoveClick(s); });
+    ListFieldOrder->OnDblClick.Bind("ListFieldOrderDblClick", [this](TComponent* s) { ListFieldOrderDblClick(s); });
+    ListFieldOrderSelect->OnDblClick.Bind("ListFieldOrderSelectDblClick",
+                                          [this](TComponent* s) { ListFieldOrderSelectDblClick(s); });
+    ListFieldWhere->OnDblClick.Bind("ListFieldWhereDblClick", [this](TComponent* s) { ListFieldWhereDblClick(s); });
 }
 
 TF_FiltroGlobal::~TF_FiltroGlobal() {
@@ -317,7 +317,18 @@ std::string TF_FiltroGlobal::ExpressaoLike(int tipo) {
     return texto;
 }
 
-void TF_FiltroGlobal::OperadorClick(const std::string& caption) {
+void TF_FiltroGlobal::ListFieldOrderDblClick(TComponent*) { B_adiciona->Click(); }
+
+void TF_FiltroGlobal::ListFieldOrderSelectDblClick(TComponent*) { B_Remove->Click(); }
+
+void TF_FiltroGlobal::ListFieldWhereDblClick(TComponent*) {}
+
+void TF_FiltroGlobal::OperadorClick(TComponent* Sender) {
+    // Every operator button runs this handler; its caption says which operator it is.
+    if (auto* b = dynamic_cast<TSpeedButton*>(Sender)) AplicaOperador(b->Caption());
+}
+
+void TF_FiltroGlobal::AplicaOperador(const std::string& caption) {
     struct TComparacao {
         const char* Botao;
         const char* Caption;

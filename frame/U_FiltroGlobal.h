@@ -89,7 +89,11 @@ public:
     void SpeedButton2Click(korva::ui::TComponent* sender);
     void B_adicionaClick(korva::ui::TComponent* sender);
     void B_RemoveClick(korva::ui::TComponent* sender);
-    void OperadorClick(const std::string& caption);
+    void ListFieldOrderDblClick(korva::ui::TComponent* sender);
+    void ListFieldOrderSelectDblClick(korva::ui::TComponent* sender);
+    void ListFieldWhereDblClick(korva::ui::TComponent* sender);
+    /// The handler of every operator button: the operator of the button's caption.
+    void OperadorClick(korva::ui::TComponent* sender);
 
 private:
     /// The value typed for a column, written for SQL by the field's type.
@@ -97,6 +101,8 @@ private:
     /// The column selected in ListFieldWhere, or empty.
     std::string CampoSelecionado() const;
     void Acrescenta(const std::string& texto);
+    /// Appends the operator captioned `caption` ("=", "E", "Período", ...) to the criterion.
+    void AplicaOperador(const std::string& caption);
 
     korva::db::TQuery* MTable = nullptr;  // borrowed: the caller's query
     std::string StrWhere;
