@@ -95,7 +95,6 @@ testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
         add(&f->Q_Criterio);
         add(&f->QryTeste);
     }
-    if (auto* f = dynamic_cast<TF_FiltroGlobal*>(&c)) add(&f->Query1);
     if (auto* f = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia*>(&c)) add(f->Q_Inconsistencia.get());
     if (auto* f = dynamic_cast<TF_RemessaCustodiaCheque*>(&c)) {
         add(f->Q_MainTable.get());
