@@ -105,10 +105,10 @@ TF_Bordero::TF_Bordero(TComponent* owner, std::string name) : TF_EntryGrid2(owne
     // A number, so that the server's DECODE compares numbers.
     Q_Bordero->ParamByName("EMPRESA").SetDataType(db::ftFloat);
     Q_Bordero->ParamByName("EMPRESA").SetAsFloat(0);
-    Q_Bordero->AfterOpen = [this](db::TDataSet& d) { Q_BorderoAfterOpen(d); };
-    Q_Bordero->AfterInsert = [this](db::TDataSet& d) { Q_BorderoAfterInsert(d); };
-    Q_Bordero->BeforePost = [this](db::TDataSet& d) { Q_BorderoBeforePost(d); };
-    Q_Bordero->BeforeDelete = [this](db::TDataSet& d) { Q_BorderoBeforeDelete(d); };
+    Q_Bordero->AfterOpen.Bind("Q_BorderoAfterOpen", [this](db::TDataSet& d) { Q_BorderoAfterOpen(d); });
+    Q_Bordero->AfterInsert.Bind("Q_BorderoAfterInsert", [this](db::TDataSet& d) { Q_BorderoAfterInsert(d); });
+    Q_Bordero->BeforePost.Bind("Q_BorderoBeforePost", [this](db::TDataSet& d) { Q_BorderoBeforePost(d); });
+    Q_Bordero->BeforeDelete.Bind("Q_BorderoBeforeDelete", [this](db::TDataSet& d) { Q_BorderoBeforeDelete(d); });
 
     Q_Titulo_Receber = std::make_unique<db::TQuery>("Q_Titulo_Receber");
     Q_Titulo_Receber->SetDatabaseName("Data_Base");
@@ -116,7 +116,7 @@ TF_Bordero::TF_Bordero(TComponent* owner, std::string name) : TF_EntryGrid2(owne
     Q_Titulo_Receber->ParamByName("BORDERO").SetDataType(db::ftFloat);
     Q_Titulo_Receber->SetCachedUpdates(true);
     Q_Titulo_Receber->SetUpdateObject(Upd_Titulo_Receber.get());
-    Q_Titulo_Receber->AfterOpen = [this](db::TDataSet& d) { Q_Titulo_ReceberAfterOpen(d); };
+    Q_Titulo_Receber->AfterOpen.Bind("Q_Titulo_ReceberAfterOpen", [this](db::TDataSet& d) { Q_Titulo_ReceberAfterOpen(d); });
 
     Q_Empresa = std::make_unique<db::TQuery>("Q_Empresa");
     Q_Empresa->SetDatabaseName("Data_Base");
@@ -144,7 +144,7 @@ TF_Bordero::TF_Bordero(TComponent* owner, std::string name) : TF_EntryGrid2(owne
     DBLookupComboBox1->ListSource = DSEmpresa;
     DBLookupComboBox1->KeyField = "CODIGO_EMPRESA";
     DBLookupComboBox1->ListField = "RAZAO_SOCIAL";
-    DBLookupComboBox1->OnClick = [this](TComponent* s) { DBLookupComboBox1Click(s); };
+    DBLookupComboBox1->OnClick.Bind("DBLookupComboBox1Click", [this](TComponent* s) { DBLookupComboBox1Click(s); });
 
     grdBorderoDBTableView1 = new ui::TcxGridDBTableView(this, "grdBorderoDBTableView1");
     grdBorderoDBTableView1->Columns = {
@@ -157,7 +157,8 @@ TF_Bordero::TF_Bordero(TComponent* owner, std::string name) : TF_EntryGrid2(owne
         {"Número Borderô Banco", "NUMERO_BORDERO_BANCO"},
     };
     grdBorderoDBTableView1->SetDataSource(DS_Bordero);
-    grdBorderoDBTableView1->OnDblClick = [this](ui::TcxGridDBTableView& v) { grdBorderoDBTableView1DblClick(&v); };
+    grdBorderoDBTableView1->OnDblClick.Bind("grdBorderoDBTableView1DblClick",
+                                            [this](ui::TcxGridDBTableView& v) { grdBorderoDBTableView1DblClick(v); });
     grdBordero = new ui::TcxGrid(this, "grdBordero");
     grdBordero->SetParent(this);
     grdBordero->SetBounds(0, 71, 760, 349);
@@ -165,7 +166,7 @@ TF_Bordero::TF_Bordero(TComponent* owner, std::string name) : TF_EntryGrid2(owne
     grdBordero->SetView(grdBorderoDBTableView1);
 
     B_Print->SetEnabled(true);
-    B_Novo->OnClick = [this](TComponent* s) { B_NovoClick(s); };
+    B_Novo->OnClick.Bind("B_NovoClick", [this](TComponent* s) { B_NovoClick(s); });
 }
 
 TF_Bordero::~TF_Bordero() {
@@ -235,7 +236,7 @@ void TF_Bordero::B_AlteraClick(TComponent* Sender) {
     q.Open();
 }
 
-void TF_Bordero::grdBorderoDBTableView1DblClick(TComponent*) { B_Altera->Click(); }
+void TF_Bordero::grdBorderoDBTableView1DblClick(ui::TcxGridDBTableView&) { B_Altera->Click(); }
 
 void TF_Bordero::B_ExcluiClick(TComponent* Sender) {
     TF_EntryGrid2::B_ExcluiClick(Sender);

@@ -66,7 +66,7 @@ public:
     void B_AlteraClick(korva::ui::TComponent* Sender) override;
     void B_ExcluiClick(korva::ui::TComponent* Sender) override;
     void B_PrintClick(korva::ui::TComponent* Sender) override;
-    void grdBorderoDBTableView1DblClick(korva::ui::TComponent* Sender);
+    void grdBorderoDBTableView1DblClick(korva::ui::TcxGridDBTableView& Sender);
     void Q_BorderoAfterOpen(korva::db::TDataSet& DataSet);
     void Q_BorderoAfterInsert(korva::db::TDataSet& DataSet);
     void Q_BorderoBeforePost(korva::db::TDataSet& DataSet);

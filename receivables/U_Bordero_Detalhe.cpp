@@ -372,9 +372,7 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
         "SELECT /*PRG# 3470*/ NVL(SUM(VALOR), 0) VALOR_TOTAL, COUNT(1) QTDE FROM KORVA_FIN.V_TITULO_RECEBER\n"
         " WHERE SEQUENCIAL_BORDERO = :BORDERO");
     Q_Total->ParamByName("BORDERO").SetDataType(db::ftFloat);
-    Q_Total->AfterOpen = [](db::TDataSet& d) {
-        if (db::TField* f = d.FindField("VALOR_TOTAL")) f->DisplayFormat = "#,###,###,##0.00";
-    };
+    Q_Total->AfterOpen.Bind("Q_TotalAfterOpen", [this](db::TDataSet& d) { Q_TotalAfterOpen(d); });
     DS_Total = new ui::TDataSource(this, "DS_Total");
     DS_Total->SetDataSet(Q_Total.get());
     DBText1->SetDataSource(DS_Total);
@@ -403,106 +401,103 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     Q_ParametroFinanceiro = std::make_unique<db::TQuery>("Q_ParametroFinanceiro");
     Q_ParametroFinanceiro->SetDatabaseName("Data_Base");
     Q_ParametroFinanceiro->SQL().SetText(kSqlParametroFinanceiro);
-    Q_ParametroFinanceiro->BeforeOpen = [this](db::TDataSet& d) { Q_ParametroFinanceiroBeforeOpen(d); };
+    Q_ParametroFinanceiro->BeforeOpen.Bind("Q_ParametroFinanceiroBeforeOpen", [this](db::TDataSet& d) { Q_ParametroFinanceiroBeforeOpen(d); });
     Q_ValidaConta = std::make_unique<db::TQuery>("Q_ValidaConta");
     Q_ValidaConta->SetDatabaseName("Data_Base");
     Q_ValidaConta->SQL().SetText(kSqlValidaConta);
-    Q_ValidaConta->BeforeOpen = [this](db::TDataSet& d) { Q_ValidaContaBeforeOpen(d); };
+    Q_ValidaConta->BeforeOpen.Bind("Q_ValidaContaBeforeOpen", [this](db::TDataSet& d) { Q_ValidaContaBeforeOpen(d); });
 
     // Handlers of the form resource, bound by name.
-    RadioButton2->OnClick = [this](TComponent* s) { RadioButton2Click(s); };
-    RadioButton3->OnClick = [this](TComponent* s) { RadioButton3Click(s); };
-    PageControl1->OnChange = [this](TComponent* s) { PageControl1Change(s); };
-    b_empresa2->OnClick = [this](TComponent* s) { b_empresa2Click(s); };
-    b_carteira->OnClick = [this](TComponent* s) { b_carteiraClick(s); };
-    b_banco->OnClick = [this](TComponent* s) { b_bancoClick(s); };
-    b_factoring->OnClick = [this](TComponent* s) { b_factoringClick(s); };
-    btnCC->OnClick = [this](TComponent* s) { btnCCClick(s); };
-    btnCCmovimento->OnClick = [this](TComponent* s) { btnCCmovimentoClick(s); };
-    BtnBuscaProdutoFinanceiro->OnClick = [this](TComponent* s) { BtnBuscaProdutoFinanceiroClick(s); };
-    edtEmpresa->OnExit = [this](TComponent* s) { edtEmpresaExit(s); };
-    edtCarteiraFac->OnExit = [this](TComponent* s) { edtCarteiraFacExit(s); };
-    edtBanco->OnExit = [this](TComponent* s) { edtBancoExit(s); };
-    edtBanco->OnChange = [this](TComponent*) { PesquisarConta = true; };
-    DBEdit7->OnExit = [this](TComponent* s) { DBEdit7Exit(s); };
-    DBDateEdit1->OnExit = [this](TComponent* s) { DBDateEdit1Exit(s); };
-    edtDataLiberacao->OnExit = [this](TComponent* s) { DBDateEdit1Exit(s); };
-    edtOutrasTaxas->OnExit = [this](TComponent* s) { edtOutrasTaxasExit(s); };
-    edtJuros->OnExit = [this](TComponent* s) { edtJurosExit(s); };
-    edtTarifa->OnExit = [this](TComponent* s) { edtTarifaExit(s); };
-    for (ui::TControl* c : std::initializer_list<ui::TControl*>{edtTaxaFac, edtCustoFac, edtValorBruto,
-                                                                edtValorBrutoFactoring, edtRecompra})
-        c->OnExit = [this](TComponent*) { Atualiza_Total(); };
-    edtContaCorrente->OnEnter = [this](TComponent* s) { edtContaCorrenteEnter(s); };
-    edtContaCorrente->OnExit = [this](TComponent* s) { edtContaCorrenteExit(s); };
-    edtContaMovimento->OnEnter = [this](TComponent* s) { edtContaMovimentoEnter(s); };
-    edtContaMovimento->OnExit = [this](TComponent* s) { edtContaMovimentoExit(s); };
-    edtContaCorrente->OnChange = [this](TComponent*) { PesquisarContaMovimento = true; };
-    edtContaMovimento->OnChange = [this](TComponent*) { PesquisarContaMovimento = true; };
-    NumEditProdutoFinanceiro->OnExit = [this](TComponent* s) { NumEditProdutoFinanceiroExit(s); };
-    rgpOpcao->OnClick = [this](TComponent* s) { rgpOpcaoPropertiesChange(s); };
-    for (ui::TEdit* e : {edtTitulo, edtRemessa, edtInstrucao}) {
-        e->OnChange = [this, e](TComponent*) { b_adiciona->SetEnabled(!e->Text().empty() && !Travado()); };
-        e->OnKeyPress = [this](TComponent*, char&) { Result2 = db::TValue(); };
-    }
-    b_titulo->OnClick = [this](TComponent* s) { b_tituloClick(s); };
-    b_remessa->OnClick = [this](TComponent* s) { b_remessaClick(s); };
-    b_instrucao->OnClick = [this](TComponent* s) { b_instrucaoClick(s); };
-    edtInstrucao->OnExit = [this](TComponent* s) { edtInstrucaoExit(s); };
-    b_adiciona->OnClick = [this](TComponent* s) { b_adicionaClick(s); };
-    b_exclui->OnClick = [this](TComponent* s) { b_excluiClick(s); };
-    b_SelecionarTodos->OnClick = [this](TComponent*) { MarcaTitulos(1); };
-    b_DesmarcarTodos->OnClick = [this](TComponent*) { MarcaTitulos(0); };
-    b_InverterSelecao->OnClick = [this](TComponent*) { MarcaTitulos(2); };
-    Adiciona1->OnClick = [this](TComponent*) {
-        if (b_adiciona->Enabled()) b_adiciona->Click();
+    auto liga = [this](korva::TEvent<void(TComponent*)>& evento, const char* nome, void (TF_Bordero_Detalhe::*h)(TComponent*)) {
+        evento.Bind(nome, [this, h](TComponent* s) { (this->*h)(s); });
     };
-    Exclui1->OnClick = [this](TComponent*) { b_exclui->Click(); };
+    auto tecla = [this](ui::TControl* e, const char* nome, void (TF_Bordero_Detalhe::*h)(TComponent*, int&, unsigned)) {
+        e->OnKeyDown.Bind(nome, [this, h](TComponent* s, int& key, unsigned shift) { (this->*h)(s, key, shift); });
+    };
+    using F = TF_Bordero_Detalhe;
+    liga(RadioButton2->OnClick, "RadioButton2Click", &F::RadioButton2Click);
+    liga(RadioButton3->OnClick, "RadioButton3Click", &F::RadioButton3Click);
+    liga(PageControl1->OnChange, "PageControl1Change", &F::PageControl1Change);
+    liga(b_empresa2->OnClick, "b_empresa2Click", &F::b_empresa2Click);
+    liga(b_carteira->OnClick, "b_carteiraClick", &F::b_carteiraClick);
+    liga(b_banco->OnClick, "b_bancoClick", &F::b_bancoClick);
+    liga(b_factoring->OnClick, "b_factoringClick", &F::b_factoringClick);
+    liga(btnCC->OnClick, "btnCCClick", &F::btnCCClick);
+    liga(btnCCmovimento->OnClick, "btnCCmovimentoClick", &F::btnCCmovimentoClick);
+    liga(BtnBuscaProdutoFinanceiro->OnClick, "BtnBuscaProdutoFinanceiroClick", &F::BtnBuscaProdutoFinanceiroClick);
+    liga(edtEmpresa->OnExit, "edtEmpresaExit", &F::edtEmpresaExit);
+    liga(edtCarteiraFac->OnExit, "edtCarteiraFacExit", &F::edtCarteiraFacExit);
+    liga(edtBanco->OnExit, "edtBancoExit", &F::edtBancoExit);
+    liga(edtBanco->OnChange, "edtBancoChange", &F::edtBancoChange);
+    liga(DBEdit7->OnExit, "DBEdit7Exit", &F::DBEdit7Exit);
+    liga(DBDateEdit1->OnExit, "DBDateEdit1Exit", &F::DBDateEdit1Exit);
+    liga(edtDataLiberacao->OnExit, "DBDateEdit1Exit", &F::DBDateEdit1Exit);
+    liga(edtOutrasTaxas->OnExit, "edtOutrasTaxasExit", &F::edtOutrasTaxasExit);
+    liga(edtJuros->OnExit, "edtJurosExit", &F::edtJurosExit);
+    liga(edtTarifa->OnExit, "edtTarifaExit", &F::edtTarifaExit);
+    liga(edtTaxaFac->OnExit, "edtTaxaFacExit", &F::edtTaxaFacExit);
+    liga(edtCustoFac->OnExit, "edtCustoFacExit", &F::edtCustoFacExit);
+    liga(edtValorBruto->OnExit, "edtValorBrutoExit", &F::edtValorBrutoExit);
+    liga(edtValorBrutoFactoring->OnExit, "edtValorBrutoExit", &F::edtValorBrutoExit);
+    liga(edtRecompra->OnExit, "edtRecompraExit", &F::edtRecompraExit);
+    liga(edtContaCorrente->OnEnter, "edtContaCorrenteEnter", &F::edtContaCorrenteEnter);
+    liga(edtContaCorrente->OnExit, "edtContaCorrenteExit", &F::edtContaCorrenteExit);
+    liga(edtContaMovimento->OnEnter, "edtContaMovimentoEnter", &F::edtContaMovimentoEnter);
+    liga(edtContaMovimento->OnExit, "edtContaMovimentoExit", &F::edtContaMovimentoExit);
+    liga(edtContaCorrente->OnChange, "edtContaCorrenteChange", &F::edtContaCorrenteChange);
+    liga(edtContaMovimento->OnChange, "edtContaCorrenteChange", &F::edtContaCorrenteChange);
+    liga(NumEditProdutoFinanceiro->OnExit, "NumEditProdutoFinanceiroExit", &F::NumEditProdutoFinanceiroExit);
+    liga(rgpOpcao->OnClick, "rgpOpcaoPropertiesChange", &F::rgpOpcaoPropertiesChange);
+    liga(edtTitulo->OnChange, "edtTituloChange", &F::edtTituloChange);
+    liga(edtRemessa->OnChange, "edtRemessaChange", &F::edtRemessaChange);
+    liga(edtInstrucao->OnChange, "edtInstrucaoChange", &F::edtInstrucaoChange);
+    for (auto [e, nome, h] : {std::tuple{edtTitulo, "edtTituloKeyPress", &F::edtTituloKeyPress},
+                              std::tuple{edtRemessa, "edtRemessaKeyPress", &F::edtRemessaKeyPress},
+                              std::tuple{edtInstrucao, "edtInstrucaoKeyPress", &F::edtInstrucaoKeyPress}})
+        e->OnKeyPress.Bind(nome, [this, h](TComponent* s, char& key) { (this->*h)(s, key); });
+    liga(b_titulo->OnClick, "b_tituloClick", &F::b_tituloClick);
+    liga(b_remessa->OnClick, "b_remessaClick", &F::b_remessaClick);
+    liga(b_instrucao->OnClick, "b_instrucaoClick", &F::b_instrucaoClick);
+    liga(edtInstrucao->OnExit, "edtInstrucaoExit", &F::edtInstrucaoExit);
+    liga(b_adiciona->OnClick, "b_adicionaClick", &F::b_adicionaClick);
+    liga(b_exclui->OnClick, "b_excluiClick", &F::b_excluiClick);
+    liga(b_SelecionarTodos->OnClick, "b_SelecionarTodosClick", &F::b_SelecionarTodosClick);
+    liga(b_DesmarcarTodos->OnClick, "b_DesmarcarTodosClick", &F::b_DesmarcarTodosClick);
+    liga(b_InverterSelecao->OnClick, "b_InverterSelecaoClick", &F::b_InverterSelecaoClick);
+    liga(Adiciona1->OnClick, "Adiciona1Click", &F::Adiciona1Click);
+    liga(Exclui1->OnClick, "Exclui1Click", &F::Exclui1Click);
     PopupMenu3 = new ui::TPopupMenu(this, "PopupMenu3");
     Adiciona2 = PopupMenu3->Add("Adiciona2", "&Adiciona", "Ins");
-    Adiciona2->OnClick = [this](TComponent*) {
-        if (b_adiciona->Enabled()) b_adiciona->Click();
-    };
+    liga(Adiciona2->OnClick, "Adiciona2Click", &F::Adiciona2Click);
     for (ui::TEdit* e : {edtTitulo, edtRemessa, edtInstrucao}) PopupMenu3->AttachToControl(e->Widget());
     Modifica1->SetEnabled(false);
-    // A title returned to the collection portfolio is drawn in red.
-    grdTitulosDBBandedTableView1->OnCustomDrawCell = [this](ui::TGridCellDraw& c) {
-        db::TQuery& t = *lista_->Q_Titulo_Receber;
-        const db::TField* f = t.Active() ? t.FindField("RETORNADO_CARTEIRA_COBRANCA") : nullptr;
-        if (f && c.Row >= 0 && c.Row < t.RecordCount() && t.ValueAt(c.Row + 1, f->Index()).AsString() == "1")
-            c.FontColor = ui::clRed;
-    };
-    // F3 clicks the field's search button: only while it is enabled, but in the portfolio edit
-    // and the product edit always.
-    auto f3 = [](ui::TControl* e, ui::TSpeedButton* b, bool sempre) {
-        e->OnKeyDown = [b, sempre](TComponent*, int& key, unsigned) {
-            if (key == ui::VK_F3 && (sempre || b->Enabled())) b->Click();
-        };
-    };
-    f3(edtEmpresa, b_empresa2, false);
-    f3(edtCarteiraFac, b_carteira, true);
-    f3(edtBanco, b_banco, false);
-    f3(DBEdit7, b_factoring, false);
-    f3(edtContaCorrente, btnCC, false);
-    f3(edtContaMovimento, btnCCmovimento, false);
-    f3(NumEditProdutoFinanceiro, BtnBuscaProdutoFinanceiro, true);
-    f3(edtBancoMovimento, b_banco_movimento, false);
-    f3(edtHistorico, b_historico, false);
-    f3(edtContaContabil, btnConta, true);
-    f3(edtObjetoCusto, btnObjetoCusto, true);
-    B_Liberacao->OnClick = [this](TComponent* s) { B_LiberacaoClick(s); };
-    b_banco_movimento->OnClick = [this](TComponent* s) { b_banco_movimentoClick(s); };
-    edtBancoMovimento->OnExit = [this](TComponent* s) { edtBancoMovimentoExit(s); };
-    edtBancoMovimento->OnChange = [this](TComponent*) { PesquisarContaMovimento = true; };
-    b_historico->OnClick = [this](TComponent* s) { b_historicoClick(s); };
-    edtHistorico->OnExit = [this](TComponent* s) { edtHistoricoExit(s); };
-    btnConta->OnClick = [this](TComponent* s) { btnContaClick(s); };
-    edtContaContabil->OnExit = [this](TComponent* s) { edtContaContabilExit(s); };
-    btnObjetoCusto->OnClick = [this](TComponent* s) { btnObjetoCustoClick(s); };
-    edtObjetoCusto->OnExit = [this](TComponent* s) { edtObjetoCustoExit(s); };
-    f3(edtTitulo, b_titulo, true);
-    f3(edtRemessa, b_remessa, true);
-    f3(edtInstrucao, b_instrucao, true);
+    grdTitulosDBBandedTableView1->OnCustomDrawCell.Bind(
+        "grdTitulosDBBandedTableView1CustomDrawCell",
+        [this](ui::TGridCellDraw& c) { grdTitulosDBBandedTableView1CustomDrawCell(c); });
+    tecla(edtEmpresa, "edtEmpresaKeyDown", &F::edtEmpresaKeyDown);
+    tecla(edtCarteiraFac, "edtCarteiraFacKeyDown", &F::edtCarteiraFacKeyDown);
+    tecla(edtBanco, "edtBancoKeyDown", &F::edtBancoKeyDown);
+    tecla(DBEdit7, "DBEdit7KeyDown", &F::DBEdit7KeyDown);
+    tecla(edtContaCorrente, "edtContaCorrenteKeyDown", &F::edtContaCorrenteKeyDown);
+    tecla(edtContaMovimento, "edtContaMovimentoKeyDown", &F::edtContaMovimentoKeyDown);
+    tecla(NumEditProdutoFinanceiro, "NumEditProdutoFinanceiroKeyDown", &F::NumEditProdutoFinanceiroKeyDown);
+    tecla(edtBancoMovimento, "edtBancoMovimentoKeyDown", &F::edtBancoMovimentoKeyDown);
+    tecla(edtHistorico, "edtHistoricoKeyDown", &F::edtHistoricoKeyDown);
+    tecla(edtContaContabil, "edtContaContabilKeyDown", &F::edtContaContabilKeyDown);
+    tecla(edtObjetoCusto, "edtObjetoCustoKeyDown", &F::edtObjetoCustoKeyDown);
+    liga(B_Liberacao->OnClick, "B_LiberacaoClick", &F::B_LiberacaoClick);
+    liga(b_banco_movimento->OnClick, "b_banco_movimentoClick", &F::b_banco_movimentoClick);
+    liga(edtBancoMovimento->OnExit, "edtBancoMovimentoExit", &F::edtBancoMovimentoExit);
+    liga(edtBancoMovimento->OnChange, "edtBancoMovimentoChange", &F::edtBancoMovimentoChange);
+    liga(b_historico->OnClick, "b_historicoClick", &F::b_historicoClick);
+    liga(edtHistorico->OnExit, "edtHistoricoExit", &F::edtHistoricoExit);
+    liga(btnConta->OnClick, "btnContaClick", &F::btnContaClick);
+    liga(edtContaContabil->OnExit, "edtContaContabilExit", &F::edtContaContabilExit);
+    liga(btnObjetoCusto->OnClick, "btnObjetoCustoClick", &F::btnObjetoCustoClick);
+    liga(edtObjetoCusto->OnExit, "edtObjetoCustoExit", &F::edtObjetoCustoExit);
+    tecla(edtTitulo, "edtTituloKeyDown", &F::edtTituloKeyDown);
+    tecla(edtRemessa, "edtRemessaKeyDown", &F::edtRemessaKeyDown);
+    tecla(edtInstrucao, "edtInstrucaoKeyDown", &F::edtInstrucaoKeyDown);
 
     FirstTabField = edtEmpresa;
 }
@@ -749,6 +744,10 @@ void TF_Bordero_Detalhe::GravaPlanilha() {
     } catch (...) {
         // The file is only a trace of the computation.
     }
+}
+
+void TF_Bordero_Detalhe::Q_TotalAfterOpen(db::TDataSet& d) {
+    if (db::TField* f = d.FindField("VALOR_TOTAL")) f->DisplayFormat = "#,###,###,##0.00";
 }
 
 void TF_Bordero_Detalhe::Atualiza_Total() {
@@ -1057,6 +1056,38 @@ void TF_Bordero_Detalhe::edtTarifaExit(TComponent*) {
     if (Trim(edtTarifa->Text()).empty()) MainTable->FieldByName("VALOR_TARIFA").SetAsFloat(0);
 }
 
+void TF_Bordero_Detalhe::edtTaxaFacExit(TComponent*) { Atualiza_Total(); }
+void TF_Bordero_Detalhe::edtCustoFacExit(TComponent*) { Atualiza_Total(); }
+void TF_Bordero_Detalhe::edtValorBrutoExit(TComponent*) { Atualiza_Total(); }
+void TF_Bordero_Detalhe::edtRecompraExit(TComponent*) { Atualiza_Total(); }
+
+void TF_Bordero_Detalhe::edtBancoChange(TComponent*) { PesquisarConta = true; }
+
+// F3 (key code 114) clicks the field's search button: while it is enabled, or always.
+void TF_Bordero_Detalhe::TeclaPesquisa(int key, ui::TSpeedButton* botao, bool sempre) {
+    if (key == ui::VK_F3 && (sempre || botao->Enabled())) botao->Click();
+}
+void TF_Bordero_Detalhe::edtEmpresaKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_empresa2, false); }
+void TF_Bordero_Detalhe::edtCarteiraFacKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_carteira, true); }
+void TF_Bordero_Detalhe::edtBancoKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_banco, false); }
+void TF_Bordero_Detalhe::DBEdit7KeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_factoring, false); }
+void TF_Bordero_Detalhe::edtContaCorrenteKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, btnCC, false); }
+void TF_Bordero_Detalhe::edtContaMovimentoKeyDown(TComponent*, int& key, unsigned) {
+    TeclaPesquisa(key, btnCCmovimento, false);
+}
+void TF_Bordero_Detalhe::NumEditProdutoFinanceiroKeyDown(TComponent*, int& key, unsigned) {
+    TeclaPesquisa(key, BtnBuscaProdutoFinanceiro, true);
+}
+void TF_Bordero_Detalhe::edtBancoMovimentoKeyDown(TComponent*, int& key, unsigned) {
+    TeclaPesquisa(key, b_banco_movimento, false);
+}
+void TF_Bordero_Detalhe::edtHistoricoKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_historico, false); }
+void TF_Bordero_Detalhe::edtContaContabilKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, btnConta, true); }
+void TF_Bordero_Detalhe::edtObjetoCustoKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, btnObjetoCusto, true); }
+void TF_Bordero_Detalhe::edtTituloKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_titulo, true); }
+void TF_Bordero_Detalhe::edtRemessaKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_remessa, true); }
+void TF_Bordero_Detalhe::edtInstrucaoKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_instrucao, true); }
+
 // ---- bank accounts ---------------------------------------------------------------------------------------
 
 void TF_Bordero_Detalhe::PesquisaConta(const TConta& c) {
@@ -1196,6 +1227,9 @@ void TF_Bordero_Detalhe::edtContaCorrenteEnter(TComponent*) {
         vOldConta = 0;
     }
 }
+
+// Bound to both account edits.
+void TF_Bordero_Detalhe::edtContaCorrenteChange(TComponent*) { PesquisarContaMovimento = true; }
 
 void TF_Bordero_Detalhe::edtContaCorrenteExit(TComponent*) {
     ResolveConta({edtContaCorrente, edtBanco, "CODIGO_BANCO", "NUMERO_CONTA", "SEQUENCIAL_CONTA_CORRENTE", "NOME_CONTA",
@@ -1689,6 +1723,36 @@ void TF_Bordero_Detalhe::b_excluiClick(TComponent*) {
     GravaLinha();
 }
 
+void TF_Bordero_Detalhe::b_SelecionarTodosClick(TComponent*) { MarcaTitulos(1); }
+void TF_Bordero_Detalhe::b_DesmarcarTodosClick(TComponent*) { MarcaTitulos(0); }
+void TF_Bordero_Detalhe::b_InverterSelecaoClick(TComponent*) { MarcaTitulos(2); }
+
+void TF_Bordero_Detalhe::Adiciona1Click(TComponent*) {
+    if (b_adiciona->Enabled()) b_adiciona->Click();
+}
+void TF_Bordero_Detalhe::Adiciona2Click(TComponent* Sender) { Adiciona1Click(Sender); }
+void TF_Bordero_Detalhe::Exclui1Click(TComponent*) { b_exclui->Click(); }
+
+// The add button follows the option's edit: enabled with a text, unless the screen is locked.
+void TF_Bordero_Detalhe::HabilitaAdiciona(const ui::TEdit& edit) {
+    b_adiciona->SetEnabled(!edit.Text().empty() && !Travado());
+}
+void TF_Bordero_Detalhe::edtTituloChange(TComponent*) { HabilitaAdiciona(*edtTitulo); }
+void TF_Bordero_Detalhe::edtRemessaChange(TComponent*) { HabilitaAdiciona(*edtRemessa); }
+void TF_Bordero_Detalhe::edtInstrucaoChange(TComponent*) { HabilitaAdiciona(*edtInstrucao); }
+// A typed key forgets the key picked in the last search.
+void TF_Bordero_Detalhe::edtTituloKeyPress(TComponent*, char&) { Result2 = db::TValue(); }
+void TF_Bordero_Detalhe::edtRemessaKeyPress(TComponent*, char&) { Result2 = db::TValue(); }
+void TF_Bordero_Detalhe::edtInstrucaoKeyPress(TComponent*, char&) { Result2 = db::TValue(); }
+
+void TF_Bordero_Detalhe::grdTitulosDBBandedTableView1CustomDrawCell(ui::TGridCellDraw& c) {
+    // A title returned to the collection portfolio is drawn in red.
+    db::TQuery& t = *lista_->Q_Titulo_Receber;
+    const db::TField* f = t.Active() ? t.FindField("RETORNADO_CARTEIRA_COBRANCA") : nullptr;
+    if (f && c.Row >= 0 && c.Row < t.RecordCount() && t.ValueAt(c.Row + 1, f->Index()).AsString() == "1")
+        c.FontColor = ui::clRed;
+}
+
 void TF_Bordero_Detalhe::MarcaTitulos(int valor) {
     db::TQuery& t = *lista_->Q_Titulo_Receber;
     const std::vector<double> chaves = ChavesNaGrade();
@@ -1773,6 +1837,8 @@ void TF_Bordero_Detalhe::edtBancoMovimentoExit(TComponent*) {
                                       .AsString());
     PesquisarContaMovimento = true;
 }
+
+void TF_Bordero_Detalhe::edtBancoMovimentoChange(TComponent*) { PesquisarContaMovimento = true; }
 
 void TF_Bordero_Detalhe::b_historicoClick(TComponent*) {
     const db::TValue v = F_PesquisaGlobal5->Open(

@@ -43,6 +43,7 @@ class TcxGridDBBandedTableView;
 class TcxRadioGroup;
 class TcxDBCalcEdit;
 class TcxDBDateEdit;
+struct TGridCellDraw;
 }  // namespace korva::ui
 
 class TF_Bordero;
@@ -227,9 +228,32 @@ public:
     void edtOutrasTaxasExit(korva::ui::TComponent* Sender);
     void edtJurosExit(korva::ui::TComponent* Sender);
     void edtTarifaExit(korva::ui::TComponent* Sender);
+    void edtTaxaFacExit(korva::ui::TComponent* Sender);
+    void edtCustoFacExit(korva::ui::TComponent* Sender);
+    /// Both gross-amount edits.
+    void edtValorBrutoExit(korva::ui::TComponent* Sender);
+    void edtRecompraExit(korva::ui::TComponent* Sender);
+    void edtBancoChange(korva::ui::TComponent* Sender);
+    // F3 in a field clicks its search button.
+    void edtEmpresaKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtCarteiraFacKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtBancoKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void DBEdit7KeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtContaCorrenteKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtContaMovimentoKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void NumEditProdutoFinanceiroKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtBancoMovimentoKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtHistoricoKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtContaContabilKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtObjetoCustoKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtTituloKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtRemessaKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtInstrucaoKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
     void btnCCClick(korva::ui::TComponent* Sender);
     void edtContaCorrenteEnter(korva::ui::TComponent* Sender);
     void edtContaCorrenteExit(korva::ui::TComponent* Sender);
+    /// Bound to both account edits.
+    void edtContaCorrenteChange(korva::ui::TComponent* Sender);
     void btnCCmovimentoClick(korva::ui::TComponent* Sender);
     void edtContaMovimentoEnter(korva::ui::TComponent* Sender);
     void edtContaMovimentoExit(korva::ui::TComponent* Sender);
@@ -240,10 +264,25 @@ public:
     void b_remessaClick(korva::ui::TComponent* Sender);
     void b_instrucaoClick(korva::ui::TComponent* Sender);
     void edtInstrucaoExit(korva::ui::TComponent* Sender);
+    void edtTituloChange(korva::ui::TComponent* Sender);
+    void edtRemessaChange(korva::ui::TComponent* Sender);
+    void edtInstrucaoChange(korva::ui::TComponent* Sender);
+    void edtTituloKeyPress(korva::ui::TComponent* Sender, char& Key);
+    void edtRemessaKeyPress(korva::ui::TComponent* Sender, char& Key);
+    void edtInstrucaoKeyPress(korva::ui::TComponent* Sender, char& Key);
     /// Attaches titles by number, remittance or instruction (the option chosen), saving the
     /// bordereau first and again with its new totals.
     void b_adicionaClick(korva::ui::TComponent* Sender);
     void b_excluiClick(korva::ui::TComponent* Sender);
+    void b_SelecionarTodosClick(korva::ui::TComponent* Sender);
+    void b_DesmarcarTodosClick(korva::ui::TComponent* Sender);
+    void b_InverterSelecaoClick(korva::ui::TComponent* Sender);
+    /// The add items of the base form's menu and of the title edits' menu.
+    void Adiciona1Click(korva::ui::TComponent* Sender);
+    void Adiciona2Click(korva::ui::TComponent* Sender);
+    void Exclui1Click(korva::ui::TComponent* Sender);
+    /// Red text for the titles returned to the collection portfolio.
+    void grdTitulosDBBandedTableView1CustomDrawCell(korva::ui::TGridCellDraw& Cell);
     /// Detaches the selected titles in the grid's order; stops at one sent in a remittance.
     void RetiraTitulosSelecionados();
     /// Selection of every title shown: 1 all, 0 none, 2 inverted (never stored).
@@ -260,6 +299,7 @@ public:
     void MostraCampoLiberacao(korva::ui::TControl* campo);
     void b_banco_movimentoClick(korva::ui::TComponent* Sender);
     void edtBancoMovimentoExit(korva::ui::TComponent* Sender);
+    void edtBancoMovimentoChange(korva::ui::TComponent* Sender);
     void b_historicoClick(korva::ui::TComponent* Sender);
     void edtHistoricoExit(korva::ui::TComponent* Sender);
     void btnContaClick(korva::ui::TComponent* Sender);
@@ -268,6 +308,7 @@ public:
     void edtObjetoCustoExit(korva::ui::TComponent* Sender);
     virtual void RadioButton2Click(korva::ui::TComponent* Sender);
     virtual void RadioButton3Click(korva::ui::TComponent* Sender);
+    void Q_TotalAfterOpen(korva::db::TDataSet& DataSet);
     void Q_ParametroFinanceiroBeforeOpen(korva::db::TDataSet& DataSet);
     void Q_ValidaContaBeforeOpen(korva::db::TDataSet& DataSet);
     /// Enables the controls from the mode, the titles and the release state.
@@ -278,6 +319,8 @@ private:
     /// A read-only showing stays read-only whatever the screen's own rules enable.
     void MantemTravaDaTela();
     void PesquisaCodigo(korva::ui::TDBEdit* edit, const char* sql, bool palavra, const char* campo);
+    void TeclaPesquisa(int key, korva::ui::TSpeedButton* botao, bool sempre);
+    void HabilitaAdiciona(const korva::ui::TEdit& edit);
     void PesquisaConta(const TConta& c);
     void ResolveConta(const TConta& c);
     bool EmEdicao() const;
