@@ -132,6 +132,14 @@ TEST_F(DumpTest, TheLibrarysOwnFormsAndDataModuleAsMade) {
     Compara(*F_PesquisaGlobal5Report, "F_PesquisaGlobal5Report.criado");
 }
 
+// The list and the record screen it makes, as made, before either is shown.
+TEST_F(DumpTest, BordereauScreensAsMade) {
+    ui::Application()->CreateForm(F_Bordero);
+    Compara(*F_Bordero, "F_Bordero.criado");
+    Compara(*F_Bordero->F_Bordero_Detalhe, "F_Bordero_Detalhe.criado");
+    ui::FreeAndNil(F_Bordero);
+}
+
 TEST_F(DumpTest, BaseForms) { FormulariosBase(&Dump); }
 
 TEST_F(DumpTest, SearchDialogs) { DialogosDePesquisa(&Dump); }
