@@ -91,12 +91,6 @@ testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
         add(&f->QryTeste);
     }
     if (auto* f = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia*>(&c)) add(f->Q_Inconsistencia.get());
-    if (auto* f = dynamic_cast<TF_RemessaCustodiaCheque*>(&c)) {
-        add(f->Q_MainTable.get());
-        add(f->Q_RemessaChequesCustodia.get());
-    }
-    if (auto* f = dynamic_cast<TF_RetornoCustodiaCheque*>(&c)) add(f->Q_MainTable.get());
-    if (auto* f = dynamic_cast<TF_RetornoCustodiaChequeDetalhe*>(&c)) add(f->Q_RetornoCustodia.get());
     if (auto* m = dynamic_cast<TDataModule_Library*>(&c)) o.Databases.push_back(&*m->Database1);
     return o;
 }
