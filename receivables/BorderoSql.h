@@ -3,15 +3,6 @@
 
 namespace korva::receivables {
 
-/// Every column of the bordereau view with the product's, routine's and release's descriptions
-/// (:EMPRESA, 0 for every company the user may work on).
-extern const char* const kSqlBordero;
-/// The bordereau row's insert, its 33 columns in the ERP's order.
-extern const char* const kInsereBordero;
-/// The titles of a bordereau with the values the interest needs (:BORDERO).
-extern const char* const kSqlTitulos;
-/// The companies the user may work on with their labels, and "<Todas>".
-extern const char* const kSqlEmpresas;
 /// An account of the bank and the company (:CONTA, :BANCO, :EMPRESA).
 extern const char* const kContaPertence;
 /// The company's credit-release parameter (:codigo_empresa).

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BorderoSql.h"
+#include "RecursoFormulario.h"
 #include "StandinTeste.h"
 #include "core/DateTime.h"
 #include "db/UpdateSQL.h"
@@ -12,9 +13,9 @@ using namespace korva::standin;
 
 namespace {
 
-const char* const kListaBordero = receivables::kSqlBordero;
+const char* const kListaBordero = testrecurso::Texto("receivables/F_Bordero.frm", "Q_Bordero");
 
-const char* const kTitulos = receivables::kSqlTitulos;
+const char* const kTitulos = testrecurso::Texto("receivables/F_Bordero.frm", "Q_Titulo_Receber");
 
 // verificaRemessa's first row; the title condition is added only for a title other than 0.
 std::string VerificaRemessa(bool comTitulo) {
@@ -246,7 +247,7 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------
 // The record screen's lookups and checks: each statement runs and finds the demo rows it should.
 
-const char* const kEmpresas = receivables::kSqlEmpresas;
+const char* const kEmpresas = testrecurso::Texto("receivables/F_Bordero.frm", "Q_Empresa");
 const char* const kContaPertence = receivables::kContaPertence;
 const char* const kValidaDataProduto =
     "SELECT ID_PRODUTO_FINANCEIRO FROM KORVA_FIN.PRODUTO_FINANCEIRO\n"
@@ -437,7 +438,7 @@ TEST_F(BorderoTest, AdicionarTitulosPorRemessaEPorInstrucao) {
 // screen does: the bordereau's 33 columns in insert order, a change by the old key, the delete;
 // a title detached by its old key.
 
-const char* const kInsereBordero = receivables::kInsereBordero;
+const char* const kInsereBordero = testrecurso::Texto("receivables/F_Bordero.frm", "Upd_Bordero", "InsertSQL");
 
 TEST_F(BorderoTest, GravaAlteraEExcluiPelaConsultaDaLista) {
     db::TUpdateSQL upd;
