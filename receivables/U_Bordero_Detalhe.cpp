@@ -276,7 +276,7 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     b_InverterSelecao->SetCaption("~");
     lblLegenda = rotulo(tbsTitulos, "lblLegenda", "Legenda:", 90, 52, 50);
     Label9 = rotulo(tbsTitulos, "Label9", "Título retornado para a Carteira de Cobrança", 142, 52, 260);
-    Label9->Widget()->setStyleSheet("color: red;");
+    Label9->SetFontColor(ui::clRed);
     rotulo(tbsTitulos, "lblTotal", "Total", 590, 6);
     DBText1 = new ui::TDBText(this, "DBText1");
     DBText1->SetParent(tbsTitulos);
@@ -360,7 +360,10 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     valor(movimento, "edtValorLiquidoMovimento", "VALOR_LIQUIDO", "Valor Líquido", 8, 96);
 
     B_Liberacao = barra::CriaBotaoBarra(this, ToolBar1, "B_Liberacao", "&Liberação Crédito");
-    B_Liberacao->Widget()->setStyleSheet("color: navy; font-weight: bold;");
+    ui::TFont negrito;
+    negrito.Bold = true;
+    B_Liberacao->SetFont(negrito);
+    B_Liberacao->SetFontColor(ui::clNavy);
     B_Liberacao->KeepWidth = true;
     B_Liberacao->SetBounds(3 * ToolBar1->ButtonWidth, 2, 120, ToolBar1->ButtonHeight);
     B_Liberacao->SetVisible(false);
