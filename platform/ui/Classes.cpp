@@ -27,6 +27,7 @@
 #include "ui/Menus.h"
 #include "ui/Pack.h"
 #include "ui/Published.h"
+#include "ui/WorkbookComponent.h"
 
 namespace korva::ui {
 
@@ -949,6 +950,7 @@ const TComponentClass TStoredProcComponent::Class{"TStoredProc", &TComponent::Cl
                                                   &CreateNonVisual<TStoredProcComponent>, kStoredProcProperties};
 const TComponentClass TDatabaseComponent::Class{"TDatabase", &TComponent::Class, &CreateNonVisual<TDatabaseComponent>,
                                                 kDatabaseProperties};
+const TComponentClass TWorkbookComponent::Class{"TXLSReadWriteII5", &TComponent::Class, &CreateNonVisual<TWorkbookComponent>};
 
 namespace {
 
@@ -966,6 +968,7 @@ const TComponentClass* const kRegistered[] = {
     &TDBRadioGroup::Class, &TDBSpinEdit::Class,       &TcxDBCheckBox::Class,  &TDBNavigator::Class,
     &TDBCtrlGrid::Class,   &TPopupMenu::Class,        &TMenuItem::Class,      &TcxLocalizer::Class,
     &TQueryComponent::Class, &TUpdateSQLComponent::Class, &TStoredProcComponent::Class, &TDatabaseComponent::Class,
+    &TWorkbookComponent::Class,
 };
 
 }  // namespace

@@ -19,6 +19,7 @@
 #include "ui/Forms.h"
 #include "ui/Menus.h"
 #include "ui/Published.h"
+#include "ui/WorkbookComponent.h"
 
 using namespace korva;
 using namespace korva::ui;
@@ -283,6 +284,20 @@ form F_Teste TF_Teste
     EXPECT_EQ(TQueryComponent::Class.FindProperty("UpdateObject")->Read(*q), "Upd_Banco");
     EXPECT_EQ(TQueryComponent::Class.FindProperty("SQL")->Read(*q),
               "\"SELECT NOME FROM KORVA_FIN.BANCO\", \" WHERE CODIGO_BANCO = :CODIGO\"");
+}
+
+TEST_F(FormResourceTest, AWorkbookComponentIsAWorkbookOfOneSheetOwnedByTheForm) {
+    const std::string text = R"(
+form F_Teste TF_Teste
+  TXLSReadWriteII5 XLS
+  end
+)" + kCampos + "end\n";
+    TF_Teste form(nullptr, text);
+    auto* xls = form.Find<TWorkbookComponent>("XLS");
+    ASSERT_NE(xls, nullptr);
+    EXPECT_EQ(xls->Owner(), &form);
+    ASSERT_EQ(xls->SheetCount(), 1);
+    EXPECT_EQ(xls->Sheet(0).Name(), "Sheet1");
 }
 
 TEST_F(FormResourceTest, AStoredProcedureGetsItsParametersInOrderWithTheirTypesAndDirections) {
