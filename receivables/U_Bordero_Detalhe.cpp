@@ -32,6 +32,7 @@
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
 #include "ui/Menus.h"
+#include "ui/WorkbookComponent.h"
 
 using namespace korva;
 using namespace korva::receivables;
@@ -384,7 +385,6 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     Q_CamposFormula->SetDatabaseName("Data_Base");
     Q_CamposFormula->SQL().SetText(
         "SELECT * FROM KORVA_FIN.V_VARIAVEIS_CALCULO_CUSTO WHERE OPERACAO = 'DD' ORDER BY ORDEM");
-    XLS = std::make_unique<xls::TWorkbook>();
 
     Q_Conta = std::make_unique<db::TQuery>("Q_Conta");
     Q_Conta->SetDatabaseName("Data_Base");
@@ -473,6 +473,7 @@ TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     Adiciona2 = PopupMenu3->Add("Adiciona2", "&Adiciona", "Ins");
     liga(Adiciona2->OnClick, "Adiciona2Click", &F::Adiciona2Click);
     for (ui::TEdit* e : {edtTitulo, edtRemessa, edtInstrucao}) PopupMenu3->AttachToControl(e->Widget());
+    XLS = new ui::TWorkbookComponent(this, "XLS");
     Modifica1->SetEnabled(false);
     grdTitulosDBBandedTableView1->OnCustomDrawCell.Bind(
         "grdTitulosDBBandedTableView1CustomDrawCell",

@@ -38,6 +38,7 @@ class TPopupMenu;
 class TRadioButton;
 class TSpeedButton;
 class TTabSheet;
+class TWorkbookComponent;
 class TcxGrid;
 class TcxGridDBBandedTableView;
 class TcxRadioGroup;
@@ -155,8 +156,8 @@ public:
     korva::ui::TDataSource* DS_Total = nullptr;
     /// The variables of the discount formulas, in their order.
     std::unique_ptr<korva::db::TQuery> Q_CamposFormula;
-    /// The worksheet the interest formula is evaluated on.
-    std::unique_ptr<korva::xls::TWorkbook> XLS;
+    /// The workbook the interest formula is evaluated on.
+    korva::ui::TWorkbookComponent* XLS = nullptr;
     /// A bank account by key, active accounts only (:sequencial_conta_corrente).
     std::unique_ptr<korva::db::TQuery> Q_Conta;
     /// The newest discount product that fits the bank, account and date (and the id when not 0);
