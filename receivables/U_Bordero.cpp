@@ -64,7 +64,7 @@ void Formata(db::TDataSet& d, std::initializer_list<const char*> campos, const c
         if (db::TField* f = d.FindField(c)) f->DisplayFormat = formato;
 }
 
-constexpr korva::TMethodInfo kHandlers[] = {
+constexpr korva::TMethodInfo kHandlersBordero[] = {
     korva::Publish<&TF_Bordero::DBLookupComboBox1Click>("DBLookupComboBox1Click"),
     korva::Publish<&TF_Bordero::B_NovoClick>("B_NovoClick"),
     korva::Publish<&TF_Bordero::grdBorderoDBTableView1DblClick>("grdBorderoDBTableView1DblClick"),
@@ -74,7 +74,7 @@ constexpr korva::TMethodInfo kHandlers[] = {
     korva::Publish<&TF_Bordero::Q_BorderoBeforeDelete>("Q_BorderoBeforeDelete"),
     korva::Publish<&TF_Bordero::Q_Titulo_ReceberAfterOpen>("Q_Titulo_ReceberAfterOpen"),
 };
-constexpr ui::TFieldInfo kFields[] = {
+constexpr ui::TFieldInfo kCamposBordero[] = {
     ui::Field<&TF_Bordero::Panel1>("Panel1"),
     ui::Field<&TF_Bordero::Label1>("Label1"),
     ui::Field<&TF_Bordero::DBLookupComboBox1>("DBLookupComboBox1"),
@@ -92,7 +92,7 @@ constexpr ui::TFieldInfo kFields[] = {
 
 }  // namespace
 
-const ui::TComponentClass TF_Bordero::Class{"TF_Bordero", &TF_EntryGrid2::Class, nullptr, {}, kHandlers, kFields};
+const ui::TComponentClass TF_Bordero::Class{"TF_Bordero", &TF_EntryGrid2::Class, nullptr, {}, kHandlersBordero, kCamposBordero};
 
 TF_Bordero::TF_Bordero(TComponent* owner, std::string name) : TF_EntryGrid2(owner, std::move(name)) {
     ui::ReadFormResource(*this, Class, "F_Bordero");

@@ -3,10 +3,10 @@
 // or factoring mode, with its titles and its credit release. Every data-aware control is bound
 // to the list's data sources, so the screen edits the list's current row.
 //
-// Built here: the header, the three tabs, the two modes, the rule that enables the controls, the
-// code lookups, the show sequence, the bank account and the financial product. The titles'
-// operations, the totals and the credit release are still to come (`Atualiza_Total` is the
-// hook the handlers call).
+// Its components, their properties and their handlers' names are in its form resource
+// (F_Bordero_Detalhe.frm); this unit holds the handlers and the routines: the two modes, the rule
+// that enables the controls, the code lookups, the show sequence, the bank account and the
+// financial product, the titles, the totals and the credit release.
 
 #include <map>
 #include <memory>
@@ -19,7 +19,6 @@
 namespace korva::db {
 class TDataSet;
 class TQuery;
-class TStoredProc;
 }  // namespace korva::db
 namespace korva::xls {
 class TWorkbook;
@@ -35,7 +34,9 @@ class TLabel;
 class TMenuItem;
 class TPageControl;
 class TPopupMenu;
+class TQueryComponent;
 class TRadioButton;
+class TStoredProcComponent;
 class TSpeedButton;
 class TTabSheet;
 class TWorkbookComponent;
@@ -51,11 +52,13 @@ class TF_Bordero;
 
 class TF_Bordero_Detalhe : public TF_DetailGrid2 {
 public:
-    /// Builds the form's components (form resource `F_Bordero_Detalhe`), bound to the list's
-    /// data sources. `lista` is borrowed: it owns this form.
+    /// Built from the form resource `F_Bordero_Detalhe` (on the record base form's), its controls
+    /// bound to the data sources of the list `F_Bordero`. `lista` is borrowed: it owns this form.
     TF_Bordero_Detalhe(korva::ui::TComponent* owner, TF_Bordero* lista);
     ~TF_Bordero_Detalhe() override;
     std::string ClassName() const override { return "TF_Bordero_Detalhe"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     // Header.
     korva::ui::TDBEdit* txtBordero = nullptr;
@@ -152,25 +155,25 @@ public:
     korva::ui::TSpeedButton* B_Liberacao = nullptr;
 
     /// The titles' total and count (:BORDERO), behind `DBText1`.
-    std::unique_ptr<korva::db::TQuery> Q_Total;
+    korva::ui::TQueryComponent* Q_Total = nullptr;
     korva::ui::TDataSource* DS_Total = nullptr;
     /// The variables of the discount formulas, in their order.
-    std::unique_ptr<korva::db::TQuery> Q_CamposFormula;
+    korva::ui::TQueryComponent* Q_CamposFormula = nullptr;
     /// The workbook the interest formula is evaluated on.
     korva::ui::TWorkbookComponent* XLS = nullptr;
     /// A bank account by key, active accounts only (:sequencial_conta_corrente).
-    std::unique_ptr<korva::db::TQuery> Q_Conta;
+    korva::ui::TQueryComponent* Q_Conta = nullptr;
     /// The newest discount product that fits the bank, account and date (and the id when not 0);
     /// left open with the last product found.
-    std::unique_ptr<korva::db::TQuery> Q_ProdutoFinanceiro;
+    korva::ui::TQueryComponent* Q_ProdutoFinanceiro = nullptr;
     /// The company's credit-release parameter (:codigo_empresa from the bordereau).
-    std::unique_ptr<korva::db::TQuery> Q_ParametroFinanceiro;
+    korva::ui::TQueryComponent* Q_ParametroFinanceiro = nullptr;
     /// KORVA_FIN.PKG_BORDERO.GERA_MOVIMENTO_BANCARIO: the release's bank movement, its key in
     /// P_SEQ_MOVIMENTO_BANCARIO.
-    std::unique_ptr<korva::db::TStoredProc> SP_GeraMovimento;
+    korva::ui::TStoredProcComponent* SP_GeraMovimento = nullptr;
     /// A ledger account by number for the company and the companies it lists as branches of it
     /// (:numero_conta; :codigo_empresa from the bordereau).
-    std::unique_ptr<korva::db::TQuery> Q_ValidaConta;
+    korva::ui::TQueryComponent* Q_ValidaConta = nullptr;
 
     // Fields of the form (zero when it is made).
     bool PesquisarConta = false;

@@ -254,17 +254,16 @@ const char* const kValidaDataProduto =
     " WHERE NVL(ATIVO, 1) = 1 AND OPERACAO = 'DD' AND CODIGO_BANCO = :CODIGO_BANCO\n"
     "   AND SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE AND INICIO_VIGENCIA < :DATA\n"
     "   AND ID_PRODUTO_FINANCEIRO = :ID_PRODUTO_FINANCEIRO";
-const char* const kConta = receivables::kSqlConta;
+const char* const kConta = testrecurso::Texto("receivables/F_Bordero_Detalhe.frm", "Q_Conta");
 const char* const kContaPorNumero =
     "SELECT COUNT(*) QTDE FROM KORVA_FIN.CONTA_CORRENTE C, KORVA_FIN.AGENCIA A\n"
     " WHERE A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA AND C.NUMERO_CONTA = :NUMERO\n"
     "   AND A.CODIGO_BANCO = :BANCO AND C.CODIGO_EMPRESA = :EMPRESA";
-const char* const kProduto = receivables::kSqlProdutoFinanceiro;
-const char* const kValidaContaContabil = receivables::kSqlValidaConta;
-const char* const kParametroFinanceiro = receivables::kSqlParametroFinanceiro;
-const char* const kTotal =
-    "SELECT /*PRG# 3470*/ NVL(SUM(VALOR), 0) VALOR_TOTAL, COUNT(1) QTDE FROM KORVA_FIN.V_TITULO_RECEBER\n"
-    " WHERE SEQUENCIAL_BORDERO = :BORDERO";
+const char* const kProduto = testrecurso::Texto("receivables/F_Bordero_Detalhe.frm", "Q_ProdutoFinanceiro");
+const char* const kValidaContaContabil = testrecurso::Texto("receivables/F_Bordero_Detalhe.frm", "Q_ValidaConta");
+const char* const kParametroFinanceiro = testrecurso::Texto("receivables/F_Bordero_Detalhe.frm", "Q_ParametroFinanceiro");
+const char* const kTotal = testrecurso::Texto("receivables/F_Bordero_Detalhe.frm", "Q_Total");
+const char* const kCamposFormula = testrecurso::Texto("receivables/F_Bordero_Detalhe.frm", "Q_CamposFormula");
 const char* const kBuscaTituloBanco =
     "SELECT /*PRG# 3470*/ SUBSTR(KORVA_FIN.DESCRICAO_TITULO_RECEBER(TR.SEQUENCIAL_TITULO_RECEBER), 0, 40) \"Cliente\",\n"
     "       TR.NUMERO_TITULO \"Número\", TR.SEQUENCIAL_TITULO_RECEBER \"Chave\", TR.DATA_VENCIMENTO \"Vencimento\",\n"
@@ -377,9 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConsultaCase{"EmpresaSemParametro", kParametroFinanceiro, {{"codigo_empresa", 2.0}}, 0, nullptr, nullptr},
         ConsultaCase{"TotalDoBordero", kTotal, {{"BORDERO", 100.0}}, 1, "QTDE", "3"},
         ConsultaCase{"TotalDoBorderoSemTitulos", kTotal, {{"BORDERO", 103.0}}, 1, "VALOR_TOTAL", "0"},
-        ConsultaCase{"VariaveisDaFormula",
-                     "SELECT * FROM KORVA_FIN.V_VARIAVEIS_CALCULO_CUSTO WHERE OPERACAO = 'DD' ORDER BY ORDEM", {}, 14,
-                     "NOME", "VALOR"},
+        ConsultaCase{"VariaveisDaFormula", kCamposFormula, {}, 14, "NOME", "VALOR"},
         ConsultaCase{"BuscaTituloModoBanco", kBuscaTituloBanco, {{"EMPRESA", 1.0}}, 2, "Valor Título", "900,00"},
         ConsultaCase{"BuscaTituloModoFactoring", kBuscaTituloFactoring, {{"EMPRESA", 1.0}}, 4, "Cliente",
                      "Comércio Três Irmãos Ltda"},

@@ -56,12 +56,6 @@ testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
         if (d) o.Datasets.push_back(d);
     };
     if (auto* f = dynamic_cast<TPesquisaBase*>(&c)) add(&f->Query());
-    if (auto* f = dynamic_cast<TF_Bordero_Detalhe*>(&c)) {
-        for (const auto* q : {f->Q_Total.get(), f->Q_CamposFormula.get(), f->Q_Conta.get(), f->Q_ProdutoFinanceiro.get(),
-                              f->Q_ParametroFinanceiro.get(), f->Q_ValidaConta.get()})
-            add(q);
-        add(f->SP_GeraMovimento.get());
-    }
     if (auto* f = dynamic_cast<TF_ParametroFinanceiroDetalhe*>(&c)) {
         add(&f->Qr_MotivoBloqueio);
         add(&f->Q_Conta);
