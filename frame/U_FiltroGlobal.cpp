@@ -1,13 +1,15 @@
 #include "U_FiltroGlobal.h"
 
-#include "BarraFerramentas.h"
 #include "PesquisaComum.h"
 #include "core/SysUtils.h"
 #include "db/DataSet.h"
 #include "db/SqlReader.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
+#include "ui/DBComponents.h"
 #include "ui/Dialogs.h"
+#include "ui/FormResource.h"
+#include "ui/Published.h"
 
 using namespace korva;
 using namespace korva::ui;
@@ -17,16 +19,6 @@ TF_FiltroGlobal* F_FiltroGlobal = nullptr;
 namespace {
 
 const char* const kMarcaOrdem = pesquisa::kClausulaOrderBy;
-
-struct TOperador {
-    const char* Caption;
-    const char* Hint;
-};
-
-const TOperador kOperadores[] = {
-    {"=", "Igual"}, {"<>", "Diferente"}, {"<", "Menor"}, {">", "Maior"}, {"<=", "Menor ou Igual"},
-    {">=", "Maior ou Igual"}, {"(", "Abre Parênteses"}, {")", "Fecha Parênteses"}, {"E", ""}, {"OU", ""},
-    {"Iniciado por", ""}, {"Contendo", ""}, {"Finalizado por", ""}, {"Período", ""}};
 
 bool EndsWithDesc(const std::string& s) {
     return s.size() >= 5 && AsciiLower(s.substr(s.size() - 5)) == " desc";
@@ -40,106 +32,53 @@ std::string SemDesc(const std::string& s) { return EndsWithDesc(s) ? s.substr(0,
     Abort();
 }
 
+constexpr korva::TMethodInfo kHandlers[] = {
+    korva::Publish<&TF_FiltroGlobal::B_OKClick>("B_OKClick"),
+    korva::Publish<&TF_FiltroGlobal::B_CancelaClick>("B_CancelaClick"),
+    korva::Publish<&TF_FiltroGlobal::SpeedButton1Click>("SpeedButton1Click"),
+    korva::Publish<&TF_FiltroGlobal::SpeedButton2Click>("SpeedButton2Click"),
+    korva::Publish<&TF_FiltroGlobal::B_adicionaClick>("B_adicionaClick"),
+    korva::Publish<&TF_FiltroGlobal::B_RemoveClick>("B_RemoveClick"),
+    korva::Publish<&TF_FiltroGlobal::ListFieldOrderDblClick>("ListFieldOrderDblClick"),
+    korva::Publish<&TF_FiltroGlobal::ListFieldOrderSelectDblClick>("ListFieldOrderSelectDblClick"),
+    korva::Publish<&TF_FiltroGlobal::ListFieldWhereDblClick>("ListFieldWhereDblClick"),
+    korva::Publish<&TF_FiltroGlobal::OperadorClick>("OperadorClick"),
+};
+constexpr ui::TFieldInfo kFields[] = {
+    ui::Field<&TF_FiltroGlobal::Panel_ToolBar>("Panel_ToolBar"),
+    ui::Field<&TF_FiltroGlobal::Panel_TopToolBar>("Panel_TopToolBar"),
+    ui::Field<&TF_FiltroGlobal::ToolBar1>("ToolBar1"),
+    ui::Field<&TF_FiltroGlobal::Bevel_Panel>("Bevel_Panel"),
+    ui::Field<&TF_FiltroGlobal::B_OK>("B_OK"),
+    ui::Field<&TF_FiltroGlobal::B_Cancela>("B_Cancela"),
+    ui::Field<&TF_FiltroGlobal::PageControl1>("PageControl1"),
+    ui::Field<&TF_FiltroGlobal::TabSheet1>("TabSheet1"),
+    ui::Field<&TF_FiltroGlobal::TabSheet2>("TabSheet2"),
+    ui::Field<&TF_FiltroGlobal::Label1>("Label1"),
+    ui::Field<&TF_FiltroGlobal::Label2>("Label2"),
+    ui::Field<&TF_FiltroGlobal::ListFieldWhere>("ListFieldWhere"),
+    ui::Field<&TF_FiltroGlobal::MemoWhere>("MemoWhere"),
+    ui::Field<&TF_FiltroGlobal::SpeedButton1>("SpeedButton1"),
+    ui::Field<&TF_FiltroGlobal::SpeedButton2>("SpeedButton2"),
+    ui::Field<&TF_FiltroGlobal::GroupBox1>("GroupBox1"),
+    ui::Field<&TF_FiltroGlobal::Label3>("Label3"),
+    ui::Field<&TF_FiltroGlobal::Label4>("Label4"),
+    ui::Field<&TF_FiltroGlobal::ListFieldOrder>("ListFieldOrder"),
+    ui::Field<&TF_FiltroGlobal::ListFieldOrderSelect>("ListFieldOrderSelect"),
+    ui::Field<&TF_FiltroGlobal::B_adiciona>("B_adiciona"),
+    ui::Field<&TF_FiltroGlobal::B_Remove>("B_Remove"),
+    ui::Field<&TF_FiltroGlobal::ckDesc>("ckDesc"),
+    ui::Field<&TF_FiltroGlobal::Query1>("Query1"),
+};
+
 }  // namespace
 
+const ui::TComponentClass TF_FiltroGlobal::Class{"TF_FiltroGlobal", &ui::TForm::Class, nullptr, {}, kHandlers, kFields};
+
 TF_FiltroGlobal::TF_FiltroGlobal(TComponent* owner) : TForm(owner, "F_FiltroGlobal") {
-    SetCaption("Filtro");
-    SetClientSize(477, 348);
-    Position = ui::TPosition::poScreenCenter;
-    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1", Panel_ToolBar, Panel_TopToolBar, Bevel_Panel);
-    barra::CriaOkCancela(this, ToolBar1, B_OK, B_Cancela);
-
-    PageControl1 = new TPageControl(this, "PageControl1");
-    PageControl1->SetParent(this);
-    PageControl1->SetBounds(0, 37, 477, 311);
-    PageControl1->SetAlign(TAlign::alClient);
-    TabSheet1 = new TTabSheet(this, "TabSheet1", PageControl1);
-    TabSheet1->SetCaption("Critério de Seleção");
-    TabSheet2 = new TTabSheet(this, "TabSheet2", PageControl1);
-    TabSheet2->SetCaption("Classificação");
-
-    Label1 = new TLabel(this, "Label1");
-    Label1->SetParent(TabSheet1);
-    Label1->SetBounds(8, 4, 120, 13);
-    Label1->SetCaption("Campos disponíveis");
-    ListFieldWhere = new TListBox(this, "ListFieldWhere");
-    ListFieldWhere->SetParent(TabSheet1);
-    ListFieldWhere->SetBounds(8, 20, 150, 250);
-    ListFieldWhere->Sorted = true;
-    Label2 = new TLabel(this, "Label2");
-    Label2->SetParent(TabSheet1);
-    Label2->SetBounds(166, 4, 120, 13);
-    Label2->SetCaption("Critério");
-    MemoWhere = new TMemo(this, "MemoWhere");
-    MemoWhere->SetParent(TabSheet1);
-    MemoWhere->SetBounds(166, 20, 295, 110);
-    SpeedButton1 = new TSpeedButton(this, "SpeedButton1");
-    SpeedButton1->SetParent(TabSheet1);
-    SpeedButton1->SetBounds(166, 134, 70, 22);
-    SpeedButton1->SetCaption("&Limpar");
-    SpeedButton2 = new TSpeedButton(this, "SpeedButton2");
-    SpeedButton2->SetParent(TabSheet1);
-    SpeedButton2->SetBounds(240, 134, 70, 22);
-    SpeedButton2->SetCaption("&Restaurar");
-    GroupBox1 = new TGroupBox(this, "GroupBox1");
-    GroupBox1->SetParent(TabSheet1);
-    GroupBox1->SetBounds(166, 160, 295, 110);
-    GroupBox1->SetCaption("Operadores");
-    int index = 0;
-    for (const TOperador& op : kOperadores) {
-        auto* b = new TSpeedButton(this, "SB_Operador" + std::to_string(index + 1));
-        b->SetParent(GroupBox1);
-        const bool texto = index >= 8;
-        b->SetBounds(texto ? 8 + ((index - 8) % 3) * 94 : 8 + index * 35, texto ? 44 + ((index - 8) / 3) * 26 : 16,
-                     texto ? 90 : 32, 22);
-        b->SetCaption(op.Caption);
-        if (*op.Hint) b->SetHint(op.Hint);
-        const std::string caption = op.Caption;
-        b->OnClick = [this, caption](TComponent*) { OperadorClick(caption); };
-        Operadores.push_back(b);
-        ++index;
-    }
-
-    Label3 = new TLabel(this, "Label3");
-    Label3->SetParent(TabSheet2);
-    Label3->SetBounds(8, 4, 120, 13);
-    Label3->SetCaption("Campos disponíveis");
-    ListFieldOrder = new TListBox(this, "ListFieldOrder");
-    ListFieldOrder->SetParent(TabSheet2);
-    ListFieldOrder->SetBounds(8, 20, 180, 250);
-    ListFieldOrder->Sorted = true;
-    Label4 = new TLabel(this, "Label4");
-    Label4->SetParent(TabSheet2);
-    Label4->SetBounds(284, 4, 120, 13);
-    Label4->SetCaption("Classificar por");
-    ListFieldOrderSelect = new TListBox(this, "ListFieldOrderSelect");
-    ListFieldOrderSelect->SetParent(TabSheet2);
-    ListFieldOrderSelect->SetBounds(284, 20, 180, 250);
-    B_adiciona = new TSpeedButton(this, "B_adiciona");
-    B_adiciona->SetParent(TabSheet2);
-    B_adiciona->SetBounds(194, 60, 84, 24);
-    B_adiciona->SetCaption("&Adiciona >>");
-    B_Remove = new TSpeedButton(this, "B_Remove");
-    B_Remove->SetParent(TabSheet2);
-    B_Remove->SetBounds(194, 90, 84, 24);
-    B_Remove->SetCaption("<< &Remove");
-    ckDesc = new TCheckBox(this, "ckDesc");
-    ckDesc->SetParent(TabSheet2);
-    ckDesc->SetBounds(194, 124, 90, 17);
-    ckDesc->SetCaption("Decrescente");
-
-    Query1.Name = "Query1";
-    Query1.SetDatabaseName("Data_Base");
-
-    B_OK->OnClick = [this](TComponent* s) { B_OKClick(s); };
-    B_Cancela->OnClick = [this](TComponent* s) { B_CancelaClick(s); };
-    SpeedButton1->OnClick = [this](TComponent* s) { SpeedButton1Click(s); };
-    SpeedButton2->OnClick = [this](TComponent* s) { SpeedButton2Click(s); };
-    B_adiciona->OnClick = [this](TComponent* s) { B_adicionaClick(s); };
-    B_Remove->OnClick = [this](TComponent* s) { B_RemoveClick(s); };
-    ListFieldOrder->OnDblClick = [this](TComponent*) { B_adiciona->Click(); };
-    ListFieldOrderSelect->OnDblClick = [this](TComponent*) { B_Remove->Click(); };
-    ListFieldWhere->OnDblClick = [](TComponent*) {};
+    ui::ReadFormResource(*this, Class, "F_FiltroGlobal");
+    for (int i = 0; i < GroupBox1->ControlCount(); ++i)
+        if (auto* b = dynamic_cast<TSpeedButton*>(GroupBox1->Controls(i))) Operadores.push_back(b);
 }
 
 TF_FiltroGlobal::~TF_FiltroGlobal() {
@@ -212,20 +151,20 @@ void TF_FiltroGlobal::B_OKClick(TComponent*) {
     }
     ResultCommand = resultado;
 
-    Query1.Close();
-    Query1.SQL().Clear();
-    Query1.SQL().Add(teste);
+    Query1->Close();
+    Query1->SQL().Clear();
+    Query1->SQL().Add(teste);
     for (const TParametroFiltro& p : ParametersValues) {
-        if (db::TParam* param = Query1.Params().FindParam(p.Nome)) {
+        if (db::TParam* param = Query1->Params().FindParam(p.Nome)) {
             param->SetValue(p.Valor);
             param->SetDataType(p.Tipo);
         }
     }
     try {
-        Query1.Open();
-        Query1.Close();
+        Query1->Open();
+        Query1->Close();
     } catch (const Exception& e) {
-        Query1.Close();
+        Query1->Close();
         ErroNoFiltro(e.Message());
     }
     SetModalResult(mrOk);
@@ -317,7 +256,18 @@ std::string TF_FiltroGlobal::ExpressaoLike(int tipo) {
     return texto;
 }
 
-void TF_FiltroGlobal::OperadorClick(const std::string& caption) {
+void TF_FiltroGlobal::ListFieldOrderDblClick(TComponent*) { B_adiciona->Click(); }
+
+void TF_FiltroGlobal::ListFieldOrderSelectDblClick(TComponent*) { B_Remove->Click(); }
+
+void TF_FiltroGlobal::ListFieldWhereDblClick(TComponent*) {}
+
+void TF_FiltroGlobal::OperadorClick(TComponent* Sender) {
+    // Every operator button runs this handler; its caption says which operator it is.
+    if (auto* b = dynamic_cast<TSpeedButton*>(Sender)) AplicaOperador(b->Caption());
+}
+
+void TF_FiltroGlobal::AplicaOperador(const std::string& caption) {
     struct TComparacao {
         const char* Botao;
         const char* Caption;

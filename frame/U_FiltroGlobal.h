@@ -19,6 +19,7 @@ class TListBox;
 class TMemo;
 class TPageControl;
 class TPanel;
+class TQueryComponent;
 class TSpeedButton;
 class TTabSheet;
 class TToolBar;
@@ -37,33 +38,37 @@ public:
     explicit TF_FiltroGlobal(korva::ui::TComponent* owner);
     ~TF_FiltroGlobal() override;
     std::string ClassName() const override { return "TF_FiltroGlobal"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
-    korva::ui::TPanel* Panel_ToolBar;
-    korva::ui::TPanel* Panel_TopToolBar;
-    korva::ui::TToolBar* ToolBar1;
-    korva::ui::TBevel* Bevel_Panel;
-    korva::ui::TSpeedButton* B_OK;
-    korva::ui::TSpeedButton* B_Cancela;
-    korva::ui::TPageControl* PageControl1;
-    korva::ui::TTabSheet* TabSheet1;
-    korva::ui::TTabSheet* TabSheet2;
-    korva::ui::TLabel* Label1;
-    korva::ui::TLabel* Label2;
-    korva::ui::TListBox* ListFieldWhere;
-    korva::ui::TMemo* MemoWhere;
-    korva::ui::TSpeedButton* SpeedButton1;
-    korva::ui::TSpeedButton* SpeedButton2;
-    korva::ui::TGroupBox* GroupBox1;
-    korva::ui::TLabel* Label3;
-    korva::ui::TLabel* Label4;
-    korva::ui::TListBox* ListFieldOrder;
-    korva::ui::TListBox* ListFieldOrderSelect;
-    korva::ui::TSpeedButton* B_adiciona;
-    korva::ui::TSpeedButton* B_Remove;
-    korva::ui::TCheckBox* ckDesc;
-    /// The operator buttons by caption ("=", "<>", ..., "Período").
+    // Components, owned by the form (names of the form resource `F_FiltroGlobal`).
+    korva::ui::TPanel* Panel_ToolBar = nullptr;
+    korva::ui::TPanel* Panel_TopToolBar = nullptr;
+    korva::ui::TToolBar* ToolBar1 = nullptr;
+    korva::ui::TBevel* Bevel_Panel = nullptr;
+    korva::ui::TSpeedButton* B_OK = nullptr;
+    korva::ui::TSpeedButton* B_Cancela = nullptr;
+    korva::ui::TPageControl* PageControl1 = nullptr;
+    korva::ui::TTabSheet* TabSheet1 = nullptr;
+    korva::ui::TTabSheet* TabSheet2 = nullptr;
+    korva::ui::TLabel* Label1 = nullptr;
+    korva::ui::TLabel* Label2 = nullptr;
+    korva::ui::TListBox* ListFieldWhere = nullptr;
+    korva::ui::TMemo* MemoWhere = nullptr;
+    korva::ui::TSpeedButton* SpeedButton1 = nullptr;
+    korva::ui::TSpeedButton* SpeedButton2 = nullptr;
+    korva::ui::TGroupBox* GroupBox1 = nullptr;
+    korva::ui::TLabel* Label3 = nullptr;
+    korva::ui::TLabel* Label4 = nullptr;
+    korva::ui::TListBox* ListFieldOrder = nullptr;
+    korva::ui::TListBox* ListFieldOrderSelect = nullptr;
+    korva::ui::TSpeedButton* B_adiciona = nullptr;
+    korva::ui::TSpeedButton* B_Remove = nullptr;
+    korva::ui::TCheckBox* ckDesc = nullptr;
+    /// The operator buttons ("=", "<>", ..., "Período"), in the order of the form resource.
     std::vector<korva::ui::TSpeedButton*> Operadores;
-    korva::db::TQuery Query1;
+    /// Tests the criterion on the database.
+    korva::ui::TQueryComponent* Query1 = nullptr;
 
     std::string SQLCommand;     // not used
     std::string ResultCommand;  // the resulting SQL
@@ -89,7 +94,11 @@ public:
     void SpeedButton2Click(korva::ui::TComponent* sender);
     void B_adicionaClick(korva::ui::TComponent* sender);
     void B_RemoveClick(korva::ui::TComponent* sender);
-    void OperadorClick(const std::string& caption);
+    void ListFieldOrderDblClick(korva::ui::TComponent* sender);
+    void ListFieldOrderSelectDblClick(korva::ui::TComponent* sender);
+    void ListFieldWhereDblClick(korva::ui::TComponent* sender);
+    /// The handler of every operator button: the operator of the button's caption.
+    void OperadorClick(korva::ui::TComponent* sender);
 
 private:
     /// The value typed for a column, written for SQL by the field's type.
@@ -97,6 +106,8 @@ private:
     /// The column selected in ListFieldWhere, or empty.
     std::string CampoSelecionado() const;
     void Acrescenta(const std::string& texto);
+    /// Appends the operator captioned `caption` ("=", "E", "Período", ...) to the criterion.
+    void AplicaOperador(const std::string& caption);
 
     korva::db::TQuery* MTable = nullptr;  // borrowed: the caller's query
     std::string StrWhere;

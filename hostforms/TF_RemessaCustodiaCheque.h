@@ -9,12 +9,10 @@
 // header and links none of its code. Every query runs on the database that the host names when
 // it creates the form (the host's own connection, not the plug-in's).
 
-#include <memory>
 #include <string>
 
 #include "TSaveDialog.h"
-#include "db/Query.h"
-#include "db/UpdateSQL.h"
+#include "ui/DBComponents.h"
 #include "ui/DBCtrls.h"
 #include "ui/Forms.h"
 
@@ -25,17 +23,20 @@ public:
     TF_RemessaCustodiaCheque(korva::ui::TComponent* owner, const std::string& databaseName);
     ~TF_RemessaCustodiaCheque() override;
     std::string ClassName() const override { return "TF_RemessaCustodiaCheque"; }
+    /// Defined with the host's code, which alone makes the form from its resource.
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override;
 
-    // In the order of the form resource; all owned by the form.
+    // In the order of the form resource; all components of the form, owned by it.
     /// The custody batches of the situation bound to SITUACAO, with their account, agency and
     /// bank; cached updates through `UpdMainTable` (SITUACAO, DATA_ENVIO, USUARIO_ENVIO).
-    std::unique_ptr<korva::db::TQuery> Q_MainTable;
+    korva::ui::TQueryComponent* Q_MainTable = nullptr;
     korva::ui::TDataSource* DS_MainTable = nullptr;
     korva::host::TSaveDialog* SaveDialog1 = nullptr;
     /// The cheques of the batch bound to ID_CUSTODIA_CHEQUE, one row per cheque, with the
     /// account's custody data, the line numbers and the batch totals of the remittance file.
-    std::unique_ptr<korva::db::TQuery> Q_RemessaChequesCustodia;
-    std::unique_ptr<korva::db::TUpdateSQL> UpdMainTable;
+    korva::ui::TQueryComponent* Q_RemessaChequesCustodia = nullptr;
+    korva::ui::TUpdateSQLComponent* UpdMainTable = nullptr;
     /// Full path of the remittance file to write.
     std::string ArquivoRemessa;
 };

@@ -8,11 +8,9 @@
 // header and links none of its code. Every query runs on the database that the host names when
 // it creates the form (the host's own connection, not the plug-in's).
 
-#include <memory>
 #include <string>
 
-#include "db/Query.h"
-#include "db/UpdateSQL.h"
+#include "ui/DBComponents.h"
 #include "ui/DBCtrls.h"
 #include "ui/Forms.h"
 
@@ -22,10 +20,14 @@ public:
     TF_RetornoCustodiaCheque(korva::ui::TComponent* owner, const std::string& databaseName);
     ~TF_RetornoCustodiaCheque() override;
     std::string ClassName() const override { return "TF_RetornoCustodiaCheque"; }
+    /// Defined with the host's code, which alone makes the form from its resource.
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override;
 
     /// The returns with their account, agency and bank (NOME_ARQUIVO, CODIGO_AGENCIA,
     /// NUMERO_CONTA, ID_CUSTODIA_CHEQUE_RETORNO, ...); cached updates through `UpdMainTable`.
-    std::unique_ptr<korva::db::TQuery> Q_MainTable;
+    // In the order of the form resource; all components of the form, owned by it.
+    korva::ui::TQueryComponent* Q_MainTable = nullptr;
     korva::ui::TDataSource* DS_MainTable = nullptr;
-    std::unique_ptr<korva::db::TUpdateSQL> UpdMainTable;
+    korva::ui::TUpdateSQLComponent* UpdMainTable = nullptr;
 };

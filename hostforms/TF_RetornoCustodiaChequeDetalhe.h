@@ -9,12 +9,10 @@
 // header and links none of its code. Every query runs on the database that the host names when
 // it creates the form (the host's own connection, not the plug-in's).
 
-#include <memory>
 #include <string>
 
 #include "C_DetailGrid2.h"
-#include "db/Query.h"
-#include "db/UpdateSQL.h"
+#include "ui/DBComponents.h"
 #include "ui/DBCtrls.h"
 
 /// The record of one custody return (form resource `F_RetornoCustodiaChequeDetalhe`), on the
@@ -24,14 +22,18 @@ public:
     TF_RetornoCustodiaChequeDetalhe(korva::ui::TComponent* owner, const std::string& databaseName);
     ~TF_RetornoCustodiaChequeDetalhe() override;
     std::string ClassName() const override { return "TF_RetornoCustodiaChequeDetalhe"; }
+    /// Defined with the host's code, which alone makes the form from its resource.
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override;
 
-    // After the record base form's fields, in the order of the form resource; owned by the form.
+    // After the record base form's fields, in the order of the form resource; components of the
+    // form, owned by it.
     /// The items of the return bound to ID_CUSTODIA_CHEQUE_RETORNO; cached updates through
     /// `UpdRetornoCustodia`, whose insert writes ID_CUSTODIA_RETORNO_ITEM,
     /// ID_CUSTODIA_CHEQUE_RETORNO and ID_CUSTODIA_CHEQUE_ITEM.
-    std::unique_ptr<korva::db::TQuery> Q_RetornoCustodia;
+    korva::ui::TQueryComponent* Q_RetornoCustodia = nullptr;
     korva::ui::TDataSource* DS_RetornoCustodia = nullptr;
-    std::unique_ptr<korva::db::TUpdateSQL> UpdRetornoCustodia;
+    korva::ui::TUpdateSQLComponent* UpdRetornoCustodia = nullptr;
 
     /// Opens the items of the return on which `MainTable` stands.
     void AbreItens();

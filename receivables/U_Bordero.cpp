@@ -9,8 +9,11 @@
 #include "db/UpdateSQL.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
+#include "ui/DBComponents.h"
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
+#include "ui/FormResource.h"
+#include "ui/Published.h"
 
 using namespace korva;
 using namespace korva::receivables;
@@ -19,29 +22,6 @@ using korva::ui::TComponent;
 TF_Bordero* F_Bordero = nullptr;
 
 namespace {
-
-const char* const kAlteraBordero =
-    "UPDATE KORVA_FIN.BORDERO SET CODIGO_BANCO = :CODIGO_BANCO, CODIGO_EMPRESA_COLIGADA = :CODIGO_EMPRESA_COLIGADA,\n"
-    "  CODIGO_FACTORING = :CODIGO_FACTORING, CODIGO_CARTEIRA = :CODIGO_CARTEIRA, CODIGO_EMPRESA = :CODIGO_EMPRESA,\n"
-    "  TAXA = NVL(:TAXA, 0), DATA = :DATA, CUSTO_REGISTRO = NVL(:CUSTO_REGISTRO, 0),\n"
-    "  CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE, SEQUENCIAL_AGENCIA = :SEQUENCIAL_AGENCIA,\n"
-    "  VALOR_BRUTO = :VALOR_BRUTO, VALOR_JUROS = :VALOR_JUROS, VALOR_TARIFA = :VALOR_TARIFA, RECOMPRA = :RECOMPRA,\n"
-    "  OUTRAS_TAXAS = :OUTRAS_TAXAS, JUSTIFICATIVA = :JUSTIFICATIVA, VALOR_LIQUIDO = :VALOR_LIQUIDO,\n"
-    "  ID_PRODUTO_FINANCEIRO = :ID_PRODUTO_FINANCEIRO, TARIFA_TITULO = :TARIFA_TITULO, TAC = :TAC,\n"
-    "  SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE, OUTRAS_TAXAS_PRODUTO = :OUTRAS_TAXAS_PRODUTO,\n"
-    "  NUMERO_BORDERO_BANCO = :NUMERO_BORDERO_BANCO, CODIGO_BANCO_MOVIMENTO = :CODIGO_BANCO_MOVIMENTO,\n"
-    "  CONTA_CORRENTE_MOVIMENTO = :CONTA_CORRENTE_MOVIMENTO, CODIGO_HISTORICO = :CODIGO_HISTORICO,\n"
-    "  CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO,\n"
-    "  DATA_LIBERACAO_MOVIMENTO = :DATA_LIBERACAO_MOVIMENTO,\n"
-    "  SEQUENCIAL_MOVIMENTO_BANCARIO = :SEQUENCIAL_MOVIMENTO_BANCARIO, USUARIO_LIBERACAO = :USUARIO_LIBERACAO,\n"
-    "  DATA_LIBERACAO_USUARIO = :DATA_LIBERACAO_USUARIO\n"
-    " WHERE SEQUENCIAL_BORDERO = :OLD_SEQUENCIAL_BORDERO";
-
-const char* const kExcluiBordero = "DELETE KORVA_FIN.BORDERO WHERE SEQUENCIAL_BORDERO = :OLD_SEQUENCIAL_BORDERO";
-
-const char* const kAlteraTitulo =
-    "UPDATE KORVA_FIN.TITULO_RECEBER SET SEQUENCIAL_BORDERO = :SEQUENCIAL_BORDERO\n"
-    " WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER";
 
 const char* const kMsgJustificativa =
     "Atenção! É Necessário informar uma Justificativa com pelo menos 15 caracteres!";
@@ -84,88 +64,40 @@ void Formata(db::TDataSet& d, std::initializer_list<const char*> campos, const c
         if (db::TField* f = d.FindField(c)) f->DisplayFormat = formato;
 }
 
+constexpr korva::TMethodInfo kHandlersBordero[] = {
+    korva::Publish<&TF_Bordero::DBLookupComboBox1Click>("DBLookupComboBox1Click"),
+    korva::Publish<&TF_Bordero::B_NovoClick>("B_NovoClick"),
+    korva::Publish<&TF_Bordero::grdBorderoDBTableView1DblClick>("grdBorderoDBTableView1DblClick"),
+    korva::Publish<&TF_Bordero::Q_BorderoAfterOpen>("Q_BorderoAfterOpen"),
+    korva::Publish<&TF_Bordero::Q_BorderoAfterInsert>("Q_BorderoAfterInsert"),
+    korva::Publish<&TF_Bordero::Q_BorderoBeforePost>("Q_BorderoBeforePost"),
+    korva::Publish<&TF_Bordero::Q_BorderoBeforeDelete>("Q_BorderoBeforeDelete"),
+    korva::Publish<&TF_Bordero::Q_Titulo_ReceberAfterOpen>("Q_Titulo_ReceberAfterOpen"),
+};
+constexpr ui::TFieldInfo kCamposBordero[] = {
+    ui::Field<&TF_Bordero::Panel1>("Panel1"),
+    ui::Field<&TF_Bordero::Label1>("Label1"),
+    ui::Field<&TF_Bordero::DBLookupComboBox1>("DBLookupComboBox1"),
+    ui::Field<&TF_Bordero::grdBordero>("grdBordero"),
+    ui::Field<&TF_Bordero::grdBorderoDBTableView1>("grdBorderoDBTableView1"),
+    ui::Field<&TF_Bordero::DS_Bordero>("DS_Bordero"),
+    ui::Field<&TF_Bordero::DS_Titulo_Receber>("DS_Titulo_Receber"),
+    ui::Field<&TF_Bordero::DSEmpresa>("DSEmpresa"),
+    ui::Field<&TF_Bordero::Upd_Bordero>("Upd_Bordero"),
+    ui::Field<&TF_Bordero::Upd_Titulo_Receber>("Upd_Titulo_Receber"),
+    ui::Field<&TF_Bordero::Q_Bordero>("Q_Bordero"),
+    ui::Field<&TF_Bordero::Q_Titulo_Receber>("Q_Titulo_Receber"),
+    ui::Field<&TF_Bordero::Q_Empresa>("Q_Empresa"),
+};
+
 }  // namespace
 
+const ui::TComponentClass TF_Bordero::Class{"TF_Bordero", &TF_EntryGrid2::Class, nullptr, {}, kHandlersBordero, kCamposBordero};
+
 TF_Bordero::TF_Bordero(TComponent* owner, std::string name) : TF_EntryGrid2(owner, std::move(name)) {
-    SetCaption("Borderô");
-    SetClientSize(760, 420);
-
-    Upd_Bordero = std::make_unique<db::TUpdateSQL>();
-    Upd_Bordero->InsertSQL().SetText(kInsereBordero);
-    Upd_Bordero->ModifySQL().SetText(kAlteraBordero);
-    Upd_Bordero->DeleteSQL().SetText(kExcluiBordero);
-    Upd_Titulo_Receber = std::make_unique<db::TUpdateSQL>();
-    Upd_Titulo_Receber->ModifySQL().SetText(kAlteraTitulo);
-
-    Q_Bordero = std::make_unique<db::TQuery>("Q_Bordero");
-    Q_Bordero->SetDatabaseName("Data_Base");
-    Q_Bordero->SQL().SetText(kSqlBordero);
-    Q_Bordero->SetCachedUpdates(true);
-    Q_Bordero->SetUpdateObject(Upd_Bordero.get());
-    // A number, so that the server's DECODE compares numbers.
-    Q_Bordero->ParamByName("EMPRESA").SetDataType(db::ftFloat);
+    ui::ReadFormResource(*this, Class, "F_Bordero");
+    // Every company the user may work on until one is chosen.
     Q_Bordero->ParamByName("EMPRESA").SetAsFloat(0);
-    Q_Bordero->AfterOpen = [this](db::TDataSet& d) { Q_BorderoAfterOpen(d); };
-    Q_Bordero->AfterInsert = [this](db::TDataSet& d) { Q_BorderoAfterInsert(d); };
-    Q_Bordero->BeforePost = [this](db::TDataSet& d) { Q_BorderoBeforePost(d); };
-    Q_Bordero->BeforeDelete = [this](db::TDataSet& d) { Q_BorderoBeforeDelete(d); };
-
-    Q_Titulo_Receber = std::make_unique<db::TQuery>("Q_Titulo_Receber");
-    Q_Titulo_Receber->SetDatabaseName("Data_Base");
-    Q_Titulo_Receber->SQL().SetText(kSqlTitulos);
-    Q_Titulo_Receber->ParamByName("BORDERO").SetDataType(db::ftFloat);
-    Q_Titulo_Receber->SetCachedUpdates(true);
-    Q_Titulo_Receber->SetUpdateObject(Upd_Titulo_Receber.get());
-    Q_Titulo_Receber->AfterOpen = [this](db::TDataSet& d) { Q_Titulo_ReceberAfterOpen(d); };
-
-    Q_Empresa = std::make_unique<db::TQuery>("Q_Empresa");
-    Q_Empresa->SetDatabaseName("Data_Base");
-    Q_Empresa->SQL().SetText(kSqlEmpresas);
-
-    DS_Bordero = new ui::TDataSource(this, "DS_Bordero");
-    DS_Bordero->SetDataSet(Q_Bordero.get());
-    DS_Titulo_Receber = new ui::TDataSource(this, "DS_Titulo_Receber");
-    DS_Titulo_Receber->SetDataSet(Q_Titulo_Receber.get());
-    DSEmpresa = new ui::TDataSource(this, "DSEmpresa");
-    DSEmpresa->SetDataSet(Q_Empresa.get());
-
-    auto* painel = new ui::TPanel(this, "Panel1");
-    painel->SetParent(this);
-    painel->BevelOuter = false;
-    painel->SetBounds(0, 37, 760, 34);
-    painel->SetAlign(ui::TAlign::alTop);
-    Label1 = new ui::TLabel(this, "Label1");
-    Label1->SetParent(painel);
-    Label1->SetCaption("E&mpresa");
-    Label1->SetBounds(8, 10, 45, 13);
-    DBLookupComboBox1 = new ui::TDBLookupComboBox(this, "DBLookupComboBox1");
-    DBLookupComboBox1->SetParent(painel);
-    DBLookupComboBox1->SetBounds(58, 6, 330, 21);
-    DBLookupComboBox1->ListSource = DSEmpresa;
-    DBLookupComboBox1->KeyField = "CODIGO_EMPRESA";
-    DBLookupComboBox1->ListField = "RAZAO_SOCIAL";
-    DBLookupComboBox1->OnClick = [this](TComponent* s) { DBLookupComboBox1Click(s); };
-
-    grdBorderoDBTableView1 = new ui::TcxGridDBTableView(this, "grdBorderoDBTableView1");
-    grdBorderoDBTableView1->Columns = {
-        {"Empresa", "CODIGO_EMPRESA"},
-        {"Borderô", "SEQUENCIAL_BORDERO"},
-        {"Data", "DATA"},
-        {"Tipo Entidade", "TIPO_ENTIDADE"},
-        {"Entidade Financeira", "NEGOCIADO"},
-        {"Produto Financeiro", "PRODUTO_FINANCEIRO"},
-        {"Número Borderô Banco", "NUMERO_BORDERO_BANCO"},
-    };
-    grdBorderoDBTableView1->SetDataSource(DS_Bordero);
-    grdBorderoDBTableView1->OnDblClick = [this](ui::TcxGridDBTableView& v) { grdBorderoDBTableView1DblClick(&v); };
-    grdBordero = new ui::TcxGrid(this, "grdBordero");
-    grdBordero->SetParent(this);
-    grdBordero->SetBounds(0, 71, 760, 349);
-    grdBordero->SetAlign(ui::TAlign::alClient);
-    grdBordero->SetView(grdBorderoDBTableView1);
-
-    B_Print->SetEnabled(true);
-    B_Novo->OnClick = [this](TComponent* s) { B_NovoClick(s); };
 }
 
 TF_Bordero::~TF_Bordero() {
@@ -183,7 +115,7 @@ void TF_Bordero::FormCreate(TComponent* Sender) {
     F_Bordero_Detalhe = new TF_Bordero_Detalhe(this, this);
     F_Bordero_Detalhe->AfterConstruction();
     ::F_Bordero_Detalhe = F_Bordero_Detalhe;
-    MainTable = Q_Bordero.get();
+    MainTable = Q_Bordero;
 }
 
 void TF_Bordero::FormShow(TComponent* Sender) {
@@ -235,7 +167,7 @@ void TF_Bordero::B_AlteraClick(TComponent* Sender) {
     q.Open();
 }
 
-void TF_Bordero::grdBorderoDBTableView1DblClick(TComponent*) { B_Altera->Click(); }
+void TF_Bordero::grdBorderoDBTableView1DblClick(ui::TcxGridDBTableView&) { B_Altera->Click(); }
 
 void TF_Bordero::B_ExcluiClick(TComponent* Sender) {
     TF_EntryGrid2::B_ExcluiClick(Sender);

@@ -5,20 +5,20 @@
 // titles query `Q_Titulo_Receber`. The list also holds the save-time validation of a bordereau
 // (`Q_Bordero`'s before-post handler) and the remittance guard `verificaRemessa`.
 
-#include <memory>
 #include <string>
 
 #include "C_EntryGrid2.h"
 
 namespace korva::db {
 class TDataSet;
-class TQuery;
-class TUpdateSQL;
 }  // namespace korva::db
 namespace korva::ui {
 class TDataSource;
 class TDBLookupComboBox;
 class TLabel;
+class TPanel;
+class TQueryComponent;
+class TUpdateSQLComponent;
 class TcxGrid;
 class TcxGridDBTableView;
 }  // namespace korva::ui
@@ -27,13 +27,16 @@ class TF_Bordero_Detalhe;
 
 class TF_Bordero : public TF_EntryGrid2 {
 public:
-    /// Builds the form's components (names of the form resource `F_Bordero`); the owner (the
+    /// Built from the form resource `F_Bordero` (on the list base form's); the owner (the
     /// application object) runs `FormCreate` after construction.
     explicit TF_Bordero(korva::ui::TComponent* owner, std::string name = "F_Bordero");
     ~TF_Bordero() override;
     std::string ClassName() const override { return "TF_Bordero"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
-    // Components. The controls are owned by the form, the datasets by these members.
+    // Components, owned by the form.
+    korva::ui::TPanel* Panel1 = nullptr;
     korva::ui::TLabel* Label1 = nullptr;
     korva::ui::TDBLookupComboBox* DBLookupComboBox1 = nullptr;
     korva::ui::TcxGrid* grdBordero = nullptr;
@@ -41,11 +44,11 @@ public:
     korva::ui::TDataSource* DS_Bordero = nullptr;
     korva::ui::TDataSource* DS_Titulo_Receber = nullptr;
     korva::ui::TDataSource* DSEmpresa = nullptr;
-    std::unique_ptr<korva::db::TUpdateSQL> Upd_Bordero;
-    std::unique_ptr<korva::db::TUpdateSQL> Upd_Titulo_Receber;
-    std::unique_ptr<korva::db::TQuery> Q_Bordero;
-    std::unique_ptr<korva::db::TQuery> Q_Titulo_Receber;
-    std::unique_ptr<korva::db::TQuery> Q_Empresa;
+    korva::ui::TUpdateSQLComponent* Upd_Bordero = nullptr;
+    korva::ui::TUpdateSQLComponent* Upd_Titulo_Receber = nullptr;
+    korva::ui::TQueryComponent* Q_Bordero = nullptr;
+    korva::ui::TQueryComponent* Q_Titulo_Receber = nullptr;
+    korva::ui::TQueryComponent* Q_Empresa = nullptr;
 
     /// The record screen, made in `FormCreate` and owned by this form.
     TF_Bordero_Detalhe* F_Bordero_Detalhe = nullptr;
@@ -66,7 +69,7 @@ public:
     void B_AlteraClick(korva::ui::TComponent* Sender) override;
     void B_ExcluiClick(korva::ui::TComponent* Sender) override;
     void B_PrintClick(korva::ui::TComponent* Sender) override;
-    void grdBorderoDBTableView1DblClick(korva::ui::TComponent* Sender);
+    void grdBorderoDBTableView1DblClick(korva::ui::TcxGridDBTableView& Sender);
     void Q_BorderoAfterOpen(korva::db::TDataSet& DataSet);
     void Q_BorderoAfterInsert(korva::db::TDataSet& DataSet);
     void Q_BorderoBeforePost(korva::db::TDataSet& DataSet);

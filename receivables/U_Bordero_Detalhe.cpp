@@ -6,12 +6,8 @@
 #include <cstdlib>
 #include <optional>
 
-#include <QFontMetrics>
-#include <QLineEdit>
 #include <QWidget>
 
-#include "BarraFerramentas.h"
-#include "BorderoSql.h"
 #include "PesquisaComum.h"
 #include "RotinasGlobais.h"
 #include "RotinasTelas.h"
@@ -29,9 +25,13 @@
 #include "db/Transaction.h"
 #include "xls/Workbook.h"
 #include "ui/Controls.h"
+#include "ui/DBComponents.h"
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
+#include "ui/FormResource.h"
 #include "ui/Menus.h"
+#include "ui/Published.h"
+#include "ui/WorkbookComponent.h"
 
 using namespace korva;
 using namespace korva::receivables;
@@ -100,410 +100,188 @@ struct TF_Bordero_Detalhe::TConta {
     bool movimento;
 };
 
+namespace {
+
+constexpr korva::TMethodInfo kHandlersDetalhe[] = {
+    korva::Publish<&TF_Bordero_Detalhe::Q_ParametroFinanceiroBeforeOpen>("Q_ParametroFinanceiroBeforeOpen"),
+    korva::Publish<&TF_Bordero_Detalhe::Q_TotalAfterOpen>("Q_TotalAfterOpen"),
+    korva::Publish<&TF_Bordero_Detalhe::Q_ValidaContaBeforeOpen>("Q_ValidaContaBeforeOpen"),
+    korva::Publish<&TF_Bordero_Detalhe::B_LiberacaoClick>("B_LiberacaoClick"),
+    korva::Publish<&TF_Bordero_Detalhe::DBDateEdit1Exit>("DBDateEdit1Exit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtEmpresaExit>("edtEmpresaExit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtEmpresaKeyDown>("edtEmpresaKeyDown"),
+    korva::Publish<&TF_Bordero_Detalhe::b_empresa2Click>("b_empresa2Click"),
+    korva::Publish<&TF_Bordero_Detalhe::edtCarteiraFacExit>("edtCarteiraFacExit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtCarteiraFacKeyDown>("edtCarteiraFacKeyDown"),
+    korva::Publish<&TF_Bordero_Detalhe::b_carteiraClick>("b_carteiraClick"),
+    korva::Publish<&TF_Bordero_Detalhe::PageControl1Change>("PageControl1Change"),
+    korva::Publish<&TF_Bordero_Detalhe::RadioButton2Click>("RadioButton2Click"),
+    korva::Publish<&TF_Bordero_Detalhe::RadioButton3Click>("RadioButton3Click"),
+    korva::Publish<&TF_Bordero_Detalhe::edtBancoExit>("edtBancoExit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtBancoKeyDown>("edtBancoKeyDown"),
+    korva::Publish<&TF_Bordero_Detalhe::edtBancoChange>("edtBancoChange"),
+    korva::Publish<&TF_Bordero_Detalhe::b_bancoClick>("b_bancoClick"),
+    korva::Publish<&TF_Bordero_Detalhe::edtContaCorrenteEnter>("edtContaCorrenteEnter"),
+    korva::Publish<&TF_Bordero_Detalhe::edtContaCorrenteExit>("edtContaCorrenteExit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtContaCorrenteKeyDown>("edtContaCorrenteKeyDown"),
+    korva::Publish<&TF_Bordero_Detalhe::edtContaCorrenteChange>("edtContaCorrenteChange"),
+    korva::Publish<&TF_Bordero_Detalhe::btnCCClick>("btnCCClick"),
+    korva::Publish<&TF_Bordero_Detalhe::NumEditProdutoFinanceiroExit>("NumEditProdutoFinanceiroExit"),
+    korva::Publish<&TF_Bordero_Detalhe::NumEditProdutoFinanceiroKeyDown>("NumEditProdutoFinanceiroKeyDown"),
+    korva::Publish<&TF_Bordero_Detalhe::BtnBuscaProdutoFinanceiroClick>("BtnBuscaProdutoFinanceiroClick"),
+    korva::Publish<&TF_Bordero_Detalhe::edtValorBrutoExit>("edtValorBrutoExit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtJurosExit>("edtJurosExit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtTarifaExit>("edtTarifaExit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtRecompraExit>("edtRecompraExit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtOutrasTaxasExit>("edtOutrasTaxasExit"),
+    korva::Publish<&TF_Bordero_Detalhe::DBEdit7Exit>("DBEdit7Exit"),
+    korva::Publish<&TF_Bordero_Detalhe::DBEdit7KeyDown>("DBEdit7KeyDown"),
+    korva::Publish<&TF_Bordero_Detalhe::b_factoringClick>("b_factoringClick"),
+    korva::Publish<&TF_Bordero_Detalhe::edtTaxaFacExit>("edtTaxaFacExit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtCustoFacExit>("edtCustoFacExit"),
+    korva::Publish<&TF_Bordero_Detalhe::rgpOpcaoPropertiesChange>("rgpOpcaoPropertiesChange"),
+    korva::Publish<&TF_Bordero_Detalhe::edtTituloKeyPress>("edtTituloKeyPress"),
+    korva::Publish<&TF_Bordero_Detalhe::edtTituloKeyDown>("edtTituloKeyDown"),
+    korva::Publish<&TF_Bordero_Detalhe::edtTituloChange>("edtTituloChange"),
+    korva::Publish<&TF_Bordero_Detalhe::b_tituloClick>("b_tituloClick"),
+    korva::Publish<&TF_Bordero_Detalhe::edtRemessaKeyPress>("edtRemessaKeyPress"),
+    korva::Publish<&TF_Bordero_Detalhe::edtRemessaKeyDown>("edtRemessaKeyDown"),
+    korva::Publish<&TF_Bordero_Detalhe::edtRemessaChange>("edtRemessaChange"),
+    korva::Publish<&TF_Bordero_Detalhe::b_remessaClick>("b_remessaClick"),
+    korva::Publish<&TF_Bordero_Detalhe::edtInstrucaoExit>("edtInstrucaoExit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtInstrucaoKeyPress>("edtInstrucaoKeyPress"),
+    korva::Publish<&TF_Bordero_Detalhe::edtInstrucaoKeyDown>("edtInstrucaoKeyDown"),
+    korva::Publish<&TF_Bordero_Detalhe::edtInstrucaoChange>("edtInstrucaoChange"),
+    korva::Publish<&TF_Bordero_Detalhe::b_instrucaoClick>("b_instrucaoClick"),
+    korva::Publish<&TF_Bordero_Detalhe::b_adicionaClick>("b_adicionaClick"),
+    korva::Publish<&TF_Bordero_Detalhe::b_excluiClick>("b_excluiClick"),
+    korva::Publish<&TF_Bordero_Detalhe::b_SelecionarTodosClick>("b_SelecionarTodosClick"),
+    korva::Publish<&TF_Bordero_Detalhe::b_DesmarcarTodosClick>("b_DesmarcarTodosClick"),
+    korva::Publish<&TF_Bordero_Detalhe::b_InverterSelecaoClick>("b_InverterSelecaoClick"),
+    korva::Publish<&TF_Bordero_Detalhe::edtBancoMovimentoExit>("edtBancoMovimentoExit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtBancoMovimentoKeyDown>("edtBancoMovimentoKeyDown"),
+    korva::Publish<&TF_Bordero_Detalhe::edtBancoMovimentoChange>("edtBancoMovimentoChange"),
+    korva::Publish<&TF_Bordero_Detalhe::b_banco_movimentoClick>("b_banco_movimentoClick"),
+    korva::Publish<&TF_Bordero_Detalhe::edtContaMovimentoEnter>("edtContaMovimentoEnter"),
+    korva::Publish<&TF_Bordero_Detalhe::edtContaMovimentoExit>("edtContaMovimentoExit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtContaMovimentoKeyDown>("edtContaMovimentoKeyDown"),
+    korva::Publish<&TF_Bordero_Detalhe::btnCCmovimentoClick>("btnCCmovimentoClick"),
+    korva::Publish<&TF_Bordero_Detalhe::edtHistoricoExit>("edtHistoricoExit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtHistoricoKeyDown>("edtHistoricoKeyDown"),
+    korva::Publish<&TF_Bordero_Detalhe::b_historicoClick>("b_historicoClick"),
+    korva::Publish<&TF_Bordero_Detalhe::edtContaContabilExit>("edtContaContabilExit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtContaContabilKeyDown>("edtContaContabilKeyDown"),
+    korva::Publish<&TF_Bordero_Detalhe::btnContaClick>("btnContaClick"),
+    korva::Publish<&TF_Bordero_Detalhe::edtObjetoCustoExit>("edtObjetoCustoExit"),
+    korva::Publish<&TF_Bordero_Detalhe::edtObjetoCustoKeyDown>("edtObjetoCustoKeyDown"),
+    korva::Publish<&TF_Bordero_Detalhe::btnObjetoCustoClick>("btnObjetoCustoClick"),
+    korva::Publish<&TF_Bordero_Detalhe::Adiciona1Click>("Adiciona1Click"),
+    korva::Publish<&TF_Bordero_Detalhe::Exclui1Click>("Exclui1Click"),
+    korva::Publish<&TF_Bordero_Detalhe::grdTitulosDBBandedTableView1CustomDrawCell>("grdTitulosDBBandedTableView1CustomDrawCell"),
+    korva::Publish<&TF_Bordero_Detalhe::Adiciona2Click>("Adiciona2Click"),
+};
+constexpr ui::TFieldInfo kCamposDetalhe[] = {
+    ui::Field<&TF_Bordero_Detalhe::txtBordero>("txtBordero"),
+    ui::Field<&TF_Bordero_Detalhe::DBDateEdit1>("DBDateEdit1"),
+    ui::Field<&TF_Bordero_Detalhe::edtEmpresa>("edtEmpresa"),
+    ui::Field<&TF_Bordero_Detalhe::b_empresa2>("b_empresa2"),
+    ui::Field<&TF_Bordero_Detalhe::Label42>("Label42"),
+    ui::Field<&TF_Bordero_Detalhe::edtCarteiraFac>("edtCarteiraFac"),
+    ui::Field<&TF_Bordero_Detalhe::b_carteira>("b_carteira"),
+    ui::Field<&TF_Bordero_Detalhe::Label6>("Label6"),
+    ui::Field<&TF_Bordero_Detalhe::edtTotalTitulos>("edtTotalTitulos"),
+    ui::Field<&TF_Bordero_Detalhe::edtNumBorderoBanco>("edtNumBorderoBanco"),
+    ui::Field<&TF_Bordero_Detalhe::PageControl1>("PageControl1"),
+    ui::Field<&TF_Bordero_Detalhe::tbsNegociacoes>("tbsNegociacoes"),
+    ui::Field<&TF_Bordero_Detalhe::tbsTitulos>("tbsTitulos"),
+    ui::Field<&TF_Bordero_Detalhe::tbsLiberacaoCredito>("tbsLiberacaoCredito"),
+    ui::Field<&TF_Bordero_Detalhe::RadioButton2>("RadioButton2"),
+    ui::Field<&TF_Bordero_Detalhe::RadioButton3>("RadioButton3"),
+    ui::Field<&TF_Bordero_Detalhe::grbGrupoBanco>("grbGrupoBanco"),
+    ui::Field<&TF_Bordero_Detalhe::edtBanco>("edtBanco"),
+    ui::Field<&TF_Bordero_Detalhe::b_banco>("b_banco"),
+    ui::Field<&TF_Bordero_Detalhe::Label8>("Label8"),
+    ui::Field<&TF_Bordero_Detalhe::edtContaCorrente>("edtContaCorrente"),
+    ui::Field<&TF_Bordero_Detalhe::btnCC>("btnCC"),
+    ui::Field<&TF_Bordero_Detalhe::txtCC>("txtCC"),
+    ui::Field<&TF_Bordero_Detalhe::NumEditProdutoFinanceiro>("NumEditProdutoFinanceiro"),
+    ui::Field<&TF_Bordero_Detalhe::BtnBuscaProdutoFinanceiro>("BtnBuscaProdutoFinanceiro"),
+    ui::Field<&TF_Bordero_Detalhe::LabelProdutoFinanceiro>("LabelProdutoFinanceiro"),
+    ui::Field<&TF_Bordero_Detalhe::txtTaxa>("txtTaxa"),
+    ui::Field<&TF_Bordero_Detalhe::edtValorBruto>("edtValorBruto"),
+    ui::Field<&TF_Bordero_Detalhe::edtJuros>("edtJuros"),
+    ui::Field<&TF_Bordero_Detalhe::edtTarifa>("edtTarifa"),
+    ui::Field<&TF_Bordero_Detalhe::edtRecompra>("edtRecompra"),
+    ui::Field<&TF_Bordero_Detalhe::edtOutrasTaxas>("edtOutrasTaxas"),
+    ui::Field<&TF_Bordero_Detalhe::edtJustificativa>("edtJustificativa"),
+    ui::Field<&TF_Bordero_Detalhe::txtValorLiquido>("txtValorLiquido"),
+    ui::Field<&TF_Bordero_Detalhe::grbFactoring>("grbFactoring"),
+    ui::Field<&TF_Bordero_Detalhe::DBEdit7>("DBEdit7"),
+    ui::Field<&TF_Bordero_Detalhe::b_factoring>("b_factoring"),
+    ui::Field<&TF_Bordero_Detalhe::Label10>("Label10"),
+    ui::Field<&TF_Bordero_Detalhe::edtTaxaFac>("edtTaxaFac"),
+    ui::Field<&TF_Bordero_Detalhe::edtCustoFac>("edtCustoFac"),
+    ui::Field<&TF_Bordero_Detalhe::edtValorBrutoFactoring>("edtValorBrutoFactoring"),
+    ui::Field<&TF_Bordero_Detalhe::txtValorLiquidoFactoring>("txtValorLiquidoFactoring"),
+    ui::Field<&TF_Bordero_Detalhe::rgpOpcao>("rgpOpcao"),
+    ui::Field<&TF_Bordero_Detalhe::lblTitulo>("lblTitulo"),
+    ui::Field<&TF_Bordero_Detalhe::edtTitulo>("edtTitulo"),
+    ui::Field<&TF_Bordero_Detalhe::b_titulo>("b_titulo"),
+    ui::Field<&TF_Bordero_Detalhe::lblRemessa>("lblRemessa"),
+    ui::Field<&TF_Bordero_Detalhe::edtRemessa>("edtRemessa"),
+    ui::Field<&TF_Bordero_Detalhe::b_remessa>("b_remessa"),
+    ui::Field<&TF_Bordero_Detalhe::lblInstrucao>("lblInstrucao"),
+    ui::Field<&TF_Bordero_Detalhe::edtInstrucao>("edtInstrucao"),
+    ui::Field<&TF_Bordero_Detalhe::b_instrucao>("b_instrucao"),
+    ui::Field<&TF_Bordero_Detalhe::b_adiciona>("b_adiciona"),
+    ui::Field<&TF_Bordero_Detalhe::b_exclui>("b_exclui"),
+    ui::Field<&TF_Bordero_Detalhe::b_SelecionarTodos>("b_SelecionarTodos"),
+    ui::Field<&TF_Bordero_Detalhe::b_DesmarcarTodos>("b_DesmarcarTodos"),
+    ui::Field<&TF_Bordero_Detalhe::b_InverterSelecao>("b_InverterSelecao"),
+    ui::Field<&TF_Bordero_Detalhe::lblLegenda>("lblLegenda"),
+    ui::Field<&TF_Bordero_Detalhe::Label9>("Label9"),
+    ui::Field<&TF_Bordero_Detalhe::DBText1>("DBText1"),
+    ui::Field<&TF_Bordero_Detalhe::grdTitulos>("grdTitulos"),
+    ui::Field<&TF_Bordero_Detalhe::grdTitulosDBBandedTableView1>("grdTitulosDBBandedTableView1"),
+    ui::Field<&TF_Bordero_Detalhe::PopupMenu3>("PopupMenu3"),
+    ui::Field<&TF_Bordero_Detalhe::Adiciona2>("Adiciona2"),
+    ui::Field<&TF_Bordero_Detalhe::edtBancoMovimento>("edtBancoMovimento"),
+    ui::Field<&TF_Bordero_Detalhe::b_banco_movimento>("b_banco_movimento"),
+    ui::Field<&TF_Bordero_Detalhe::lblBancoMovimento>("lblBancoMovimento"),
+    ui::Field<&TF_Bordero_Detalhe::edtContaMovimento>("edtContaMovimento"),
+    ui::Field<&TF_Bordero_Detalhe::btnCCmovimento>("btnCCmovimento"),
+    ui::Field<&TF_Bordero_Detalhe::edtDescContaCorrenteMovimento>("edtDescContaCorrenteMovimento"),
+    ui::Field<&TF_Bordero_Detalhe::edtHistorico>("edtHistorico"),
+    ui::Field<&TF_Bordero_Detalhe::b_historico>("b_historico"),
+    ui::Field<&TF_Bordero_Detalhe::edtDescHistorico>("edtDescHistorico"),
+    ui::Field<&TF_Bordero_Detalhe::edtContaContabil>("edtContaContabil"),
+    ui::Field<&TF_Bordero_Detalhe::btnConta>("btnConta"),
+    ui::Field<&TF_Bordero_Detalhe::edtDescContaContabil>("edtDescContaContabil"),
+    ui::Field<&TF_Bordero_Detalhe::edtObjetoCusto>("edtObjetoCusto"),
+    ui::Field<&TF_Bordero_Detalhe::btnObjetoCusto>("btnObjetoCusto"),
+    ui::Field<&TF_Bordero_Detalhe::edtObjCustoMovimento>("edtObjCustoMovimento"),
+    ui::Field<&TF_Bordero_Detalhe::edtDataLiberacao>("edtDataLiberacao"),
+    ui::Field<&TF_Bordero_Detalhe::txtTaxasMovimento>("txtTaxasMovimento"),
+    ui::Field<&TF_Bordero_Detalhe::B_Liberacao>("B_Liberacao"),
+    ui::Field<&TF_Bordero_Detalhe::Q_Total>("Q_Total"),
+    ui::Field<&TF_Bordero_Detalhe::DS_Total>("DS_Total"),
+    ui::Field<&TF_Bordero_Detalhe::Q_CamposFormula>("Q_CamposFormula"),
+    ui::Field<&TF_Bordero_Detalhe::XLS>("XLS"),
+    ui::Field<&TF_Bordero_Detalhe::Q_Conta>("Q_Conta"),
+    ui::Field<&TF_Bordero_Detalhe::Q_ProdutoFinanceiro>("Q_ProdutoFinanceiro"),
+    ui::Field<&TF_Bordero_Detalhe::Q_ParametroFinanceiro>("Q_ParametroFinanceiro"),
+    ui::Field<&TF_Bordero_Detalhe::SP_GeraMovimento>("SP_GeraMovimento"),
+    ui::Field<&TF_Bordero_Detalhe::Q_ValidaConta>("Q_ValidaConta"),
+};
+
+}  // namespace
+
+const ui::TComponentClass TF_Bordero_Detalhe::Class{"TF_Bordero_Detalhe", &TF_DetailGrid2::Class, nullptr, {}, kHandlersDetalhe,
+                                                    kCamposDetalhe};
+
 TF_Bordero_Detalhe::TF_Bordero_Detalhe(TComponent* owner, TF_Bordero* lista)
     : TF_DetailGrid2(owner, "F_Bordero_Detalhe"), lista_(lista) {
-    SetCaption("Detalhes Borderô");
-    SetClientSize(720, 470);
-    ui::TDataSource* ds = lista_->DS_Bordero;
-
-    auto rotulo = [this](ui::TWinControl* pai, const std::string& nome, const std::string& texto, int x, int y,
-                         int largura = 0) {
-        auto* l = new ui::TLabel(this, nome);
-        l->SetParent(pai);
-        l->SetCaption(texto);
-        l->SetBounds(x, y,
-                     largura > 0 ? largura
-                                 : QFontMetrics(l->Widget()->font()).horizontalAdvance(QString::fromStdString(texto)) + 4,
-                     13);
-        return l;
-    };
-    int rotulos = 0;
-    auto legenda = [&](ui::TWinControl* pai, const std::string& texto, int x, int y) {
-        return rotulo(pai, "Label" + std::to_string(100 + ++rotulos), texto, x, y);
-    };
-    auto edit = [&]<class T = ui::TDBEdit>(ui::TWinControl* pai, const char* nome, const char* campo, int x, int y,
-                                           int largura) {
-        auto* e = new T(this, nome);
-        e->SetParent(pai);
-        e->SetBounds(x, y, largura, 21);
-        e->SetDataSource(ds);
-        e->SetDataField(campo);
-        return e;
-    };
-    auto valor = [&](ui::TWinControl* pai, const char* nome, const char* campo, const char* texto, int x, int y) {
-        legenda(pai, texto, x, y);
-        return edit.template operator()<ui::TcxDBCalcEdit>(pai, nome, campo, x, y + 15, 110);
-    };
-    auto botao = [this](ui::TWinControl* pai, const char* nome, int x, int y, const char* dica = "") {
-        auto* b = new ui::TSpeedButton(this, nome);
-        b->SetParent(pai);
-        b->SetCaption("...");
-        b->SetBounds(x, y, 21, 21);
-        b->SetHint(dica);
-        return b;
-    };
-
-    // Header.
-    legenda(this, "Borderô", 8, 44);
-    txtBordero = edit(this, "txtBordero", "SEQUENCIAL_BORDERO", 8, 59, 80);
-    txtBordero->SetReadOnly(true);
-    txtBordero->SetColor(ui::clBtnFace);
-    legenda(this, "Data", 96, 44);
-    DBDateEdit1 = edit.template operator()<ui::TcxDBDateEdit>(this, "DBDateEdit1", "DATA", 96, 59, 100);
-    legenda(this, "Empresa", 204, 44);
-    edtEmpresa = edit(this, "edtEmpresa", "CODIGO_EMPRESA", 204, 59, 60);
-    b_empresa2 = botao(this, "b_empresa2", 266, 59);
-    Label42 = rotulo(this, "Label42", "", 292, 63, 250);
-    legenda(this, "Carteira", 8, 86);
-    edtCarteiraFac = edit(this, "edtCarteiraFac", "CODIGO_CARTEIRA", 8, 101, 60);
-    b_carteira = botao(this, "b_carteira", 70, 101);
-    Label6 = rotulo(this, "Label6", "", 96, 105, 190);
-    legenda(this, "Quantidade Títulos", 290, 86);
-    edtTotalTitulos = edit(this, "edtTotalTitulos", "QTD_TITULOS", 290, 101, 100);
-    legenda(this, "Número Borderô Banco", 400, 86);
-    edtNumBorderoBanco = edit(this, "edtNumBorderoBanco", "NUMERO_BORDERO_BANCO", 400, 101, 150);
-
-    PageControl1 = new ui::TPageControl(this, "PageControl1");
-    PageControl1->SetParent(this);
-    PageControl1->SetBounds(4, 130, 712, 336);
-    tbsNegociacoes = new ui::TTabSheet(this, "tbsNegociacoes", PageControl1);
-    tbsNegociacoes->SetCaption("Negociações");
-    tbsTitulos = new ui::TTabSheet(this, "tbsTitulos", PageControl1);
-    tbsTitulos->SetCaption("Títulos");
-    tbsLiberacaoCredito = new ui::TTabSheet(this, "tbsLiberacaoCredito", PageControl1);
-    tbsLiberacaoCredito->SetCaption("Liberação Crédito");
-    PageControl1->SetActivePage(tbsNegociacoes);
-
-    // Negotiations: the mode, the bank group and the factoring group.
-    RadioButton2 = new ui::TRadioButton(this, "RadioButton2");
-    RadioButton2->SetParent(tbsNegociacoes);
-    RadioButton2->SetCaption("Banco");
-    RadioButton2->SetBounds(8, 6, 70, 17);
-    RadioButton3 = new ui::TRadioButton(this, "RadioButton3");
-    RadioButton3->SetParent(tbsNegociacoes);
-    RadioButton3->SetCaption("Factoring");
-    RadioButton3->SetBounds(90, 6, 80, 17);
-    RadioButton2->SetChecked(true);
-
-    grbGrupoBanco = new ui::TGroupBox(this, "grbGrupoBanco");
-    grbGrupoBanco->SetParent(tbsNegociacoes);
-    grbGrupoBanco->SetBounds(4, 28, 700, 176);
-    legenda(grbGrupoBanco, "Banco", 8, 16);
-    edtBanco = edit(grbGrupoBanco, "edtBanco", "CODIGO_BANCO", 8, 31, 60);
-    edtBanco->SetEnabled(false);
-    b_banco = botao(grbGrupoBanco, "b_banco", 70, 31);
-    Label8 = rotulo(grbGrupoBanco, "Label8", "", 96, 35, 190);
-    legenda(grbGrupoBanco, "Conta Corrente", 290, 16);
-    edtContaCorrente = edit(grbGrupoBanco, "edtContaCorrente", "NUMERO_CONTA", 290, 31, 90);
-    btnCC = botao(grbGrupoBanco, "btnCC", 382, 31);
-    txtCC = edit(grbGrupoBanco, "txtCC", "NOME_CONTA", 406, 31, 286);
-    txtCC->SetReadOnly(true);
-    legenda(grbGrupoBanco, "Produto Financeiro", 8, 56);
-    NumEditProdutoFinanceiro = edit(grbGrupoBanco, "NumEditProdutoFinanceiro", "ID_PRODUTO_FINANCEIRO", 8, 71, 60);
-    BtnBuscaProdutoFinanceiro = botao(grbGrupoBanco, "BtnBuscaProdutoFinanceiro", 70, 71, "Pesquisa Contas Bancárias");
-    LabelProdutoFinanceiro = rotulo(grbGrupoBanco, "LabelProdutoFinanceiro", "<Todos>", 96, 75, 280);
-    txtTaxa = valor(grbGrupoBanco, "txtTaxa", "VALOR_TAXA_BANCO", "Taxa", 406, 56);
-    edtValorBruto = valor(grbGrupoBanco, "edtValorBruto", "VALOR_BRUTO", "Valor Bruto", 8, 96);
-    edtValorBruto->Properties().ReadOnly = true;
-    edtValorBruto->Style().Color = ui::clBtnFace;
-    edtValorBruto->ApplyProperties();
-    edtJuros = valor(grbGrupoBanco, "edtJuros", "VALOR_JUROS", "Juros", 124, 96);
-    edtTarifa = valor(grbGrupoBanco, "edtTarifa", "VALOR_TARIFA", "Tarifa", 240, 96);
-    edtRecompra = valor(grbGrupoBanco, "edtRecompra", "RECOMPRA", "Recompra", 356, 96);
-    edtOutrasTaxas = valor(grbGrupoBanco, "edtOutrasTaxas", "OUTRAS_TAXAS", "Outras Taxas", 472, 96);
-    legenda(grbGrupoBanco, "Justificativa", 8, 136);
-    edtJustificativa = edit(grbGrupoBanco, "edtJustificativa", "JUSTIFICATIVA", 8, 151, 460);
-    txtValorLiquido = valor(grbGrupoBanco, "txtValorLiquido", "VALOR_LIQUIDO", "Valor Líquido", 588, 136);
-
-    grbFactoring = new ui::TGroupBox(this, "grbFactoring");
-    grbFactoring->SetParent(tbsNegociacoes);
-    grbFactoring->SetBounds(4, 208, 700, 96);
-    legenda(grbFactoring, "Factoring", 8, 16);
-    DBEdit7 = edit(grbFactoring, "DBEdit7", "CODIGO_FACTORING", 8, 31, 60);
-    DBEdit7->SetEnabled(false);
-    b_factoring = botao(grbFactoring, "b_factoring", 70, 31);
-    Label10 = rotulo(grbFactoring, "Label10", "", 96, 35, 300);
-    edtTaxaFac = valor(grbFactoring, "edtTaxaFac", "TAXA", "Taxa", 8, 54);
-    edtCustoFac = valor(grbFactoring, "edtCustoFac", "CUSTO_REGISTRO", "Custo Registro", 124, 54);
-    edtValorBrutoFactoring = valor(grbFactoring, "edtValorBrutoFactoring", "VALOR_BRUTO_ZERO", "Valor Bruto", 356, 54);
-    edtValorBrutoFactoring->Properties().ReadOnly = true;
-    edtValorBrutoFactoring->ApplyProperties();
-    txtValorLiquidoFactoring =
-        valor(grbFactoring, "txtValorLiquidoFactoring", "VALOR_LIQUIDO_ZERO", "Valor Líquido", 472, 54);
-
-    // Titles.
-    rgpOpcao = new ui::TcxRadioGroup(this, "rgpOpcao");
-    rgpOpcao->SetParent(tbsTitulos);
-    rgpOpcao->SetCaption("Opção");
-    rgpOpcao->SetItems({"Título", "Remessa", "Instrução"});
-    rgpOpcao->SetColumns(3);
-    rgpOpcao->SetBounds(4, 2, 260, 44);
-    rgpOpcao->SetItemIndex(0);
-    auto editSimples = [this](ui::TWinControl* pai, const char* nome, int x, int y, int largura) {
-        auto* e = new ui::TEdit(this, nome);
-        e->SetParent(pai);
-        e->SetBounds(x, y, largura, 21);
-        return e;
-    };
-    lblTitulo = rotulo(tbsTitulos, "lblTitulo", "Título", 272, 6);
-    edtTitulo = editSimples(tbsTitulos, "edtTitulo", 272, 21, 120);
-    b_titulo = botao(tbsTitulos, "b_titulo", 394, 21);
-    lblRemessa = rotulo(tbsTitulos, "lblRemessa", "Remessa", 272, 6);
-    edtRemessa = editSimples(tbsTitulos, "edtRemessa", 272, 21, 120);
-    b_remessa = botao(tbsTitulos, "b_remessa", 394, 21);
-    lblInstrucao = rotulo(tbsTitulos, "lblInstrucao", "Instrução", 272, 6);
-    edtInstrucao = editSimples(tbsTitulos, "edtInstrucao", 272, 21, 120);
-    b_instrucao = botao(tbsTitulos, "b_instrucao", 394, 21);
-    // Option 0 ("Título") shows only its own edit.
-    for (ui::TControl* c : std::initializer_list<ui::TControl*>{lblRemessa, edtRemessa, b_remessa, lblInstrucao,
-                                                                edtInstrucao, b_instrucao})
-        c->SetVisible(false);
-    auto botaoTexto = [this](const char* nome, const char* texto, int x) {
-        auto* b = new ui::TButton(this, nome);
-        b->SetParent(tbsTitulos);
-        b->SetCaption(texto);
-        b->SetBounds(x, 20, 72, 23);
-        return b;
-    };
-    b_adiciona = botaoTexto("b_adiciona", "&Adiciona", 424);
-    b_adiciona->SetEnabled(false);
-    b_exclui = botaoTexto("b_exclui", "&Exclui", 500);
-    b_SelecionarTodos = botao(tbsTitulos, "b_SelecionarTodos", 4, 48, "Selecionar Todos");
-    b_SelecionarTodos->SetCaption("+");
-    b_DesmarcarTodos = botao(tbsTitulos, "b_DesmarcarTodos", 28, 48, "Desmarcar Todos");
-    b_DesmarcarTodos->SetCaption("-");
-    b_InverterSelecao = botao(tbsTitulos, "b_InverterSelecao", 52, 48, "Inverter Seleção");
-    b_InverterSelecao->SetCaption("~");
-    lblLegenda = rotulo(tbsTitulos, "lblLegenda", "Legenda:", 90, 52, 50);
-    Label9 = rotulo(tbsTitulos, "Label9", "Título retornado para a Carteira de Cobrança", 142, 52, 260);
-    Label9->Widget()->setStyleSheet("color: red;");
-    rotulo(tbsTitulos, "lblTotal", "Total", 590, 6);
-    DBText1 = new ui::TDBText(this, "DBText1");
-    DBText1->SetParent(tbsTitulos);
-    DBText1->SetBounds(590, 24, 110, 13);
-    grdTitulosDBBandedTableView1 = new ui::TcxGridDBBandedTableView(this, "grdTitulosDBBandedTableView1");
-    grdTitulosDBBandedTableView1->Bands = {{"Título", 900, true}, {"Retorno Carteira Cobrança", 160, true}};
-    ui::TcxGridDBColumn selecao{"", "SELECAO"};
-    selecao.CheckBox.Active = true;
-    selecao.CheckBox.Editable = true;  // the only editable cell
-    grdTitulosDBBandedTableView1->Columns = {selecao,
-                                             {"Remessa Registro", "NUMERO_REMESSA"},
-                                             {"Esp.", "CODIGO_ESPECIE"},
-                                             {"Título", "NUMERO_TITULO"},
-                                             {"Chave", "SEQUENCIAL_TITULO_RECEBER"},
-                                             {"Cliente", "CODIGO_CLIENTE"},
-                                             {"Sacado", "DESCRICAO_TITULO"},
-                                             {"Empenho", "CODIGO_EMPENHO"},
-                                             {"Valor", "VALOR"},
-                                             {"Emp.", "CODIGO_EMPRESA"},
-                                             {"Data Remessa", "DATA_REMESSA"},
-                                             {"Vencimento", "DATA_VENCIMENTO"},
-                                             {"Dias Antecipação", "ANTECIPACAO_DIAS_UTEIS"},
-                                             {"Juros", "VALOR_JUROS"},
-                                             {"Valor Líquido", "VALOR_LIQUIDO"},
-                                             {"Usuário", "USUARIO_RETORNO_CARTEIRA"},
-                                             {"Data", "DATA_RETORNO_CARTEIRA"},
-                                             {"", "RETORNADO_CARTEIRA_COBRANCA"}};
-    grdTitulosDBBandedTableView1->Columns.back().Visible = false;
-    for (size_t i = 15; i < grdTitulosDBBandedTableView1->Columns.size(); ++i)
-        grdTitulosDBBandedTableView1->Columns[i].BandIndex = 1;
-    grdTitulosDBBandedTableView1->SetDataSource(lista_->DS_Titulo_Receber);
-    grdTitulos = new ui::TcxGrid(this, "grdTitulos");
-    grdTitulos->SetParent(tbsTitulos);
-    grdTitulos->SetBounds(4, 74, 700, 232);
-    grdTitulos->SetView(grdTitulosDBBandedTableView1);
-
-    // Credit release.
-    ui::TTabSheet* lib = tbsLiberacaoCredito;
-    legenda(lib, "Banco", 8, 8);
-    edtBancoMovimento = edit(lib, "edtBancoMovimento", "CODIGO_BANCO_MOVIMENTO", 8, 23, 60);
-    edtBancoMovimento->SetEnabled(false);
-    b_banco_movimento = botao(lib, "b_banco_movimento", 70, 23);
-    lblBancoMovimento = rotulo(lib, "lblBancoMovimento", "", 96, 27, 250);
-    legenda(lib, "Conta Corrente", 8, 48);
-    edtContaMovimento = edit(lib, "edtContaMovimento", "NUMERO_CONTA_MOVIMENTO", 8, 63, 90);
-    btnCCmovimento = botao(lib, "btnCCmovimento", 100, 63);
-    edtDescContaCorrenteMovimento =
-        edit(lib, "edtDescContaCorrenteMovimento", "NOME_CONTA_MOVIMENTO", 124, 63, 280);
-    edtDescContaCorrenteMovimento->SetReadOnly(true);
-    legenda(lib, "Histórico", 8, 88);
-    edtHistorico = edit(lib, "edtHistorico", "CODIGO_HISTORICO", 8, 103, 60);
-    b_historico = botao(lib, "b_historico", 70, 103);
-    edtDescHistorico = edit(lib, "edtDescHistorico", "DESCRICAO_HISTORICO", 94, 103, 310);
-    edtDescHistorico->SetReadOnly(true);
-    legenda(lib, "Conta Contábil", 8, 128);
-    edtContaContabil = edit(lib, "edtContaContabil", "CONTA_CONTABIL_MOVIMENTO", 8, 143, 90);
-    btnConta = botao(lib, "btnConta", 100, 143);
-    edtDescContaContabil = edit(lib, "edtDescContaContabil", "DESCRICAO_CONTABIL_MOVIMENTO", 124, 143, 280);
-    edtDescContaContabil->SetReadOnly(true);
-    legenda(lib, "Objeto Custo", 8, 168);
-    edtObjetoCusto = edit(lib, "edtObjetoCusto", "CODIGO_OBJETO_CUSTO", 8, 183, 60);
-    btnObjetoCusto = botao(lib, "btnObjetoCusto", 70, 183);
-    edtObjCustoMovimento = edit(lib, "edtObjCustoMovimento", "DESC_OBJETO_CUSTO", 94, 183, 310);
-    edtObjCustoMovimento->SetReadOnly(true);
-    legenda(lib, "Data Liberação", 8, 208);
-    edtDataLiberacao = edit.template operator()<ui::TcxDBDateEdit>(lib, "edtDataLiberacao", "DATA_LIBERACAO_MOVIMENTO",
-                                                                   8, 223, 100);
-    auto* movimento = new ui::TGroupBox(this, "grbMovimento");
-    movimento->SetParent(lib);
-    movimento->SetCaption(" Movimento Bancário ");
-    movimento->SetBounds(420, 8, 280, 150);
-    valor(movimento, "edtValorBrutoMovimento", "VALOR_BRUTO", "Valor Bruto", 8, 16);
-    legenda(movimento, "Taxas", 8, 56);
-    txtTaxasMovimento = new ui::TEdit(this, "txtTaxasMovimento");
-    txtTaxasMovimento->SetParent(movimento);
-    txtTaxasMovimento->SetBounds(8, 71, 110, 21);
-    txtTaxasMovimento->SetReadOnly(true);
-    txtTaxasMovimento->SetText("0,00");
-    // An amount between amounts: right-aligned as they are.
-    static_cast<QLineEdit*>(txtTaxasMovimento->Widget())->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-    valor(movimento, "edtValorLiquidoMovimento", "VALOR_LIQUIDO", "Valor Líquido", 8, 96);
-
-    B_Liberacao = barra::CriaBotaoBarra(this, ToolBar1, "B_Liberacao", "&Liberação Crédito");
-    B_Liberacao->Widget()->setStyleSheet("color: navy; font-weight: bold;");
-    B_Liberacao->KeepWidth = true;
-    B_Liberacao->SetBounds(3 * ToolBar1->ButtonWidth, 2, 120, ToolBar1->ButtonHeight);
-    B_Liberacao->SetVisible(false);
-
-    Q_Total = std::make_unique<db::TQuery>("Q_Total");
-    Q_Total->SetDatabaseName("Data_Base");
-    // A bordereau without titles totals 0, shown as every other amount of the screen.
-    Q_Total->SQL().SetText(
-        "SELECT /*PRG# 3470*/ NVL(SUM(VALOR), 0) VALOR_TOTAL, COUNT(1) QTDE FROM KORVA_FIN.V_TITULO_RECEBER\n"
-        " WHERE SEQUENCIAL_BORDERO = :BORDERO");
-    Q_Total->ParamByName("BORDERO").SetDataType(db::ftFloat);
-    Q_Total->AfterOpen = [](db::TDataSet& d) {
-        if (db::TField* f = d.FindField("VALOR_TOTAL")) f->DisplayFormat = "#,###,###,##0.00";
-    };
-    DS_Total = new ui::TDataSource(this, "DS_Total");
-    DS_Total->SetDataSet(Q_Total.get());
-    DBText1->SetDataSource(DS_Total);
-    DBText1->SetDataField("VALOR_TOTAL");
-    Q_CamposFormula = std::make_unique<db::TQuery>("Q_CamposFormula");
-    Q_CamposFormula->SetDatabaseName("Data_Base");
-    Q_CamposFormula->SQL().SetText(
-        "SELECT * FROM KORVA_FIN.V_VARIAVEIS_CALCULO_CUSTO WHERE OPERACAO = 'DD' ORDER BY ORDEM");
-    XLS = std::make_unique<xls::TWorkbook>();
-
-    Q_Conta = std::make_unique<db::TQuery>("Q_Conta");
-    Q_Conta->SetDatabaseName("Data_Base");
-    Q_Conta->SQL().SetText(kSqlConta);
-    Q_ProdutoFinanceiro = std::make_unique<db::TQuery>("Q_ProdutoFinanceiro");
-    Q_ProdutoFinanceiro->SetDatabaseName("Data_Base");
-    Q_ProdutoFinanceiro->SQL().SetText(kSqlProdutoFinanceiro);
-    SP_GeraMovimento = std::make_unique<db::TStoredProc>("SP_GeraMovimento");
-    SP_GeraMovimento->DatabaseName = "Data_Base";
-    SP_GeraMovimento->StoredProcName = "KORVA_FIN.PKG_BORDERO.GERA_MOVIMENTO_BANCARIO";
-    for (const char* nome : {"P_SEQUENCIAL_BORDERO", "P_CODIGO_EMPRESA", "P_CONTA_CORRENTE_MOVIMENTO", "P_CODIGO_HISTORICO",
-                             "P_CODIGO_CONTA_CONTABIL", "P_CODIGO_OBJETO_CUSTO"})
-        SP_GeraMovimento->Params().CreateParam(db::ftFloat, nome);
-    SP_GeraMovimento->Params().CreateParam(db::ftFloat, "P_SEQ_MOVIMENTO_BANCARIO", db::ptOutput);
-    SP_GeraMovimento->Params().CreateParam(db::ftDateTime, "P_DATA_LIBERACAO_MOVIMENTO");
-    SP_GeraMovimento->Params().CreateParam(db::ftFloat, "P_VALOR_LIQUIDO");
-    Q_ParametroFinanceiro = std::make_unique<db::TQuery>("Q_ParametroFinanceiro");
-    Q_ParametroFinanceiro->SetDatabaseName("Data_Base");
-    Q_ParametroFinanceiro->SQL().SetText(kSqlParametroFinanceiro);
-    Q_ParametroFinanceiro->BeforeOpen = [this](db::TDataSet& d) { Q_ParametroFinanceiroBeforeOpen(d); };
-    Q_ValidaConta = std::make_unique<db::TQuery>("Q_ValidaConta");
-    Q_ValidaConta->SetDatabaseName("Data_Base");
-    Q_ValidaConta->SQL().SetText(kSqlValidaConta);
-    Q_ValidaConta->BeforeOpen = [this](db::TDataSet& d) { Q_ValidaContaBeforeOpen(d); };
-
-    // Handlers of the form resource, bound by name.
-    RadioButton2->OnClick = [this](TComponent* s) { RadioButton2Click(s); };
-    RadioButton3->OnClick = [this](TComponent* s) { RadioButton3Click(s); };
-    PageControl1->OnChange = [this](TComponent* s) { PageControl1Change(s); };
-    b_empresa2->OnClick = [this](TComponent* s) { b_empresa2Click(s); };
-    b_carteira->OnClick = [this](TComponent* s) { b_carteiraClick(s); };
-    b_banco->OnClick = [this](TComponent* s) { b_bancoClick(s); };
-    b_factoring->OnClick = [this](TComponent* s) { b_factoringClick(s); };
-    btnCC->OnClick = [this](TComponent* s) { btnCCClick(s); };
-    btnCCmovimento->OnClick = [this](TComponent* s) { btnCCmovimentoClick(s); };
-    BtnBuscaProdutoFinanceiro->OnClick = [this](TComponent* s) { BtnBuscaProdutoFinanceiroClick(s); };
-    edtEmpresa->OnExit = [this](TComponent* s) { edtEmpresaExit(s); };
-    edtCarteiraFac->OnExit = [this](TComponent* s) { edtCarteiraFacExit(s); };
-    edtBanco->OnExit = [this](TComponent* s) { edtBancoExit(s); };
-    edtBanco->OnChange = [this](TComponent*) { PesquisarConta = true; };
-    DBEdit7->OnExit = [this](TComponent* s) { DBEdit7Exit(s); };
-    DBDateEdit1->OnExit = [this](TComponent* s) { DBDateEdit1Exit(s); };
-    edtDataLiberacao->OnExit = [this](TComponent* s) { DBDateEdit1Exit(s); };
-    edtOutrasTaxas->OnExit = [this](TComponent* s) { edtOutrasTaxasExit(s); };
-    edtJuros->OnExit = [this](TComponent* s) { edtJurosExit(s); };
-    edtTarifa->OnExit = [this](TComponent* s) { edtTarifaExit(s); };
-    for (ui::TControl* c : std::initializer_list<ui::TControl*>{edtTaxaFac, edtCustoFac, edtValorBruto,
-                                                                edtValorBrutoFactoring, edtRecompra})
-        c->OnExit = [this](TComponent*) { Atualiza_Total(); };
-    edtContaCorrente->OnEnter = [this](TComponent* s) { edtContaCorrenteEnter(s); };
-    edtContaCorrente->OnExit = [this](TComponent* s) { edtContaCorrenteExit(s); };
-    edtContaMovimento->OnEnter = [this](TComponent* s) { edtContaMovimentoEnter(s); };
-    edtContaMovimento->OnExit = [this](TComponent* s) { edtContaMovimentoExit(s); };
-    edtContaCorrente->OnChange = [this](TComponent*) { PesquisarContaMovimento = true; };
-    edtContaMovimento->OnChange = [this](TComponent*) { PesquisarContaMovimento = true; };
-    NumEditProdutoFinanceiro->OnExit = [this](TComponent* s) { NumEditProdutoFinanceiroExit(s); };
-    rgpOpcao->OnClick = [this](TComponent* s) { rgpOpcaoPropertiesChange(s); };
-    for (ui::TEdit* e : {edtTitulo, edtRemessa, edtInstrucao}) {
-        e->OnChange = [this, e](TComponent*) { b_adiciona->SetEnabled(!e->Text().empty() && !Travado()); };
-        e->OnKeyPress = [this](TComponent*, char&) { Result2 = db::TValue(); };
-    }
-    b_titulo->OnClick = [this](TComponent* s) { b_tituloClick(s); };
-    b_remessa->OnClick = [this](TComponent* s) { b_remessaClick(s); };
-    b_instrucao->OnClick = [this](TComponent* s) { b_instrucaoClick(s); };
-    edtInstrucao->OnExit = [this](TComponent* s) { edtInstrucaoExit(s); };
-    b_adiciona->OnClick = [this](TComponent* s) { b_adicionaClick(s); };
-    b_exclui->OnClick = [this](TComponent* s) { b_excluiClick(s); };
-    b_SelecionarTodos->OnClick = [this](TComponent*) { MarcaTitulos(1); };
-    b_DesmarcarTodos->OnClick = [this](TComponent*) { MarcaTitulos(0); };
-    b_InverterSelecao->OnClick = [this](TComponent*) { MarcaTitulos(2); };
-    Adiciona1->OnClick = [this](TComponent*) {
-        if (b_adiciona->Enabled()) b_adiciona->Click();
-    };
-    Exclui1->OnClick = [this](TComponent*) { b_exclui->Click(); };
-    PopupMenu3 = new ui::TPopupMenu(this, "PopupMenu3");
-    Adiciona2 = PopupMenu3->Add("Adiciona2", "&Adiciona", "Ins");
-    Adiciona2->OnClick = [this](TComponent*) {
-        if (b_adiciona->Enabled()) b_adiciona->Click();
-    };
-    for (ui::TEdit* e : {edtTitulo, edtRemessa, edtInstrucao}) PopupMenu3->AttachToControl(e->Widget());
-    Modifica1->SetEnabled(false);
-    // A title returned to the collection portfolio is drawn in red.
-    grdTitulosDBBandedTableView1->OnCustomDrawCell = [this](ui::TGridCellDraw& c) {
-        db::TQuery& t = *lista_->Q_Titulo_Receber;
-        const db::TField* f = t.Active() ? t.FindField("RETORNADO_CARTEIRA_COBRANCA") : nullptr;
-        if (f && c.Row >= 0 && c.Row < t.RecordCount() && t.ValueAt(c.Row + 1, f->Index()).AsString() == "1")
-            c.FontColor = ui::clRed;
-    };
-    // F3 clicks the field's search button: only while it is enabled, but in the portfolio edit
-    // and the product edit always.
-    auto f3 = [](ui::TControl* e, ui::TSpeedButton* b, bool sempre) {
-        e->OnKeyDown = [b, sempre](TComponent*, int& key, unsigned) {
-            if (key == ui::VK_F3 && (sempre || b->Enabled())) b->Click();
-        };
-    };
-    f3(edtEmpresa, b_empresa2, false);
-    f3(edtCarteiraFac, b_carteira, true);
-    f3(edtBanco, b_banco, false);
-    f3(DBEdit7, b_factoring, false);
-    f3(edtContaCorrente, btnCC, false);
-    f3(edtContaMovimento, btnCCmovimento, false);
-    f3(NumEditProdutoFinanceiro, BtnBuscaProdutoFinanceiro, true);
-    f3(edtBancoMovimento, b_banco_movimento, false);
-    f3(edtHistorico, b_historico, false);
-    f3(edtContaContabil, btnConta, true);
-    f3(edtObjetoCusto, btnObjetoCusto, true);
-    B_Liberacao->OnClick = [this](TComponent* s) { B_LiberacaoClick(s); };
-    b_banco_movimento->OnClick = [this](TComponent* s) { b_banco_movimentoClick(s); };
-    edtBancoMovimento->OnExit = [this](TComponent* s) { edtBancoMovimentoExit(s); };
-    edtBancoMovimento->OnChange = [this](TComponent*) { PesquisarContaMovimento = true; };
-    b_historico->OnClick = [this](TComponent* s) { b_historicoClick(s); };
-    edtHistorico->OnExit = [this](TComponent* s) { edtHistoricoExit(s); };
-    btnConta->OnClick = [this](TComponent* s) { btnContaClick(s); };
-    edtContaContabil->OnExit = [this](TComponent* s) { edtContaContabilExit(s); };
-    btnObjetoCusto->OnClick = [this](TComponent* s) { btnObjetoCustoClick(s); };
-    edtObjetoCusto->OnExit = [this](TComponent* s) { edtObjetoCustoExit(s); };
-    f3(edtTitulo, b_titulo, true);
-    f3(edtRemessa, b_remessa, true);
-    f3(edtInstrucao, b_instrucao, true);
-
+    ui::ReadFormResource(*this, Class, "F_Bordero_Detalhe");
     FirstTabField = edtEmpresa;
 }
 
@@ -749,6 +527,10 @@ void TF_Bordero_Detalhe::GravaPlanilha() {
     } catch (...) {
         // The file is only a trace of the computation.
     }
+}
+
+void TF_Bordero_Detalhe::Q_TotalAfterOpen(db::TDataSet& d) {
+    if (db::TField* f = d.FindField("VALOR_TOTAL")) f->DisplayFormat = "#,###,###,##0.00";
 }
 
 void TF_Bordero_Detalhe::Atualiza_Total() {
@@ -1057,6 +839,38 @@ void TF_Bordero_Detalhe::edtTarifaExit(TComponent*) {
     if (Trim(edtTarifa->Text()).empty()) MainTable->FieldByName("VALOR_TARIFA").SetAsFloat(0);
 }
 
+void TF_Bordero_Detalhe::edtTaxaFacExit(TComponent*) { Atualiza_Total(); }
+void TF_Bordero_Detalhe::edtCustoFacExit(TComponent*) { Atualiza_Total(); }
+void TF_Bordero_Detalhe::edtValorBrutoExit(TComponent*) { Atualiza_Total(); }
+void TF_Bordero_Detalhe::edtRecompraExit(TComponent*) { Atualiza_Total(); }
+
+void TF_Bordero_Detalhe::edtBancoChange(TComponent*) { PesquisarConta = true; }
+
+// F3 (key code 114) clicks the field's search button: while it is enabled, or always.
+void TF_Bordero_Detalhe::TeclaPesquisa(int key, ui::TSpeedButton* botao, bool sempre) {
+    if (key == ui::VK_F3 && (sempre || botao->Enabled())) botao->Click();
+}
+void TF_Bordero_Detalhe::edtEmpresaKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_empresa2, false); }
+void TF_Bordero_Detalhe::edtCarteiraFacKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_carteira, true); }
+void TF_Bordero_Detalhe::edtBancoKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_banco, false); }
+void TF_Bordero_Detalhe::DBEdit7KeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_factoring, false); }
+void TF_Bordero_Detalhe::edtContaCorrenteKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, btnCC, false); }
+void TF_Bordero_Detalhe::edtContaMovimentoKeyDown(TComponent*, int& key, unsigned) {
+    TeclaPesquisa(key, btnCCmovimento, false);
+}
+void TF_Bordero_Detalhe::NumEditProdutoFinanceiroKeyDown(TComponent*, int& key, unsigned) {
+    TeclaPesquisa(key, BtnBuscaProdutoFinanceiro, true);
+}
+void TF_Bordero_Detalhe::edtBancoMovimentoKeyDown(TComponent*, int& key, unsigned) {
+    TeclaPesquisa(key, b_banco_movimento, false);
+}
+void TF_Bordero_Detalhe::edtHistoricoKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_historico, false); }
+void TF_Bordero_Detalhe::edtContaContabilKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, btnConta, true); }
+void TF_Bordero_Detalhe::edtObjetoCustoKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, btnObjetoCusto, true); }
+void TF_Bordero_Detalhe::edtTituloKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_titulo, true); }
+void TF_Bordero_Detalhe::edtRemessaKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_remessa, true); }
+void TF_Bordero_Detalhe::edtInstrucaoKeyDown(TComponent*, int& key, unsigned) { TeclaPesquisa(key, b_instrucao, true); }
+
 // ---- bank accounts ---------------------------------------------------------------------------------------
 
 void TF_Bordero_Detalhe::PesquisaConta(const TConta& c) {
@@ -1196,6 +1010,9 @@ void TF_Bordero_Detalhe::edtContaCorrenteEnter(TComponent*) {
         vOldConta = 0;
     }
 }
+
+// Bound to both account edits.
+void TF_Bordero_Detalhe::edtContaCorrenteChange(TComponent*) { PesquisarContaMovimento = true; }
 
 void TF_Bordero_Detalhe::edtContaCorrenteExit(TComponent*) {
     ResolveConta({edtContaCorrente, edtBanco, "CODIGO_BANCO", "NUMERO_CONTA", "SEQUENCIAL_CONTA_CORRENTE", "NOME_CONTA",
@@ -1689,6 +1506,36 @@ void TF_Bordero_Detalhe::b_excluiClick(TComponent*) {
     GravaLinha();
 }
 
+void TF_Bordero_Detalhe::b_SelecionarTodosClick(TComponent*) { MarcaTitulos(1); }
+void TF_Bordero_Detalhe::b_DesmarcarTodosClick(TComponent*) { MarcaTitulos(0); }
+void TF_Bordero_Detalhe::b_InverterSelecaoClick(TComponent*) { MarcaTitulos(2); }
+
+void TF_Bordero_Detalhe::Adiciona1Click(TComponent*) {
+    if (b_adiciona->Enabled()) b_adiciona->Click();
+}
+void TF_Bordero_Detalhe::Adiciona2Click(TComponent* Sender) { Adiciona1Click(Sender); }
+void TF_Bordero_Detalhe::Exclui1Click(TComponent*) { b_exclui->Click(); }
+
+// The add button follows the option's edit: enabled with a text, unless the screen is locked.
+void TF_Bordero_Detalhe::HabilitaAdiciona(const ui::TEdit& edit) {
+    b_adiciona->SetEnabled(!edit.Text().empty() && !Travado());
+}
+void TF_Bordero_Detalhe::edtTituloChange(TComponent*) { HabilitaAdiciona(*edtTitulo); }
+void TF_Bordero_Detalhe::edtRemessaChange(TComponent*) { HabilitaAdiciona(*edtRemessa); }
+void TF_Bordero_Detalhe::edtInstrucaoChange(TComponent*) { HabilitaAdiciona(*edtInstrucao); }
+// A typed key forgets the key picked in the last search.
+void TF_Bordero_Detalhe::edtTituloKeyPress(TComponent*, char&) { Result2 = db::TValue(); }
+void TF_Bordero_Detalhe::edtRemessaKeyPress(TComponent*, char&) { Result2 = db::TValue(); }
+void TF_Bordero_Detalhe::edtInstrucaoKeyPress(TComponent*, char&) { Result2 = db::TValue(); }
+
+void TF_Bordero_Detalhe::grdTitulosDBBandedTableView1CustomDrawCell(ui::TGridCellDraw& c) {
+    // A title returned to the collection portfolio is drawn in red.
+    db::TQuery& t = *lista_->Q_Titulo_Receber;
+    const db::TField* f = t.Active() ? t.FindField("RETORNADO_CARTEIRA_COBRANCA") : nullptr;
+    if (f && c.Row >= 0 && c.Row < t.RecordCount() && t.ValueAt(c.Row + 1, f->Index()).AsString() == "1")
+        c.FontColor = ui::clRed;
+}
+
 void TF_Bordero_Detalhe::MarcaTitulos(int valor) {
     db::TQuery& t = *lista_->Q_Titulo_Receber;
     const std::vector<double> chaves = ChavesNaGrade();
@@ -1773,6 +1620,8 @@ void TF_Bordero_Detalhe::edtBancoMovimentoExit(TComponent*) {
                                       .AsString());
     PesquisarContaMovimento = true;
 }
+
+void TF_Bordero_Detalhe::edtBancoMovimentoChange(TComponent*) { PesquisarContaMovimento = true; }
 
 void TF_Bordero_Detalhe::b_historicoClick(TComponent*) {
     const db::TValue v = F_PesquisaGlobal5->Open(

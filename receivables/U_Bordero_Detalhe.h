@@ -3,10 +3,10 @@
 // or factoring mode, with its titles and its credit release. Every data-aware control is bound
 // to the list's data sources, so the screen edits the list's current row.
 //
-// Built here: the header, the three tabs, the two modes, the rule that enables the controls, the
-// code lookups, the show sequence, the bank account and the financial product. The titles'
-// operations, the totals and the credit release are still to come (`Atualiza_Total` is the
-// hook the handlers call).
+// Its components, their properties and their handlers' names are in its form resource
+// (F_Bordero_Detalhe.frm); this unit holds the handlers and the routines: the two modes, the rule
+// that enables the controls, the code lookups, the show sequence, the bank account and the
+// financial product, the titles, the totals and the credit release.
 
 #include <map>
 #include <memory>
@@ -19,7 +19,6 @@
 namespace korva::db {
 class TDataSet;
 class TQuery;
-class TStoredProc;
 }  // namespace korva::db
 namespace korva::xls {
 class TWorkbook;
@@ -35,25 +34,31 @@ class TLabel;
 class TMenuItem;
 class TPageControl;
 class TPopupMenu;
+class TQueryComponent;
 class TRadioButton;
+class TStoredProcComponent;
 class TSpeedButton;
 class TTabSheet;
+class TWorkbookComponent;
 class TcxGrid;
 class TcxGridDBBandedTableView;
 class TcxRadioGroup;
 class TcxDBCalcEdit;
 class TcxDBDateEdit;
+struct TGridCellDraw;
 }  // namespace korva::ui
 
 class TF_Bordero;
 
 class TF_Bordero_Detalhe : public TF_DetailGrid2 {
 public:
-    /// Builds the form's components (form resource `F_Bordero_Detalhe`), bound to the list's
-    /// data sources. `lista` is borrowed: it owns this form.
+    /// Built from the form resource `F_Bordero_Detalhe` (on the record base form's), its controls
+    /// bound to the data sources of the list `F_Bordero`. `lista` is borrowed: it owns this form.
     TF_Bordero_Detalhe(korva::ui::TComponent* owner, TF_Bordero* lista);
     ~TF_Bordero_Detalhe() override;
     std::string ClassName() const override { return "TF_Bordero_Detalhe"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     // Header.
     korva::ui::TDBEdit* txtBordero = nullptr;
@@ -150,25 +155,25 @@ public:
     korva::ui::TSpeedButton* B_Liberacao = nullptr;
 
     /// The titles' total and count (:BORDERO), behind `DBText1`.
-    std::unique_ptr<korva::db::TQuery> Q_Total;
+    korva::ui::TQueryComponent* Q_Total = nullptr;
     korva::ui::TDataSource* DS_Total = nullptr;
     /// The variables of the discount formulas, in their order.
-    std::unique_ptr<korva::db::TQuery> Q_CamposFormula;
-    /// The worksheet the interest formula is evaluated on.
-    std::unique_ptr<korva::xls::TWorkbook> XLS;
+    korva::ui::TQueryComponent* Q_CamposFormula = nullptr;
+    /// The workbook the interest formula is evaluated on.
+    korva::ui::TWorkbookComponent* XLS = nullptr;
     /// A bank account by key, active accounts only (:sequencial_conta_corrente).
-    std::unique_ptr<korva::db::TQuery> Q_Conta;
+    korva::ui::TQueryComponent* Q_Conta = nullptr;
     /// The newest discount product that fits the bank, account and date (and the id when not 0);
     /// left open with the last product found.
-    std::unique_ptr<korva::db::TQuery> Q_ProdutoFinanceiro;
+    korva::ui::TQueryComponent* Q_ProdutoFinanceiro = nullptr;
     /// The company's credit-release parameter (:codigo_empresa from the bordereau).
-    std::unique_ptr<korva::db::TQuery> Q_ParametroFinanceiro;
+    korva::ui::TQueryComponent* Q_ParametroFinanceiro = nullptr;
     /// KORVA_FIN.PKG_BORDERO.GERA_MOVIMENTO_BANCARIO: the release's bank movement, its key in
     /// P_SEQ_MOVIMENTO_BANCARIO.
-    std::unique_ptr<korva::db::TStoredProc> SP_GeraMovimento;
+    korva::ui::TStoredProcComponent* SP_GeraMovimento = nullptr;
     /// A ledger account by number for the company and the companies it lists as branches of it
     /// (:numero_conta; :codigo_empresa from the bordereau).
-    std::unique_ptr<korva::db::TQuery> Q_ValidaConta;
+    korva::ui::TQueryComponent* Q_ValidaConta = nullptr;
 
     // Fields of the form (zero when it is made).
     bool PesquisarConta = false;
@@ -227,9 +232,32 @@ public:
     void edtOutrasTaxasExit(korva::ui::TComponent* Sender);
     void edtJurosExit(korva::ui::TComponent* Sender);
     void edtTarifaExit(korva::ui::TComponent* Sender);
+    void edtTaxaFacExit(korva::ui::TComponent* Sender);
+    void edtCustoFacExit(korva::ui::TComponent* Sender);
+    /// Both gross-amount edits.
+    void edtValorBrutoExit(korva::ui::TComponent* Sender);
+    void edtRecompraExit(korva::ui::TComponent* Sender);
+    void edtBancoChange(korva::ui::TComponent* Sender);
+    // F3 in a field clicks its search button.
+    void edtEmpresaKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtCarteiraFacKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtBancoKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void DBEdit7KeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtContaCorrenteKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtContaMovimentoKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void NumEditProdutoFinanceiroKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtBancoMovimentoKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtHistoricoKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtContaContabilKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtObjetoCustoKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtTituloKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtRemessaKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    void edtInstrucaoKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
     void btnCCClick(korva::ui::TComponent* Sender);
     void edtContaCorrenteEnter(korva::ui::TComponent* Sender);
     void edtContaCorrenteExit(korva::ui::TComponent* Sender);
+    /// Bound to both account edits.
+    void edtContaCorrenteChange(korva::ui::TComponent* Sender);
     void btnCCmovimentoClick(korva::ui::TComponent* Sender);
     void edtContaMovimentoEnter(korva::ui::TComponent* Sender);
     void edtContaMovimentoExit(korva::ui::TComponent* Sender);
@@ -240,10 +268,25 @@ public:
     void b_remessaClick(korva::ui::TComponent* Sender);
     void b_instrucaoClick(korva::ui::TComponent* Sender);
     void edtInstrucaoExit(korva::ui::TComponent* Sender);
+    void edtTituloChange(korva::ui::TComponent* Sender);
+    void edtRemessaChange(korva::ui::TComponent* Sender);
+    void edtInstrucaoChange(korva::ui::TComponent* Sender);
+    void edtTituloKeyPress(korva::ui::TComponent* Sender, char& Key);
+    void edtRemessaKeyPress(korva::ui::TComponent* Sender, char& Key);
+    void edtInstrucaoKeyPress(korva::ui::TComponent* Sender, char& Key);
     /// Attaches titles by number, remittance or instruction (the option chosen), saving the
     /// bordereau first and again with its new totals.
     void b_adicionaClick(korva::ui::TComponent* Sender);
     void b_excluiClick(korva::ui::TComponent* Sender);
+    void b_SelecionarTodosClick(korva::ui::TComponent* Sender);
+    void b_DesmarcarTodosClick(korva::ui::TComponent* Sender);
+    void b_InverterSelecaoClick(korva::ui::TComponent* Sender);
+    /// The add items of the base form's menu and of the title edits' menu.
+    void Adiciona1Click(korva::ui::TComponent* Sender);
+    void Adiciona2Click(korva::ui::TComponent* Sender);
+    void Exclui1Click(korva::ui::TComponent* Sender);
+    /// Red text for the titles returned to the collection portfolio.
+    void grdTitulosDBBandedTableView1CustomDrawCell(korva::ui::TGridCellDraw& Cell);
     /// Detaches the selected titles in the grid's order; stops at one sent in a remittance.
     void RetiraTitulosSelecionados();
     /// Selection of every title shown: 1 all, 0 none, 2 inverted (never stored).
@@ -260,6 +303,7 @@ public:
     void MostraCampoLiberacao(korva::ui::TControl* campo);
     void b_banco_movimentoClick(korva::ui::TComponent* Sender);
     void edtBancoMovimentoExit(korva::ui::TComponent* Sender);
+    void edtBancoMovimentoChange(korva::ui::TComponent* Sender);
     void b_historicoClick(korva::ui::TComponent* Sender);
     void edtHistoricoExit(korva::ui::TComponent* Sender);
     void btnContaClick(korva::ui::TComponent* Sender);
@@ -268,6 +312,7 @@ public:
     void edtObjetoCustoExit(korva::ui::TComponent* Sender);
     virtual void RadioButton2Click(korva::ui::TComponent* Sender);
     virtual void RadioButton3Click(korva::ui::TComponent* Sender);
+    void Q_TotalAfterOpen(korva::db::TDataSet& DataSet);
     void Q_ParametroFinanceiroBeforeOpen(korva::db::TDataSet& DataSet);
     void Q_ValidaContaBeforeOpen(korva::db::TDataSet& DataSet);
     /// Enables the controls from the mode, the titles and the release state.
@@ -278,6 +323,8 @@ private:
     /// A read-only showing stays read-only whatever the screen's own rules enable.
     void MantemTravaDaTela();
     void PesquisaCodigo(korva::ui::TDBEdit* edit, const char* sql, bool palavra, const char* campo);
+    void TeclaPesquisa(int key, korva::ui::TSpeedButton* botao, bool sempre);
+    void HabilitaAdiciona(const korva::ui::TEdit& edit);
     void PesquisaConta(const TConta& c);
     void ResolveConta(const TConta& c);
     bool EmEdicao() const;

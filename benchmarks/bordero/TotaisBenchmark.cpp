@@ -45,7 +45,7 @@ struct TFixture {
         F_Bordero->Q_Bordero->Open();
         F_Bordero->Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{100})});
         TF_Bordero_Detalhe& d = *F_Bordero->F_Bordero_Detalhe;
-        d.MainTable = F_Bordero->Q_Bordero.get();
+        d.MainTable = F_Bordero->Q_Bordero;
         d.MainTable->Edit();
         d.NumEditProdutoFinanceiroExit(d.NumEditProdutoFinanceiro);  // the product query open
         d.ArquivoPlanilha = TF_Bordero_Detalhe::ArquivoPlanilhaDoUsuario();  // as the show names it

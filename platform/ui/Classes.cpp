@@ -27,6 +27,7 @@
 #include "ui/Menus.h"
 #include "ui/Pack.h"
 #include "ui/Published.h"
+#include "ui/WorkbookComponent.h"
 
 namespace korva::ui {
 
@@ -782,6 +783,14 @@ constexpr TPropertyInfo LinesProperty(std::string_view name) {
             [](const TComponent& self) { return TextsCodec::Write((const_cast<C&>(As<C>(self)).*Lines)().Lines()); }};
 }
 
+// A field type by its name (`ftFloat`).
+db::TFieldType FieldTypeValue(const TResourceValues& v, const TResourceValue& value) {
+    const std::string type = v.Name(value);
+    for (int t = db::ftUnknown; t <= db::ftBytes; ++t)
+        if (type == db::FieldTypeName(static_cast<db::TFieldType>(t))) return static_cast<db::TFieldType>(t);
+    v.Fail("'" + type + "' is not a field type");
+}
+
 constexpr TPropertyInfo kQueryProperties[] = {
     {"DatabaseName",
      [](TComponent& self, const TResourceValues& v, TFormReader&) { As<TQueryComponent>(self).SetDatabaseName(v.Text()); },
@@ -811,13 +820,7 @@ constexpr TPropertyInfo kQueryProperties[] = {
          const std::string name = v.Text(v[0]);
          db::TParam* p = As<TQueryComponent>(self).Params().FindParam(name);
          if (!p) v.Fail("the statement has no parameter '" + name + "'");
-         const std::string type = v.Name(v[1]);
-         for (int t = db::ftUnknown; t <= db::ftBytes; ++t)
-             if (type == db::FieldTypeName(static_cast<db::TFieldType>(t))) {
-                 p->SetDataType(static_cast<db::TFieldType>(t));
-                 return;
-             }
-         v.Fail("'" + type + "' is not a field type");
+         p->SetDataType(FieldTypeValue(v, v[1]));
      },
      nullptr},
     Event<TQueryComponent, &db::TDataSet::BeforeOpen>("BeforeOpen"),
@@ -848,6 +851,22 @@ constexpr TPropertyInfo kUpdateSQLProperties[] = {
 constexpr TPropertyInfo kStoredProcProperties[] = {
     Member<TStoredProcComponent, &TStoredProcComponent::DatabaseName, TextCodec>("DatabaseName"),
     Member<TStoredProcComponent, &TStoredProcComponent::StoredProcName, TextCodec>("StoredProcName"),
+    // A parameter of the procedure, in the order of the procedure's call: name, type and, other
+    // than an input, its direction (`Param = "P_SEQ", ftFloat, ptOutput`).
+    {"Param",
+     [](TComponent& self, const TResourceValues& v, TFormReader&) {
+         if (v.Count() != 2 && v.Count() != 3) v.Fail("expected: \"parameter\", type[, direction]");
+         const db::TParamType direction =
+             v.Count() == 3 ? v.Choice<db::TParamType>(v.Name(v[2]),
+                                                       {{"Input", db::ptInput},
+                                                        {"Output", db::ptOutput},
+                                                        {"InputOutput", db::ptInputOutput},
+                                                        {"Result", db::ptResult}},
+                                                       "pt")
+                            : db::ptInput;
+         As<TStoredProcComponent>(self).Params().CreateParam(FieldTypeValue(v, v[1]), v.Text(v[0]), direction);
+     },
+     nullptr},
 };
 
 constexpr TPropertyInfo kDatabaseProperties[] = {
@@ -947,6 +966,7 @@ const TComponentClass TStoredProcComponent::Class{"TStoredProc", &TComponent::Cl
                                                   &CreateNonVisual<TStoredProcComponent>, kStoredProcProperties};
 const TComponentClass TDatabaseComponent::Class{"TDatabase", &TComponent::Class, &CreateNonVisual<TDatabaseComponent>,
                                                 kDatabaseProperties};
+const TComponentClass TWorkbookComponent::Class{"TXLSReadWriteII5", &TComponent::Class, &CreateNonVisual<TWorkbookComponent>};
 
 namespace {
 
@@ -964,6 +984,7 @@ const TComponentClass* const kRegistered[] = {
     &TDBRadioGroup::Class, &TDBSpinEdit::Class,       &TcxDBCheckBox::Class,  &TDBNavigator::Class,
     &TDBCtrlGrid::Class,   &TPopupMenu::Class,        &TMenuItem::Class,      &TcxLocalizer::Class,
     &TQueryComponent::Class, &TUpdateSQLComponent::Class, &TStoredProcComponent::Class, &TDatabaseComponent::Class,
+    &TWorkbookComponent::Class,
 };
 
 }  // namespace

@@ -103,7 +103,7 @@ TEST_F(PluginCustodiaTest, ThePluginWritesAndReadsThroughTheHostsForms) {
         auto lista = CreateHostForm<TF_RetornoCustodiaCheque>("HostDatabase");
         lista->Q_MainTable->Open();
         auto detalhe = CreateHostForm<TF_RetornoCustodiaChequeDetalhe>("HostDatabase");
-        detalhe->MainTable = lista->Q_MainTable.get();
+        detalhe->MainTable = lista->Q_MainTable;
         detalhe->AbreItens();
         plugin.CallFile("ex_retorno_custodia_cheque_bradesco", detalhe.get());
         EXPECT_EQ(detalhe->Q_RetornoCustodia->RecordCount(), 3);

@@ -57,7 +57,7 @@ protected:
         lista = CreateHostForm<TF_RetornoCustodiaCheque>("Data_Base");
         lista->Q_MainTable->Open();
         detalhe = CreateHostForm<TF_RetornoCustodiaChequeDetalhe>("Data_Base");
-        detalhe->MainTable = lista->Q_MainTable.get();
+        detalhe->MainTable = lista->Q_MainTable;
         detalhe->AbreItens();
         return *detalhe;
     }

@@ -3,6 +3,7 @@
 
 #include <gtest/gtest.h>
 
+#include "Formularios.h"
 #include "TestDb.h"
 #include "core/SysUtils.h"
 #include "ui/Application.h"
@@ -27,6 +28,7 @@ protected:
     }
     void SetUp() override {
         DatabaseTest::SetUp();
+        frame::RegistraFormularios();  // as the library loads
         CreateApplication();
         SetMessageService(&messages);
         SetModalRunner(&runner);

@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "BorderoSql.h"
+#include "RecursoFormulario.h"
 #include "StandinTeste.h"
 #include "core/DateTime.h"
 #include "db/UpdateSQL.h"
@@ -12,9 +13,9 @@ using namespace korva::standin;
 
 namespace {
 
-const char* const kListaBordero = receivables::kSqlBordero;
+const char* const kListaBordero = testrecurso::Texto("receivables/F_Bordero.frm", "Q_Bordero");
 
-const char* const kTitulos = receivables::kSqlTitulos;
+const char* const kTitulos = testrecurso::Texto("receivables/F_Bordero.frm", "Q_Titulo_Receber");
 
 // verificaRemessa's first row; the title condition is added only for a title other than 0.
 std::string VerificaRemessa(bool comTitulo) {
@@ -246,24 +247,23 @@ INSTANTIATE_TEST_SUITE_P(
 // ---------------------------------------------------------------------------------------------
 // The record screen's lookups and checks: each statement runs and finds the demo rows it should.
 
-const char* const kEmpresas = receivables::kSqlEmpresas;
+const char* const kEmpresas = testrecurso::Texto("receivables/F_Bordero.frm", "Q_Empresa");
 const char* const kContaPertence = receivables::kContaPertence;
 const char* const kValidaDataProduto =
     "SELECT ID_PRODUTO_FINANCEIRO FROM KORVA_FIN.PRODUTO_FINANCEIRO\n"
     " WHERE NVL(ATIVO, 1) = 1 AND OPERACAO = 'DD' AND CODIGO_BANCO = :CODIGO_BANCO\n"
     "   AND SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE AND INICIO_VIGENCIA < :DATA\n"
     "   AND ID_PRODUTO_FINANCEIRO = :ID_PRODUTO_FINANCEIRO";
-const char* const kConta = receivables::kSqlConta;
+const char* const kConta = testrecurso::Texto("receivables/F_Bordero_Detalhe.frm", "Q_Conta");
 const char* const kContaPorNumero =
     "SELECT COUNT(*) QTDE FROM KORVA_FIN.CONTA_CORRENTE C, KORVA_FIN.AGENCIA A\n"
     " WHERE A.SEQUENCIAL_AGENCIA = C.SEQUENCIAL_AGENCIA AND C.NUMERO_CONTA = :NUMERO\n"
     "   AND A.CODIGO_BANCO = :BANCO AND C.CODIGO_EMPRESA = :EMPRESA";
-const char* const kProduto = receivables::kSqlProdutoFinanceiro;
-const char* const kValidaContaContabil = receivables::kSqlValidaConta;
-const char* const kParametroFinanceiro = receivables::kSqlParametroFinanceiro;
-const char* const kTotal =
-    "SELECT /*PRG# 3470*/ NVL(SUM(VALOR), 0) VALOR_TOTAL, COUNT(1) QTDE FROM KORVA_FIN.V_TITULO_RECEBER\n"
-    " WHERE SEQUENCIAL_BORDERO = :BORDERO";
+const char* const kProduto = testrecurso::Texto("receivables/F_Bordero_Detalhe.frm", "Q_ProdutoFinanceiro");
+const char* const kValidaContaContabil = testrecurso::Texto("receivables/F_Bordero_Detalhe.frm", "Q_ValidaConta");
+const char* const kParametroFinanceiro = testrecurso::Texto("receivables/F_Bordero_Detalhe.frm", "Q_ParametroFinanceiro");
+const char* const kTotal = testrecurso::Texto("receivables/F_Bordero_Detalhe.frm", "Q_Total");
+const char* const kCamposFormula = testrecurso::Texto("receivables/F_Bordero_Detalhe.frm", "Q_CamposFormula");
 const char* const kBuscaTituloBanco =
     "SELECT /*PRG# 3470*/ SUBSTR(KORVA_FIN.DESCRICAO_TITULO_RECEBER(TR.SEQUENCIAL_TITULO_RECEBER), 0, 40) \"Cliente\",\n"
     "       TR.NUMERO_TITULO \"Número\", TR.SEQUENCIAL_TITULO_RECEBER \"Chave\", TR.DATA_VENCIMENTO \"Vencimento\",\n"
@@ -376,9 +376,7 @@ INSTANTIATE_TEST_SUITE_P(
         ConsultaCase{"EmpresaSemParametro", kParametroFinanceiro, {{"codigo_empresa", 2.0}}, 0, nullptr, nullptr},
         ConsultaCase{"TotalDoBordero", kTotal, {{"BORDERO", 100.0}}, 1, "QTDE", "3"},
         ConsultaCase{"TotalDoBorderoSemTitulos", kTotal, {{"BORDERO", 103.0}}, 1, "VALOR_TOTAL", "0"},
-        ConsultaCase{"VariaveisDaFormula",
-                     "SELECT * FROM KORVA_FIN.V_VARIAVEIS_CALCULO_CUSTO WHERE OPERACAO = 'DD' ORDER BY ORDEM", {}, 14,
-                     "NOME", "VALOR"},
+        ConsultaCase{"VariaveisDaFormula", kCamposFormula, {}, 14, "NOME", "VALOR"},
         ConsultaCase{"BuscaTituloModoBanco", kBuscaTituloBanco, {{"EMPRESA", 1.0}}, 2, "Valor Título", "900,00"},
         ConsultaCase{"BuscaTituloModoFactoring", kBuscaTituloFactoring, {{"EMPRESA", 1.0}}, 4, "Cliente",
                      "Comércio Três Irmãos Ltda"},
@@ -437,7 +435,7 @@ TEST_F(BorderoTest, AdicionarTitulosPorRemessaEPorInstrucao) {
 // screen does: the bordereau's 33 columns in insert order, a change by the old key, the delete;
 // a title detached by its old key.
 
-const char* const kInsereBordero = receivables::kInsereBordero;
+const char* const kInsereBordero = testrecurso::Texto("receivables/F_Bordero.frm", "Upd_Bordero", "InsertSQL");
 
 TEST_F(BorderoTest, GravaAlteraEExcluiPelaConsultaDaLista) {
     db::TUpdateSQL upd;

@@ -56,17 +56,6 @@ testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
         if (d) o.Datasets.push_back(d);
     };
     if (auto* f = dynamic_cast<TPesquisaBase*>(&c)) add(&f->Query());
-    if (auto* f = dynamic_cast<TF_Bordero*>(&c)) {
-        add(f->Q_Bordero.get());
-        add(f->Q_Titulo_Receber.get());
-        add(f->Q_Empresa.get());
-    }
-    if (auto* f = dynamic_cast<TF_Bordero_Detalhe*>(&c)) {
-        for (const auto* q : {f->Q_Total.get(), f->Q_CamposFormula.get(), f->Q_Conta.get(), f->Q_ProdutoFinanceiro.get(),
-                              f->Q_ParametroFinanceiro.get(), f->Q_ValidaConta.get()})
-            add(q);
-        add(f->SP_GeraMovimento.get());
-    }
     if (auto* f = dynamic_cast<TF_ParametroFinanceiroDetalhe*>(&c)) {
         add(&f->Qr_MotivoBloqueio);
         add(&f->Q_Conta);
@@ -90,14 +79,7 @@ testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
         add(&f->Q_Criterio);
         add(&f->QryTeste);
     }
-    if (auto* f = dynamic_cast<TF_FiltroGlobal*>(&c)) add(&f->Query1);
     if (auto* f = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia*>(&c)) add(f->Q_Inconsistencia);
-    if (auto* f = dynamic_cast<TF_RemessaCustodiaCheque*>(&c)) {
-        add(f->Q_MainTable.get());
-        add(f->Q_RemessaChequesCustodia.get());
-    }
-    if (auto* f = dynamic_cast<TF_RetornoCustodiaCheque*>(&c)) add(f->Q_MainTable.get());
-    if (auto* f = dynamic_cast<TF_RetornoCustodiaChequeDetalhe*>(&c)) add(f->Q_RetornoCustodia.get());
     if (auto* m = dynamic_cast<TDataModule_Library*>(&c)) o.Databases.push_back(&*m->Database1);
     return o;
 }
@@ -126,6 +108,14 @@ TEST_F(DumpTest, TheLibrarysOwnFormsAndDataModuleAsMade) {
     Compara(*F_PesquisaGlobal2, "F_PesquisaGlobal2.criado");
     Compara(*F_PesquisaGlobal5, "F_PesquisaGlobal5.criado");
     Compara(*F_PesquisaGlobal5Report, "F_PesquisaGlobal5Report.criado");
+}
+
+// The list and the record screen it makes, as made, before either is shown.
+TEST_F(DumpTest, BordereauScreensAsMade) {
+    ui::Application()->CreateForm(F_Bordero);
+    Compara(*F_Bordero, "F_Bordero.criado");
+    Compara(*F_Bordero->F_Bordero_Detalhe, "F_Bordero_Detalhe.criado");
+    ui::FreeAndNil(F_Bordero);
 }
 
 TEST_F(DumpTest, BaseForms) { FormulariosBase(&Dump); }

@@ -21,6 +21,7 @@
 #include "ui/Forms.h"
 #include "ui/Menus.h"
 #include "ui/Published.h"
+#include "ui/WorkbookComponent.h"
 
 using namespace korva;
 using namespace korva::ui;
@@ -287,6 +288,51 @@ form F_Teste TF_Teste
               "\"SELECT NOME FROM KORVA_FIN.BANCO\", \" WHERE CODIGO_BANCO = :CODIGO\"");
 }
 
+TEST_F(FormResourceTest, AWorkbookComponentIsAWorkbookOfOneSheetOwnedByTheForm) {
+    const std::string text = R"(
+form F_Teste TF_Teste
+  TXLSReadWriteII5 XLS
+  end
+)" + kCampos + "end\n";
+    TF_Teste form(nullptr, text);
+    auto* xls = form.Find<TWorkbookComponent>("XLS");
+    ASSERT_NE(xls, nullptr);
+    EXPECT_EQ(xls->Owner(), &form);
+    ASSERT_EQ(xls->SheetCount(), 1);
+    EXPECT_EQ(xls->Sheet(0).Name(), "Sheet1");
+}
+
+TEST_F(FormResourceTest, AStoredProcedureGetsItsParametersInOrderWithTheirTypesAndDirections) {
+    const std::string text = R"(
+form F_Teste TF_Teste
+  TStoredProc SP_Gera
+    DatabaseName = "Data_Base"
+    StoredProcName = "KORVA_FIN.PKG_TESTE.GERA"
+    Param = "P_CHAVE", ftFloat
+    Param = "P_GERADO", ftFloat, ptOutput
+    Param = "P_DATA", ftDateTime, Input
+  end
+)" + kCampos + "end\n";
+    TF_Teste form(nullptr, text);
+    auto* sp = form.Find<TStoredProcComponent>("SP_Gera");
+    ASSERT_NE(sp, nullptr);
+    EXPECT_EQ(sp->StoredProcName, "KORVA_FIN.PKG_TESTE.GERA");
+    ASSERT_EQ(sp->Params().Count(), 3);
+    const struct {
+        const char* Name;
+        db::TFieldType Type;
+        db::TParamType Direction;
+    } expected[] = {{"P_CHAVE", db::ftFloat, db::ptInput},
+                    {"P_GERADO", db::ftFloat, db::ptOutput},
+                    {"P_DATA", db::ftDateTime, db::ptInput}};
+    for (int i = 0; i < 3; ++i) {
+        SCOPED_TRACE(expected[i].Name);
+        EXPECT_EQ(sp->Params()[i].Name(), expected[i].Name);
+        EXPECT_EQ(sp->Params()[i].DataType(), expected[i].Type);
+        EXPECT_EQ(sp->Params()[i].ParamType(), expected[i].Direction);
+    }
+}
+
 TEST_F(FormResourceTest, AFormNamesTheButtonsOfItsTitleBarAndReadsThemBack) {
     TForm plain(nullptr, "F_Simples");
     ReadFormResourceText(plain, TForm::Class, "form F_Simples TForm\n  BorderStyle = bsSizeable\nend\n", "F_Simples.frm");
@@ -413,6 +459,11 @@ const TBroken kBroken[] = {
     {"UnknownFieldType",
      "form F_Teste TF_Teste\n  TQuery Q\n    SQL = \"SELECT :A FROM DUAL\"\n    Param = \"A\", ftReal\n  end\nend\n",
      "F_Teste.frm(4): 'ftReal' is not a field type"},
+    {"UnknownParameterDirection",
+     "form F_Teste TF_Teste\n  TStoredProc SP\n    Param = \"P_A\", ftFloat, ptSideways\n  end\nend\n",
+     "F_Teste.frm(3): 'ptSideways' is not a valid value"},
+    {"ProcedureParameterWithoutType", "form F_Teste TF_Teste\n  TStoredProc SP\n    Param = \"P_A\"\n  end\nend\n",
+     "F_Teste.frm(3): expected: \"parameter\", type[, direction]"},
     {"UnknownBorderIcon", "form F_Teste TF_Teste\n  BorderIcons = biSystemMenu, biHelp\nend\n",
      "F_Teste.frm(2): 'biHelp' is not a valid value"},
     {"UnknownPicture",

@@ -1,0 +1,50 @@
+# The host's remittance screen of the cheque-custody batches (TF_RemessaCustodiaCheque): the
+# batches of a situation with their account, the cheques of a batch as the remittance file lists
+# them, and the save dialog of the file. The components stand in the order of the form's
+# declaration, which the plug-in reads; the queries run on the connection the host names.
+form F_RemessaCustodiaCheque TF_RemessaCustodiaCheque
+  Caption = "Remessa de Cheques para Custódia"
+  TQuery Q_MainTable
+    CachedUpdates = True
+    SQL = "SELECT C.ID_CUSTODIA_CHEQUE, C.CODIGO_EMPRESA, C.CODIGO_CONTA, C.SITUACAO, C.DATA_ENVIO,"
+    SQL = "       C.USUARIO_ENVIO, CC.NUMERO_CONTA, CC.DIGITO, CC.NOME, A.CODIGO_AGENCIA,"
+    SQL = "       B.CODIGO_BANCO, B.NOME NOME_BANCO"
+    SQL = "  FROM KORVA_FIN.CUSTODIA_CHEQUE C, KORVA_FIN.CONTA_CORRENTE CC, KORVA_FIN.AGENCIA A,"
+    SQL = "       KORVA_FIN.BANCO B"
+    SQL = " WHERE CC.SEQUENCIAL_CONTA_CORRENTE = C.CODIGO_CONTA"
+    SQL = "   AND A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"
+    SQL = "   AND B.CODIGO_BANCO = A.CODIGO_BANCO"
+    SQL = "   AND C.SITUACAO = :SITUACAO"
+    SQL = " ORDER BY C.ID_CUSTODIA_CHEQUE"
+    UpdateObject = UpdMainTable
+  end
+  TDataSource DS_MainTable
+    DataSet = Q_MainTable
+  end
+  TSaveDialog SaveDialog1
+  end
+  TQuery Q_RemessaChequesCustodia
+    SQL = "SELECT CC.CODIGO_EMPRESA_CUSTODIA, CC.NUMERO_CONTA, CC.DIGITO, CC.CODIGO_FILIAL_CUSTODIA,"
+    SQL = "       A.CODIGO_AGENCIA, CP.CODIGO_BARRA,"
+    SQL = "       TO_CHAR(ROUND(CP.VALOR * 100), 'FM0000000000000') VALOR_CHEQUE,"
+    SQL = "       CP.DATA, CP.VENCIMENTO, CP.CODIGO_CLIENTE_EMITENTE, CL.CGC, CL.TIPO_PESSOA,"
+    SQL = "       I.ID_CUSTODIA_CHEQUE, I.ID_CUSTODIA_CHEQUE_ITEM,"
+    SQL = "       ROW_NUMBER() OVER (ORDER BY I.ID_CUSTODIA_CHEQUE_ITEM) + 1 SEQUENCIAL_LINHA,"
+    SQL = "       COUNT(*) OVER () QTDE_REGISTROS,"
+    SQL = "       TO_CHAR(ROUND(SUM(CP.VALOR) OVER () * 100), 'FM0000000000000') VALOR_TOTAL,"
+    SQL = "       COUNT(*) OVER () + 2 TOTAL_LINHAS"
+    SQL = "  FROM KORVA_FIN.CUSTODIA_CHEQUE_ITEM I"
+    SQL = "  JOIN KORVA_FIN.CUSTODIA_CHEQUE C ON C.ID_CUSTODIA_CHEQUE = I.ID_CUSTODIA_CHEQUE"
+    SQL = "  JOIN KORVA_FIN.CONTA_CORRENTE CC ON CC.SEQUENCIAL_CONTA_CORRENTE = C.CODIGO_CONTA"
+    SQL = "  JOIN KORVA_FIN.AGENCIA A ON A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"
+    SQL = "  JOIN KORVA_FIN.CHEQUE_PRE CP ON CP.SEQUENCIAL_CHEQUE_PRE = I.SEQUENCIAL_CHEQUE_PRE"
+    SQL = "  LEFT JOIN KORVA_FIN.CLIENTE CL ON CL.CODIGO_CLIENTE = CP.CODIGO_CLIENTE_EMITENTE"
+    SQL = " WHERE I.ID_CUSTODIA_CHEQUE = :ID_CUSTODIA_CHEQUE"
+    SQL = " ORDER BY I.ID_CUSTODIA_CHEQUE_ITEM"
+  end
+  TUpdateSQL UpdMainTable
+    ModifySQL = "UPDATE KORVA_FIN.CUSTODIA_CHEQUE"
+    ModifySQL = "   SET SITUACAO = :SITUACAO, DATA_ENVIO = :DATA_ENVIO, USUARIO_ENVIO = :USUARIO_ENVIO"
+    ModifySQL = " WHERE ID_CUSTODIA_CHEQUE = :OLD_ID_CUSTODIA_CHEQUE"
+  end
+end

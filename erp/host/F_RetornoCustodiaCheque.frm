@@ -1,0 +1,31 @@
+# The host's list of cheque-custody returns (TF_RetornoCustodiaCheque): the returns with their
+# account, agency and bank. The components stand in the order of the form's declaration; the
+# query runs on the connection the host names.
+form F_RetornoCustodiaCheque TF_RetornoCustodiaCheque
+  Caption = "Retorno de Cheques em Custódia"
+  TQuery Q_MainTable
+    CachedUpdates = True
+    SQL = "SELECT R.ID_CUSTODIA_CHEQUE_RETORNO, R.CODIGO_EMPRESA, R.CODIGO_CONTA, R.NOME_ARQUIVO,"
+    SQL = "       R.DATA_RETORNO, CC.NUMERO_CONTA, CC.DIGITO, CC.NOME, A.CODIGO_AGENCIA,"
+    SQL = "       B.CODIGO_BANCO, B.NOME NOME_BANCO"
+    SQL = "  FROM KORVA_FIN.CUSTODIA_CHEQUE_RETORNO R, KORVA_FIN.CONTA_CORRENTE CC, KORVA_FIN.AGENCIA A,"
+    SQL = "       KORVA_FIN.BANCO B"
+    SQL = " WHERE CC.SEQUENCIAL_CONTA_CORRENTE = R.CODIGO_CONTA"
+    SQL = "   AND A.SEQUENCIAL_AGENCIA = CC.SEQUENCIAL_AGENCIA"
+    SQL = "   AND B.CODIGO_BANCO = A.CODIGO_BANCO"
+    SQL = " ORDER BY R.ID_CUSTODIA_CHEQUE_RETORNO"
+    UpdateObject = UpdMainTable
+  end
+  TDataSource DS_MainTable
+    DataSet = Q_MainTable
+  end
+  TUpdateSQL UpdMainTable
+    InsertSQL = "INSERT INTO KORVA_FIN.CUSTODIA_CHEQUE_RETORNO"
+    InsertSQL = "  (ID_CUSTODIA_CHEQUE_RETORNO, CODIGO_EMPRESA, CODIGO_CONTA, NOME_ARQUIVO, DATA_RETORNO)"
+    InsertSQL = "VALUES (:ID_CUSTODIA_CHEQUE_RETORNO, :CODIGO_EMPRESA, :CODIGO_CONTA, :NOME_ARQUIVO, :DATA_RETORNO)"
+    ModifySQL = "UPDATE KORVA_FIN.CUSTODIA_CHEQUE_RETORNO"
+    ModifySQL = "   SET CODIGO_CONTA = :CODIGO_CONTA, NOME_ARQUIVO = :NOME_ARQUIVO, DATA_RETORNO = :DATA_RETORNO"
+    ModifySQL = " WHERE ID_CUSTODIA_CHEQUE_RETORNO = :OLD_ID_CUSTODIA_CHEQUE_RETORNO"
+    DeleteSQL = "DELETE KORVA_FIN.CUSTODIA_CHEQUE_RETORNO WHERE ID_CUSTODIA_CHEQUE_RETORNO = :OLD_ID_CUSTODIA_CHEQUE_RETORNO"
+  end
+end

@@ -1,0 +1,182 @@
+# The bordereau list (TF_Bordero), on the list base form: the company combo, the grid of the
+# bordereaux and the two datasets the record screen edits in place, the bordereau query with its
+# update object and its save-time handlers and the titles query, and the company list.
+form F_Bordero TF_Bordero inherits F_EntryGrid2
+  Caption = "Borderô"
+  ClientSize = 760, 420
+  inherited Panel_ToolBar
+    inherited ToolBar1
+      inherited B_Novo
+        OnClick = B_NovoClick
+      end
+      inherited B_Print
+        Enabled = True
+      end
+    end
+  end
+  # Every column of the bordereau view, with the product's, the routine's and the release's
+  # descriptions. The product's TAC and TAXA stand behind the view's own, so the field names find
+  # the bordereau's. Only companies the user may work on are listed, also for 0 ("<Todas>"); the
+  # parameter is a number, so that the server's DECODE compares numbers.
+  TQuery Q_Bordero
+    DatabaseName = "Data_Base"
+    CachedUpdates = True
+    AfterOpen = Q_BorderoAfterOpen
+    AfterInsert = Q_BorderoAfterInsert
+    BeforePost = Q_BorderoBeforePost
+    BeforeDelete = Q_BorderoBeforeDelete
+    SQL = "SELECT V.*,"
+    SQL = "       0.0 VALOR_TAXA_BANCO,"
+    SQL = "       CASE WHEN PF.ID_PRODUTO_FINANCEIRO IS NULL THEN NULL"
+    SQL = "            ELSE PF.ID_PRODUTO_FINANCEIRO || ' - ' || PF.DESCRICAO END PRODUTO_FINANCEIRO,"
+    SQL = "       0 qtd_titulos,"
+    SQL = "       RC.FORMULA,"
+    SQL = "       PF.INICIO_VIGENCIA, PF.FLOAT_DIAS, PF.PERCENTUAL_CDI, PF.SPREAD, PF.TARIFA, PF.OUTRAS_TARIFAS,"
+    SQL = "       0.0 VALOR_BRUTO_ZERO, 0.0 VALOR_LIQUIDO_ZERO, 0.0 VALOR_JUROS_ZERO, 0.0 VALOR_TARIFA_ZERO,"
+    SQL = "       HB.DESCRICAO DESCRICAO_HISTORICO,"
+    SQL = "       CC.CONTA CONTA_CONTABIL_MOVIMENTO, CC.DESCRICAO DESCRICAO_CONTABIL_MOVIMENTO,"
+    SQL = "       OC.DESCRICAO DESC_OBJETO_CUSTO,"
+    SQL = "       PF.TAC, PF.TAXA"
+    SQL = "  FROM KORVA_FIN.V_BORDERO V"
+    SQL = "  LEFT JOIN KORVA_FIN.PRODUTO_FINANCEIRO PF ON PF.ID_PRODUTO_FINANCEIRO = V.ID_PRODUTO_FINANCEIRO"
+    SQL = "  LEFT JOIN KORVA_FIN.ROTINA_CALCULO RC ON RC.ID_ROTINA_CALCULO = PF.ID_ROTINA_CALCULO"
+    SQL = "  LEFT JOIN KORVA_FIN.HISTORICO_BANCARIO HB ON HB.CODIGO_HISTORICO_BANCARIO = V.CODIGO_HISTORICO"
+    SQL = "  LEFT JOIN KORVA_FIS.CONTA_CONTABIL CC ON CC.CODIGO_CONTA_CONTABIL = V.CODIGO_CONTA_CONTABIL"
+    SQL = "  LEFT JOIN KORVA_GER.OBJETO_CUSTO OC ON OC.CODIGO_OBJETO_CUSTO = V.CODIGO_OBJETO_CUSTO"
+    SQL = " WHERE V.CODIGO_EMPRESA = DECODE(:EMPRESA, 0, V.CODIGO_EMPRESA, :EMPRESA)"
+    SQL = "   AND KORVA.PERMISSAO_EMPRESA(V.CODIGO_EMPRESA) = 1"
+    SQL = " ORDER BY V.SEQUENCIAL_BORDERO"
+    Param = "EMPRESA", ftFloat
+    UpdateObject = Upd_Bordero
+  end
+  # The bordereau row: its 33 columns in the ERP's order.
+  TUpdateSQL Upd_Bordero
+    InsertSQL = "INSERT INTO KORVA_FIN.BORDERO (SEQUENCIAL_BORDERO, CODIGO_BANCO, CODIGO_EMPRESA_COLIGADA, CODIGO_FACTORING,"
+    InsertSQL = "  CODIGO_CARTEIRA, CODIGO_EMPRESA, TAXA, DATA, CUSTO_REGISTRO, CODIGO_REPRESENTANTE, SEQUENCIAL_AGENCIA,"
+    InsertSQL = "  VALOR_BRUTO, VALOR_JUROS, VALOR_TARIFA, RECOMPRA, OUTRAS_TAXAS, JUSTIFICATIVA, VALOR_LIQUIDO,"
+    InsertSQL = "  ID_PRODUTO_FINANCEIRO, TARIFA_TITULO, TAC, SEQUENCIAL_CONTA_CORRENTE, OUTRAS_TAXAS_PRODUTO,"
+    InsertSQL = "  NUMERO_BORDERO_BANCO, CODIGO_BANCO_MOVIMENTO, CONTA_CORRENTE_MOVIMENTO, CODIGO_HISTORICO,"
+    InsertSQL = "  CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO, DATA_LIBERACAO_MOVIMENTO, SEQUENCIAL_MOVIMENTO_BANCARIO,"
+    InsertSQL = "  USUARIO_LIBERACAO, DATA_LIBERACAO_USUARIO)"
+    InsertSQL = "VALUES (:SEQUENCIAL_BORDERO, :CODIGO_BANCO, :CODIGO_EMPRESA_COLIGADA, :CODIGO_FACTORING,"
+    InsertSQL = "  :CODIGO_CARTEIRA, :CODIGO_EMPRESA, NVL(:TAXA, 0), :DATA, NVL(:CUSTO_REGISTRO, 0), :CODIGO_REPRESENTANTE,"
+    InsertSQL = "  :SEQUENCIAL_AGENCIA, :VALOR_BRUTO, :VALOR_JUROS, :VALOR_TARIFA, :RECOMPRA, :OUTRAS_TAXAS, :JUSTIFICATIVA,"
+    InsertSQL = "  :VALOR_LIQUIDO, :ID_PRODUTO_FINANCEIRO, :TARIFA_TITULO, :TAC, :SEQUENCIAL_CONTA_CORRENTE,"
+    InsertSQL = "  :OUTRAS_TAXAS_PRODUTO, :NUMERO_BORDERO_BANCO, :CODIGO_BANCO_MOVIMENTO, :CONTA_CORRENTE_MOVIMENTO,"
+    InsertSQL = "  :CODIGO_HISTORICO, :CODIGO_CONTA_CONTABIL, :CODIGO_OBJETO_CUSTO, :DATA_LIBERACAO_MOVIMENTO,"
+    InsertSQL = "  :SEQUENCIAL_MOVIMENTO_BANCARIO, :USUARIO_LIBERACAO, :DATA_LIBERACAO_USUARIO)"
+    ModifySQL = "UPDATE KORVA_FIN.BORDERO SET CODIGO_BANCO = :CODIGO_BANCO, CODIGO_EMPRESA_COLIGADA = :CODIGO_EMPRESA_COLIGADA,"
+    ModifySQL = "  CODIGO_FACTORING = :CODIGO_FACTORING, CODIGO_CARTEIRA = :CODIGO_CARTEIRA, CODIGO_EMPRESA = :CODIGO_EMPRESA,"
+    ModifySQL = "  TAXA = NVL(:TAXA, 0), DATA = :DATA, CUSTO_REGISTRO = NVL(:CUSTO_REGISTRO, 0),"
+    ModifySQL = "  CODIGO_REPRESENTANTE = :CODIGO_REPRESENTANTE, SEQUENCIAL_AGENCIA = :SEQUENCIAL_AGENCIA,"
+    ModifySQL = "  VALOR_BRUTO = :VALOR_BRUTO, VALOR_JUROS = :VALOR_JUROS, VALOR_TARIFA = :VALOR_TARIFA, RECOMPRA = :RECOMPRA,"
+    ModifySQL = "  OUTRAS_TAXAS = :OUTRAS_TAXAS, JUSTIFICATIVA = :JUSTIFICATIVA, VALOR_LIQUIDO = :VALOR_LIQUIDO,"
+    ModifySQL = "  ID_PRODUTO_FINANCEIRO = :ID_PRODUTO_FINANCEIRO, TARIFA_TITULO = :TARIFA_TITULO, TAC = :TAC,"
+    ModifySQL = "  SEQUENCIAL_CONTA_CORRENTE = :SEQUENCIAL_CONTA_CORRENTE, OUTRAS_TAXAS_PRODUTO = :OUTRAS_TAXAS_PRODUTO,"
+    ModifySQL = "  NUMERO_BORDERO_BANCO = :NUMERO_BORDERO_BANCO, CODIGO_BANCO_MOVIMENTO = :CODIGO_BANCO_MOVIMENTO,"
+    ModifySQL = "  CONTA_CORRENTE_MOVIMENTO = :CONTA_CORRENTE_MOVIMENTO, CODIGO_HISTORICO = :CODIGO_HISTORICO,"
+    ModifySQL = "  CODIGO_CONTA_CONTABIL = :CODIGO_CONTA_CONTABIL, CODIGO_OBJETO_CUSTO = :CODIGO_OBJETO_CUSTO,"
+    ModifySQL = "  DATA_LIBERACAO_MOVIMENTO = :DATA_LIBERACAO_MOVIMENTO,"
+    ModifySQL = "  SEQUENCIAL_MOVIMENTO_BANCARIO = :SEQUENCIAL_MOVIMENTO_BANCARIO, USUARIO_LIBERACAO = :USUARIO_LIBERACAO,"
+    ModifySQL = "  DATA_LIBERACAO_USUARIO = :DATA_LIBERACAO_USUARIO"
+    ModifySQL = " WHERE SEQUENCIAL_BORDERO = :OLD_SEQUENCIAL_BORDERO"
+    DeleteSQL = "DELETE KORVA_FIN.BORDERO WHERE SEQUENCIAL_BORDERO = :OLD_SEQUENCIAL_BORDERO"
+  end
+  # The titles of one bordereau with the values the interest needs; none when the bordereau is not
+  # stored or its company has no financial parameters (both joined).
+  TQuery Q_Titulo_Receber
+    DatabaseName = "Data_Base"
+    CachedUpdates = True
+    AfterOpen = Q_Titulo_ReceberAfterOpen
+    SQL = "SELECT 0 SELECAO, TT.*,"
+    SQL = "       COUNT(*) OVER () qtd_titulos,"
+    SQL = "       R.NUMERO_REMESSA,"
+    SQL = "       TRUNC(R.DATA) DATA_REMESSA,"
+    SQL = "       KORVA_FIN.PKG_BORDERO.DIAS_ANTECIPACAO(TT.CODIGO_EMPRESA, TRUNC(TT.DATA_VENCIMENTO),"
+    SQL = "           NVL(TRUNC(R.DATA), TRUNC(TT.DATA_VENCIMENTO)), NVL(PF.FLOAT_DIAS, 0)) ANTECIPACAO_DIAS_UTEIS,"
+    SQL = "       0.0 VALOR_JUROS,"
+    SQL = "       PF.FLOAT_DIAS FLOAT,"
+    SQL = "       PF.PERCENTUAL_CDI, PF.SPREAD,"
+    SQL = "       PF.TARIFA TARIFA_TITULO,"
+    SQL = "       PF.TAC,"
+    SQL = "       PF.TAXA OUTRAS_TAXAS,"
+    SQL = "       PF.OUTRAS_TARIFAS,"
+    SQL = "       (SELECT MI.VALOR FROM KORVA_FIN.MOVIMENTO_INDICE MI"
+    SQL = "         WHERE MI.CODIGO_INDICE = PR.PRODUTO_FINANCEIRO_COD_INDICE"
+    SQL = "           AND MI.DATA = NVL(B.DATA, TRUNC(SYSDATE))) VALOR_CDI,"
+    SQL = "       B.DATA DATA_BORDERO,"
+    SQL = "       KORVA_FIN.PKG_TITULO_RECEBER.VALOR_ABERTO(TT.SEQUENCIAL_TITULO_RECEBER, SYSDATE) VALOR_PENDENTE_TITULO,"
+    SQL = "       TRUNC(TT.DATA_VENCIMENTO) - NVL(TRUNC(R.DATA), TRUNC(TT.DATA_VENCIMENTO)) ANTECIPACAO_DIAS_CORRIDOS,"
+    SQL = "       RC.FORMULA, RC.ID_ROTINA_CALCULO,"
+    SQL = "       NVL(B.DATA, TRUNC(SYSDATE)) DATA_INDICE"
+    SQL = "  FROM (SELECT V.*,"
+    SQL = "               (SELECT MIN(I.SEQUENCIAL_REMESSA) FROM KORVA_FIN.INSTRUCAO_TITULO I"
+    SQL = "                 WHERE I.SEQUENCIAL_TITULO_RECEBER = V.SEQUENCIAL_TITULO_RECEBER"
+    SQL = "                   AND I.CODIGO_INSTRUCAO_COBRANCA = 1) SEQUENCIAL_REMESSA"
+    SQL = "          FROM KORVA_FIN.V_TITULO_RECEBER V"
+    SQL = "         WHERE V.SEQUENCIAL_BORDERO = :BORDERO) TT"
+    SQL = "  LEFT JOIN KORVA_FIN.REMESSA R ON R.SEQUENCIAL_REMESSA = TT.SEQUENCIAL_REMESSA"
+    SQL = "  JOIN KORVA_FIN.BORDERO B ON B.SEQUENCIAL_BORDERO = :BORDERO"
+    SQL = "  LEFT JOIN KORVA_FIN.PRODUTO_FINANCEIRO PF ON PF.ID_PRODUTO_FINANCEIRO = B.ID_PRODUTO_FINANCEIRO"
+    SQL = "  LEFT JOIN KORVA_FIN.ROTINA_CALCULO RC ON RC.ID_ROTINA_CALCULO = PF.ID_ROTINA_CALCULO"
+    SQL = "  JOIN KORVA_FIN.PARAMETROS PR ON PR.CODIGO_EMPRESA = B.CODIGO_EMPRESA"
+    SQL = " ORDER BY TT.NUMERO_TITULO"
+    Param = "BORDERO", ftFloat
+    UpdateObject = Upd_Titulo_Receber
+  end
+  TUpdateSQL Upd_Titulo_Receber
+    ModifySQL = "UPDATE KORVA_FIN.TITULO_RECEBER SET SEQUENCIAL_BORDERO = :SEQUENCIAL_BORDERO"
+    ModifySQL = " WHERE SEQUENCIAL_TITULO_RECEBER = :OLD_SEQUENCIAL_TITULO_RECEBER"
+  end
+  # The companies the user may work on with their labels, and "<Todas>".
+  TQuery Q_Empresa
+    DatabaseName = "Data_Base"
+    SQL = "SELECT CODIGO_EMPRESA, '(' || TO_CHAR(CODIGO_EMPRESA, '09') || ') ' || RAZAO_SOCIAL RAZAO_SOCIAL"
+    SQL = "  FROM KORVA_FIS.EMPRESA WHERE KORVA.PERMISSAO_EMPRESA(CODIGO_EMPRESA) = 1"
+    SQL = "UNION SELECT 0, '<Todas>' FROM DUAL ORDER BY 2"
+  end
+  TDataSource DS_Bordero
+    DataSet = Q_Bordero
+  end
+  TDataSource DS_Titulo_Receber
+    DataSet = Q_Titulo_Receber
+  end
+  TDataSource DSEmpresa
+    DataSet = Q_Empresa
+  end
+  TPanel Panel1
+    Bounds = 0, 37, 760, 34
+    Align = alTop
+    TabOrder = 1
+    BevelOuter = False
+    TLabel Label1
+      Bounds = 8, 10, 45, 13
+      Caption = "E&mpresa"
+    end
+    TDBLookupComboBox DBLookupComboBox1
+      Bounds = 58, 6, 330, 21
+      TabOrder = 1
+      OnClick = DBLookupComboBox1Click
+      ListSource = DSEmpresa
+      KeyField = "CODIGO_EMPRESA"
+      ListField = "RAZAO_SOCIAL"
+    end
+  end
+  TcxGridDBTableView grdBorderoDBTableView1
+    DataSource = DS_Bordero
+    Column = "Empresa", "CODIGO_EMPRESA"
+    Column = "Borderô", "SEQUENCIAL_BORDERO"
+    Column = "Data", "DATA"
+    Column = "Tipo Entidade", "TIPO_ENTIDADE"
+    Column = "Entidade Financeira", "NEGOCIADO"
+    Column = "Produto Financeiro", "PRODUTO_FINANCEIRO"
+    Column = "Número Borderô Banco", "NUMERO_BORDERO_BANCO"
+    OnDblClick = grdBorderoDBTableView1DblClick
+  end
+  TcxGrid grdBordero
+    Bounds = 0, 71, 760, 349
+    Align = alClient
+    TabOrder = 2
+    View = grdBorderoDBTableView1
+  end
+end
