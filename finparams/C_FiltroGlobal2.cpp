@@ -150,7 +150,7 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner, "F_FiltroGl
 
     DS_Criterio = new TDataSource(this, "DS_Criterio");
     PreparaCriterios(Q_Criterio, Upd_Criterio, "Q_Criterio");
-    Q_Criterio.AfterInsert = [this](db::TDataSet& ds) { Q_CriterioAfterInsert(ds); };
+    Q_Criterio.AfterInsert.Bind("Q_CriterioAfterInsert", [this](db::TDataSet& ds) { Q_CriterioAfterInsert(ds); });
     DS_Criterio->SetDataSet(&Q_Criterio);
     QryTeste.Name = "QryTeste";
     QryTeste.SetDatabaseName("Data_Base");
@@ -215,13 +215,13 @@ TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner, "F_FiltroGl
     DBNavigator1->ConfirmDelete = false;
     DBNavigator1->SetDataSource(DS_Criterio);
 
-    DBComboBox2->OnChange = [this](TComponent* s) { DBComboBox2Change(s); };
-    DBEdit1->OnClick = [this](TComponent* s) { DBEdit1Click(s); };
-    DBEdit2->OnClick = [this](TComponent* s) { DBEdit2Click(s); };
-    DBEdit2->OnDblClick = [this](TComponent* s) { DBEdit2Click(s); };
-    DBEdit2->OnEnter = [this](TComponent* s) { DBEdit2Click(s); };
-    B_OK->OnClick = [this](TComponent* s) { B_OK1Click(s); };
-    B_Cancela->OnClick = [this](TComponent* s) { B_Cancela1Click(s); };
+    DBComboBox2->OnChange.Bind("DBComboBox2Change", [this](TComponent* s) { DBComboBox2Change(s); });
+    DBEdit1->OnClick.Bind("DBEdit1Click", [this](TComponent* s) { DBEdit1Click(s); });
+    DBEdit2->OnClick.Bind("DBEdit2Click", [this](TComponent* s) { DBEdit2Click(s); });
+    DBEdit2->OnDblClick.Bind("DBEdit2Click", [this](TComponent* s) { DBEdit2Click(s); });
+    DBEdit2->OnEnter.Bind("DBEdit2Click", [this](TComponent* s) { DBEdit2Click(s); });
+    B_OK->OnClick.Bind("B_OK1Click", [this](TComponent* s) { B_OK1Click(s); });
+    B_Cancela->OnClick.Bind("B_Cancela1Click", [this](TComponent* s) { B_Cancela1Click(s); });
 }
 
 TF_FiltroGlobal2::~TF_FiltroGlobal2() {
