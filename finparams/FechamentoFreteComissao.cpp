@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <tuple>
 
 #include "C_DetailGrid5.h"
 #include "Direitos.h"
@@ -208,14 +209,17 @@ TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(IEditorParametro& editor, TWinContr
         q->SetCachedUpdates(true);
         q->SetUpdateObject(u);
         const bool excecao = q == &Q_ExcecaoFechamento;
-        q->AfterInsert = [this, excecao](db::TDataSet& d) { AposInserir(d, excecao); };
-        q->BeforePost = [this, q, excecao](db::TDataSet&) { AntesDeGravar(*q, excecao); };
-        q->BeforeDelete = [this](db::TDataSet& d) {
+        q->AfterInsert.Bind(excecao ? "Q_ExcecaoFechamentoAfterInsert" : "Q_FechamentoFreteComissaoAfterInsert",
+                            [this, excecao](db::TDataSet& d) { AposInserir(d, excecao); });
+        q->BeforePost.Bind(excecao ? "Q_ExcecaoFechamentoBeforePost" : "Q_FechamentoFreteComissaoBeforePost",
+                           [this, q, excecao](db::TDataSet&) { AntesDeGravar(*q, excecao); });
+        q->BeforeDelete.Bind(excecao ? "Q_ExcecaoFechamentoBeforeDelete" : "Q_FechamentoFreteComissaoBeforeDelete",
+                             [this](db::TDataSet& d) {
             regras_parametro::ExigeEmpresaDaLinha(formulario_.MainTable);
             regras_parametro::ExigeEmpresaDaLinha(&d);
-        };
+        });
     }
-    Q_ExcecaoFechamento.AfterPost = [this](db::TDataSet& d) { AposGravar(d); };
+    Q_ExcecaoFechamento.AfterPost.Bind("Q_ExcecaoFechamentoAfterPost", [this](db::TDataSet& d) { AposGravar(d); });
 
     DS_FechamentoFreteComissao = new TDataSource(dono, "DS_FechamentoFreteComissao");
     DS_FechamentoFreteComissao->SetDataSet(&Q_FechamentoFreteComissao);
@@ -245,17 +249,18 @@ TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(IEditorParametro& editor, TWinContr
     Exclui3 = PopupMenu3->Add("Exclui3", "Exclui", "Ctrl+Del");
     PopupMenu3->AttachTo(DBGrid2->Widget());
     // The items click their buttons only while the button is enabled.
-    for (auto [item, botao] : {std::pair{Adiciona3, btnAdicionaFechamento}, std::pair{Modifica3, btnAlteraFechamento},
-                               std::pair{Exclui3, btnExcluiFechamento}})
-        item->OnClick = [botao = botao](TComponent*) {
+    for (auto [item, botao, nome] : {std::tuple{Adiciona3, btnAdicionaFechamento, "Adiciona3Click"},
+                                     std::tuple{Modifica3, btnAlteraFechamento, "Modifica3Click"},
+                                     std::tuple{Exclui3, btnExcluiFechamento, "Exclui3Click"}})
+        item->OnClick.Bind(nome, [botao = botao](TComponent*) {
             if (botao->Enabled()) botao->Click();
-        };
-    DBGrid2->OnDblClick = [this](TComponent*) {
+        });
+    DBGrid2->OnDblClick.Bind("DBGrid2DblClick", [this](TComponent*) {
         if (btnAlteraFechamento->Enabled()) btnAlteraFechamento->Click();
-    };
-    btnAdicionaFechamento->OnClick = [this](TComponent*) { AdicionaFechamento(); };
-    btnAlteraFechamento->OnClick = [this](TComponent*) { AlteraFechamento(); };
-    btnExcluiFechamento->OnClick = [this](TComponent*) { ExcluiFechamento(); };
+    });
+    btnAdicionaFechamento->OnClick.Bind("btnAdicionaFechamentoClick", [this](TComponent*) { AdicionaFechamento(); });
+    btnAlteraFechamento->OnClick.Bind("btnAlteraFechamentoClick", [this](TComponent*) { AlteraFechamento(); });
+    btnExcluiFechamento->OnClick.Bind("btnExcluiFechamentoClick", [this](TComponent*) { ExcluiFechamento(); });
 
     gbExcecao = new TGroupBox(dono, "gbExcecao");
     gbExcecao->SetParent(&aba);
@@ -279,17 +284,17 @@ TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(IEditorParametro& editor, TWinContr
                                        {"Dia Exibição Fluxo Caixa", "DATA_EXIBIR_FLUXO"}};
     grdExcecaoDBTableView1->OptionsView.ColumnAutoWidth = true;
     grdExcecaoDBTableView1->SetDataSource(ds_ExcecaoFechamento);
-    grdExcecaoDBTableView1->OnDblClick = [this](TcxGridDBTableView&) {
+    grdExcecaoDBTableView1->OnDblClick.Bind("grdExcecaoDBTableView1DblClick", [this](TcxGridDBTableView&) {
         if (btnAlteraExcecao->Enabled()) btnAlteraExcecao->Click();
-    };
+    });
     grdExcecao = new TcxGrid(dono, "grdExcecao");
     grdExcecao->SetParent(gbExcecao);
     grdExcecao->SetBounds(8, 44, 970, 352);
     grdExcecao->SetView(grdExcecaoDBTableView1);
-    btnAdicionaExcecao->OnClick = [this](TComponent*) { AdicionaExcecao(); };
-    btnAlteraExcecao->OnClick = [this](TComponent*) { AlteraExcecao(); };
-    btnExcluiExcecao->OnClick = [this](TComponent*) { ExcluiExcecao(); };
-    btnCopiarExcecao->OnClick = [this](TComponent*) { copiarExcecao(); };
+    btnAdicionaExcecao->OnClick.Bind("btnAdicionaExcecaoClick", [this](TComponent*) { AdicionaExcecao(); });
+    btnAlteraExcecao->OnClick.Bind("btnAlteraExcecaoClick", [this](TComponent*) { AlteraExcecao(); });
+    btnExcluiExcecao->OnClick.Bind("btnExcluiExcecaoClick", [this](TComponent*) { ExcluiExcecao(); });
+    btnCopiarExcecao->OnClick.Bind("btnCopiarExcecaoClick", [this](TComponent*) { copiarExcecao(); });
 }
 
 TFechamentoFluxoCaixa::~TFechamentoFluxoCaixa() {

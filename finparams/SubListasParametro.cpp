@@ -110,10 +110,10 @@ TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
         "DELETE /*PRG #4087*/ FROM KORVA_FIN.PARAMETROS_EMPENHO WHERE ID_PARAMETROS_EMPENHO = :OLD_ID_PARAMETROS_EMPENHO");
     Q_Parametros_Empenho.SetCachedUpdates(true);
     Q_Parametros_Empenho.SetUpdateObject(&Upd_Parametros_Empenho);
-    Q_Parametros_Empenho.BeforeOpen = [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforeOpen(d); };
-    Q_Parametros_Empenho.AfterInsert = [this](db::TDataSet& d) { Q_Parametros_EmpenhoAfterInsert(d); };
-    Q_Parametros_Empenho.BeforePost = [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforePost(d); };
-    Q_Parametros_Empenho.BeforeDelete = [this](db::TDataSet&) { ExigeEmpresa(); };
+    Q_Parametros_Empenho.BeforeOpen.Bind("Q_Parametros_EmpenhoBeforeOpen", [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforeOpen(d); });
+    Q_Parametros_Empenho.AfterInsert.Bind("Q_Parametros_EmpenhoAfterInsert", [this](db::TDataSet& d) { Q_Parametros_EmpenhoAfterInsert(d); });
+    Q_Parametros_Empenho.BeforePost.Bind("Q_Parametros_EmpenhoBeforePost", [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforePost(d); });
+    Q_Parametros_Empenho.BeforeDelete.Bind("Q_Parametros_EmpenhoBeforeDelete", [this](db::TDataSet&) { ExigeEmpresa(); });
     DS_Parametros_Empenho = new ui::TDataSource(&formulario_, "DS_Parametros_Empenho");
     DS_Parametros_Empenho->SetDataSet(&Q_Parametros_Empenho);
 
@@ -134,18 +134,18 @@ TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
         ":OLD_ID_PARAMETROS_DIAS_FIXOS_VECTO");
     Q_DiaVectoFixo.SetCachedUpdates(true);
     Q_DiaVectoFixo.SetUpdateObject(&UPD_DiaVectoFixo);
-    Q_DiaVectoFixo.BeforeOpen = [this](db::TDataSet&) {
+    Q_DiaVectoFixo.BeforeOpen.Bind("Q_DiaVectoFixoBeforeOpen", [this](db::TDataSet&) {
         Q_DiaVectoFixo.ParamByName("CODIGO_EMPRESA").SetValue(db::TValue());
         if (const double empresa = ValorLinha("CODIGO_EMPRESA"); empresa != 0)
             Q_DiaVectoFixo.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
-    };
-    Q_DiaVectoFixo.AfterInsert = [this](db::TDataSet& d) { Q_DiaVectoFixoAfterInsert(d); };
-    Q_DiaVectoFixo.BeforePost = [this](db::TDataSet& d) { Q_DiaVectoFixoBeforePost(d); };
-    Q_DiaVectoFixo.AfterPost = [this](db::TDataSet& d) { Q_DiaVectoFixoAfterPost(d); };
-    Q_DiaVectoFixo.BeforeDelete = [this](db::TDataSet& d) {
+    });
+    Q_DiaVectoFixo.AfterInsert.Bind("Q_DiaVectoFixoAfterInsert", [this](db::TDataSet& d) { Q_DiaVectoFixoAfterInsert(d); });
+    Q_DiaVectoFixo.BeforePost.Bind("Q_DiaVectoFixoBeforePost", [this](db::TDataSet& d) { Q_DiaVectoFixoBeforePost(d); });
+    Q_DiaVectoFixo.AfterPost.Bind("Q_DiaVectoFixoAfterPost", [this](db::TDataSet& d) { Q_DiaVectoFixoAfterPost(d); });
+    Q_DiaVectoFixo.BeforeDelete.Bind("Q_DiaVectoFixoBeforeDelete", [this](db::TDataSet& d) {
         ExigeEmpresa();
         regras_parametro::ExigeEmpresaDaLinha(&d);
-    };
+    });
     DS_DiaVectoFixo = new ui::TDataSource(&formulario_, "DS_DiaVectoFixo");
     DS_DiaVectoFixo->SetDataSet(&Q_DiaVectoFixo);
 
@@ -166,12 +166,12 @@ TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
         ":OLD_ID_USUARIOS_AUTORIZA_VECTO");
     Qr_UsuariosAutorizaVencimento.SetCachedUpdates(true);
     Qr_UsuariosAutorizaVencimento.SetUpdateObject(&Upd_UsuariosAutorizaVencimento);
-    Qr_UsuariosAutorizaVencimento.BeforeOpen = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoBeforeOpen(d); };
-    Qr_UsuariosAutorizaVencimento.AfterOpen = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterOpen(d); };
-    Qr_UsuariosAutorizaVencimento.AfterInsert = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterInsert(d); };
-    Qr_UsuariosAutorizaVencimento.AfterPost = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterPost(d); };
-    Qr_UsuariosAutorizaVencimento.BeforePost = [this](db::TDataSet&) { ExigeEmpresa(); };
-    Qr_UsuariosAutorizaVencimento.BeforeDelete = [this](db::TDataSet&) { ExigeEmpresa(); };
+    Qr_UsuariosAutorizaVencimento.BeforeOpen.Bind("Qr_UsuariosAutorizaVencimentoBeforeOpen", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoBeforeOpen(d); });
+    Qr_UsuariosAutorizaVencimento.AfterOpen.Bind("Qr_UsuariosAutorizaVencimentoAfterOpen", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterOpen(d); });
+    Qr_UsuariosAutorizaVencimento.AfterInsert.Bind("Qr_UsuariosAutorizaVencimentoAfterInsert", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterInsert(d); });
+    Qr_UsuariosAutorizaVencimento.AfterPost.Bind("Qr_UsuariosAutorizaVencimentoAfterPost", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterPost(d); });
+    Qr_UsuariosAutorizaVencimento.BeforePost.Bind("Qr_UsuariosAutorizaVencimentoBeforePost", [this](db::TDataSet&) { ExigeEmpresa(); });
+    Qr_UsuariosAutorizaVencimento.BeforeDelete.Bind("Qr_UsuariosAutorizaVencimentoBeforeDelete", [this](db::TDataSet&) { ExigeEmpresa(); });
     DS_UsuariosAutorizaVencimento = new ui::TDataSource(&formulario_, "DS_UsuariosAutorizaVencimento");
     DS_UsuariosAutorizaVencimento->SetDataSet(&Qr_UsuariosAutorizaVencimento);
 
@@ -187,18 +187,18 @@ TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
                      ui::TColumn{"DIAS_MINIMO_VENCIMENTO", "Dias Min. Vencimento", 120}},
                     8, 88, 470, 190);
     DBGrid1->ReadOnly = true;
-    DBGrid1->OnTitleClick = ordena;
+    DBGrid1->OnTitleClick.Bind("CliqueTitulo", ordena);
     pesquisa::AnexaMenu(formulario_.PopupMenu2, DBGrid1);
     InsAdicionaDaGrade(*DBGrid1, formulario_.Adiciona1);
-    formulario_.Adiciona1->OnClick = [this](TComponent*) { AdicionaEmpenhoClick(); };
-    formulario_.Modifica1->OnClick = [this](TComponent*) { ModificaEmpenhoClick(); };
-    formulario_.Exclui1->OnClick = [this](TComponent*) { ExcluiEmpenhoClick(); };
+    formulario_.Adiciona1->OnClick.Bind("Adiciona1Click", [this](TComponent*) { AdicionaEmpenhoClick(); });
+    formulario_.Modifica1->OnClick.Bind("Modifica1Click", [this](TComponent*) { ModificaEmpenhoClick(); });
+    formulario_.Exclui1->OnClick.Bind("Exclui1Click", [this](TComponent*) { ExcluiEmpenhoClick(); });
 
     gridDiasVectoFixo = Grade(&formulario_, GrupoDiasFixos, "gridDiasVectoFixo", DS_DiaVectoFixo,
                               {ui::TColumn{"DIA_VECTO", "Dias Fixos Vencimento", 150}}, 8, 56, 200, 186);
     gridDiasVectoFixo->Editing = true;
     gridDiasVectoFixo->ReadOnly = true;
-    gridDiasVectoFixo->OnTitleClick = ordena;
+    gridDiasVectoFixo->OnTitleClick.Bind("CliqueTitulo", ordena);
     PopupMenu4 = new ui::TPopupMenu(&formulario_, "PopupMenu4");
     AdicionaDia1 = PopupMenu4->Add("AdicionaDia1", "&Adiciona", "Ins");
     ModificaDia1 = PopupMenu4->Add("ModificaDia1", "&Modifica", "");
@@ -210,10 +210,10 @@ TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
     btnExcluiDia = Botao(&formulario_, GrupoDiasFixos, "btnExcluiDia", "Exclui", 216, 82);
     btnAdicionaDia->SetEnabled(false);
     btnExcluiDia->SetEnabled(false);
-    AdicionaDia1->OnClick = [this](TComponent*) { AdicionaDiaClick(); };
-    ExcluiDia1->OnClick = [this](TComponent*) { ExcluiDiaClick(); };
-    btnAdicionaDia->OnClick = [this](TComponent*) { AdicionaDiaClick(); };
-    btnExcluiDia->OnClick = [this](TComponent*) { ExcluiDiaClick(); };
+    AdicionaDia1->OnClick.Bind("btnAdicionaDiaClick", [this](TComponent*) { AdicionaDiaClick(); });
+    ExcluiDia1->OnClick.Bind("btnExcluiDiaClick", [this](TComponent*) { ExcluiDiaClick(); });
+    btnAdicionaDia->OnClick.Bind("btnAdicionaDiaClick", [this](TComponent*) { AdicionaDiaClick(); });
+    btnExcluiDia->OnClick.Bind("btnExcluiDiaClick", [this](TComponent*) { ExcluiDiaClick(); });
 
     GrupoUsuarios =
         Grupo(&formulario_, pagar, "GrupoUsuarios", "Usuários que Autorizam Vencimento menor que o permitido", 8, 284, 470, 212);
@@ -221,11 +221,11 @@ TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
         Grade(&formulario_, GrupoUsuarios, "DBGrd_UsuariosAutorizaVencimento", DS_UsuariosAutorizaVencimento,
               {ui::TColumn{"USUARIO", "Usuário", 250}}, 8, 18, 370, 186);
     DBGrd_UsuariosAutorizaVencimento->ReadOnly = true;
-    DBGrd_UsuariosAutorizaVencimento->OnTitleClick = ordena;
+    DBGrd_UsuariosAutorizaVencimento->OnTitleClick.Bind("CliqueTitulo", ordena);
     btnAdicionaUsuario = Botao(&formulario_, GrupoUsuarios, "btnAdicionaUsuario", "Adiciona", 386, 18);
     btnExcluiUsuario = Botao(&formulario_, GrupoUsuarios, "btnExcluiUsuario", "Exclui", 386, 44);
-    btnAdicionaUsuario->OnClick = [this](TComponent*) { AdicionaUsuarioClick(); };
-    btnExcluiUsuario->OnClick = [this](TComponent*) { ExcluiUsuarioClick(); };
+    btnAdicionaUsuario->OnClick.Bind("btnAdicionaUsuarioClick", [this](TComponent*) { AdicionaUsuarioClick(); });
+    btnExcluiUsuario->OnClick.Bind("btnExcluiUsuarioClick", [this](TComponent*) { ExcluiUsuarioClick(); });
 }
 
 TSubListasParametro::~TSubListasParametro() {

@@ -66,12 +66,12 @@ TF_ParametroDuplicataFactoring::TF_ParametroDuplicataFactoring(TComponent* owner
     for (TControl* d : {static_cast<TControl*>(DBTXT_Factoring), static_cast<TControl*>(DBTXT_TipoBaixa)})
         d->SetBounds(196, d->Top(), 226, 15);
     FirstTabField = DBEDT_Factoring;
-    BTN_Factoring->OnClick = [this](TComponent* s) { BTN_FactoringClick(s); };
-    BTN_TipoBaixaPadrao->OnClick = [this](TComponent* s) { BTN_TipoBaixaPadraoClick(s); };
-    DBEDT_Factoring->OnExit = [this](TComponent* s) { DBEDT_FactoringExit(s); };
-    DBEDT_TipoBaixa->OnExit = [this](TComponent* s) { DBEDT_TipoBaixaExit(s); };
-    DBEDT_Factoring->OnKeyDown = [this](TComponent* s, int& k, unsigned sh) { DBEDT_FactoringKeyDown(s, k, sh); };
-    DBEDT_TipoBaixa->OnKeyDown = [this](TComponent* s, int& k, unsigned sh) { DBEDT_TipoBaixaKeyDown(s, k, sh); };
+    BTN_Factoring->OnClick.Bind("BTN_FactoringClick", [this](TComponent* s) { BTN_FactoringClick(s); });
+    BTN_TipoBaixaPadrao->OnClick.Bind("BTN_TipoBaixaPadraoClick", [this](TComponent* s) { BTN_TipoBaixaPadraoClick(s); });
+    DBEDT_Factoring->OnExit.Bind("DBEDT_FactoringExit", [this](TComponent* s) { DBEDT_FactoringExit(s); });
+    DBEDT_TipoBaixa->OnExit.Bind("DBEDT_TipoBaixaExit", [this](TComponent* s) { DBEDT_TipoBaixaExit(s); });
+    DBEDT_Factoring->OnKeyDown.Bind("DBEDT_FactoringKeyDown", [this](TComponent* s, int& k, unsigned sh) { DBEDT_FactoringKeyDown(s, k, sh); });
+    DBEDT_TipoBaixa->OnKeyDown.Bind("DBEDT_TipoBaixaKeyDown", [this](TComponent* s, int& k, unsigned sh) { DBEDT_TipoBaixaKeyDown(s, k, sh); });
 }
 
 // Under the read-only lock nothing is searched or written.

@@ -99,11 +99,11 @@ TF_ParametroFechamentoFreteComissao::TF_ParametroFechamentoFreteComissao(TCompon
     txtEntidade->SetDataField("NOME");
     txtEntidade->Widget()->setStyleSheet("color: navy; font-weight: bold;");
 
-    btnEntidade->OnClick = [this](TComponent* s) { btnEntidadeClick(s); };
-    edtEntidade->OnExit = [this](TComponent* s) { edtEntidadeExit(s); };
-    edtEntidade->OnKeyDown = [this](TComponent* s, int& k, unsigned sh) { edtEntidadeKeyDown(s, k, sh); };
+    btnEntidade->OnClick.Bind("btnEntidadeClick", [this](TComponent* s) { btnEntidadeClick(s); });
+    edtEntidade->OnExit.Bind("edtEntidadeExit", [this](TComponent* s) { edtEntidadeExit(s); });
+    edtEntidade->OnKeyDown.Bind("edtEntidadeKeyDown", [this](TComponent* s, int& k, unsigned sh) { edtEntidadeKeyDown(s, k, sh); });
     FirstTabField = cxDBRadioGroup1;
-    OnShow = [this](TComponent* s) { FormShow(s); };
+    OnShow.Bind("FormShow", [this](TComponent* s) { FormShow(s); });
     habilitaExcecao(false);
 }
 

@@ -21,19 +21,18 @@ TF_ParametroFinanceiro::TF_ParametroFinanceiro(ui::TComponent* owner)
     UPD_MainTable.ModifySQL().SetText(parametros::InstrucaoAlteracao());
     UPD_MainTable.InsertSQL().SetText(parametros::InstrucaoInclusao());
     UPD_MainTable.DeleteSQL().SetText(parametros::InstrucaoExclusao());
-    MainTable.AfterInsert = [this](db::TDataSet& ds) { MainTableAfterInsert(ds); };
-    MainTable.BeforePost = [this](db::TDataSet& ds) { MainTableBeforePost(ds); };
-    // A row is deleted only from a company the user may enter, whoever deletes it.
-    MainTable.BeforeDelete = [](db::TDataSet& ds) { regras_parametro::ExigeEmpresaDaLinha(&ds); };
+    MainTable.AfterInsert.Bind("MainTableAfterInsert", [this](db::TDataSet& ds) { MainTableAfterInsert(ds); });
+    MainTable.BeforePost.Bind("MainTableBeforePost", [this](db::TDataSet& ds) { MainTableBeforePost(ds); });
+    MainTable.BeforeDelete.Bind("MainTableBeforeDelete", [this](db::TDataSet& ds) { MainTableBeforeDelete(ds); });
     Q_ValidaConta.Name = "Q_ValidaConta";
     Q_ValidaConta.SetDatabaseName("Data_Base");
     Q_ValidaConta.SQL() = regras_parametro::InstrucaoValidaConta();
     DBGrid1->ReadOnly = true;
-    DBGrid1->OnDblClick = [this](ui::TComponent*) { B_NovoClick(DBGrid1); };
-    DBGrid1->OnTitleClick = [this](ui::TDBGrid& g, const ui::TColumn& c) { CliqueTitulo(g, c); };
-    B_Novo->OnClick = [this](ui::TComponent* s) { B_NovoClick(s); };
-    B_Altera->OnClick = [this](ui::TComponent* s) { B_NovoClick(s); };
-    B_Exclui->OnClick = [this](ui::TComponent* s) { B_NovoClick(s); };
+    DBGrid1->OnDblClick.Bind("B_NovoClick", [this](ui::TComponent* s) { B_NovoClick(s); });
+    DBGrid1->OnTitleClick.Bind("CliqueTitulo", [this](ui::TDBGrid& g, const ui::TColumn& c) { CliqueTitulo(g, c); });
+    B_Novo->OnClick.Bind("B_NovoClick", [this](ui::TComponent* s) { B_NovoClick(s); });
+    B_Altera->OnClick.Bind("B_NovoClick", [this](ui::TComponent* s) { B_NovoClick(s); });
+    B_Exclui->OnClick.Bind("B_NovoClick", [this](ui::TComponent* s) { B_NovoClick(s); });
 }
 
 TF_ParametroFinanceiro::~TF_ParametroFinanceiro() {
@@ -73,6 +72,8 @@ void TF_ParametroFinanceiro::MainTableAfterInsert(db::TDataSet& DataSet) {
     parametros::ValoresNovaLinha(DataSet, DataServidor());
     if (F_ParametroFinanceiroDetalhe) F_ParametroFinanceiroDetalhe->habilitaInstrucaoPDV(false);
 }
+
+void TF_ParametroFinanceiro::MainTableBeforeDelete(db::TDataSet& DataSet) { regras_parametro::ExigeEmpresaDaLinha(&DataSet); }
 
 void TF_ParametroFinanceiro::MainTableBeforePost(db::TDataSet& DataSet) {
     if (VisaoEditor) {

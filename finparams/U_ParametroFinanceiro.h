@@ -24,6 +24,8 @@ public:
     /// The row's codes turned into stored keys, the defaults and the checks before it is posted
     /// (a failing check ends the post silently after its message).
     void MainTableBeforePost(korva::db::TDataSet& DataSet);
+    /// A row is deleted only from a company the user may enter, whoever deletes it.
+    void MainTableBeforeDelete(korva::db::TDataSet& DataSet);
 
     /// Code and children of a ledger account number of the row's company (or of a company that
     /// has it as a branch).

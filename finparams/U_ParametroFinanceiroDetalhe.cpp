@@ -397,15 +397,15 @@ TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner, 
     CriaFactoring();
     FirstTabField = DBEdit1;
     // Creation: the base's, then the row dialogs.
-    OnCreate = [this](TComponent* s) {
+    OnCreate.Bind("FormCreate", [this](TComponent* s) {
         TF_DetailGrid5::FormCreate(s);
         SubListas->CriaDialogos();
         F_ParametroFechamentoFreteComissao = new TF_ParametroFechamentoFreteComissao(this);
         F_ParametroFechamentoFreteComissao->AfterConstruction();
         FechamentoFluxo->UsaDialogo(F_ParametroFechamentoFreteComissao);
-    };
-    OnShow = [this](TComponent* s) { FormShow(s); };
-    OnActivate = [this](TComponent* s) { FormActivate(s); };
+    });
+    OnShow.Bind("FormShow", [this](TComponent* s) { FormShow(s); });
+    OnActivate.Bind("FormActivate", [this](TComponent* s) { FormActivate(s); });
     // The workflow auto-text checks run before every save of the row.
     AntesDeGravar = [this] {
         if (!ValidaAutoTextos()) Abort();
@@ -576,7 +576,7 @@ void TF_ParametroFinanceiroDetalhe::CriaControles(TDataSource* fonte) {
                 }
                 c->SetParent(pagina);
                 c->SetCaption(texto);
-                c->OnClick = [this, campo](TComponent*) { RegraCaixa(campo); };
+                c->OnClick.Bind("CaixaClick", [this, campo](TComponent*) { RegraCaixa(campo); });
                 controle = c;
                 // As wide as the box and its caption, so it leaves free what stands beside it.
                 const int w = c->Widget()->sizeHint().width();
@@ -750,7 +750,7 @@ void TF_ParametroFinanceiroDetalhe::CriaControles(TDataSource* fonte) {
         r->SetParent(e->Parent());
         r->SetBounds(8, e->Top() + 1, e->Left() - 12, 18);
         r->SetCaption(texto);
-        r->OnClick = [this, r](TComponent*) { RegraHistorico(r); };
+        r->OnClick.Bind("HistoricoClick", [this, r](TComponent*) { RegraHistorico(r); });
         r->OnDblClick = r->OnClick;
         if (TLabel* l = rotulos_[coluna]) l->SetVisible(false);  // the button is the caption
         return r;
@@ -784,18 +784,18 @@ void TF_ParametroFinanceiroDetalhe::CriaControles(TDataSource* fonte) {
     auto somenteDigitos = [](TComponent*, char& k) {
         if (!(std::isdigit(static_cast<unsigned char>(k)) || k == 8)) k = 0;
     };
-    controles_.at("PRAZO_AVALIACAO_CREDITO")->OnKeyPress = somenteDigitos;
-    controles_.at("FORMATO_SUFIXO_PARCELA")->OnKeyPress = somenteDigitos;
-    controles_.at("SEPARADOR_SUFIXO_PARCELA")->OnKeyPress = [](TComponent*, char& k) {
+    controles_.at("PRAZO_AVALIACAO_CREDITO")->OnKeyPress.Bind("SomenteDigitosKeyPress", somenteDigitos);
+    controles_.at("FORMATO_SUFIXO_PARCELA")->OnKeyPress.Bind("SomenteDigitosKeyPress", somenteDigitos);
+    controles_.at("SEPARADOR_SUFIXO_PARCELA")->OnKeyPress.Bind("SeparadorKeyPress", [](TComponent*, char& k) {
         if (std::isdigit(static_cast<unsigned char>(k)) || (k >= 'A' && k <= 'Z')) k = 0;
-    };
+    });
     // Values never stored are never typed.
     for (const char* c : {"JUROS_MORA", "CODIGO_ESPECIE_COBRANCA"}) controles_.at(c)->SetEnabled(false);
     PageGeral->SetActivePage(TabGeralReceber);
     TabGeral->OnEnter = nullptr;
-    PageControl1->OnChange = [this](TComponent*) {
+    PageControl1->OnChange.Bind("PageControl1Change", [this](TComponent*) {
         if (PageControl1->ActivePage() == TabGeral) TabGeralShow();
-    };
+    });
     controles_.at("CODIGO_SITUACAO")->SetEnabled(false);
     botoes_.at("CODIGO_SITUACAO")->SetEnabled(false);
 
@@ -813,7 +813,7 @@ void TF_ParametroFinanceiroDetalhe::CriaControles(TDataSource* fonte) {
         limpa->SetCaption("X");
         botoes_["FILTRO_ESPECIE_TITULO"] = adiciona;
         botoes_["FILTRO_ESPECIE_TITULO#limpa"] = limpa;
-        adiciona->OnClick = [this, memo](TComponent*) {
+        adiciona->OnClick.Bind("SpeedButtonAdicionaEspecieClick", [this, memo](TComponent*) {
             if (SavedObjectsCount > 0 || !MainTable || !MainTable->Active()) return;
             FocusControl(memo);
             const db::TValue v = F_PesquisaGlobal5->Open(
@@ -824,21 +824,21 @@ void TF_ParametroFinanceiroDetalhe::CriaControles(TDataSource* fonte) {
             db::TField& f = MainTable->FieldByName("FILTRO_ESPECIE_TITULO");
             const std::string atual = f.AsString();
             f.SetAsString(atual.empty() ? v.AsString() : atual + "\n" + v.AsString());
-        };
-        limpa->OnClick = [this](TComponent*) {
+        });
+        limpa->OnClick.Bind("SpeedButtonLimpaEspecieClick", [this](TComponent*) {
             if (SavedObjectsCount > 0 || !MainTable || !MainTable->Active()) return;
             if (MainTable->State() == db::dsBrowse) MainTable->Edit();
             MainTable->FieldByName("FILTRO_ESPECIE_TITULO").Clear();
-        };
-        memo->OnKeyDown = [adiciona](TComponent*, int& key, unsigned) {
+        });
+        memo->OnKeyDown.Bind("DBMemo_FILTRO_ESPECIE_TITULOKeyDown", [adiciona](TComponent*, int& key, unsigned) {
             if (key == VK_F3) adiciona->Click();
-        };
+        });
     }
 
     // Any change of an agreement account number asks for its resolution at the exit.
     for (const char* c : {"NUMERO_CONTA_ACORDO", "NUMERO_CONTA_AC_PAGAR"}) {
         const std::string coluna = c;
-        dynamic_cast<TDBEdit*>(controles_.at(c))->OnChange = [this, coluna](TComponent*) { FlagConta(coluna) = true; };
+        dynamic_cast<TDBEdit*>(controles_.at(c))->OnChange.Bind("ContaAcordoChange", [this, coluna](TComponent*) { FlagConta(coluna) = true; });
     }
 
     // The code fields of the lookup table: search button, exit and F3.
@@ -847,16 +847,16 @@ void TF_ParametroFinanceiroDetalhe::CriaControles(TDataSource* fonte) {
         auto* edit = dynamic_cast<TDBEdit*>(Controle(nome));
         TSpeedButton* botao = Botao(nome);
         if (!edit || !botao) continue;
-        botao->OnClick = [this, nome](TComponent*) { PesquisaClick(nome); };
-        edit->OnExit = [this, nome](TComponent*) { SaidaCodigo(nome); };
+        botao->OnClick.Bind("CodigoClick", [this, nome](TComponent*) { PesquisaClick(nome); });
+        edit->OnExit.Bind("CodigoExit", [this, nome](TComponent*) { SaidaCodigo(nome); });
         if (m.SemF3) continue;
         const bool soHabilitado = m.F3SoHabilitado || m.BotaoHabilitado;
-        edit->OnKeyDown = [this, botao, soHabilitado](TComponent*, int& key, unsigned) {
+        edit->OnKeyDown.Bind("CodigoKeyDown", [this, botao, soHabilitado](TComponent*, int& key, unsigned) {
             if (key != VK_F3) return;
             // Under the read-only lock F3 searches nothing.
             if (SavedObjectsCount > 0 || (soHabilitado && !botao->Enabled())) return;
             botao->Click();
-        };
+        });
     }
 }
 
@@ -1653,14 +1653,14 @@ void TF_ParametroFinanceiroDetalhe::CriaFactoring() {
     UPD_DuplicataFactoring.DeleteSQL().SetText(
         "DELETE FROM KORVA_FIN.DESCONTO_DUPLICATA_FACTORING "
         "WHERE ID_DESCONTO_DUPLICATA_FACTORIN = :OLD_ID_DESCONTO_DUPLICATA_FACTORIN");
-    q.BeforeOpen = [this](db::TDataSet&) { Q_DuplicataFactoring.ParamByName("ID_PARAMETRO").SetAsFloat(IdParametro()); };
-    q.AfterOpen = [this](db::TDataSet&) { HabilitaFactoring(); };
-    q.AfterInsert = [this](db::TDataSet& ds) {
+    q.BeforeOpen.Bind("Q_DuplicataFactoringBeforeOpen", [this](db::TDataSet&) { Q_DuplicataFactoring.ParamByName("ID_PARAMETRO").SetAsFloat(IdParametro()); });
+    q.AfterOpen.Bind("Q_DuplicataFactoringAfterOpen", [this](db::TDataSet&) { HabilitaFactoring(); });
+    q.AfterInsert.Bind("Q_DuplicataFactoringAfterInsert", [this](db::TDataSet& ds) {
         ds.FieldByName("ID_DESCONTO_DUPLICATA_FACTORIN").SetAsFloat(ProximoSequencial("KORVA_FIN.SQ_DESCONTO_DUPLICATA_FACTORIN"));
         ds.FieldByName("ID_PARAMETRO").SetAsFloat(IdParametro());
-    };
-    q.BeforePost = [this](db::TDataSet& ds) { DuplicataFactoringBeforePost(ds); };
-    q.BeforeDelete = [this](db::TDataSet&) { regras_parametro::ExigeEmpresaDaLinha(MainTable); };
+    });
+    q.BeforePost.Bind("Q_DuplicataFactoringBeforePost", [this](db::TDataSet& ds) { DuplicataFactoringBeforePost(ds); });
+    q.BeforeDelete.Bind("Q_DuplicataFactoringBeforeDelete", [this](db::TDataSet&) { regras_parametro::ExigeEmpresaDaLinha(MainTable); });
     DS_DuplicataFactoring = new TDataSource(this, "DS_DuplicataFactoring");
     DS_DuplicataFactoring->SetDataSet(&q);
 
@@ -1691,16 +1691,16 @@ void TF_ParametroFinanceiroDetalhe::CriaFactoring() {
     botao(BTN_AdicionarFactoring, "BTN_AdicionarFactoring", "+", "Adicionar Exceção Factoring", 18);
     botao(BTN_AlterarFactoring, "BTN_AlterarFactoring", "...", "Alterar Exceção Factoring", 46);
     botao(BTN_ExcluirFactoring, "BTN_ExcluirFactoring", "-", "Excluir Exceção Factoring", 74);
-    BTN_AdicionarFactoring->OnClick = [this](TComponent* s) { BTN_AdicionarFactoringClick(s); };
-    BTN_AlterarFactoring->OnClick = [this](TComponent* s) { BTN_AlterarFactoringClick(s); };
-    BTN_ExcluirFactoring->OnClick = [this](TComponent* s) { BTN_ExcluirFactoringClick(s); };
+    BTN_AdicionarFactoring->OnClick.Bind("BTN_AdicionarFactoringClick", [this](TComponent* s) { BTN_AdicionarFactoringClick(s); });
+    BTN_AlterarFactoring->OnClick.Bind("BTN_AlterarFactoringClick", [this](TComponent* s) { BTN_AlterarFactoringClick(s); });
+    BTN_ExcluirFactoring->OnClick.Bind("BTN_ExcluirFactoringClick", [this](TComponent* s) { BTN_ExcluirFactoringClick(s); });
     PopupMenuFactoring = new TPopupMenu(this, "PopupMenuFactoring");
     AdicionaFactoring1 = PopupMenuFactoring->Add("AdicionaFactoring1", "&Adiciona", "Ins");
     ModificaFactoring1 = PopupMenuFactoring->Add("ModificaFactoring1", "&Modifica", "Enter");
     ExcluiFactoring1 = PopupMenuFactoring->Add("ExcluiFactoring1", "&Exclui", "Ctrl+Del");
-    AdicionaFactoring1->OnClick = [this](TComponent*) { BTN_AdicionarFactoring->Click(); };
-    ModificaFactoring1->OnClick = [this](TComponent*) { BTN_AlterarFactoring->Click(); };
-    ExcluiFactoring1->OnClick = [this](TComponent*) { BTN_ExcluirFactoring->Click(); };
+    AdicionaFactoring1->OnClick.Bind("AdicionaFactoring1Click", [this](TComponent*) { BTN_AdicionarFactoring->Click(); });
+    ModificaFactoring1->OnClick.Bind("ModificaFactoring1Click", [this](TComponent*) { BTN_AlterarFactoring->Click(); });
+    ExcluiFactoring1->OnClick.Bind("ExcluiFactoring1Click", [this](TComponent*) { BTN_ExcluirFactoring->Click(); });
     PopupMenuFactoring->AttachTo(GridFactoring->Widget());
     InsAdicionaDaGrade(*GridFactoring, AdicionaFactoring1);
     HabilitaFactoring();

@@ -21,10 +21,10 @@ TF_ParametroFinanceiroDetalheEmpenho::TF_ParametroFinanceiroDetalheEmpenho(IEdit
     DBEdit3->SetDataSource(empenhos);
     DBText1->SetDataSource(empenhos);
     DBEdit1->SetDataSource(empenhos);
-    SpeedButton2->OnClick = [this](TComponent* s) { SpeedButton2Click(s); };
-    DBEdit3->OnExit = [this](TComponent* s) { DBEdit3Exit(s); };
-    DBEdit3->OnKeyDown = [this](TComponent* s, int& k, unsigned sh) { DBEdit3KeyDown(s, k, sh); };
-    OnShow = [this](TComponent* s) { FormShow(s); };
+    SpeedButton2->OnClick.Bind("SpeedButton2Click", [this](TComponent* s) { SpeedButton2Click(s); });
+    DBEdit3->OnExit.Bind("DBEdit3Exit", [this](TComponent* s) { DBEdit3Exit(s); });
+    DBEdit3->OnKeyDown.Bind("DBEdit3KeyDown", [this](TComponent* s, int& k, unsigned sh) { DBEdit3KeyDown(s, k, sh); });
+    OnShow.Bind("FormShow", [this](TComponent* s) { FormShow(s); });
 }
 
 TF_ParametroFinanceiroDetalheEmpenho::~TF_ParametroFinanceiroDetalheEmpenho() {
