@@ -142,11 +142,11 @@ TEST_F(EmpresaDireitosTest, TheListShowsTheRowsOfTheCompaniesTheUserMayEnter) {
     Empresas();
     runner.Then([](TForm& f) {
         auto& filtro = static_cast<TF_FiltroGlobal2&>(f);
-        filtro.Q_Criterio.Append();
-        filtro.Q_Criterio.FieldByName("CAMPO").SetAsString("CODIGO_EMPRESA");
-        filtro.Q_Criterio.FieldByName("OPERADOR").SetAsString("MENOR IGUAL");
-        filtro.Q_Criterio.FieldByName("VALOR1").SetAsString("2");
-        filtro.Q_Criterio.Post();
+        filtro.Q_Criterio->Append();
+        filtro.Q_Criterio->FieldByName("CAMPO").SetAsString("CODIGO_EMPRESA");
+        filtro.Q_Criterio->FieldByName("OPERADOR").SetAsString("MENOR IGUAL");
+        filtro.Q_Criterio->FieldByName("VALOR1").SetAsString("2");
+        filtro.Q_Criterio->Post();
         filtro.B_OK->Click();
     });
     F_ParametroFinanceiro->B_Filtro->Click();

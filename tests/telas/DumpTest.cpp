@@ -14,7 +14,6 @@
 #include <string>
 
 #include "C_EntryGrid5.h"
-#include "C_FiltroGlobal2.h"
 #include "DataModule_Library.h"
 #include "DumpFormulario.h"
 #include "JanelasModais.h"
@@ -90,10 +89,6 @@ testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
     if (auto* f = dynamic_cast<TF_EntryGrid5*>(&c)) {
         add(&f->MainTable);
         add(&f->Q_Criterio_Filtro2);
-    }
-    if (auto* f = dynamic_cast<TF_FiltroGlobal2*>(&c)) {
-        add(&f->Q_Criterio);
-        add(&f->QryTeste);
     }
     if (auto* f = dynamic_cast<TF_FiltroGlobal*>(&c)) add(&f->Query1);
     if (auto* f = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia*>(&c)) add(f->Q_Inconsistencia.get());
