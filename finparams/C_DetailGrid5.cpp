@@ -10,34 +10,43 @@
 #include "db/Query.h"
 #include "ui/Application.h"
 #include "ui/DBCtrls.h"
+#include "ui/FormResource.h"
 #include "ui/Menus.h"
+#include "ui/Published.h"
 
 using namespace korva;
 using korva::ui::TComponent;
 
 namespace {
 
-// The form's own texts in the three interface languages: the buttons' hints and its questions.
-const lang::TsiLang::TEntry kTextosDetalhe[] = {
-    {"B_Novo", "Hint", {"Gravar e inserir um registro", "Grabar e insertar un registro", "Save and insert a record"}},
-    {"B_Grava", "Hint", {"Gravar e fechar a tela", "Grabar y cerrar la pantalla", "Save and close the screen"}},
-    {"B_Sair", "Hint", {"Fechar a janela", "Cerrar la ventana", "Close the window"}},
-    {"IDS_0", "String", {"Deseja excluir registro?", "Desea borrar el registro?", "Do you delete record?"}},
-    {"IDS_1", "String", {"Dados alterados. Deseja gravar o registro?", "Desea gravar el registro?", "Do you save record?"}},
-};
-
 void Vazio(std::uint8_t) {}
+
+constexpr korva::TMethodInfo kHandlersDetailGrid5[] = {
+    korva::Publish<&TF_DetailGrid5::B_NovoClick>("B_NovoClick"),
+    korva::Publish<&TF_DetailGrid5::B_GravaClick>("B_GravaClick"),
+    korva::Publish<&TF_DetailGrid5::B_SairClick>("B_SairClick"),
+    korva::Publish<&TF_DetailGrid5::Novo1Click>("Novo1Click"),
+    korva::Publish<&TF_DetailGrid5::Grava1Click>("Grava1Click"),
+    korva::Publish<&TF_DetailGrid5::Sair1Click>("Sair1Click"),
+    korva::Publish<&TF_DetailGrid5::FormCreate>("FormCreate"),
+    korva::Publish<&TF_DetailGrid5::FormShow>("FormShow"),
+    korva::Publish<&TF_DetailGrid5::FormKeyPress>("FormKeyPress"),
+    korva::Publish<&TF_DetailGrid5::FormClose>("FormClose"),
+    korva::Publish<&TF_DetailGrid5::FormActivate>("FormActivate"),
+};
+constexpr ui::TFieldInfo kCamposDetailGrid5[] = {
+    ui::Field<&TF_DetailGrid5::Template_Separator1>("Template_Separator1"),
+    ui::Field<&TF_DetailGrid5::Template_Separator2>("Template_Separator2"),
+    ui::Field<&TF_DetailGrid5::siLang_F_DetailGrid5>("siLang_F_DetailGrid5"),
+};
 
 }  // namespace
 
-TF_DetailGrid5::TF_DetailGrid5(TComponent* owner, std::string name)
-    : TRegistroBase(owner, std::move(name),
-                    {.Recurso = "F_DetailGrid5", .AtalhoModifica = "Enter", .Divisores = true, .Destaque = false,
-                     .Textos = kTextosDetalhe}) {
-    Template_Separator1 = Find<ui::TToolButton>("Template_Separator1");
-    Template_Separator2 = Find<ui::TToolButton>("Template_Separator2");
-    siLang_F_DetailGrid5 = Traducao();
-    LigaEventos(*this);
+const ui::TComponentClass TF_DetailGrid5::Class{"TF_DetailGrid5", &TRegistroBase::Class, nullptr, {}, kHandlersDetailGrid5, kCamposDetailGrid5};
+
+TF_DetailGrid5::TF_DetailGrid5(TComponent* owner, std::string name) : TRegistroBase(owner, std::move(name)) {
+    ui::ReadFormResource(*this, Class, "F_DetailGrid5");
+    UsaTraducao(siLang_F_DetailGrid5);
 }
 
 TF_DetailGrid5::~TF_DetailGrid5() = default;

@@ -24,9 +24,12 @@ using TProcedimentoCommit = void (*)(std::uint8_t);
 
 class TF_DetailGrid5 : public TRegistroBase {
 public:
+    /// Built from the form resource `F_DetailGrid5`, which binds its handlers.
     explicit TF_DetailGrid5(korva::ui::TComponent* owner, std::string name = "F_DetailGrid5");
     ~TF_DetailGrid5() override;
     std::string ClassName() const override { return "TF_DetailGrid5"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     // Components of the form resource besides those of the record body (owned by the form).
     korva::ui::TToolButton *Template_Separator1 = nullptr, *Template_Separator2 = nullptr;

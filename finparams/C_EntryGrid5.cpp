@@ -1,6 +1,5 @@
 #include "C_EntryGrid5.h"
 
-#include "BarraFerramentas.h"
 #include "C_FiltroGlobal2.h"
 #include "C_Listagem5.h"
 #include "DataModule_Library.h"
@@ -14,41 +13,13 @@
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
+#include "ui/DBComponents.h"
+#include "ui/FormResource.h"
 #include "ui/Menus.h"
+#include "ui/Published.h"
 
 using namespace korva;
 using namespace korva::ui;
-
-namespace {
-
-// Texts of the form in the three interface languages.
-const lang::TsiLang::TEntry kTextosLista[] = {
-    {"B_Novo", "Caption", {"&Novo", "&Nuevo", "&New"}},
-    {"B_Novo", "Hint", {"Cria um novo registro", "Crea un nuevo registro", "Creates a new record"}},
-    {"B_Altera", "Caption", {"&Altera", "&Modifica", "&Change"}},
-    {"B_Altera", "Hint", {"Altera o registro corrente", "Modifica el registro corriente", "Changes the current record"}},
-    {"B_Exclui", "Caption", {"&Exclui", "&Elimina", "&Delete"}},
-    {"B_Exclui", "Hint", {"Exclui o registro corrente", "Elimina el registro corriente", "Deletes the current record"}},
-    {"B_Localiza", "Caption", {"&Localiza", "&Localiza", "&Locate"}},
-    {"B_Localiza", "Hint", {"Localiza um registro", "Localiza un registro", "Locates a record"}},
-    {"B_Pesquisa_Principal", "Caption", {"&Pesquisa", "&Busca", "&Search"}},
-    {"B_Pesquisa_Principal", "Hint", {"Localiza um registro", "Localiza un registro", "Locates a record"}},
-    {"B_Filtro", "Caption", {"&Filtro", "&Filtro", "&Filter"}},
-    {"B_Filtro", "Hint", {"Filtra os dados", "Filtra los datos", "Filters the data"}},
-    {"B_Print", "Caption", {"&Imprime", "&Imprime", "&Print"}},
-    {"B_Print", "Hint", {"Imprime relatório de conferência", "Imprime informe de conferencia", "Prints a check report"}},
-    {"B_Sair", "Caption", {"&Sair", "&Salir", "&Exit"}},
-    {"B_Sair", "Hint", {"Fechar a janela", "Cerrar la ventana", "Closes the window"}},
-    {"Novo1", "Caption", {"&Novo", "&Nuevo", "&New"}},
-    {"Altera1", "Caption", {"&Altera", "&Modifica", "&Change"}},
-    {"Exclui1", "Caption", {"&Exclui", "&Elimina", "&Delete"}},
-    {"Filtro1", "Caption", {"&Filtro", "&Filtro", "&Filter"}},
-    {"Imprime1", "Caption", {"&Imprime", "&Imprime", "&Print"}},
-    {"Sair1", "Caption", {"&Sair", "&Salir", "&Exit"}},
-    {"IDS_0", "String", {"Listagem ", "Listado", "Report"}},
-};
-
-}  // namespace
 
 void CopiaCriterios(db::TQuery& Target, db::TQuery& Source) {
     Target.Close();
@@ -61,103 +32,94 @@ void CopiaCriterios(db::TQuery& Target, db::TQuery& Source) {
     }
 }
 
+namespace {
+
+constexpr korva::TMethodInfo kHandlersEntryGrid5[] = {
+    korva::Publish<&TF_EntryGrid5::FormShowHandler>("FormShow"),
+    korva::Publish<&TF_EntryGrid5::FormClose>("FormClose"),
+    korva::Publish<&TF_EntryGrid5::FormDestroy>("FormDestroy"),
+    korva::Publish<&TF_EntryGrid5::FormKeyPress>("FormKeyPress"),
+    korva::Publish<&TF_EntryGrid5::B_SairClick>("B_SairClick"),
+    korva::Publish<&TF_EntryGrid5::Novo1Click>("Novo1Click"),
+    korva::Publish<&TF_EntryGrid5::Altera1Click>("Altera1Click"),
+    korva::Publish<&TF_EntryGrid5::Exclui1Click>("Exclui1Click"),
+    korva::Publish<&TF_EntryGrid5::Filtro1Click>("Filtro1Click"),
+    korva::Publish<&TF_EntryGrid5::Imprime1Click>("Imprime1Click"),
+    korva::Publish<&TF_EntryGrid5::Sair1Click>("Sair1Click"),
+    korva::Publish<&TF_EntryGrid5::B_AlteraClick>("B_AlteraClick"),
+    korva::Publish<&TF_EntryGrid5::B_ExcluiClick>("B_ExcluiClick"),
+    korva::Publish<&TF_EntryGrid5::B_LocalizaClick>("B_LocalizaClick"),
+    korva::Publish<&TF_EntryGrid5::B_FiltroClick>("B_FiltroClick"),
+    korva::Publish<&TF_EntryGrid5::B_PrintClick>("B_PrintClick"),
+    korva::Publish<&TF_EntryGrid5::MainTableAfterOpen>("MainTableAfterOpen"),
+    korva::Publish<&TF_EntryGrid5::MainTableAfterPost>("MainTableAfterPost"),
+    korva::Publish<&TF_EntryGrid5::MainTableAfterDelete>("MainTableAfterDelete"),
+    korva::Publish<&TF_EntryGrid5::CliqueTitulo>("CliqueTitulo"),
+    korva::Publish<&TF_EntryGrid5::CliqueTituloCxGrid>("CliqueTituloCxGrid"),
+};
+constexpr ui::TFieldInfo kCamposProprios5[] = {
+    ui::Field<&TF_EntryGrid5::MainTable>("MainTable"),
+    ui::Field<&TF_EntryGrid5::DS_MainTable>("DS_MainTable"),
+    ui::Field<&TF_EntryGrid5::UPD_MainTable>("UPD_MainTable"),
+    ui::Field<&TF_EntryGrid5::Q_Criterio_Filtro2>("Q_Criterio_Filtro2"),
+    ui::Field<&TF_EntryGrid5::Upd_Criterio>("Upd_Criterio"),
+    ui::Field<&TF_EntryGrid5::Template_Panel1>("Template_Panel1"),
+    ui::Field<&TF_EntryGrid5::Panel_ToolBar>("Panel_ToolBar"),
+    ui::Field<&TF_EntryGrid5::Panel_TopToolBar>("Panel_TopToolBar"),
+    ui::Field<&TF_EntryGrid5::ToolBar1>("ToolBar1"),
+    ui::Field<&TF_EntryGrid5::Bevel_Panel>("Bevel_Panel"),
+    ui::Field<&TF_EntryGrid5::B_Novo>("B_Novo"),
+    ui::Field<&TF_EntryGrid5::B_Altera>("B_Altera"),
+    ui::Field<&TF_EntryGrid5::B_Exclui>("B_Exclui"),
+    ui::Field<&TF_EntryGrid5::B_Localiza>("B_Localiza"),
+    ui::Field<&TF_EntryGrid5::B_Pesquisa_Principal>("B_Pesquisa_Principal"),
+    ui::Field<&TF_EntryGrid5::B_Filtro>("B_Filtro"),
+    ui::Field<&TF_EntryGrid5::B_Print>("B_Print"),
+    ui::Field<&TF_EntryGrid5::B_Sair>("B_Sair"),
+    ui::Field<&TF_EntryGrid5::Template_Separator1>("Template_Separator1"),
+    ui::Field<&TF_EntryGrid5::Template_Separator2>("Template_Separator2"),
+    ui::Field<&TF_EntryGrid5::Template_Separator3>("Template_Separator3"),
+    ui::Field<&TF_EntryGrid5::siLang_F_EntryGrid5>("siLang_F_EntryGrid5"),
+};
+constexpr auto kCamposEntryGrid5 = ui::Fields(kCamposMenuLista<TF_EntryGrid5>, kCamposProprios5);
+
+}  // namespace
+
+const TComponentClass TF_EntryGrid5::Class{"TF_EntryGrid5", &TForm::Class, nullptr, {}, kHandlersEntryGrid5, kCamposEntryGrid5};
+
 TF_EntryGrid5::TF_EntryGrid5(TComponent* owner, std::string name) : TForm(owner, std::move(name)) {
-    SetCaption("EntryGrid5");
-    SetClientSize(560, 340);
-    Position = ui::TPosition::poScreenCenter;
-    CriaMenuLista(this, "Ins");
-    SetPopupMenu(PopupMenu1);
-
-    MainTable.Name = "MainTable";
-    MainTable.SetDatabaseName("Data_Base");
-    MainTable.SetCachedUpdates(true);
-    MainTable.SetUpdateObject(&UPD_MainTable);
-    MainTable.AfterOpen = [this](db::TDataSet& ds) { MainTableAfterOpen(ds); };
-    MainTable.AfterPost = [this](db::TDataSet& ds) { MainTableAfterPost(ds); };
-    MainTable.AfterDelete = [this](db::TDataSet& ds) { MainTableAfterDelete(ds); };
-    DS_MainTable = new TDataSource(this, "DS_MainTable");
-    DS_MainTable->SetDataSet(&MainTable);
-    PreparaCriterios(Q_Criterio_Filtro2, Upd_Criterio, "Q_Criterio_Filtro2");
-
-    Template_Panel1 = new TPanel(this, "Template_Panel1");
-    Template_Panel1->SetParent(this);
-    Template_Panel1->SetBounds(0, 0, 560, 37);
-    Template_Panel1->SetAlign(TAlign::alTop);
-    Template_Panel1->BevelOuter = false;
-    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1", Panel_ToolBar, Panel_TopToolBar, Bevel_Panel);
-    Panel_ToolBar->SetParent(Template_Panel1);
-    Panel_ToolBar->SetAlign(TAlign::alClient);
-    ToolBar1->ButtonWidth = 67;
-    auto botao = [this](const char* nome, const char* caption, const char* hint) {
-        TSpeedButton* b = barra::CriaBotaoBarra(this, ToolBar1, nome, caption);
-        b->SetHint(hint);
-        return b;
-    };
-    auto divisor = [this](const char* nome) {
-        barra::CriaDivisorBarra(this, ToolBar1, nome);
-        return Find<TToolButton>(nome);
-    };
-    B_Novo = botao("B_Novo", "&Novo", "Cria um novo registro");
-    B_Altera = botao("B_Altera", "&Altera", "Altera o registro corrente");
-    B_Exclui = botao("B_Exclui", "&Exclui", "Exclui o registro corrente");
-    Template_Separator1 = divisor("Template_Separator1");
-    B_Localiza = botao("B_Localiza", "&Localiza", "Localiza um registro");
-    B_Pesquisa_Principal = botao("B_Pesquisa_Principal", "&Pesquisa", "Localiza um registro");
-    B_Pesquisa_Principal->SetVisible(false);
-    B_Filtro = botao("B_Filtro", "&Filtro", "Filtra os dados");
-    Template_Separator2 = divisor("Template_Separator2");
-    B_Print = botao("B_Print", "&Imprime", "Imprime relatório de conferência");
-    Template_Separator3 = divisor("Template_Separator3");
-    B_Sair = botao("B_Sair", "&Sair", "Fechar a janela");
-
-    siLang_F_EntryGrid5 = new lang::TsiLang(this, "siLang_F_EntryGrid5", {"Portuguese", "Spanish", "English"});
-    siLang_F_EntryGrid5->AddTexts(kTextosLista);
+    ReadFormResource(*this, Class, "F_EntryGrid5");
     siLang_F_EntryGrid5->OnChangeLanguage = [this](lang::TsiLang& t) { t.Apply(*this); };
     if (DataModule_Library) siLang_F_EntryGrid5->SetDispatcher(DataModule_Library->siLangDispatcher_Main);
-
-    // A failing show (the rights query, the open) reaches the code that showed the form.
-    OnShow = [this](TComponent* s) {
-        try {
-            FormShow(s);
-        } catch (...) {
-            FailShow(std::current_exception());
-        }
-    };
-    OnClose = [this](TComponent* s, TCloseAction& a) { FormClose(s, a); };
-    OnDestroy = [this](TComponent* s) { FormDestroy(s); };
-    OnKeyPress = [this](TComponent* s, char& k) { FormKeyPress(s, k); };
-    B_Altera->OnClick = [this](TComponent* s) { B_AlteraClick(s); };
-    B_Exclui->OnClick = [this](TComponent* s) { B_ExcluiClick(s); };
-    B_Localiza->OnClick = [this](TComponent* s) { B_LocalizaClick(s); };
-    B_Filtro->OnClick = [this](TComponent* s) { B_FiltroClick(s); };
-    B_Print->OnClick = [this](TComponent* s) { B_PrintClick(s); };
-    B_Sair->OnClick = [this](TComponent* s) { B_SairClick(s); };
-    Novo1->OnClick = [this](TComponent* s) { Novo1Click(s); };
-    Altera1->OnClick = [this](TComponent* s) { Altera1Click(s); };
-    Exclui1->OnClick = [this](TComponent* s) { Exclui1Click(s); };
-    Filtro1->OnClick = [this](TComponent* s) { Filtro1Click(s); };
-    Imprime1->OnClick = [this](TComponent* s) { Imprime1Click(s); };
-    Sair1->OnClick = [this](TComponent* s) { Sair1Click(s); };
 }
 
-TF_EntryGrid5::~TF_EntryGrid5() { DS_MainTable->SetDataSet(nullptr); }
+TF_EntryGrid5::~TF_EntryGrid5() = default;
+
+void TF_EntryGrid5::FormShowHandler(TComponent* sender) {
+    // A failing show (the rights query, the open) reaches the code that showed the form.
+    try {
+        FormShow(sender);
+    } catch (...) {
+        FailShow(std::current_exception());
+    }
+}
 
 void TF_EntryGrid5::FormShow(TComponent*) {
-    Q_Criterio_Filtro2.Close();
-    Q_Criterio_Filtro2.Open();
+    Q_Criterio_Filtro2->Close();
+    Q_Criterio_Filtro2->Open();
     Application()->ProcessMessages();
     const direitos::TDireitos d = direitos::LeDireitos();
     NO_Insert = d.NO_Insert;
     NO_Update = d.NO_Update;
     NO_Delete = d.NO_Delete;
     Realign();
-    MainTable.Open();
+    MainTable->Open();
     Ativa_Desativa_Botoes();
 }
 
-void TF_EntryGrid5::FormClose(TComponent*, TCloseAction&) { Q_Criterio_Filtro2.Close(); }
+void TF_EntryGrid5::FormClose(TComponent*, TCloseAction&) { Q_Criterio_Filtro2->Close(); }
 
-void TF_EntryGrid5::FormDestroy(TComponent*) { MainTable.Close(); }
+void TF_EntryGrid5::FormDestroy(TComponent*) { MainTable->Close(); }
 
 void TF_EntryGrid5::FormKeyPress(TComponent*, char& Key) {
     if (Key != 13) return;
@@ -188,7 +150,7 @@ void TF_EntryGrid5::MainTableAfterDelete(db::TDataSet&) { Ativa_Desativa_Botoes(
 
 void TF_EntryGrid5::Ativa_Desativa_Botoes() {
     B_Novo->SetEnabled(!NO_Insert);
-    const bool linhas = MainTable.Active() && !MainTable.IsEmpty();
+    const bool linhas = MainTable->Active() && !MainTable->IsEmpty();
     // A hidden button keeps its state.
     if (linhas) {
         if (B_Altera->Visible()) B_Altera->SetEnabled(true);
@@ -213,10 +175,10 @@ void TF_EntryGrid5::B_FiltroClick(TComponent*) {
         TF_FiltroGlobal2*& f;
         ~Libera() { FreeAndNil(f); }
     } libera{F_FiltroGlobal2};
-    if (!Q_Criterio_Filtro2.Active()) Q_Criterio_Filtro2.Open();
-    CopiaCriterios(*F_FiltroGlobal2->Q_Criterio, Q_Criterio_Filtro2);
-    F_FiltroGlobal2->Filtro(MainTable);
-    if (F_FiltroGlobal2->OK) CopiaCriterios(Q_Criterio_Filtro2, *F_FiltroGlobal2->Q_Criterio);
+    if (!Q_Criterio_Filtro2->Active()) Q_Criterio_Filtro2->Open();
+    CopiaCriterios(*F_FiltroGlobal2->Q_Criterio, *Q_Criterio_Filtro2);
+    F_FiltroGlobal2->Filtro(*MainTable);
+    if (F_FiltroGlobal2->OK) CopiaCriterios(*Q_Criterio_Filtro2, *F_FiltroGlobal2->Q_Criterio);
 }
 
 void TF_EntryGrid5::OrdenaPor(db::TQuery& query, const std::string& campo, const std::string& direcao) {

@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "db/Query.h"
 #include "MenuLista.h"
-#include "db/UpdateSQL.h"
+#include "db/Query.h"
+#include "ui/DBComponents.h"
 #include "ui/Forms.h"
 
 namespace korva::lang {
@@ -36,18 +36,21 @@ void CopiaCriterios(korva::db::TQuery& Target, korva::db::TQuery& Source);
 
 class TF_EntryGrid5 : public korva::ui::TForm, public TMenuLista {
 public:
+    /// Built from the form resource `F_EntryGrid5`, which binds its handlers.
     explicit TF_EntryGrid5(korva::ui::TComponent* owner, std::string name = "F_EntryGrid5");
     ~TF_EntryGrid5() override;
     std::string ClassName() const override { return "TF_EntryGrid5"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     // Components of the form resource after the pop-up menu, in order (owned by the form).
     /// The listed query; the descendant gives its statement and `UPD_MainTable`'s.
-    korva::db::TQuery MainTable;
+    korva::ui::TQueryComponent* MainTable = nullptr;
     korva::ui::TDataSource* DS_MainTable = nullptr;
-    korva::db::TUpdateSQL UPD_MainTable;
+    korva::ui::TUpdateSQLComponent* UPD_MainTable = nullptr;
     /// The criteria of the last accepted filter, in its cache only.
-    korva::db::TQuery Q_Criterio_Filtro2;
-    korva::db::TUpdateSQL Upd_Criterio;
+    korva::ui::TQueryComponent* Q_Criterio_Filtro2 = nullptr;
+    korva::ui::TUpdateSQLComponent* Upd_Criterio = nullptr;
     korva::ui::TPanel *Template_Panel1 = nullptr, *Panel_ToolBar = nullptr, *Panel_TopToolBar = nullptr;
     korva::ui::TToolBar* ToolBar1 = nullptr;
     korva::ui::TBevel* Bevel_Panel = nullptr;
@@ -71,6 +74,9 @@ public:
     std::string Log_Korva;                  // not used by the base form
 
     virtual void FormShow(korva::ui::TComponent* Sender);
+    /// The handler the resource binds as `FormShow`: runs `FormShow` (a descendant's first) and
+    /// hands its failure to the code that showed the form (`FailShow`).
+    void FormShowHandler(korva::ui::TComponent* Sender);
     virtual void FormClose(korva::ui::TComponent* Sender, korva::ui::TCloseAction& Action);
     virtual void FormDestroy(korva::ui::TComponent* Sender);
     virtual void FormKeyPress(korva::ui::TComponent* Sender, char& Key);

@@ -17,13 +17,13 @@ TF_ParametroFinanceiro::TF_ParametroFinanceiro(ui::TComponent* owner)
     : TCF_ParametroFinanceiro(owner, "F_ParametroFinanceiro") {
     SetCaption("Parâmetros Financeiro");
     B_Localiza->SetVisible(false);
-    MainTable.SQL() = parametros::InstrucaoLista();
-    UPD_MainTable.ModifySQL().SetText(parametros::InstrucaoAlteracao());
-    UPD_MainTable.InsertSQL().SetText(parametros::InstrucaoInclusao());
-    UPD_MainTable.DeleteSQL().SetText(parametros::InstrucaoExclusao());
-    MainTable.AfterInsert.Bind("MainTableAfterInsert", [this](db::TDataSet& ds) { MainTableAfterInsert(ds); });
-    MainTable.BeforePost.Bind("MainTableBeforePost", [this](db::TDataSet& ds) { MainTableBeforePost(ds); });
-    MainTable.BeforeDelete.Bind("MainTableBeforeDelete", [this](db::TDataSet& ds) { MainTableBeforeDelete(ds); });
+    MainTable->SQL() = parametros::InstrucaoLista();
+    UPD_MainTable->ModifySQL().SetText(parametros::InstrucaoAlteracao());
+    UPD_MainTable->InsertSQL().SetText(parametros::InstrucaoInclusao());
+    UPD_MainTable->DeleteSQL().SetText(parametros::InstrucaoExclusao());
+    MainTable->AfterInsert.Bind("MainTableAfterInsert", [this](db::TDataSet& ds) { MainTableAfterInsert(ds); });
+    MainTable->BeforePost.Bind("MainTableBeforePost", [this](db::TDataSet& ds) { MainTableBeforePost(ds); });
+    MainTable->BeforeDelete.Bind("MainTableBeforeDelete", [this](db::TDataSet& ds) { MainTableBeforeDelete(ds); });
     Q_ValidaConta.Name = "Q_ValidaConta";
     Q_ValidaConta.SetDatabaseName("Data_Base");
     Q_ValidaConta.SQL() = regras_parametro::InstrucaoValidaConta();
@@ -41,15 +41,15 @@ TF_ParametroFinanceiro::~TF_ParametroFinanceiro() {
 
 void TF_ParametroFinanceiro::B_NovoClick(ui::TComponent* Sender) {
     // Delete asks nothing on a row of a company the user may not enter.
-    if (Sender == B_Exclui) regras_parametro::ExigeEmpresaDaLinha(&MainTable);
+    if (Sender == B_Exclui) regras_parametro::ExigeEmpresaDaLinha(MainTable);
     F_ParametroFinanceiroDetalhe = new TF_ParametroFinanceiroDetalhe(this, DS_MainTable);
     F_ParametroFinanceiroDetalhe->AfterConstruction();
     struct Libera {
         ~Libera() { FreeAndNil(F_ParametroFinanceiroDetalhe); }
     } libera;
-    if (Sender == B_Novo) F_ParametroFinanceiroDetalhe->NovoRegistro(MainTable);
-    else if (Sender == B_Altera || Sender == DBGrid1) F_ParametroFinanceiroDetalhe->AlteraRegistro(MainTable);
-    else if (Sender == B_Exclui) F_ParametroFinanceiroDetalhe->ExcluiRegistro(MainTable, true, 0);
+    if (Sender == B_Novo) F_ParametroFinanceiroDetalhe->NovoRegistro(*MainTable);
+    else if (Sender == B_Altera || Sender == DBGrid1) F_ParametroFinanceiroDetalhe->AlteraRegistro(*MainTable);
+    else if (Sender == B_Exclui) F_ParametroFinanceiroDetalhe->ExcluiRegistro(*MainTable, true, 0);
 }
 
 void TF_ParametroFinanceiro::MainTableAfterOpen(db::TDataSet& DataSet) {

@@ -5,28 +5,37 @@
 #include "Direitos.h"
 #include "db/Query.h"
 #include "ui/DBCtrls.h"
+#include "ui/FormResource.h"
 #include "ui/Menus.h"
+#include "ui/Published.h"
 
 using namespace korva;
 using korva::ui::TComponent;
 
 namespace {
 
-// The form's own texts in the three interface languages: the buttons' hints.
-const lang::TsiLang::TEntry kTextos[] = {
-    {"B_Novo", "Hint", {"Grava e insere um novo registro", "Graba e inserta un nuevo registro", "Saves and inserts a new record"}},
-    {"B_Grava", "Hint", {"Grava e fecha a tela", "Graba y cierra la pantalla", "Saves and closes the screen"}},
-    {"B_Sair", "Hint", {"Fechar a tela", "Cerrar la pantalla", "Closes the screen"}},
+constexpr korva::TMethodInfo kHandlersDetailGrid2[] = {
+    korva::Publish<&TF_DetailGrid2::B_NovoClick>("B_NovoClick"),
+    korva::Publish<&TF_DetailGrid2::B_GravaClick>("B_GravaClick"),
+    korva::Publish<&TF_DetailGrid2::B_SairClick>("B_SairClick"),
+    korva::Publish<&TF_DetailGrid2::Novo1Click>("Novo1Click"),
+    korva::Publish<&TF_DetailGrid2::Grava1Click>("Grava1Click"),
+    korva::Publish<&TF_DetailGrid2::Sair1Click>("Sair1Click"),
+    korva::Publish<&TF_DetailGrid2::FormCreate>("FormCreate"),
+    korva::Publish<&TF_DetailGrid2::FormShow>("FormShow"),
+    korva::Publish<&TF_DetailGrid2::FormActivate>("FormActivate"),
+    korva::Publish<&TF_DetailGrid2::FormClose>("FormClose"),
+    korva::Publish<&TF_DetailGrid2::FormKeyPress>("FormKeyPress"),
 };
+constexpr ui::TFieldInfo kCamposDetailGrid2[] = {ui::Field<&TF_DetailGrid2::siLang_F_DetailGrid2>("siLang_F_DetailGrid2")};
 
 }  // namespace
 
-TF_DetailGrid2::TF_DetailGrid2(TComponent* owner, std::string name)
-    : TRegistroBase(owner, std::move(name),
-                    {.Recurso = "F_DetailGrid2", .AtalhoModifica = "Alt+Enter", .Divisores = false, .Destaque = true,
-                     .Textos = kTextos}) {
-    siLang_F_DetailGrid2 = Traducao();
-    LigaEventos(*this);
+const ui::TComponentClass TF_DetailGrid2::Class{"TF_DetailGrid2", &TRegistroBase::Class, nullptr, {}, kHandlersDetailGrid2, kCamposDetailGrid2};
+
+TF_DetailGrid2::TF_DetailGrid2(TComponent* owner, std::string name) : TRegistroBase(owner, std::move(name)) {
+    ui::ReadFormResource(*this, Class, "F_DetailGrid2");
+    UsaTraducao(siLang_F_DetailGrid2);
 }
 
 TF_DetailGrid2::~TF_DetailGrid2() = default;

@@ -18,12 +18,13 @@ using TCommitEvent = std::function<void(std::uint8_t)>;
 
 class TF_DetailGrid2 : public TRegistroBase {
 public:
-    /// Builds the form's components (names of the form resource `F_DetailGrid2`) and binds its
-    /// handlers. Create it through its owner or the application object, which then runs
-    /// `FormCreate`.
+    /// Built from the form resource `F_DetailGrid2`, which binds its handlers. Create it through
+    /// its owner or the application object, which then runs `FormCreate`.
     explicit TF_DetailGrid2(korva::ui::TComponent* owner, std::string name = "F_DetailGrid2");
     ~TF_DetailGrid2() override;
     std::string ClassName() const override { return "TF_DetailGrid2"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     /// The form's translated texts; follows the data module's language dispatcher.
     korva::lang::TsiLang* siLang_F_DetailGrid2 = nullptr;

@@ -1,6 +1,5 @@
 #include "C_EntryGrid2.h"
 
-#include "BarraFerramentas.h"
 #include "C_Listagem.h"
 #include "C_Listagem5.h"
 #include "Direitos.h"
@@ -16,73 +15,72 @@
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
+#include "ui/FormResource.h"
 #include "ui/Menus.h"
+#include "ui/Published.h"
 
 using namespace korva;
 using namespace korva::ui;
 
 namespace {
 
+constexpr korva::TMethodInfo kHandlersEntryGrid2[] = {
+    korva::Publish<&TF_EntryGrid2::FormCreate>("FormCreate"),
+    korva::Publish<&TF_EntryGrid2::FormShowHandler>("FormShow"),
+    korva::Publish<&TF_EntryGrid2::FormDestroy>("FormDestroy"),
+    korva::Publish<&TF_EntryGrid2::FormKeyPress>("FormKeyPress"),
+    korva::Publish<&TF_EntryGrid2::B_AlteraClick>("B_AlteraClick"),
+    korva::Publish<&TF_EntryGrid2::B_ExcluiClick>("B_ExcluiClick"),
+    korva::Publish<&TF_EntryGrid2::B_FiltroClick>("B_FiltroClick"),
+    korva::Publish<&TF_EntryGrid2::B_PrintClick>("B_PrintClick"),
+    korva::Publish<&TF_EntryGrid2::B_SairClick>("B_SairClick"),
+    korva::Publish<&TF_EntryGrid2::Novo1Click>("Novo1Click"),
+    korva::Publish<&TF_EntryGrid2::Altera1Click>("Altera1Click"),
+    korva::Publish<&TF_EntryGrid2::Exclui1Click>("Exclui1Click"),
+    korva::Publish<&TF_EntryGrid2::Filtro1Click>("Filtro1Click"),
+    korva::Publish<&TF_EntryGrid2::Imprime1Click>("Imprime1Click"),
+    korva::Publish<&TF_EntryGrid2::Sair1Click>("Sair1Click"),
+    korva::Publish<&TF_EntryGrid2::OnCliqueTitulo>("OnCliqueTitulo"),
+};
+constexpr ui::TFieldInfo kCamposProprios2[] = {
+    ui::Field<&TF_EntryGrid2::N3>("N3"),
+    ui::Field<&TF_EntryGrid2::Permisses1>("Permisses1"),
+    ui::Field<&TF_EntryGrid2::Panel_ToolBar>("Panel_ToolBar"),
+    ui::Field<&TF_EntryGrid2::ToolBar1>("ToolBar1"),
+    ui::Field<&TF_EntryGrid2::B_Novo>("B_Novo"),
+    ui::Field<&TF_EntryGrid2::B_Altera>("B_Altera"),
+    ui::Field<&TF_EntryGrid2::B_Exclui>("B_Exclui"),
+    ui::Field<&TF_EntryGrid2::ToolButton5>("ToolButton5"),
+    ui::Field<&TF_EntryGrid2::B_Filtro>("B_Filtro"),
+    ui::Field<&TF_EntryGrid2::B_Print>("B_Print"),
+    ui::Field<&TF_EntryGrid2::ToolButton6>("ToolButton6"),
+    ui::Field<&TF_EntryGrid2::B_Sair>("B_Sair"),
+    ui::Field<&TF_EntryGrid2::Panel_TopToolBar>("Panel_TopToolBar"),
+    ui::Field<&TF_EntryGrid2::Bevel_Panel>("Bevel_Panel"),
+};
+constexpr auto kCamposEntryGrid2 = ui::Fields(kCamposMenuLista<TF_EntryGrid2>, kCamposProprios2);
 
 }  // namespace
 
+const TComponentClass TF_EntryGrid2::Class{"TF_EntryGrid2", &TForm::Class, nullptr, {}, kHandlersEntryGrid2, kCamposEntryGrid2};
+
 TF_EntryGrid2::TF_EntryGrid2(TComponent* owner, std::string name) : TForm(owner, std::move(name)) {
-    SetCaption("F_EntryGrid2");
-    KeyPreview = true;
-    Position = ui::TPosition::poScreenCenter;
-    CriaMenuLista(this, "Insert");
-    N3 = PopupMenu1->Add("N3", "-");
-    Permisses1 = PopupMenu1->Add("Permisses1", "Permissões");
-    SetPopupMenu(PopupMenu1);
-
-    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1", Panel_ToolBar, Panel_TopToolBar, Bevel_Panel);
-    ToolBar1->ButtonWidth = 67;
-    ToolBar1->ButtonHeight = 26;
-    auto botao = [this](const char* nome, const char* caption, const char* hint) {
-        TSpeedButton* b = barra::CriaBotaoBarra(this, ToolBar1, nome, caption);
-        b->SetHint(hint);
-        return b;
-    };
-    B_Novo = botao("B_Novo", "&Novo", "Cria um novo registro");
-    B_Altera = botao("B_Altera", "&Altera", "Altera o registro corrente");
-    B_Exclui = botao("B_Exclui", "&Exclui", "Exclui o registro corrente");
-    barra::CriaDivisorBarra(this, ToolBar1, "ToolButton5");
-    ToolButton5 = Find<TToolButton>("ToolButton5");
-    B_Filtro = botao("B_Filtro", "&Filtro", "Filtra os dados");
-    B_Print = botao("B_Print", "&Imprime", "Imprime relatório de conferência");
-    B_Print->SetEnabled(false);  // a descendant enables it
-    barra::CriaDivisorBarra(this, ToolBar1, "ToolButton6");
-    ToolButton6 = Find<TToolButton>("ToolButton6");
-    B_Sair = botao("B_Sair", "&Sair", "Fechar a tela");
-
-    OnCreate = [this](TComponent* s) { FormCreate(s); };
-    // A failing show (the rights query) reaches the code that showed the form, and the list is
-    // not left open over its closed table.
-    OnShow = [this](TComponent* s) {
-        try {
-            FormShow(s);
-        } catch (...) {
-            FailShow(std::current_exception());
-        }
-    };
-    OnDestroy = [this](TComponent* s) { FormDestroy(s); };
-    OnKeyPress = [this](TComponent* s, char& k) { FormKeyPress(s, k); };
-    B_Altera->OnClick = [this](TComponent* s) { B_AlteraClick(s); };
-    B_Exclui->OnClick = [this](TComponent* s) { B_ExcluiClick(s); };
-    B_Filtro->OnClick = [this](TComponent* s) { B_FiltroClick(s); };
-    B_Print->OnClick = [this](TComponent* s) { B_PrintClick(s); };
-    B_Sair->OnClick = [this](TComponent* s) { B_SairClick(s); };
-    Novo1->OnClick = [this](TComponent*) { B_Novo->Click(); };
-    Altera1->OnClick = [this](TComponent*) { B_Altera->Click(); };
-    Exclui1->OnClick = [this](TComponent*) { B_Exclui->Click(); };
-    Filtro1->OnClick = [this](TComponent*) { B_Filtro->Click(); };
-    Imprime1->OnClick = [this](TComponent*) { B_Print->Click(); };
-    Sair1->OnClick = [this](TComponent*) { B_Sair->Click(); };
+    ReadFormResource(*this, Class, "F_EntryGrid2");
 }
 
 TF_EntryGrid2::~TF_EntryGrid2() = default;
 
 void TF_EntryGrid2::FormCreate(TComponent*) {}
+
+void TF_EntryGrid2::FormShowHandler(TComponent* sender) {
+    // A failing show (the rights query) reaches the code that showed the form, and the list is
+    // not left open over its closed table.
+    try {
+        FormShow(sender);
+    } catch (...) {
+        FailShow(std::current_exception());
+    }
+}
 
 void TF_EntryGrid2::FormShow(TComponent*) {
     if (!MainTableFiltro) MainTableFiltro = MainTable;
@@ -119,6 +117,12 @@ void TF_EntryGrid2::B_ExcluiClick(TComponent*) {
 }
 
 void TF_EntryGrid2::B_SairClick(TComponent*) { Close(); }
+void TF_EntryGrid2::Novo1Click(TComponent*) { B_Novo->Click(); }
+void TF_EntryGrid2::Altera1Click(TComponent*) { B_Altera->Click(); }
+void TF_EntryGrid2::Exclui1Click(TComponent*) { B_Exclui->Click(); }
+void TF_EntryGrid2::Filtro1Click(TComponent*) { B_Filtro->Click(); }
+void TF_EntryGrid2::Imprime1Click(TComponent*) { B_Print->Click(); }
+void TF_EntryGrid2::Sair1Click(TComponent*) { B_Sair->Click(); }
 
 void TF_EntryGrid2::Filtrar(bool oculto, const std::string* condicao) {
     if (!MainTableFiltro) return;

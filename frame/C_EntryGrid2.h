@@ -27,21 +27,24 @@ struct TColumn;
 
 class TF_EntryGrid2 : public korva::ui::TForm, public TMenuLista {
 public:
+    /// Built from the form resource `F_EntryGrid2`, which binds its handlers.
     explicit TF_EntryGrid2(korva::ui::TComponent* owner, std::string name = "F_EntryGrid2");
     ~TF_EntryGrid2() override;
     std::string ClassName() const override { return "TF_EntryGrid2"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     /// The pop-up menu's items after those of every list base form.
-    korva::ui::TMenuItem *N3, *Permisses1;
-    korva::ui::TPanel* Panel_ToolBar;
-    korva::ui::TToolBar* ToolBar1;
-    korva::ui::TSpeedButton *B_Novo, *B_Altera, *B_Exclui;
-    korva::ui::TToolButton* ToolButton5;
-    korva::ui::TSpeedButton *B_Filtro, *B_Print;
-    korva::ui::TToolButton* ToolButton6;
-    korva::ui::TSpeedButton* B_Sair;
-    korva::ui::TPanel* Panel_TopToolBar;
-    korva::ui::TBevel* Bevel_Panel;
+    korva::ui::TMenuItem *N3 = nullptr, *Permisses1 = nullptr;
+    korva::ui::TPanel* Panel_ToolBar = nullptr;
+    korva::ui::TToolBar* ToolBar1 = nullptr;
+    korva::ui::TSpeedButton *B_Novo = nullptr, *B_Altera = nullptr, *B_Exclui = nullptr;
+    korva::ui::TToolButton* ToolButton5 = nullptr;
+    korva::ui::TSpeedButton *B_Filtro = nullptr, *B_Print = nullptr;
+    korva::ui::TToolButton* ToolButton6 = nullptr;
+    korva::ui::TSpeedButton* B_Sair = nullptr;
+    korva::ui::TPanel* Panel_TopToolBar = nullptr;
+    korva::ui::TBevel* Bevel_Panel = nullptr;
 
     std::string SQL_INICIAL_Filtro;
     std::string ULTIMO_CRITERIO_Filtro;
@@ -80,6 +83,16 @@ public:
     virtual void B_FiltroClick(korva::ui::TComponent* sender);
     virtual void B_PrintClick(korva::ui::TComponent* sender);
     virtual void B_SairClick(korva::ui::TComponent* sender);
+    /// The menu items click their buttons.
+    void Novo1Click(korva::ui::TComponent* sender);
+    void Altera1Click(korva::ui::TComponent* sender);
+    void Exclui1Click(korva::ui::TComponent* sender);
+    void Filtro1Click(korva::ui::TComponent* sender);
+    void Imprime1Click(korva::ui::TComponent* sender);
+    void Sair1Click(korva::ui::TComponent* sender);
+    /// The handler the resource binds as `FormShow`: runs `FormShow` (a descendant's first) and
+    /// hands its failure to the code that showed the form (`FailShow`).
+    void FormShowHandler(korva::ui::TComponent* sender);
 
 private:
     void Filtrar(bool oculto, const std::string* condicao);

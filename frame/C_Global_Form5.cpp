@@ -1,22 +1,18 @@
 #include "C_Global_Form5.h"
 
-#include <QApplication>
 #include <QDialog>
 #include <QEvent>
-#include <QFont>
-#include <QFrame>
 #include <QIcon>
-#include <QPainter>
-#include <QPainterPath>
 #include <QPalette>
-#include <QPixmap>
 #include <QToolButton>
 
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
+#include "ui/FormResource.h"
 #include "ui/Fonts.h"
 #include "ui/Menus.h"
+#include "ui/Published.h"
 
 using namespace korva;
 
@@ -42,76 +38,39 @@ private:
     bool shown_ = false;
 };
 
-// The glyph of the close button: a door with an arrow leaving it.
-QIcon GlyphSair() {
-    QPixmap pm(20, 20);
-    pm.fill(Qt::transparent);
-    QPainter p(&pm);
-    p.setRenderHint(QPainter::Antialiasing);
-    p.setPen(QPen(QColor(0x80, 0x50, 0x20), 1.5));
-    p.setBrush(QColor(0xC8, 0x8A, 0x3C));
-    p.drawRect(QRectF(3, 2, 9, 16));
-    p.setBrush(QColor(0x40, 0x20, 0x00));
-    p.drawEllipse(QPointF(10, 10), 0.9, 0.9);
-    p.setPen(QPen(QColor(0x00, 0x00, 0x80), 2.0, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
-    p.drawLine(QPointF(11, 10), QPointF(18, 10));
-    QPainterPath head;
-    head.moveTo(15, 7);
-    head.lineTo(18, 10);
-    head.lineTo(15, 13);
-    p.setBrush(Qt::NoBrush);
-    p.drawPath(head);
-    return QIcon(pm);
-}
+constexpr ui::TFieldInfo kGlobalFields[] = {
+    ui::Field<&TF_Global_Form5::Panel_ToolBar>("Panel_ToolBar"),
+    ui::Field<&TF_Global_Form5::Panel_TopToolBar>("Panel_TopToolBar"),
+    ui::Field<&TF_Global_Form5::ToolBar1>("ToolBar1"),
+    ui::Field<&TF_Global_Form5::Panel_Separator_1>("Panel_Separator_1"),
+    ui::Field<&TF_Global_Form5::Bevel_Panel>("Bevel_Panel"),
+};
+
+constexpr korva::TMethodInfo kSingleHandlers[] = {
+    korva::Publish<&TF_Single_Form5::FormCreate>("FormCreate"),
+    korva::Publish<&TF_Single_Form5::FormKeyPress>("FormKeyPress"),
+    korva::Publish<&TF_Single_Form5::B_SairClick>("B_SairClick"),
+    korva::Publish<&TF_Single_Form5::Sair1Click>("Sair1Click"),
+    korva::Publish<&TF_Single_Form5::FormShow>("FormShow"),
+    korva::Publish<&TF_Single_Form5::FormDestroy>("FormDestroy"),
+};
+constexpr ui::TFieldInfo kSingleFields[] = {
+    ui::Field<&TF_Single_Form5::B_Sair>("B_Sair"),
+    ui::Field<&TF_Single_Form5::PopupMenu3>("PopupMenu3"),
+    ui::Field<&TF_Single_Form5::Sair1>("Sair1"),
+};
 
 }  // namespace
+
+const ui::TComponentClass TF_Global_Form5::Class{"TF_Global_Form5", &ui::TForm::Class, nullptr, {}, {}, kGlobalFields};
+const ui::TComponentClass TF_Single_Form5::Class{"TF_Single_Form5", &TF_Global_Form5::Class, nullptr, {},
+                                                 kSingleHandlers, kSingleFields};
 
 // ---- TF_Global_Form5 -----------------------------------------------------------------------------
 
 TF_Global_Form5::TF_Global_Form5(ui::TComponent* owner, std::string name) : TForm(owner, std::move(name)) {
-    SetCaption("<Inserir um Título>");
-    QDialog* w = Window();
-    // Single border: the user does not resize the window (code may).
-    w->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                      Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-    w->setSizeGripEnabled(false);
-    SetClientSize(398, 210);
-    Position = ui::TPosition::poScreenCenter;
-    w->installEventFilter(new FormWindowFilter(w, this));
-
-    Panel_ToolBar = new ui::TPanel(this, "Panel_ToolBar");
-    Panel_ToolBar->SetParent(this);
-    Panel_ToolBar->SetBounds(0, 0, 398, 37);
-    Panel_ToolBar->SetAlign(ui::TAlign::alTop);
-    Panel_ToolBar->SetColor(ui::clWhite);
-    Panel_ToolBar->BevelOuter = false;
-    static_cast<QFrame*>(Panel_ToolBar->Widget())->setFrameShape(QFrame::NoFrame);
-
-    Panel_TopToolBar = new ui::TPanel(this, "Panel_TopToolBar");
-    Panel_TopToolBar->SetParent(Panel_ToolBar);
-    Panel_TopToolBar->SetBounds(0, 0, 398, 5);
-    Panel_TopToolBar->SetAlign(ui::TAlign::alTop);
-    Panel_TopToolBar->SetColor(ui::clWhite);
-    Panel_TopToolBar->BevelOuter = false;
-
-    ToolBar1 = new ui::TToolBar(this, "ToolBar1");
-    ToolBar1->SetParent(Panel_ToolBar);
-    ToolBar1->SetBounds(0, 5, 398, 30);
-    ToolBar1->SetAlign(ui::TAlign::alTop);
-    ToolBar1->SetColor(ui::clWhite);
-    ToolBar1->ButtonWidth = 70;
-    ToolBar1->ButtonHeight = 26;
-
-    Bevel_Panel = new ui::TBevel(this, "Bevel_Panel");
-    Bevel_Panel->SetParent(Panel_ToolBar);
-    Bevel_Panel->SetBounds(0, 34, 398, 3);
-    Bevel_Panel->SetAlign(ui::TAlign::alBottom);
-
-    Panel_Separator_1 = new ui::TPanel(this, "Panel_Separator_1");
-    Panel_Separator_1->SetParent(ToolBar1);
-    Panel_Separator_1->SetBounds(0, 0, 1, 26);
-    Panel_Separator_1->SetColor(ui::clWhite);
-    Panel_Separator_1->BevelOuter = false;
+    ui::ReadFormResource(*this, Class, "F_Global_Form5");
+    Window()->installEventFilter(new FormWindowFilter(Window(), this));
 }
 
 ui::TSpeedButton* TF_Global_Form5::AddToolButton(const std::string& name, const std::string& caption,
@@ -144,29 +103,7 @@ void TF_Global_Form5::ArrumaToolBar() {
 // ---- TF_Single_Form5 -----------------------------------------------------------------------------
 
 TF_Single_Form5::TF_Single_Form5(ui::TComponent* owner, std::string name) : TF_Global_Form5(owner, std::move(name)) {
-    QDialog* w = Window();
-    // Sizeable border with the system menu and the minimize button.
-    w->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                      Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-    w->setSizeGripEnabled(true);
-    QPalette pal = w->palette();
-    pal.setColor(QPalette::WindowText, Qt::black);
-    pal.setColor(QPalette::Text, Qt::black);
-    w->setPalette(pal);
-    KeyPreview = true;
-
-    B_Sair = AddToolButton("B_Sair", "&Sair", "Fechar a tela", GlyphSair());
-
-    PopupMenu3 = new ui::TPopupMenu(this, "PopupMenu3");
-    Sair1 = PopupMenu3->Add("Sair1", "&Sair", "Esc");
-    SetPopupMenu(PopupMenu3);
-
-    OnCreate = [this](ui::TComponent* s) { FormCreate(s); };
-    OnKeyPress = [this](ui::TComponent* s, char& key) { FormKeyPress(s, key); };
-    OnShow = [this](ui::TComponent* s) { FormShow(s); };
-    OnDestroy = [this](ui::TComponent* s) { FormDestroy(s); };
-    B_Sair->OnClick = [this](ui::TComponent* s) { B_SairClick(s); };
-    Sair1->OnClick = [this](ui::TComponent* s) { Sair1Click(s); };
+    ui::ReadFormResource(*this, Class, "F_Single_Form5");
 }
 
 void TF_Single_Form5::FormCreate(ui::TComponent*) {

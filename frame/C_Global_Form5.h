@@ -20,8 +20,11 @@ class TPopupMenu;
 /// Every control is owned by the form.
 class TF_Global_Form5 : public korva::ui::TForm {
 public:
+    /// Built from the form resource `F_Global_Form5`.
     explicit TF_Global_Form5(korva::ui::TComponent* owner, std::string name = "F_Global_Form5");
     std::string ClassName() const override { return "TF_Global_Form5"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     korva::ui::TPanel* Panel_ToolBar = nullptr;
     korva::ui::TPanel* Panel_TopToolBar = nullptr;
@@ -45,8 +48,11 @@ public:
 /// memo it starts a new line.
 class TF_Single_Form5 : public TF_Global_Form5 {
 public:
+    /// Built from the form resource `F_Single_Form5`, which inherits `F_Global_Form5`.
     explicit TF_Single_Form5(korva::ui::TComponent* owner, std::string name = "F_Single_Form5");
     std::string ClassName() const override { return "TF_Single_Form5"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     korva::ui::TSpeedButton* B_Sair = nullptr;
     korva::ui::TPopupMenu* PopupMenu3 = nullptr;

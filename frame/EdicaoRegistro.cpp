@@ -18,8 +18,10 @@
 #include "db/Query.h"
 #include "db/Transaction.h"
 #include "ui/DBCtrls.h"
+#include "ui/FormResource.h"
 #include "ui/Forms.h"
 #include "ui/Menus.h"
+#include "ui/Published.h"
 
 using namespace korva;
 
@@ -237,57 +239,36 @@ void RealinhaAoRedimensionar(ui::TForm& form) { form.Window()->installEventFilte
 
 namespace {
 
-// The captions both record base forms give their buttons and menu items, in the three interface
-// languages.
-const lang::TsiLang::TEntry kTextosComuns[] = {
-    {"B_Novo", "Caption", {"&Novo", "&Nuevo", "&New"}},
-    {"B_Grava", "Caption", {"&Grava", "&Graba", "&Save"}},
-    {"B_Sair", "Caption", {"&Sair", "&Salir", "&Exit"}},
-    {"Novo1", "Caption", {"&Novo", "&Nuevo", "&New"}},
-    {"Grava1", "Caption", {"&Grava", "&Graba", "&Save"}},
-    {"Sair1", "Caption", {"&Sair", "&Salir", "&Exit"}},
-    {"Adiciona1", "Caption", {"&Adiciona", "&Agrega", "&Add"}},
-    {"Modifica1", "Caption", {"&Modifica", "&Modifica", "&Modify"}},
-    {"Exclui1", "Caption", {"&Exclui", "&Elimina", "&Delete"}},
+constexpr ui::TFieldInfo kCamposRegistro[] = {
+    ui::Field<&TRegistroBase::PopupMenu1>("PopupMenu1"),
+    ui::Field<&TRegistroBase::Novo1>("Novo1"),
+    ui::Field<&TRegistroBase::Grava1>("Grava1"),
+    ui::Field<&TRegistroBase::Sair1>("Sair1"),
+    ui::Field<&TRegistroBase::N1>("N1"),
+    ui::Field<&TRegistroBase::PopupMenu2>("PopupMenu2"),
+    ui::Field<&TRegistroBase::Adiciona1>("Adiciona1"),
+    ui::Field<&TRegistroBase::Modifica1>("Modifica1"),
+    ui::Field<&TRegistroBase::Exclui1>("Exclui1"),
+    ui::Field<&TRegistroBase::Panel_ToolBar>("Panel_ToolBar"),
+    ui::Field<&TRegistroBase::Bevel_Panel>("Bevel_Panel"),
+    ui::Field<&TRegistroBase::Panel_TopToolBar>("Panel_TopToolBar"),
+    ui::Field<&TRegistroBase::ToolBar1>("ToolBar1"),
+    ui::Field<&TRegistroBase::B_Novo>("B_Novo"),
+    ui::Field<&TRegistroBase::B_Grava>("B_Grava"),
+    ui::Field<&TRegistroBase::B_Sair>("B_Sair"),
 };
 
 }  // namespace
 
-TRegistroBase::TRegistroBase(ui::TComponent* owner, std::string name, const TFeitio& feitio)
-    : TForm(owner, std::move(name)) {
-    SetCaption(feitio.Recurso);
-    SetClientSize(420, 260);
-    KeyPreview = true;
-    Position = ui::TPosition::poScreenCenter;
-    Window()->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
-                             Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
+// No resource of its own: each record base form's resource declares the whole form, these
+// components included.
+const ui::TComponentClass TRegistroBase::Class{"TRegistroBase", &ui::TForm::Class, nullptr, {}, {}, kCamposRegistro};
 
-    PopupMenu1 = new ui::TPopupMenu(this, "PopupMenu1");
-    Novo1 = PopupMenu1->Add("Novo1", "&Novo", "Ins");
-    Grava1 = PopupMenu1->Add("Grava1", "&Grava", "Ctrl+S");
-    N1 = PopupMenu1->Add("N1", "-");
-    Sair1 = PopupMenu1->Add("Sair1", "&Sair", "Esc");
-    PopupMenu2 = new ui::TPopupMenu(this, "PopupMenu2");
-    Adiciona1 = PopupMenu2->Add("Adiciona1", "&Adiciona", "Ins");
-    Modifica1 = PopupMenu2->Add("Modifica1", "&Modifica", feitio.AtalhoModifica);
-    Exclui1 = PopupMenu2->Add("Exclui1", "&Exclui", "Ctrl+Del");
-    SetPopupMenu(PopupMenu1);
+TRegistroBase::TRegistroBase(ui::TComponent* owner, std::string name) : TForm(owner, std::move(name)) {}
 
-    traducao_ = new lang::TsiLang(this, std::string("siLang_") + feitio.Recurso, {"Portuguese", "Spanish", "English"});
-    traducao_->AddTexts(kTextosComuns);
-    traducao_->AddTexts(feitio.Textos);
-
-    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1", Panel_ToolBar, Panel_TopToolBar, Bevel_Panel);
-    ToolBar1->ButtonWidth = 67;
-    B_Novo = barra::CriaBotaoBarra(this, ToolBar1, "B_Novo", "&Novo");
-    if (feitio.Divisores) barra::CriaDivisorBarra(this, ToolBar1, "Template_Separator1");
-    B_Grava = barra::CriaBotaoBarra(this, ToolBar1, "B_Grava", "&Grava");
-    if (feitio.Divisores) barra::CriaDivisorBarra(this, ToolBar1, "Template_Separator2");
-    B_Sair = barra::CriaBotaoBarra(this, ToolBar1, "B_Sair", "&Sair");
-    if (feitio.Destaque)
-        for (ui::TSpeedButton* b : {B_Novo, B_Grava, B_Sair}) b->Widget()->setStyleSheet("color: navy; font-weight: bold;");
+void TRegistroBase::UsaTraducao(lang::TsiLang* traducao) {
+    traducao_ = traducao;
     edicao::RealinhaAoRedimensionar(*this);
-
     // The texts in the active language: Portuguese until the dispatcher says otherwise.
     traducao_->Apply(*this);
     traducao_->OnChangeLanguage = [this](lang::TsiLang& t) { t.Apply(*this); };

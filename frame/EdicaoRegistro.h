@@ -6,7 +6,6 @@
 
 #include <cstdint>
 #include <functional>
-#include <span>
 #include <string>
 #include <vector>
 
@@ -96,6 +95,10 @@ void RealinhaAoRedimensionar(korva::ui::TForm& form);
 class TRegistroBase : public korva::ui::TForm {
 public:
     ~TRegistroBase() override;
+    /// The components below are published fields: the resource of each record base form fills
+    /// them.
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     // Components, in the order of the form resource. All owned by the form.
     korva::ui::TPopupMenu* PopupMenu1 = nullptr;
@@ -154,42 +157,14 @@ public:
     void AfterHandler() override;
 
 protected:
-    /// What tells one record base form from the other.
-    struct TFeitio {
-        /// The form resource: the caption, and "siLang_" + it names the translation component.
-        const char* Recurso;
-        /// The shortcut of `Modifica1`.
-        const char* AtalhoModifica;
-        /// Dividers between the tool bar's buttons (`Template_Separator1` and 2).
-        bool Divisores;
-        /// The buttons' captions in navy bold.
-        bool Destaque;
-        /// The form's own texts, besides the captions both base forms share: the buttons' hints
-        /// and its messages.
-        std::span<const korva::lang::TsiLang::TEntry> Textos;
-    };
-    TRegistroBase(korva::ui::TComponent* owner, std::string name, const TFeitio& feitio);
+    TRegistroBase(korva::ui::TComponent* owner, std::string name);
 
+    /// Once the form's resource is read: `traducao` (a component of the resource) follows the data
+    /// module's dispatcher and puts its texts into the form, and the aligned controls follow the
+    /// window's size.
+    void UsaTraducao(korva::lang::TsiLang* traducao);
     /// The form's translated texts (owned by the form); follow the data module's dispatcher.
     korva::lang::TsiLang* Traducao() const { return traducao_; }
-
-    /// Binds the handlers of the form resource to the form's own (`F` is the base form, whose
-    /// handlers are virtual or plain as its Part has them).
-    template <class F>
-    static void LigaEventos(F& f) {
-        using korva::ui::TComponent;
-        f.B_Novo->OnClick = [&f](TComponent* s) { f.B_NovoClick(s); };
-        f.B_Grava->OnClick = [&f](TComponent* s) { f.B_GravaClick(s); };
-        f.B_Sair->OnClick = [&f](TComponent* s) { f.B_SairClick(s); };
-        f.Novo1->OnClick = [&f](TComponent* s) { f.Novo1Click(s); };
-        f.Grava1->OnClick = [&f](TComponent* s) { f.Grava1Click(s); };
-        f.Sair1->OnClick = [&f](TComponent* s) { f.Sair1Click(s); };
-        f.OnCreate = [&f](TComponent* s) { f.FormCreate(s); };
-        f.OnShow = [&f](TComponent* s) { f.FormShow(s); };
-        f.OnActivate = [&f](TComponent* s) { f.FormActivate(s); };
-        f.OnClose = [&f](TComponent* s, korva::ui::TCloseAction& a) { f.FormClose(s, a); };
-        f.OnKeyPress = [&f](TComponent* s, char& k) { f.FormKeyPress(s, k); };
-    }
 
     /// Reads the user's rights on the screen into `NO_Insert`, `NO_Update` and `NO_Delete`.
     void LeDireitos();

@@ -14,6 +14,9 @@ public:
     explicit TSaveDialog(korva::ui::TComponent* owner, std::string name = {})
         : TComponent(owner, std::move(name)) {}
     std::string ClassName() const override { return "TSaveDialog"; }
+    /// Defined with the host's code (erp/host), which alone makes the dialog from a form resource.
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override;
     std::string DefaultExt = "txt";
     std::string Filter = "Arquivos texto (*.txt)|*.txt";
     std::string FileName;

@@ -20,6 +20,8 @@
 #include <benchmark/benchmark.h>
 
 #include "Biblioteca.h"
+#include "FormulariosBordalis.h"
+#include "FormulariosParamira.h"
 #include "U_Bordero.h"
 #include "U_Bordero_Detalhe.h"
 #include "U_ParametroFinanceiro.h"
@@ -35,6 +37,9 @@ namespace {
 
 void Biblioteca() {
     static const bool pronta = [] {
+        // Both libraries' screens in one program, as each library loads.
+        receivables::RegistraFormularios();
+        finparams::RegistraFormularios();
         frame::InicializaBiblioteca();
         return true;
     }();

@@ -22,6 +22,7 @@
 #include "TF_RemessaCustodiaCheque.h"
 #include "TF_RetornoCustodiaCheque.h"
 #include "TF_RetornoCustodiaChequeDetalhe.h"
+#include "FormulariosHost.h"
 #include "HostSession.h"
 #include "PluginLibrary.h"
 #include "RetornoBanco.h"
@@ -410,6 +411,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     x.reset();
+    // Before any form: the component classes and the form resources its forms are built from.
+    host::RegistraFormularios();
     // On a platform without a screen no one could answer a box either.
     const QString qtPlatform = QGuiApplication::platformName();
     if (o.headless || qtPlatform == "offscreen" || qtPlatform == "minimal") ui::SetHeadless(true);

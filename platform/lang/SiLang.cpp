@@ -19,16 +19,45 @@ constexpr ui::TPropertyInfo kDispatcherProperties[] = {
      [](const ui::TComponent& self) { return std::to_string(ui::As<TsiLangDispatcher>(self).ActiveLanguage()); }},
 };
 
+// A form's translated texts: its languages, then one statement a text, the component and the
+// property it belongs to and the text in each language in their order:
+//   Text = "B_Sair", "Caption", "&Sair", "&Salir", "&Exit"
+constexpr ui::TPropertyInfo kTranslationProperties[] = {
+    ui::Property<TsiLang, &TsiLang::LangNames, &TsiLang::SetLangNames, ui::TextsCodec>("LangNames"),
+    {"Text",
+     [](ui::TComponent& self, const korva::TResourceValues& v, ui::TFormReader&) {
+         if (v.Count() < 3) v.Fail("expected: \"component\", \"property\", \"text\"[, \"text\" ...]");
+         const std::vector<std::string> all = v.Texts();
+         ui::As<TsiLang>(self).AddText(all[0], all[1], std::vector<std::string>(all.begin() + 2, all.end()));
+     },
+     [](const ui::TComponent& self) {
+         std::string out;
+         for (const TsiLang::TTexts& t : ui::As<TsiLang>(self).AllTexts()) {
+             std::string one = ui::TextsCodec::Write({t.Component, t.Property});
+             for (const std::string& text : t.Texts) one += ", " + korva::QuoteResourceText(text);
+             out += (out.empty() ? "{" : ", {") + one + "}";
+         }
+         return out;
+     }},
+};
+
 }  // namespace
 
-// The dispatcher is a component of a data module's resource; the translations of a form are made
-// in code by the form that carries them.
+// The dispatcher is a component of a data module's resource, a form's translations one of the
+// form's.
 const ui::TComponentClass TsiLangDispatcher::Class{"TsiLangDispatcher", &ui::TComponent::Class,
                                                    &ui::CreateNonVisual<TsiLangDispatcher>, kDispatcherProperties};
-const ui::TComponentClass TsiLang::Class{"TsiLang", &ui::TComponent::Class, nullptr};
+const ui::TComponentClass TsiLang::Class{"TsiLang", &ui::TComponent::Class, &ui::CreateNonVisual<TsiLang>,
+                                         kTranslationProperties};
 
-void RegisterComponentClasses() { korva::RegisterClass(TsiLangDispatcher::Class); }
-void UnregisterComponentClasses() { korva::UnRegisterClass(TsiLangDispatcher::Class); }
+void RegisterComponentClasses() {
+    korva::RegisterClass(TsiLangDispatcher::Class);
+    korva::RegisterClass(TsiLang::Class);
+}
+void UnregisterComponentClasses() {
+    korva::UnRegisterClass(TsiLang::Class);
+    korva::UnRegisterClass(TsiLangDispatcher::Class);
+}
 
 TsiLangDispatcher::TsiLangDispatcher(ui::TComponent* owner, std::string name,
                                      std::vector<std::string> languages)
@@ -83,6 +112,13 @@ void TsiLang::AddText(const std::string& component, const std::string& property,
     auto& slot = texts_[{AsciiUpper(component), AsciiUpper(property)}];
     if (slot.empty()) order_.emplace_back(component, property);
     slot = std::move(texts);
+}
+
+std::vector<TsiLang::TTexts> TsiLang::AllTexts() const {
+    std::vector<TTexts> out;
+    for (const auto& [component, property] : order_)
+        out.push_back({component, property, texts_.at({AsciiUpper(component), AsciiUpper(property)})});
+    return out;
 }
 
 void TsiLang::AddTexts(std::span<const TEntry> table) {

@@ -46,7 +46,7 @@ private:
 /// The translated texts of one form: for each (component, property) one text per language.
 class TsiLang final : public ui::TComponent {
 public:
-    TsiLang(ui::TComponent* owner, std::string name, std::vector<std::string> languages);
+    TsiLang(ui::TComponent* owner, std::string name, std::vector<std::string> languages = {});
     ~TsiLang() override;
     std::string ClassName() const override { return "TsiLang"; }
     static const korva::ui::TComponentClass Class;
@@ -58,6 +58,8 @@ public:
     TsiLangDispatcher* Dispatcher() const { return dispatcher_; }
 
     const std::vector<std::string>& LangNames() const { return languages_; }
+    /// The languages, numbered from 1 in this order (a form resource sets them).
+    void SetLangNames(std::vector<std::string> languages) { languages_ = std::move(languages); }
     int ActiveLanguage() const { return active_; }
     void SetActiveLanguage(int language);
 
@@ -75,6 +77,14 @@ public:
     /// Every line of a table, in order.
     void AddTexts(std::span<const TEntry> table);
     std::string Text(const std::string& component, const std::string& property) const;
+    /// One (component, property) of the texts and its text in each language.
+    struct TTexts {
+        std::string Component;
+        std::string Property;
+        std::vector<std::string> Texts;
+    };
+    /// Every (component, property), in the order added.
+    std::vector<TTexts> AllTexts() const;
 
     /// Puts the texts of the active language into the form's components, in the order they were
     /// added: a menu item takes its caption, a control its caption or hint. Texts of other

@@ -5,11 +5,15 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdio>
+#include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPixmap>
+#include <QString>
 
 #include "db/DataSet.h"
 #include "ui/Application.h"
@@ -333,6 +337,18 @@ constexpr TPropertyInfo kButtonProperties[] = {Member<TButton, &TButton::ModalRe
 constexpr TPropertyInfo kSpeedButtonProperties[] = {
     Member<TSpeedButton, &TSpeedButton::Flat, BoolCodec>("Flat"),
     Member<TSpeedButton, &TSpeedButton::KeepWidth, BoolCodec>("KeepWidth"),
+    // A picture of the form resources (`Glyph = "sair.png"`, beside the resource texts).
+    {"Glyph",
+     [](TComponent& self, const TResourceValues& v, TFormReader&) {
+         const std::string name = v.Text();
+         const QPixmap picture(QString::fromUtf8(kFormResourceFolder) + "/" + QString::fromStdString(name));
+         if (picture.isNull()) v.Fail("unknown picture '" + name + "'");
+         As<TSpeedButton>(self).SetGlyph(name, picture);
+     },
+     [](const TComponent& self) {
+         const std::string& name = As<TSpeedButton>(self).Glyph();
+         return name.empty() ? std::string() : korva::QuoteResourceText(name);
+     }},
 };
 
 constexpr TPropertyInfo kCheckBoxProperties[] = {
@@ -698,6 +714,25 @@ constexpr TPropertyInfo kFormProperties[] = {
      }},
     Member<TForm, &TForm::Position, PositionCodec>("Position"),
     Property<TForm, &TForm::BorderStyle, &TForm::SetBorderStyle, BorderCodec>("BorderStyle"),
+    // The title bar's buttons: `BorderIcons = biSystemMenu, biMinimize`.
+    {"BorderIcons",
+     [](TComponent& self, const TResourceValues& v, TFormReader&) {
+         unsigned icons = 0;
+         for (const korva::TResourceValue& one : v.All())
+             icons |= v.Choice<unsigned>(
+                 v.Name(one), {{"biSystemMenu", biSystemMenu}, {"biMinimize", biMinimize}, {"biMaximize", biMaximize}},
+                 "");
+         As<TForm>(self).SetBorderIcons(icons);
+     },
+     [](const TComponent& self) -> std::string {
+         const std::optional<unsigned>& icons = As<TForm>(self).BorderIcons();
+         if (!icons) return {};
+         std::string out;
+         for (const auto& [name, icon] : {std::pair{"biSystemMenu", biSystemMenu}, std::pair{"biMinimize", biMinimize},
+                                          std::pair{"biMaximize", biMaximize}})
+             if (*icons & icon) out += (out.empty() ? "" : ", ") + std::string(name);
+         return out;
+     }},
     Member<TForm, &TForm::KeyPreview, BoolCodec>("KeyPreview"),
     ReferenceProperty<TForm, TPopupMenu, &TForm::PopupMenu, &TForm::SetPopupMenu>("PopupMenu"),
     Event<TForm, &TForm::OnCreate>("OnCreate"),

@@ -8,9 +8,11 @@
 #include <QEvent>
 #include <QFrame>
 #include <QGroupBox>
+#include <QIcon>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
+#include <QPixmap>
 #include <QListWidget>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -477,6 +479,13 @@ TSpeedButton::TSpeedButton(TComponent* owner, std::string name)
 void TSpeedButton::SetCaption(const std::string& caption) {
     TControl::SetCaption(caption);
     static_cast<QToolButton*>(Widget())->setText(Q(caption));
+}
+
+void TSpeedButton::SetGlyph(const std::string& name, const QPixmap& picture) {
+    glyph_ = name;
+    auto* b = static_cast<QToolButton*>(Widget());
+    b->setIcon(QIcon(picture));
+    b->setIconSize(picture.size());
 }
 
 TCheckBox::TCheckBox(TComponent* owner, std::string name)

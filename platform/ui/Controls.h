@@ -19,6 +19,7 @@
 #include "ui/Component.h"
 
 class QColor;
+class QPixmap;
 class QWidget;
 
 namespace korva::ui {
@@ -345,6 +346,13 @@ public:
     /// In a tool bar, the button keeps its own width instead of the bar's button width (a
     /// caption longer than the others').
     bool KeepWidth = false;
+    /// The picture drawn above the caption, at its own size, and the name of the file of the
+    /// form resources it came from (empty: none).
+    const std::string& Glyph() const { return glyph_; }
+    void SetGlyph(const std::string& name, const QPixmap& picture);
+
+private:
+    std::string glyph_;
 };
 
 class TCheckBox : public TWinControl {

@@ -258,23 +258,39 @@ int TForm::ClientHeight() const { return window_->height(); }
 
 void TForm::SetBorderStyle(TFormBorderStyle style) {
     borderStyle_ = style;
-    switch (style) {
+    ApplyBorder();
+}
+
+void TForm::SetBorderIcons(unsigned icons) {
+    borderIcons_ = icons;
+    ApplyBorder();
+}
+
+void TForm::ApplyBorder() {
+    constexpr Qt::WindowFlags buttons = Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint |
+                                        Qt::WindowMaximizeButtonHint | Qt::WindowCloseButtonHint;
+    Qt::WindowFlags flags = Qt::Dialog;
+    switch (borderStyle_) {
         case TFormBorderStyle::bsDialog:
-            window_->setWindowFlags(Qt::Dialog);
-            window_->setSizeGripEnabled(false);
             break;
         case TFormBorderStyle::bsSingle:
             // The user does not resize the window (code may).
-            window_->setWindowFlags(Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint |
-                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-            window_->setSizeGripEnabled(false);
+            flags |= Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowCloseButtonHint;
             break;
         case TFormBorderStyle::bsSizeable:
-            window_->setWindowFlags(Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                                    Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint);
-            window_->setSizeGripEnabled(true);
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
+                     Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint;
             break;
     }
+    if (borderIcons_) {
+        flags = (flags & ~buttons) | Qt::WindowTitleHint;
+        if (*borderIcons_ & biSystemMenu) flags |= Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint;
+        if (*borderIcons_ & biMinimize) flags |= Qt::WindowMinimizeButtonHint;
+        if (*borderIcons_ & biMaximize) flags |= Qt::WindowMaximizeButtonHint;
+    }
+    window_->setWindowFlags(flags);
+    window_->setSizeGripEnabled(borderStyle_ == TFormBorderStyle::bsSizeable);
 }
 
 bool TForm::FocusControl(TControl* control) {

@@ -6,6 +6,7 @@
 #include <exception>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "ui/Controls.h"
@@ -24,6 +25,10 @@ enum class TCloseAction { caNone, caHide, caFree, caMinimize };
 /// single (the user does not resize it; title, system menu and close button); sizeable (size
 /// grip, system menu, minimize and close buttons).
 enum class TFormBorderStyle { bsDialog, bsSingle, bsSizeable };
+
+/// The buttons of a window's title bar (a set: combine them with `|`). The system menu brings the
+/// close button with it.
+enum TBorderIcon : unsigned { biSystemMenu = 1, biMinimize = 2, biMaximize = 4 };
 
 /// Runs a form modally and returns its modal result.
 class IModalRunner {
@@ -91,6 +96,10 @@ public:
     int ClientHeight() const;
     TFormBorderStyle BorderStyle() const { return borderStyle_; }
     void SetBorderStyle(TFormBorderStyle style);
+    /// The title bar's buttons (`TBorderIcon`s) when the form names them; none named: those of
+    /// its border style.
+    const std::optional<unsigned>& BorderIcons() const { return borderIcons_; }
+    void SetBorderIcons(unsigned icons);
 
     /// The control that has the focus inside the form (null when none).
     TControl* ActiveControl() const { return active_; }
@@ -165,6 +174,8 @@ private:
     bool releasing_ = false;
     bool showing_ = false;  // the show handler runs
     TFormBorderStyle borderStyle_ = TFormBorderStyle::bsDialog;
+    std::optional<unsigned> borderIcons_;
+    void ApplyBorder();
     std::exception_ptr showFailure_;  // for the caller of Show or ShowModal
     void RaiseShowFailure();
 };

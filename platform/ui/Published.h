@@ -11,9 +11,12 @@
 //   const ui::TComponentClass TF_PesquisaGlobal::Class{"TF_PesquisaGlobal", &TPesquisaBase::Class, nullptr,
 //                                                      {}, kHandlers, kFields};
 
+#include <array>
+#include <cstddef>
 #include <initializer_list>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <utility>
 #include <vector>
 
@@ -135,23 +138,37 @@ TComponent* CreateNonVisual(TComponent* owner, const std::string& name, TCompone
 
 // ---- fields of form classes ------------------------------------------------------------------------
 
-template <auto PM>
+template <auto PM, class Form>
 struct FieldThunk;
 
-template <class C, class T, T* C::*PM>
-struct FieldThunk<PM> {
+template <class C, class T, T* C::*PM, class Form>
+struct FieldThunk<PM, Form> {
+    // The form's class, or the member's own when it is the form's (a member of a base that is no
+    // component is reached through the form's class).
+    using Owner = std::conditional_t<std::is_void_v<Form>, C, Form>;
     static bool Fill(korva::TObject& form, TComponent* component) {
         T* typed = dynamic_cast<T*>(component);
         if (!typed) return false;
-        static_cast<C&>(form).*PM = typed;
+        static_cast<Owner&>(form).*PM = typed;
         return true;
     }
 };
 
 /// A published field: the member `PM` of a form class holds the component `name` of its resource.
-template <auto PM>
+/// A member of a base of the form that is no component (a part several forms share) names the
+/// form's class as `Form`.
+template <auto PM, class Form = void>
 constexpr TFieldInfo Field(std::string_view name) {
-    return {name, &FieldThunk<PM>::Fill};
+    return {name, &FieldThunk<PM, Form>::Fill};
+}
+
+/// The published fields of two tables in one (a form's own after those of a part it shares).
+template <size_t A, size_t B>
+constexpr std::array<TFieldInfo, A + B> Fields(const TFieldInfo (&first)[A], const TFieldInfo (&second)[B]) {
+    std::array<TFieldInfo, A + B> all{};
+    for (size_t i = 0; i < A; ++i) all[i] = first[i];
+    for (size_t i = 0; i < B; ++i) all[A + i] = second[i];
+    return all;
 }
 
 }  // namespace korva::ui

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "FormulariosHost.h"
 #include "ui/Component.h"
 
 namespace custodia_test {
@@ -96,6 +97,7 @@ using TOwned = std::unique_ptr<T, TFreeComponent>;
 /// Creates a host form the way its owner would (the creation handler runs).
 template <typename T>
 TOwned<T> CreateHostForm(const std::string& databaseName) {
+    korva::host::RegistraFormularios();  // as the host starts
     TOwned<T> form(new T(nullptr, databaseName));
     form->AfterConstruction();
     return form;

@@ -14,7 +14,11 @@
 #include "core/DateTime.h"
 #include "core/Windows1252.h"
 #include "db/Query.h"
+#include "TSaveDialog.h"
+#include "ui/Application.h"
 #include "ui/Dialogs.h"
+#include "ui/FormResource.h"
+#include "ui/Forms.h"
 
 using namespace korva;
 using namespace custodia_test;
@@ -278,6 +282,29 @@ TEST(CodePageTest, Windows1252BothWays) {
     }
     EXPECT_THROW(Utf8ParaWindows1252("Ж"), Exception);
     EXPECT_THROW(Utf8ParaWindows1252("\xC3"), Exception);  // cut UTF-8 sequence
+}
+
+TEST(HostFormResources, TheHostRegistersItsSaveDialogSoThatAResourceMakesIt) {
+    host::RegistraFormularios();
+    host::RegistraFormularios();  // again: nothing changes
+    EXPECT_EQ(korva::GetClass("TSaveDialog"), &host::TSaveDialog::Class);
+    ui::CreateApplication();
+    {
+        ui::TForm form(nullptr, "F_Salva");
+        ui::ReadFormResourceText(form, ui::TForm::Class, R"(form F_Salva TForm
+  TSaveDialog SaveDialog1
+    DefaultExt = "rem"
+    Filter = "Remessa (*.rem)|*.rem"
+  end
+end
+)", "F_Salva.frm");
+        auto* dialog = form.Find<host::TSaveDialog>("SaveDialog1");
+        ASSERT_NE(dialog, nullptr);
+        EXPECT_EQ(dialog->DefaultExt, "rem");
+        EXPECT_EQ(dialog->Filter, "Remessa (*.rem)|*.rem");
+        EXPECT_EQ(dialog->FileName, "");
+    }
+    ui::DestroyApplication();
 }
 
 }  // namespace

@@ -75,10 +75,10 @@ class TF_Teste : public TF_EntryGrid5 {
 public:
     explicit TF_Teste(TComponent* owner) : TF_EntryGrid5(owner, "F_Teste") {
         SetCaption("Teste");
-        MainTable.SQL() = kBase;
-        UPD_MainTable.InsertSQL().Add("insert into korva_fin.fp_teste (codigo, nome, data) values (:CODIGO, :NOME, :DATA)");
-        UPD_MainTable.ModifySQL().Add("update korva_fin.fp_teste set nome = :NOME where codigo = :OLD_CODIGO");
-        UPD_MainTable.DeleteSQL().Add("delete from korva_fin.fp_teste where codigo = :OLD_CODIGO");
+        MainTable->SQL() = kBase;
+        UPD_MainTable->InsertSQL().Add("insert into korva_fin.fp_teste (codigo, nome, data) values (:CODIGO, :NOME, :DATA)");
+        UPD_MainTable->ModifySQL().Add("update korva_fin.fp_teste set nome = :NOME where codigo = :OLD_CODIGO");
+        UPD_MainTable->DeleteSQL().Add("delete from korva_fin.fp_teste where codigo = :OLD_CODIGO");
         DBGrid1 = new TDBGrid(this, "DBGrid1");
         DBGrid1->SetParent(this);
         DBGrid1->SetAlign(TAlign::alClient);
@@ -486,8 +486,8 @@ TEST_F(EntryGrid5Test, ButtonsFollowRightsAndRows) {
     for (const Caso& c : casos) {
         SCOPED_TRACE(std::to_string(c.i) + std::to_string(c.d) + c.Filtro);
         Direitos(c.i, c.u, c.d);
-        form->MainTable.Close();
-        form->MainTable.SQL() = {kBase[0] + " " + c.Filtro};
+        form->MainTable->Close();
+        form->MainTable->SQL() = {kBase[0] + " " + c.Filtro};
         form->DoShow();
         EXPECT_EQ(form->B_Novo->Enabled(), c.novo);
         EXPECT_EQ(form->Novo1->Enabled(), c.novo);
@@ -502,17 +502,17 @@ TEST_F(EntryGrid5Test, ButtonsFollowRightsAndRows) {
     Direitos(0, 0, 0);
     form->B_Altera->SetVisible(false);
     form->B_Altera->SetEnabled(true);
-    form->MainTable.Close();
-    form->MainTable.SQL() = {kBase[0] + " where 1 = 0"};
+    form->MainTable->Close();
+    form->MainTable->SQL() = {kBase[0] + " where 1 = 0"};
     form->DoShow();
     EXPECT_TRUE(form->B_Altera->Enabled());
     EXPECT_FALSE(form->B_Exclui->Enabled());
     // Posting the first row enables them; deleting the last disables them again.
-    form->MainTable.Append();
-    form->MainTable.FieldByName("CODIGO").SetAsInteger(9);
-    form->MainTable.Post();
+    form->MainTable->Append();
+    form->MainTable->FieldByName("CODIGO").SetAsInteger(9);
+    form->MainTable->Post();
     EXPECT_TRUE(form->B_Exclui->Enabled());
-    form->MainTable.Delete();
+    form->MainTable->Delete();
     EXPECT_FALSE(form->B_Exclui->Enabled());
     EXPECT_FALSE(form->B_Print->Enabled());
 }
@@ -544,8 +544,8 @@ TEST_F(EntryGrid5Test, KeptCriteriaSurviveCancelAndGoWithTheWindow) {
         d.B_OK->Click();
     });
     form->B_Filtro->Click();
-    EXPECT_EQ(Codigos(form->MainTable), (std::vector<std::string>{"3", "4"}));
-    EXPECT_EQ(form->Q_Criterio_Filtro2.RecordCount(), 1);
+    EXPECT_EQ(Codigos(*form->MainTable), (std::vector<std::string>{"3", "4"}));
+    EXPECT_EQ(form->Q_Criterio_Filtro2->RecordCount(), 1);
     EXPECT_EQ(form->F_FiltroGlobal2, nullptr);
     // Cancelled: the dialog showed the kept row, which stays.
     int mostradas = -1;
@@ -557,7 +557,7 @@ TEST_F(EntryGrid5Test, KeptCriteriaSurviveCancelAndGoWithTheWindow) {
     });
     form->Filtro1->Click();
     EXPECT_EQ(mostradas, 1);
-    EXPECT_EQ(form->Q_Criterio_Filtro2.RecordCount(), 1);
+    EXPECT_EQ(form->Q_Criterio_Filtro2->RecordCount(), 1);
     // A refused criterion keeps them too.
     runner.Then([](TForm& f) {
         auto& d = static_cast<TF_FiltroGlobal2&>(f);
@@ -565,32 +565,32 @@ TEST_F(EntryGrid5Test, KeptCriteriaSurviveCancelAndGoWithTheWindow) {
         d.B_OK->Click();
     });
     form->B_Filtro->Click();
-    EXPECT_EQ(form->Q_Criterio_Filtro2.RecordCount(), 1);
-    EXPECT_EQ(Codigos(form->MainTable), (std::vector<std::string>{"3", "4"}));
+    EXPECT_EQ(form->Q_Criterio_Filtro2->RecordCount(), 1);
+    EXPECT_EQ(Codigos(*form->MainTable), (std::vector<std::string>{"3", "4"}));
     // Closing the window drops them.
     form->Close();
     form->DoShow();
-    EXPECT_EQ(form->Q_Criterio_Filtro2.RecordCount(), 0);
+    EXPECT_EQ(form->Q_Criterio_Filtro2->RecordCount(), 0);
 }
 
 TEST_F(EntryGrid5Test, TitleClicksOrderAscendingWithOneLineEach) {
     form->DoShow();
     form->DBGrid1->ClickTitle(1);
     form->DBGrid1->ClickTitle(1);
-    EXPECT_EQ(form->MainTable.SQL().Lines(), Com({"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
-    EXPECT_EQ(Codigos(form->MainTable), (std::vector<std::string>{"1", "2", "3", "4"}));
+    EXPECT_EQ(form->MainTable->SQL().Lines(), Com({"/* Clausula WHERE */", "/* Clausula ORDER BY */", "ORDER BY \"NOME\""}));
+    EXPECT_EQ(Codigos(*form->MainTable), (std::vector<std::string>{"1", "2", "3", "4"}));
     EXPECT_EQ(Screen().Cursor(), crDefault);
     // The pack's view: the controller's column, descending once it is ascending.
     form->View->ClickHeader(0);
-    EXPECT_EQ(form->MainTable.SQL().Lines().back(), "ORDER BY \"CODIGO\" ASC");
+    EXPECT_EQ(form->MainTable->SQL().Lines().back(), "ORDER BY \"CODIGO\" ASC");
     EXPECT_EQ(form->View->Columns[0].SortOrder, TcxDataSortOrder::soAscending);
     form->View->ClickHeader(0);
-    EXPECT_EQ(form->MainTable.SQL().Lines().back(), "ORDER BY \"CODIGO\" DESC");
-    EXPECT_EQ(Codigos(form->MainTable), (std::vector<std::string>{"4", "3", "2", "1"}));
+    EXPECT_EQ(form->MainTable->SQL().Lines().back(), "ORDER BY \"CODIGO\" DESC");
+    EXPECT_EQ(Codigos(*form->MainTable), (std::vector<std::string>{"4", "3", "2", "1"}));
     form->View->ClickHeader(1);
-    EXPECT_EQ(form->MainTable.SQL().Lines().back(), "ORDER BY \"NOME\" ASC");
+    EXPECT_EQ(form->MainTable->SQL().Lines().back(), "ORDER BY \"NOME\" ASC");
     EXPECT_EQ(form->View->Columns[0].SortOrder, TcxDataSortOrder::soNone);
-    EXPECT_EQ(form->MainTable.SQL().Count(), 4);
+    EXPECT_EQ(form->MainTable->SQL().Count(), 4);
 }
 
 TEST_F(EntryGrid5Test, PrintListsTheGridAndNothingWithoutOne) {
@@ -862,7 +862,7 @@ protected:
         FreeAndNil(F_ParametroFinanceiro);
         FinParamsTest::TearDown();
     }
-    db::TQuery& Lista() { return F_ParametroFinanceiro->MainTable; }
+    db::TQuery& Lista() { return *F_ParametroFinanceiro->MainTable; }
     static std::string Gravado(const std::string& expressao, const std::string& id) {
         return Valor("select " + expressao + " from korva_fin.parametros where id_parametro = " + id);
     }

@@ -25,6 +25,7 @@
 #include <vector>
 
 #include "Biblioteca.h"
+#include "FormulariosParamira.h"
 #include "CaptionCheck.h"
 #include "DataModule_Library.h"
 #include "Fotos.h"
@@ -71,6 +72,7 @@ protected:
     static void SetUpTestSuite() {
         fresh = std::make_unique<testdb::TFreshDatabase>("finparamstela");
         admin = fresh->OpenDatabase("Admin");
+        finparams::RegistraFormularios();  // as Paramira loads
         frame::InicializaBiblioteca();
         host = fresh->OpenDatabase("HostDatabase");
         admin->Execute("delete from korva.usuario_permissao where usuario = 'TESTE'");
@@ -211,7 +213,7 @@ TEST_F(EditorTelaTest, AFixedDayAddedAfterEveryTabWasVisited) {
         Application()->CreateForm(F_ParametroFinanceiro);
         F_ParametroFinanceiro->Show();
         Ativa(F_ParametroFinanceiro->Window());
-        ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+        ASSERT_TRUE(F_ParametroFinanceiro->MainTable->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
         std::vector<std::string> antes, depois;
         int linhasNaTela = -1;
         bool digitadoAVista = false;
@@ -281,7 +283,7 @@ TEST_F(EditorTelaTest, EveryTabInARealWindow) {
     F_ParametroFinanceiro->Show();
     QWidget* lista = F_ParametroFinanceiro->Window();
     Ativa(lista);
-    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
 
     std::vector<std::string> abasDeCima;
     bool ativa = false, fechou = false;
@@ -332,7 +334,7 @@ TEST_F(EditorTelaTest, TheReadOnlyShowingLooksReadOnlyOnEveryTab) {
     Application()->CreateForm(F_ParametroFinanceiro);
     F_ParametroFinanceiro->Show();
     Ativa(F_ParametroFinanceiro->Window());
-    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
     bool travada = false, fechou = false, tecladoNasAbas = false;
     std::string primeiroFoco = "-";
     std::unique_ptr<TFotografo> fotografo;

@@ -80,7 +80,7 @@ protected:
         BibliotecaTeste::TearDown();
         Sql("delete from korva.usuario_empresa where usuario = 'OPERADOR' and codigo_empresa = 2");
     }
-    db::TQuery& Lista() { return F_ParametroFinanceiro->MainTable; }
+    db::TQuery& Lista() { return *F_ParametroFinanceiro->MainTable; }
     std::vector<std::string> Empresas() {
         Lista().Close();
         Lista().Open();

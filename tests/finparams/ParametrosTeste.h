@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "Biblioteca.h"
+#include "FormulariosParamira.h"
 #include "TestDb.h"
 #include "U_ParametroFinanceiro.h"
 #include "U_ParametroFinanceiroDetalhe.h"
@@ -37,6 +38,7 @@ protected:
     static void Sql(const std::string& sql) { admin->Execute(sql); }
     static std::string Valor(const std::string& sql) { return korva::testdb::PrimeiroValor("Admin", sql); }
     void SetUp() override {
+        korva::finparams::RegistraFormularios();  // as Paramira loads
         korva::frame::InicializaBiblioteca();
         host = fresh->OpenDatabase("HostDatabase");
         korva::frame::DBSync(host->Handle());
@@ -113,7 +115,7 @@ protected:
         BibliotecaTeste::TearDown();
         Sql("delete from korva_fin.parametros where codigo_empresa <> 1");
     }
-    korva::db::TQuery& Lista() { return F_ParametroFinanceiro->MainTable; }
+    korva::db::TQuery& Lista() { return *F_ParametroFinanceiro->MainTable; }
     korva::db::TField& F(const char* coluna) { return Lista().FieldByName(coluna); }
     void Poe(const char* coluna, const korva::db::TValue& v) { F(coluna).SetValue(v); }
     void Anula(const char* coluna) { F(coluna).Clear(); }

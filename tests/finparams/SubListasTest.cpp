@@ -45,7 +45,7 @@ protected:
     // Runs `script` on the live editor of a change of company 1's row, then leaves it
     // without saving.
     void Altera(const std::function<void(TEditor&, TSubListasParametro&)>& script) {
-        db::TQuery& lista = F_ParametroFinanceiro->MainTable;
+        db::TQuery& lista = *F_ParametroFinanceiro->MainTable;
         lista.Close();
         lista.Open();
         ASSERT_TRUE(lista.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));

@@ -12,6 +12,7 @@
 #include <memory>
 
 #include "Biblioteca.h"
+#include "FormulariosParamira.h"
 #include "Fotos.h"
 #include "JanelasModais.h"
 #include "SubListasParametro.h"
@@ -52,6 +53,7 @@ protected:
         ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run on an X server: tests/telas/run-xvfb.sh";
         fresh = std::make_unique<testdb::TFreshDatabase>("telasparametrotest");
         admin = fresh->OpenDatabase("Admin");
+        finparams::RegistraFormularios();  // as Paramira loads
         frame::InicializaBiblioteca();
         host = fresh->OpenDatabase("HostDatabase");
         frame::DBSync(host->Handle());
@@ -83,7 +85,7 @@ protected:
 // The commitment dialog opened from the editor's commitment list: typed, its description in
 // bold navy beside the code, saved with the mouse.
 TEST_F(TelasParametroTest, CommitmentDialogTypedAndSaved) {
-    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
     QImage foto;
     QRect texto, rotulo;
     std::string legenda, descricao;
@@ -130,7 +132,7 @@ TEST_F(TelasParametroTest, CommitmentDialogTypedAndSaved) {
 // The grids' keys: Ins adds a day in the day grid (the record form's own Ins, "Novo", does not
 // take it) and opens the commitment dialog from the commitment grid; Ctrl+Del asks to delete.
 TEST_F(TelasParametroTest, TheGridsKeys) {
-    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
     int estado = -1;
     size_t perguntas = 0;
     std::string dialogo;

@@ -117,8 +117,8 @@ TEST_F(PedidoParamiraTest, UmParametroDoComecoAoFim) {
     ASSERT_EQ(Parametro("count(*)"), "0");
     std::string id;
     Modal([&](TF_ParametroFinanceiro& f) {
-        ASSERT_TRUE(f.MainTable.Active());
-        EXPECT_EQ(f.MainTable.RecordCount(), 1);  // company 1's row
+        ASSERT_TRUE(f.MainTable->Active());
+        EXPECT_EQ(f.MainTable->RecordCount(), 1);  // company 1's row
         // New: company 2, the history "Anterior à" 90 days.
         Editor(f.B_Novo, [&](TEditor& d, TSubListasParametro&) {
             ASSERT_EQ(d.MainTable->State(), db::dsInsert);
@@ -134,10 +134,10 @@ TEST_F(PedidoParamiraTest, UmParametroDoComecoAoFim) {
             EXPECT_EQ(Parametro("id_parametro || '|' || dia_inicio_historico_cliente"), id + "|90");
         });
         ASSERT_FALSE(id.empty());
-        EXPECT_EQ(f.MainTable.RecordCount(), 2);
+        EXPECT_EQ(f.MainTable->RecordCount(), 2);
 
         // Changed: a field of the due-date tab; a fixed day and a user added and removed.
-        ASSERT_TRUE(f.MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{2})}));
+        ASSERT_TRUE(f.MainTable->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{2})}));
         Editor(f.B_Altera, [&](TEditor& d, TSubListasParametro& s) {
             ASSERT_EQ(d.MainTable->FieldByName("ID_PARAMETRO").AsString(), id);
             d.PageControl1->SetActivePage(d.TabVencimentos);
@@ -269,7 +269,7 @@ TEST_F(PedidoParamiraTest, UmParametroDoComecoAoFim) {
         EXPECT_EQ(Usuarios(id), "OPERADOR");
 
         // Deleted, its user with it; company 1's row untouched.
-        ASSERT_TRUE(f.MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{2})}));
+        ASSERT_TRUE(f.MainTable->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{2})}));
         messages.Clear();
         messages.Answer(ui::mrYes);
         f.B_Exclui->Click();
@@ -286,7 +286,7 @@ TEST_F(PedidoParamiraTest, UmParametroDoComecoAoFim) {
     const size_t antes = runner.Ran().size();
     Ex_ParametroFinanceiro(nullptr, 0);
     ASSERT_NE(F_ParametroFinanceiro, nullptr);
-    EXPECT_TRUE(F_ParametroFinanceiro->MainTable.Active());
+    EXPECT_TRUE(F_ParametroFinanceiro->MainTable->Active());
     EXPECT_EQ(runner.Ran().size(), antes);  // not through the modal runner
     EXPECT_TRUE(F_ParametroFinanceiro->Window()->isVisible());
     LibExit();

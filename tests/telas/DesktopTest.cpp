@@ -37,6 +37,8 @@
 #include <vector>
 
 #include "Biblioteca.h"
+#include "FormulariosBordalis.h"
+#include "FormulariosParamira.h"
 #include "C_FiltroGlobal2.h"
 #include "CaptionCheck.h"
 #include "DataModule_Library.h"
@@ -151,6 +153,9 @@ class DesktopTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         fresh = std::make_unique<testdb::TFreshDatabase>("desktoptest");
+        // Both libraries' screens in one program, as each library loads.
+        receivables::RegistraFormularios();
+        finparams::RegistraFormularios();
         frame::InicializaBiblioteca();
         host = fresh->OpenDatabase("HostDatabase");
         host::SetSessionCompany(*host, "1");
@@ -213,7 +218,7 @@ TEST_F(DesktopTest, ScreensLeftAloneUseNextToNoProcessor) {
     F_ParametroFinanceiro->Show();
     Ativa(F_ParametroFinanceiro->Window());
     medidas.push_back({"financial-parameter list", UsoParado(kParado)});
-    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
     bool editor = false;
     QuandoAbrir([&] {
         TF_ParametroFinanceiroDetalhe& d = *F_ParametroFinanceiroDetalhe;
@@ -682,7 +687,7 @@ TEST_F(DesktopTest, FormsWhosePartsSayCentredOpenCentredOnTheScreen) {
     F_ParametroFinanceiro->Show();
     vistas.push_back("TF_ParametroFinanceiro");
     ConfereCentrada(F_ParametroFinanceiro->Window(), "TF_ParametroFinanceiro");
-    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
     QuandoAbrir([&] {
         vistas.push_back("TF_ParametroFinanceiroDetalhe");
         ConfereCentrada(F_ParametroFinanceiroDetalhe->Window(), "TF_ParametroFinanceiroDetalhe");
@@ -781,7 +786,7 @@ TEST_F(DesktopTest, DatesTypedAsDigitsIntoEveryMaskedEdit) {
     ui::Application()->CreateForm(F_ParametroFinanceiro);
     F_ParametroFinanceiro->Show();
     Ativa(F_ParametroFinanceiro->Window());
-    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
     std::vector<std::string> digitadas, erradas;
     QuandoAbrir([&] {
         TF_ParametroFinanceiroDetalhe& e = *F_ParametroFinanceiroDetalhe;
@@ -812,7 +817,7 @@ TEST_F(DesktopTest, TheApprovalCountStepsWithItsArrows) {
     ui::Application()->CreateForm(F_ParametroFinanceiro);
     F_ParametroFinanceiro->Show();
     Ativa(F_ParametroFinanceiro->Window());
-    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
     const std::string guardado = testdb::PrimeiroValor(
         "HostDatabase", "select qtde_aprovacao_financeira from korva_fin.parametros where codigo_empresa = 1");
     std::vector<std::string> vistos;
@@ -1004,7 +1009,7 @@ TEST_F(DesktopTest, AReadOnlyParameterEditorTakesNothingOnAnyTabNorRowDialog) {
     ui::Application()->CreateForm(F_ParametroFinanceiro);
     F_ParametroFinanceiro->Show();
     Ativa(F_ParametroFinanceiro->Window());
-    ASSERT_TRUE(F_ParametroFinanceiro->MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
     TCaixasRespondidas caixas;
     std::map<std::string, std::vector<std::string>> mudou;
     std::map<std::string, int> tentativas;

@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <string>
 
-#include "C_EntryGrid5.h"
 #include "DataModule_Library.h"
 #include "DumpFormulario.h"
 #include "JanelasModais.h"
@@ -86,10 +85,6 @@ testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
         add(&f->Q_Mes);
     }
     if (auto* f = dynamic_cast<TF_ParametroFinanceiro*>(&c)) add(&f->Q_ValidaConta);
-    if (auto* f = dynamic_cast<TF_EntryGrid5*>(&c)) {
-        add(&f->MainTable);
-        add(&f->Q_Criterio_Filtro2);
-    }
     if (auto* f = dynamic_cast<TF_FiltroGlobal*>(&c)) add(&f->Query1);
     if (auto* f = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia*>(&c)) add(f->Q_Inconsistencia.get());
     if (auto* f = dynamic_cast<TF_RemessaCustodiaCheque*>(&c)) {

@@ -8,6 +8,9 @@
 #include <initializer_list>
 
 #include "Biblioteca.h"
+#include "FormulariosBordalis.h"
+#include "FormulariosHost.h"
+#include "FormulariosParamira.h"
 #include "C_DetailGrid2.h"
 #include "C_DetailGrid5.h"
 #include "C_EntryGrid2.h"
@@ -66,6 +69,11 @@ void TTelas::Prepara(const char* copia) {
     QApplication::setCursorFlashTime(0);
     fresh = std::make_unique<testdb::TFreshDatabase>(copia);
     admin = fresh->OpenDatabase("Admin");
+    // Both libraries' screens and the host's forms in one program, as each library loads and
+    // the host starts.
+    receivables::RegistraFormularios();
+    finparams::RegistraFormularios();
+    host::RegistraFormularios();
     frame::InicializaBiblioteca();
     host = fresh->OpenDatabase("HostDatabase");
     host::SetSessionCompany(*host, "1");
@@ -100,7 +108,7 @@ void TTelas::FormulariosBase(const TVisita& visita) {
     Sozinho(new TF_DetailGrid2(app), "F_DetailGrid2", visita);
     // The list base form of Paramira opens its main query when it is shown: a statement of one row.
     auto* lista5 = new TF_EntryGrid5(app);
-    lista5->MainTable.SQL().Add("select codigo_empresa from korva_fin.parametros where codigo_empresa = 1");
+    lista5->MainTable->SQL().Add("select codigo_empresa from korva_fin.parametros where codigo_empresa = 1");
     Sozinho(lista5, "F_EntryGrid5", visita);
     Sozinho(new TF_DetailGrid5(app), "F_DetailGrid5", visita);
 }
@@ -163,7 +171,7 @@ void TTelas::TelasDeParametros(const TVisita& visita) {
     visita(lista, "F_ParametroFinanceiro");
     janelas.Then([visita](ui::TForm& f) { visita(f, "F_FiltroGlobal2"); });
     lista.B_Filtro->Click();
-    ASSERT_TRUE(lista.MainTable.Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    ASSERT_TRUE(lista.MainTable->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
     janelas.Then([visita](ui::TForm& f) {
         visita(f, "F_ParametroFinanceiroDetalhe");
         // The row dialogs the editor made, each shown by itself over the editor's lists.

@@ -114,8 +114,16 @@ def prop_lines(c, props, indent, is_root):
         if k == "Column" or k == "Band":
             out += list_lines(k, v, indent)
             continue
+        if k == "Text" and v.startswith("{"):  # a translation's texts: one statement a text
+            out += [f"{indent}Text = {item}" for item in text_items(v)]
+            continue
         out.append(f"{indent}{k} = {v}")
     return out
+
+
+def text_items(value):
+    """The texts of a translation as the dump writes them: {"B_Sair", "Caption", "&Sair", ...}, ..."""
+    return re.findall(r'\{((?:[^"}]|"(?:[^"\\]|\\.)*")*)\}', value)
 
 
 def list_lines(key, value, indent):
@@ -204,6 +212,10 @@ def emit(c, base, indent, out, comps=None):
         b = base[c.name]
         before = dict(b.props)
         changed = [(k, v) for k, v in c.props if before.get(k) != v]
+        if "Text" in before:  # the texts the base declares already are inherited
+            changed = [(k, v if k != "Text" else ", ".join(
+                "{" + t + "}" for t in text_items(v) if t not in text_items(before["Text"]))) for k, v in changed]
+            changed = [(k, v) for k, v in changed if v]
         for k in before:
             if k not in dict(c.props):
                 warn(f"{c.name}.{k} is back to its default in the descendant: set it in code")

@@ -285,6 +285,26 @@ form F_Teste TF_Teste
               "\"SELECT NOME FROM KORVA_FIN.BANCO\", \" WHERE CODIGO_BANCO = :CODIGO\"");
 }
 
+TEST_F(FormResourceTest, AFormNamesTheButtonsOfItsTitleBarAndReadsThemBack) {
+    TForm plain(nullptr, "F_Simples");
+    ReadFormResourceText(plain, TForm::Class, "form F_Simples TForm\n  BorderStyle = bsSizeable\nend\n", "F_Simples.frm");
+    EXPECT_FALSE(plain.BorderIcons().has_value());
+    EXPECT_EQ(TForm::Class.FindProperty("BorderIcons")->Read(plain), "");
+    EXPECT_TRUE(plain.Widget()->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));  // the style's
+
+    TForm form(nullptr, "F_Icones");
+    ReadFormResourceText(form, TForm::Class,
+                         "form F_Icones TForm\n  BorderStyle = bsSizeable\n  BorderIcons = biSystemMenu, biMaximize\nend\n",
+                         "F_Icones.frm");
+    ASSERT_TRUE(form.BorderIcons().has_value());
+    EXPECT_EQ(*form.BorderIcons(), biSystemMenu | biMaximize);
+    EXPECT_EQ(TForm::Class.FindProperty("BorderIcons")->Read(form), "biSystemMenu, biMaximize");
+    const Qt::WindowFlags flags = form.Widget()->windowFlags();
+    EXPECT_TRUE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_TRUE(flags.testFlag(Qt::WindowMaximizeButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
+}
+
 struct TBroken {
     const char* Name;
     const char* Text;
@@ -345,6 +365,11 @@ const TBroken kBroken[] = {
     {"UnknownFieldType",
      "form F_Teste TF_Teste\n  TQuery Q\n    SQL = \"SELECT :A FROM DUAL\"\n    Param = \"A\", ftReal\n  end\nend\n",
      "F_Teste.frm(4): 'ftReal' is not a field type"},
+    {"UnknownBorderIcon", "form F_Teste TF_Teste\n  BorderIcons = biSystemMenu, biHelp\nend\n",
+     "F_Teste.frm(2): 'biHelp' is not a valid value"},
+    {"UnknownPicture",
+     "form F_Teste TF_Teste\n  TToolBar ToolBar1\n    TSpeedButton B_Sair\n      Glyph = \"nenhuma.png\"\n    end\n  end\nend\n",
+     "F_Teste.frm(4): unknown picture 'nenhuma.png'"},
     {"NoHeader", "# nothing\nCaption = \"x\"\n", "F_Teste.frm(2): expected: form <name> <class> [inherits <base form>]"},
 };
 

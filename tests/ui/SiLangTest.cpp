@@ -4,6 +4,7 @@
 
 #include "ui/Application.h"
 #include "ui/Controls.h"
+#include "ui/FormResource.h"
 #include "ui/Forms.h"
 #include "ui/Menus.h"
 
@@ -87,6 +88,54 @@ TEST(SiLang, ATableOfTextsPutsTheActiveLanguageIntoTheFormsComponents) {
     EXPECT_EQ(botao->Hint(), "Cerrar la pantalla");
     EXPECT_EQ(rotulo->Caption(), "Empresa");  // no Spanish text: language 1
     ui::DestroyApplication();
+}
+
+TEST(SiLang, AFormResourceGivesTheTranslationsTheirLanguagesAndTextsAndReadsThemBack) {
+    ui::RegisterComponentClasses();
+    lang::RegisterComponentClasses();
+    ui::CreateApplication();
+    {
+        ui::TForm form(nullptr, "F_Traduzida");
+        ui::ReadFormResourceText(form, ui::TForm::Class, R"(form F_Traduzida TForm
+  TButton B_Sair
+    Caption = "&Sair"
+  end
+  TsiLang siLang_F_Traduzida
+    LangNames = "Portuguese", "Spanish", "English"
+    Text = "B_Sair", "Caption", "&Sair", "&Salir", "&Exit"
+    Text = "IDS_0", "String", "Deseja excluir registro?", "", "Do you delete record?"
+  end
+end
+)", "F_Traduzida.frm");
+        auto* lang = form.Find<TsiLang>("siLang_F_Traduzida");
+        ASSERT_NE(lang, nullptr);
+        EXPECT_EQ(lang->LangNames(), kLanguages);
+        auto* sair = form.Find<ui::TButton>("B_Sair");
+        ASSERT_NE(sair, nullptr);
+        lang->SetActiveLanguage(3);
+        lang->Apply(form);
+        EXPECT_EQ(sair->Caption(), "&Exit");
+        lang->SetActiveLanguage(2);
+        EXPECT_EQ(lang->Text("IDS_0", "String"), "Deseja excluir registro?");  // no Spanish text
+        EXPECT_EQ(TsiLang::Class.FindProperty("LangNames")->Read(*lang), R"("Portuguese", "Spanish", "English")");
+        EXPECT_EQ(TsiLang::Class.FindProperty("Text")->Read(*lang),
+                  R"({"B_Sair", "Caption", "&Sair", "&Salir", "&Exit"}, )"
+                  R"({"IDS_0", "String", "Deseja excluir registro?", "", "Do you delete record?"})");
+
+        ui::TForm other(nullptr, "F_Curta");
+        try {
+            ui::ReadFormResourceText(other, ui::TForm::Class,
+                                     "form F_Curta TForm\n  TsiLang siLang_F_Curta\n    Text = \"B_Sair\", \"Caption\"\n"
+                                     "  end\nend\n",
+                                     "F_Curta.frm");
+            ADD_FAILURE() << "a text without its translations was read";
+        } catch (const ui::EFormResourceError& e) {
+            EXPECT_STREQ(e.what(), R"(F_Curta.frm(3): expected: "component", "property", "text"[, "text" ...])");
+        }
+    }
+    ui::DestroyApplication();
+    lang::UnregisterComponentClasses();
+    ui::UnregisterComponentClasses();
 }
 
 }  // namespace
