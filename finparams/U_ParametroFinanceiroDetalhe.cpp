@@ -1705,7 +1705,7 @@ void TF_ParametroFinanceiroDetalhe::CriaFactoring() {
     InsAdicionaDaGrade(*GridFactoring, AdicionaFactoring1);
     HabilitaFactoring();
 
-    F_ParametroDuplicataFactoring = new TF_ParametroDuplicataFactoring(this, DS_DuplicataFactoring);
+    F_ParametroDuplicataFactoring = new TF_ParametroDuplicataFactoring(this);
     F_ParametroDuplicataFactoring->AfterConstruction();
 }
 
