@@ -144,7 +144,7 @@ void PreparaCriterios(db::TQuery& criterios, db::TUpdateSQL& atualizacao, const 
 
 namespace {
 
-constexpr TMethodInfo kHandlers[] = {
+constexpr TMethodInfo kHandlersFiltro2[] = {
     Publish<&TF_FiltroGlobal2::Q_CriterioAfterInsert>("Q_CriterioAfterInsert"),
     Publish<&TF_FiltroGlobal2::DBComboBox2Change>("DBComboBox2Change"),
     Publish<&TF_FiltroGlobal2::DBEdit1Click>("DBEdit1Click"),
@@ -152,7 +152,7 @@ constexpr TMethodInfo kHandlers[] = {
     Publish<&TF_FiltroGlobal2::B_OK1Click>("B_OK1Click"),
     Publish<&TF_FiltroGlobal2::B_Cancela1Click>("B_Cancela1Click"),
 };
-constexpr TFieldInfo kFields[] = {
+constexpr TFieldInfo kCamposFiltro2[] = {
     Field<&TF_FiltroGlobal2::DS_Criterio>("DS_Criterio"),
     Field<&TF_FiltroGlobal2::Q_Criterio>("Q_Criterio"),
     Field<&TF_FiltroGlobal2::Upd_Criterio>("Upd_Criterio"),
@@ -180,7 +180,7 @@ constexpr TFieldInfo kFields[] = {
 
 }  // namespace
 
-const TComponentClass TF_FiltroGlobal2::Class{"TF_FiltroGlobal2", &TForm::Class, nullptr, {}, kHandlers, kFields};
+const TComponentClass TF_FiltroGlobal2::Class{"TF_FiltroGlobal2", &TForm::Class, nullptr, {}, kHandlersFiltro2, kCamposFiltro2};
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner, "F_FiltroGlobal2") {
     ReadFormResource(*this, Class, "F_FiltroGlobal2");

@@ -145,17 +145,6 @@ std::string InstrucaoPesquisaEntidade() {
     return "SELECT CODIGO_ENTIDADE \"Código\", NOME \"Nome\" FROM KORVA_VEN.ENTIDADE E WHERE ATIVA = 1 ORDER BY NOME";
 }
 
-std::string InstrucaoDias() {
-    std::string sql;
-    for (int d = 1; d <= kUltimoDiaComum; ++d)
-        sql += "SELECT " + std::to_string(d) + " CODIGO, '" + std::to_string(d) + "' DESCRICAO FROM DUAL UNION ALL\n";
-    return sql + "SELECT 31 CODIGO, '" + kUltimoDiaMes + "' DESCRICAO FROM DUAL";
-}
-
-std::string InstrucaoMeses() {
-    return "SELECT 'A' CODIGO, 'Mês Atual' DESCRICAO FROM DUAL UNION ALL\nSELECT 'P' CODIGO, 'Próximo Mês' DESCRICAO FROM DUAL";
-}
-
 }  // namespace fechamento
 
 namespace {

@@ -56,8 +56,6 @@ std::string InstrucaoExcecoes();
 std::string InstrucaoValidaFechamento();
 std::string InstrucaoCopiarExcecao();
 std::string InstrucaoPesquisaEntidade();
-std::string InstrucaoDias();
-std::string InstrucaoMeses();
 
 }  // namespace fechamento
 

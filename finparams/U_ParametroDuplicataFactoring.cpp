@@ -32,7 +32,7 @@ void Destaca(TDBText& t) {
     l->setPalette(pal);
 }
 
-constexpr korva::TMethodInfo kHandlers[] = {
+constexpr korva::TMethodInfo kHandlersFactoring[] = {
     korva::Publish<&TF_ParametroDuplicataFactoring::BTN_FactoringClick>("BTN_FactoringClick"),
     korva::Publish<&TF_ParametroDuplicataFactoring::BTN_TipoBaixaPadraoClick>("BTN_TipoBaixaPadraoClick"),
     korva::Publish<&TF_ParametroDuplicataFactoring::DBEDT_FactoringExit>("DBEDT_FactoringExit"),
@@ -40,7 +40,7 @@ constexpr korva::TMethodInfo kHandlers[] = {
     korva::Publish<&TF_ParametroDuplicataFactoring::DBEDT_FactoringKeyDown>("DBEDT_FactoringKeyDown"),
     korva::Publish<&TF_ParametroDuplicataFactoring::DBEDT_TipoBaixaKeyDown>("DBEDT_TipoBaixaKeyDown"),
 };
-constexpr TFieldInfo kFields[] = {
+constexpr TFieldInfo kCamposFactoring[] = {
     Field<&TF_ParametroDuplicataFactoring::LBL_TipoBaixa>("LBL_TipoBaixa"),
     Field<&TF_ParametroDuplicataFactoring::DBEDT_Factoring>("DBEDT_Factoring"),
     Field<&TF_ParametroDuplicataFactoring::BTN_Factoring>("BTN_Factoring"),
@@ -54,7 +54,7 @@ constexpr TFieldInfo kFields[] = {
 }  // namespace
 
 const TComponentClass TF_ParametroDuplicataFactoring::Class{"TF_ParametroDuplicataFactoring", &TF_DetailGrid5::Class,
-                                                            nullptr, {}, kHandlers, kFields};
+                                                            nullptr, {}, kHandlersFactoring, kCamposFactoring};
 
 TF_ParametroDuplicataFactoring::TF_ParametroDuplicataFactoring(TComponent* owner)
     : TF_DetailGrid5(owner, "F_ParametroDuplicataFactoring") {

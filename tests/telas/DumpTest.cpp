@@ -26,7 +26,6 @@
 #include "U_Bordero_Detalhe.h"
 #include "U_Erro.h"
 #include "U_FiltroGlobal.h"
-#include "U_ParametroFechamentoFreteComissao.h"
 #include "U_ParametroFinanceiro.h"
 #include "U_ParametroFinanceiroDetalhe.h"
 #include "U_PesquisaGlobal.h"
@@ -79,10 +78,6 @@ testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
             for (const auto* q : {&f->FechamentoFluxo->Q_FechamentoFreteComissao, &f->FechamentoFluxo->Q_ExcecaoFechamento,
                                   &f->FechamentoFluxo->Q_ValidaFechamento, &f->FechamentoFluxo->Q_CopiarExcecao})
                 add(q);
-    }
-    if (auto* f = dynamic_cast<TF_ParametroFechamentoFreteComissao*>(&c)) {
-        add(&f->Q_Dia);
-        add(&f->Q_Mes);
     }
     if (auto* f = dynamic_cast<TF_ParametroFinanceiro*>(&c)) add(&f->Q_ValidaConta);
     if (auto* f = dynamic_cast<TF_FiltroGlobal*>(&c)) add(&f->Query1);
