@@ -235,7 +235,7 @@ TSubListasParametro::~TSubListasParametro() {
 }
 
 void TSubListasParametro::CriaDialogos() {
-    F_ParametroFinanceiroDetalheEmpenho = new TF_ParametroFinanceiroDetalheEmpenho(editor_, DS_Parametros_Empenho);
+    F_ParametroFinanceiroDetalheEmpenho = new TF_ParametroFinanceiroDetalheEmpenho(editor_);
     F_ParametroFinanceiroDetalheEmpenho->AfterConstruction();
 }
 
