@@ -9,23 +9,20 @@
 
 using namespace korva;
 
+namespace {
+
+constexpr ui::TFieldInfo kCamposCamadaLista[] = {
+    ui::Field<&TCF_ParametroFinanceiro::DBGrid1>("DBGrid1"),
+};
+
+}  // namespace
+
+const ui::TComponentClass TCF_ParametroFinanceiro::Class{"TCF_ParametroFinanceiro", &TF_EntryGrid5::Class, nullptr, {},
+                                                         {}, kCamposCamadaLista};
+
 TCF_ParametroFinanceiro::TCF_ParametroFinanceiro(ui::TComponent* owner, std::string name)
     : TF_EntryGrid5(owner, std::move(name)) {
-    DBGrid1 = new ui::TDBGrid(this, "DBGrid1");
-    DBGrid1->SetParent(this);
-    DBGrid1->SetBounds(0, 37, 560, 303);
-    DBGrid1->SetAlign(ui::TAlign::alClient);
-    DBGrid1->SetDataSource(DS_MainTable);
-    DBGrid1->SetTitleBold(true);
-    ui::TColumn codigo;
-    codigo.FieldName = "CODIGO_EMPRESA";
-    codigo.Title = "Código";
-    codigo.Width = 64;
-    ui::TColumn empresa;
-    empresa.FieldName = "RAZAO_SOCIAL";
-    empresa.Title = "Empresa";
-    empresa.Width = 420;
-    DBGrid1->Columns = {codigo, empresa};
+    ui::ReadFormResource(*this, Class, "CF_ParametroFinanceiro");
 }
 
 TCF_ParametroFinanceiroDetalhe::TCF_ParametroFinanceiroDetalhe(ui::TComponent* owner, std::string name)
@@ -33,7 +30,7 @@ TCF_ParametroFinanceiroDetalhe::TCF_ParametroFinanceiroDetalhe(ui::TComponent* o
 
 namespace {
 
-constexpr ui::TFieldInfo kCamposEmpenho[] = {
+constexpr ui::TFieldInfo kCamposCamadaEmpenho[] = {
     ui::Field<&TCF_ParametroFinanceiroDetalheEmpenho::Label2>("Label2"),
     ui::Field<&TCF_ParametroFinanceiroDetalheEmpenho::DBEdit3>("DBEdit3"),
     ui::Field<&TCF_ParametroFinanceiroDetalheEmpenho::SpeedButton2>("SpeedButton2"),
@@ -45,7 +42,7 @@ constexpr ui::TFieldInfo kCamposEmpenho[] = {
 }  // namespace
 
 const ui::TComponentClass TCF_ParametroFinanceiroDetalheEmpenho::Class{
-    "TCF_ParametroFinanceiroDetalheEmpenho", &TF_DetailGrid5::Class, nullptr, {}, {}, kCamposEmpenho};
+    "TCF_ParametroFinanceiroDetalheEmpenho", &TF_DetailGrid5::Class, nullptr, {}, {}, kCamposCamadaEmpenho};
 
 TCF_ParametroFinanceiroDetalheEmpenho::TCF_ParametroFinanceiroDetalheEmpenho(ui::TComponent* owner, std::string name)
     : TF_DetailGrid5(owner, std::move(name)) {

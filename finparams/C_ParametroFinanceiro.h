@@ -14,11 +14,13 @@ class TLabel;
 class TSpeedButton;
 }  // namespace korva::ui
 
-/// The list: the base list form with the grid of codes and company names.
+/// The list: the base list form with the grid of codes and company names (`CF_ParametroFinanceiro`).
 class TCF_ParametroFinanceiro : public TF_EntryGrid5 {
 public:
     explicit TCF_ParametroFinanceiro(korva::ui::TComponent* owner, std::string name = "CF_ParametroFinanceiro");
     std::string ClassName() const override { return "TCF_ParametroFinanceiro"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     /// A plain data grid with the titled columns "Código" and "Empresa" (owned by the form).
     korva::ui::TDBGrid* DBGrid1 = nullptr;
 };

@@ -8,31 +8,33 @@
 #include "db/DataSet.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
+#include "ui/FormResource.h"
+#include "ui/Published.h"
 
 using namespace korva;
 
 TF_ParametroFinanceiro* F_ParametroFinanceiro = nullptr;
 
+namespace {
+
+constexpr korva::TMethodInfo kHandlersLista[] = {
+    korva::Publish<&TF_ParametroFinanceiro::B_NovoClick>("B_NovoClick"),
+    korva::Publish<&TF_ParametroFinanceiro::MainTableAfterInsert>("MainTableAfterInsert"),
+    korva::Publish<&TF_ParametroFinanceiro::MainTableBeforePost>("MainTableBeforePost"),
+    korva::Publish<&TF_ParametroFinanceiro::MainTableBeforeDelete>("MainTableBeforeDelete"),
+};
+constexpr ui::TFieldInfo kCamposLista[] = {
+    ui::Field<&TF_ParametroFinanceiro::Q_ValidaConta>("Q_ValidaConta"),
+};
+
+}  // namespace
+
+const ui::TComponentClass TF_ParametroFinanceiro::Class{"TF_ParametroFinanceiro", &TCF_ParametroFinanceiro::Class,
+                                                        nullptr, {}, kHandlersLista, kCamposLista};
+
 TF_ParametroFinanceiro::TF_ParametroFinanceiro(ui::TComponent* owner)
     : TCF_ParametroFinanceiro(owner, "F_ParametroFinanceiro") {
-    SetCaption("Parâmetros Financeiro");
-    B_Localiza->SetVisible(false);
-    MainTable->SQL() = parametros::InstrucaoLista();
-    UPD_MainTable->ModifySQL().SetText(parametros::InstrucaoAlteracao());
-    UPD_MainTable->InsertSQL().SetText(parametros::InstrucaoInclusao());
-    UPD_MainTable->DeleteSQL().SetText(parametros::InstrucaoExclusao());
-    MainTable->AfterInsert.Bind("MainTableAfterInsert", [this](db::TDataSet& ds) { MainTableAfterInsert(ds); });
-    MainTable->BeforePost.Bind("MainTableBeforePost", [this](db::TDataSet& ds) { MainTableBeforePost(ds); });
-    MainTable->BeforeDelete.Bind("MainTableBeforeDelete", [this](db::TDataSet& ds) { MainTableBeforeDelete(ds); });
-    Q_ValidaConta.Name = "Q_ValidaConta";
-    Q_ValidaConta.SetDatabaseName("Data_Base");
-    Q_ValidaConta.SQL() = regras_parametro::InstrucaoValidaConta();
-    DBGrid1->ReadOnly = true;
-    DBGrid1->OnDblClick.Bind("B_NovoClick", [this](ui::TComponent* s) { B_NovoClick(s); });
-    DBGrid1->OnTitleClick.Bind("CliqueTitulo", [this](ui::TDBGrid& g, const ui::TColumn& c) { CliqueTitulo(g, c); });
-    B_Novo->OnClick.Bind("B_NovoClick", [this](ui::TComponent* s) { B_NovoClick(s); });
-    B_Altera->OnClick.Bind("B_NovoClick", [this](ui::TComponent* s) { B_NovoClick(s); });
-    B_Exclui->OnClick.Bind("B_NovoClick", [this](ui::TComponent* s) { B_NovoClick(s); });
+    ui::ReadFormResource(*this, Class, "F_ParametroFinanceiro");
 }
 
 TF_ParametroFinanceiro::~TF_ParametroFinanceiro() {
@@ -77,12 +79,12 @@ void TF_ParametroFinanceiro::MainTableBeforeDelete(db::TDataSet& DataSet) { regr
 
 void TF_ParametroFinanceiro::MainTableBeforePost(db::TDataSet& DataSet) {
     if (VisaoEditor) {
-        regras_parametro::Valida(DataSet, Q_ValidaConta, *VisaoEditor);
+        regras_parametro::Valida(DataSet, *Q_ValidaConta, *VisaoEditor);
         return;
     }
     if (F_ParametroFinanceiroDetalhe) {
-        regras_parametro::Valida(DataSet, Q_ValidaConta, *F_ParametroFinanceiroDetalhe);
+        regras_parametro::Valida(DataSet, *Q_ValidaConta, *F_ParametroFinanceiroDetalhe);
         return;
     }
-    regras_parametro::Valida(DataSet, Q_ValidaConta, *regras_parametro::VisaoSemEditor());
+    regras_parametro::Valida(DataSet, *Q_ValidaConta, *regras_parametro::VisaoSemEditor());
 }

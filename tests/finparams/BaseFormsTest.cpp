@@ -868,6 +868,45 @@ protected:
     }
 };
 
+// The list's update statements as the column table says each column is written.
+std::string ValorEscrito(const parametros::TColuna& c, const char* nvl) {
+    const std::string parametro = ":" + std::string(c.Parametro ? c.Parametro : c.Nome);
+    if (c.TruncaDia) return "TRUNC(" + parametro + ")";
+    if (nvl) return "NVL(" + parametro + ", " + nvl + ")";
+    return parametro;
+}
+
+bool Escreve(const parametros::TColuna& c, parametros::TEscrita so) {
+    return c.Escrita == parametros::TEscrita::Ambos || c.Escrita == so;
+}
+
+std::string AlteracaoDaTabela() {
+    std::string sql = "UPDATE KORVA_FIN.PARAMETROS SET";
+    bool primeira = true;
+    for (const auto& c : parametros::Colunas()) {
+        if (!Escreve(c, parametros::TEscrita::SoAlteracao)) continue;
+        sql += std::string(primeira ? "\n  " : ",\n  ") + c.Nome + " = " + ValorEscrito(c, c.NvlAlteracao);
+        primeira = false;
+    }
+    return sql + "\n WHERE ID_PARAMETRO = :OLD_ID_PARAMETRO";
+}
+
+std::string InclusaoDaTabela() {
+    std::string colunas, valores;
+    for (const auto& c : parametros::Colunas()) {
+        if (!Escreve(c, parametros::TEscrita::SoInclusao)) continue;
+        colunas += std::string(colunas.empty() ? "\n  " : ",\n  ") + c.Nome;
+        valores += std::string(valores.empty() ? "\n  " : ",\n  ") + ValorEscrito(c, c.NvlInclusao);
+    }
+    return "INSERT INTO KORVA_FIN.PARAMETROS (" + colunas + ")\nVALUES (" + valores + ")";
+}
+
+std::string Texto(const std::vector<std::string>& linhas) {
+    std::string texto;
+    for (const std::string& l : linhas) texto += (texto.empty() ? "" : "\n") + l;
+    return texto;
+}
+
 TEST_F(ParametroFinanceiroTest, TheColumnTableIsTheTablesColumns) {
     db::TQuery q;
     q.SetDatabaseName("Admin");
@@ -879,9 +918,12 @@ TEST_F(ParametroFinanceiroTest, TheColumnTableIsTheTablesColumns) {
     std::vector<std::string> codigo;
     for (const auto& c : parametros::Colunas()) codigo.push_back(c.Nome);
     EXPECT_EQ(codigo, tabela);
-    // The statements name each written column once, and nothing that the row never writes.
-    const std::string alteracao = parametros::InstrucaoAlteracao();
-    const std::string inclusao = parametros::InstrucaoInclusao();
+    // The resource's statements write each column as the table says: once each, and nothing that
+    // the row never writes.
+    const std::string alteracao = Texto(F_ParametroFinanceiro->UPD_MainTable->ModifySQL().Lines());
+    const std::string inclusao = Texto(F_ParametroFinanceiro->UPD_MainTable->InsertSQL().Lines());
+    EXPECT_EQ(alteracao, AlteracaoDaTabela());
+    EXPECT_EQ(inclusao, InclusaoDaTabela());
     for (const char* nunca : {"JUROS_MORA =", "CODIGO_ESPECIE_COBRANCA", "BANCO_PADRAO", "DIRETORIO_REMESSA"}) {
         EXPECT_EQ(alteracao.find(nunca), std::string::npos) << nunca;
         EXPECT_EQ(inclusao.find(nunca), std::string::npos) << nunca;

@@ -26,7 +26,6 @@
 #include "U_Bordero_Detalhe.h"
 #include "U_Erro.h"
 #include "U_FiltroGlobal.h"
-#include "U_ParametroFinanceiro.h"
 #include "U_ParametroFinanceiroDetalhe.h"
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal2.h"
@@ -79,7 +78,6 @@ testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
                                   &f->FechamentoFluxo->Q_ValidaFechamento, &f->FechamentoFluxo->Q_CopiarExcecao})
                 add(q);
     }
-    if (auto* f = dynamic_cast<TF_ParametroFinanceiro*>(&c)) add(&f->Q_ValidaConta);
     if (auto* f = dynamic_cast<TF_FiltroGlobal*>(&c)) add(&f->Query1);
     if (auto* f = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia*>(&c)) add(f->Q_Inconsistencia.get());
     if (auto* f = dynamic_cast<TF_RemessaCustodiaCheque*>(&c)) {
