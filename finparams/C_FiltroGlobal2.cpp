@@ -4,8 +4,6 @@
 #include <cctype>
 #include <optional>
 
-#include <QWidget>
-
 #include "PesquisaComum.h"
 #include "RotinasGlobais.h"
 #include "core/DateTime.h"
@@ -184,7 +182,7 @@ const TComponentClass TF_FiltroGlobal2::Class{"TF_FiltroGlobal2", &TForm::Class,
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner, "F_FiltroGlobal2") {
     ReadFormResource(*this, Class, "F_FiltroGlobal2");
-    Label5->Widget()->setStyleSheet("font-weight: bold;");
+    Label5->SetFont({"Tahoma", 8, true});
 }
 
 TF_FiltroGlobal2::~TF_FiltroGlobal2() {

@@ -1,7 +1,5 @@
 #include "C_ParametroFinanceiro.h"
 
-#include <QWidget>
-
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
 #include "ui/FormResource.h"
@@ -48,6 +46,7 @@ TCF_ParametroFinanceiroDetalheEmpenho::TCF_ParametroFinanceiroDetalheEmpenho(ui:
     : TF_DetailGrid5(owner, std::move(name)) {
     ui::ReadFormResource(*this, Class, "CF_ParametroFinanceiroDetalheEmpenho");
     // The description in bold navy.
-    DBText1->Widget()->setStyleSheet("color: #000080; font-weight: bold;");
+    DBText1->SetFont({"Tahoma", 8, true});
+    DBText1->SetFontColor(ui::clNavy);
     FirstTabField = DBEdit3;
 }

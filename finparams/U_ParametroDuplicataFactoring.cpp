@@ -1,8 +1,5 @@
 #include "U_ParametroDuplicataFactoring.h"
 
-#include <QLabel>
-
-#include "ui/Fonts.h"
 #include "RotinasGlobais.h"
 #include "U_PesquisaGlobal5.h"
 #include "core/SysUtils.h"
@@ -25,11 +22,8 @@ bool SemCodigo(const db::TField& f) { return f.IsNull() || Trim(f.AsString()).em
 
 // The descriptions in bold navy, as the code edits' own text is not.
 void Destaca(TDBText& t) {
-    auto* l = static_cast<QLabel*>(t.Widget());
-    l->setFont(ScreenFont("Tahoma", 8, true));
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, ToQColor(clNavy));
-    l->setPalette(pal);
+    t.SetFont({"Tahoma", 8, true});
+    t.SetFontColor(clNavy);
 }
 
 constexpr korva::TMethodInfo kHandlersFactoring[] = {

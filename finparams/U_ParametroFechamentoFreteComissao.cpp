@@ -12,8 +12,6 @@
 #include "ui/FormResource.h"
 #include "ui/Published.h"
 
-#include <QWidget>
-
 using namespace korva;
 using namespace korva::ui;
 
@@ -57,7 +55,8 @@ TF_ParametroFechamentoFreteComissao::TF_ParametroFechamentoFreteComissao(TCompon
     : TF_DetailGrid5(owner, "F_ParametroFechamentoFreteComissao") {
     ReadFormResource(*this, Class, "F_ParametroFechamentoFreteComissao");
     // The entity's name in bold navy.
-    txtEntidade->Widget()->setStyleSheet("color: navy; font-weight: bold;");
+    txtEntidade->SetFont({"Tahoma", 8, true});
+    txtEntidade->SetFontColor(clNavy);
     FirstTabField = cxDBRadioGroup1;
 }
 
