@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QWidget>
 
 #include <string>
@@ -305,6 +306,27 @@ TEST_F(FormResourceTest, AFormNamesTheButtonsOfItsTitleBarAndReadsThemBack) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinimizeButtonHint));
 }
 
+TEST_F(FormResourceTest, AnEditWithAPasswordCharacterMasksWhatIsTypedAndReadsBackAsMasked) {
+    TForm form(nullptr, "F_Senha");
+    ReadFormResourceText(form, TForm::Class,
+                         "form F_Senha TForm\n  TEdit Senha\n    PasswordChar = \"*\"\n  end\n  TEdit Usuario\n  end\nend\n",
+                         "F_Senha.frm");
+    auto* senha = form.Find<TEdit>("Senha");
+    auto* usuario = form.Find<TEdit>("Usuario");
+    ASSERT_NE(senha, nullptr);
+    ASSERT_NE(usuario, nullptr);
+    senha->SetText("segredo");
+    auto* linha = static_cast<QLineEdit*>(senha->Widget());
+    EXPECT_EQ(linha->echoMode(), QLineEdit::Password);
+    EXPECT_NE(linha->displayText(), "segredo");
+    EXPECT_EQ(senha->Text(), "segredo");  // the text itself is kept as typed
+    EXPECT_EQ(static_cast<QLineEdit*>(usuario->Widget())->echoMode(), QLineEdit::Normal);
+    const TPropertyInfo* p = TEdit::Class.FindProperty("PasswordChar");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Read(*senha), "\"*\"");
+    EXPECT_EQ(p->Read(*usuario), "\"\"");
+}
+
 struct TBroken {
     const char* Name;
     const char* Text;
@@ -321,6 +343,8 @@ const TBroken kBroken[] = {
     {"BadValue",
      "form F_Teste TF_Teste\n  TPanel Panel1\n    Visible = Talvez\n  end\nend\n",
      "F_Teste.frm(3): expected True or False"},
+    {"PasswordOfTwoCharacters", "form F_Teste TF_Teste\n  TEdit Senha\n    PasswordChar = \"**\"\n  end\nend\n",
+     "F_Teste.frm(3): expected one character"},
     {"BadEnumeration", "form F_Teste TF_Teste\n  TPanel Panel1\n    Align = alMeio\n  end\nend\n",
      "F_Teste.frm(3): 'alMeio' is not a valid value"},
     {"TooFewBounds", "form F_Teste TF_Teste\n  TPanel Panel1\n    Bounds = 0, 0, 10\n  end\nend\n",
