@@ -65,8 +65,6 @@ testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
         add(f->SP_GeraMovimento.get());
     }
     if (auto* f = dynamic_cast<TF_ParametroFinanceiroDetalhe*>(&c)) {
-        add(&f->Qr_MotivoBloqueio);
-        add(&f->Q_Conta);
         add(&f->Q_DuplicataFactoring);
         if (f->SubListas) {
             add(&f->SubListas->Q_Parametros_Empenho);
