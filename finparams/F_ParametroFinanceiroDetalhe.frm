@@ -1,12 +1,19 @@
 # The financial-parameter editor (TF_ParametroFinanceiroDetalhe), on the record base form: the company
 # header and the tabs of the parameter row, every control bound to the list's rows
-# (F_ParametroFinanceiro.DS_MainTable). A control that edits a column is named after it: its edit,
-# check box or radio group (DBEdit_, DBCheckBox_, cxDBCheckBox_, DBRadioGroup_, DBMemo_, DBSpinEdit_,
-# DBDateEdit_, DBLookupComboBox_ and the column), its caption (Label_), a code's search button
-# (SpeedButton_) and the description shown beside the code (DBEditDescricao_); the shared handlers
-# (CaixaClick, CodigoClick, CodigoExit, CodigoKeyDown) act on the column of the control that runs
-# them. The account query of the agreement accounts and the credit bureau's block reasons are here
-# too. Each event is bound after its control's properties and children.
+# (F_ParametroFinanceiro.DS_MainTable), with the grids, buttons and menus of the lists kept beside the
+# row (the commitments, fixed due days and authorising users of "Vencimentos", the closing periods
+# and their exceptions of "Fluxo de Caixa", the factoring exceptions of "Negociação Desconto
+# Título"), whose queries and handlers their code gives.
+#
+# A control that edits a column is named after it: its edit, check box or radio group (DBEdit_,
+# DBCheckBox_, cxDBCheckBox_, DBRadioGroup_, DBMemo_, DBSpinEdit_, DBDateEdit_, DBLookupComboBox_
+# and the column), its caption (Label_), a code's search button (SpeedButton_) and the description
+# shown beside the code (DBEditDescricao_); the shared handlers (CaixaClick, CodigoClick,
+# CodigoExit, CodigoKeyDown) act on the column of the control that runs them.
+#
+# The tabs and groups come first, then the controls tab by tab (continued blocks), then the lists:
+# the window passes the focus in the order the components are made when a page holding it hides.
+# The page control's change is bound once its tabs are made.
 form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_DetailGrid5
   Caption = "Detalhe Parâmetro Financeiro"
   ClientSize = 1000, 720
@@ -22,6 +29,9 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
   TQuery Qr_MotivoBloqueio
     DatabaseName = "Data_Base"
     SQL = "SELECT codigo_bloqueio, motivo_bloqueio FROM korva_fin.v_bloqueio_desbloqueio_cliente WHERE codigo_bloqueio NOT IN (1, 6, 8, 9) AND tipo_motivo IN (2, 3) ORDER BY codigo_bloqueio"
+  end
+  TDataSource DS_MotivoBloqueio
+    DataSet = Qr_MotivoBloqueio
   end
   TLabel Label1
     Bounds = 8, 44, 60, 13
@@ -56,9 +66,220 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     TabOrder = 5
     TTabSheet TabCobranca
       Caption = "Cobrança"
+    end
+    TTabSheet TabLiquidacao
+      Caption = "Liquidação Títulos"
+      TabOrder = 1
+    end
+    TTabSheet TabVencimentos
+      Caption = "Vencimentos"
+      TabOrder = 2
+    end
+    TTabSheet TabInstrucoes
+      Caption = "Instruções"
+      TabOrder = 3
+    end
+    TTabSheet TabGeral
+      Caption = "Geral"
+      TabOrder = 4
+    end
+    TTabSheet TabFluxoCaixa
+      Caption = "Fluxo de Caixa"
+      TabOrder = 5
+    end
+    TTabSheet TabBoaVista
+      Caption = "Integração Boa Vista"
+      TabOrder = 6
+    end
+    continued TabCobranca
       TGroupBox GrupoCadastroCheques
         Bounds = 4, 2, 491, 50
         Caption = "Cadastro Cheques"
+      end
+      TGroupBox GrupoImpressaoCheques
+        Bounds = 4, 56, 491, 126
+        Caption = "Impressão Cheques"
+        TabOrder = 1
+        TGroupBox GrupoPedidosTroca
+          Bounds = 8, 42, 475, 76
+          Caption = "Pedidos Troca"
+        end
+      end
+      TGroupBox GrupoArquivosRemessa
+        Bounds = 499, 2, 491, 172
+        Caption = "Arquivos Remessa/Retorno"
+        TabOrder = 2
+      end
+    end
+    continued TabLiquidacao
+      TGroupBox GrupoReceber
+        Bounds = 4, 2, 491, 380
+        Caption = "Contas a Receber"
+      end
+      TGroupBox GrupoPagar
+        Bounds = 499, 2, 491, 380
+        Caption = "Contas a Pagar"
+        TabOrder = 1
+      end
+      TPageControl PageLiquidacao
+        Bounds = 2, 410, 990, 192
+        TabOrder = 2
+        TTabSheet TabEspecies
+          Caption = "Espécies de Título"
+        end
+        TTabSheet TabIdentificacao
+          Caption = "Identificação Crédito"
+          TabOrder = 1
+        end
+        TTabSheet TabAcordos
+          Caption = "Acordos Comerciais"
+          TabOrder = 2
+          TPageControl PageAcordos
+            Bounds = 2, 2, 978, 160
+            TTabSheet TabAcordoReceber
+              Caption = "Título a Receber"
+            end
+            TTabSheet TabAcordoPagar
+              Caption = "Título a Pagar"
+              TabOrder = 1
+            end
+          end
+        end
+      end
+    end
+    continued TabVencimentos
+      TGroupBox GrupoPagarReceber
+        Bounds = 4, 2, 491, 92
+        Caption = "Pagar/Receber"
+      end
+      TGroupBox GrupoComissao
+        Bounds = 499, 2, 491, 92
+        Caption = "Comissão"
+        TabOrder = 1
+      end
+      TGroupBox GrupoVencPagar
+        Bounds = 4, 98, 986, 504
+        Caption = "Pagar"
+        TabOrder = 2
+        TGroupBox GrupoDiasFixos
+          Bounds = 486, 14, 492, 250
+          Heading = cxDBCheckBox_UTILIZA_CTRL_VECTO_DIAS_FIXOS
+        end
+      end
+    end
+    continued TabInstrucoes
+      TGroupBox GrupoTipoInstrucao
+        Bounds = 4, 2, 986, 266
+        Caption = "Tipo de Instrução"
+      end
+      TGroupBox GrupoConvenioPDV
+        Bounds = 4, 304, 986, 94
+        Caption = "Convênio PDV"
+        TabOrder = 1
+      end
+    end
+    continued TabGeral
+      TPageControl PageGeral
+        Bounds = 2, 2, 990, 282
+        TTabSheet TabGeralReceber
+          Caption = "Títulos a Receber"
+        end
+        TTabSheet TabGeralPagar
+          Caption = "Títulos a Pagar"
+          TabOrder = 1
+          TGroupBox GrupoProdutosFinanceiro
+            Bounds = 4, 128, 560, 50
+            Caption = "Produtos Financeiro"
+          end
+        end
+        TTabSheet TabBancario
+          Caption = "Bancário"
+          TabOrder = 2
+        end
+        TTabSheet TabCheques
+          Caption = "Cheques"
+          TabOrder = 3
+        end
+        TTabSheet TabNegociacao
+          Caption = "Negociação Desconto Título"
+          TabOrder = 4
+          TGroupBox GrupoGeraMovimento
+            Bounds = 4, 32, 490, 80
+            Heading = DBCheckBox_GERA_MOVIMENTOBANC_LIB_CREDITO
+          end
+        end
+        TTabSheet TabAprovacao
+          Caption = "Aprovação Financeira"
+          TabOrder = 5
+        end
+      end
+      TGroupBox GrupoClientes
+        Bounds = 4, 288, 490, 226
+        Caption = "Clientes"
+        TabOrder = 1
+        TGroupBox GrupoPeriodo
+          Bounds = 8, 44, 474, 174
+          Caption = "Período de Consulta do Histórico"
+          TGroupBox GrupoInicial
+            Bounds = 8, 18, 458, 72
+            Caption = "Inicial"
+          end
+          TGroupBox GrupoFinal
+            Bounds = 8, 94, 458, 72
+            Caption = "Final"
+            TabOrder = 1
+          end
+        end
+      end
+      TGroupBox GrupoIndicadores
+        Bounds = 498, 288, 492, 44
+        Caption = "Indicadores Econômicos"
+        TabOrder = 2
+      end
+      TGroupBox GrupoSufixo
+        Bounds = 498, 336, 492, 48
+        Caption = " Sufixo Parcelas "
+        TabOrder = 3
+      end
+      TGroupBox GrupoCredito
+        Bounds = 498, 388, 492, 90
+        Caption = "Crédito "
+        TabOrder = 4
+      end
+      TGroupBox GrupoMovimentacao
+        Bounds = 4, 518, 490, 48
+        Caption = "Movimentação"
+        TabOrder = 5
+      end
+      TGroupBox GrupoFormatoEmail
+        Bounds = 498, 482, 492, 48
+        Caption = "Formato E-mail / Web"
+        TabOrder = 6
+      end
+    end
+    continued TabFluxoCaixa
+      TGroupBox GrupoWebService
+        Bounds = 4, 50, 380, 118
+        Caption = "Web Service"
+      end
+    end
+    continued TabBoaVista
+      TGroupBox GrupoRemessa
+        Bounds = 4, 2, 491, 96
+        Caption = "  Remessa  "
+      end
+      TGroupBox GrupoRetorno
+        Bounds = 499, 2, 491, 304
+        Caption = "  Retorno  "
+        TabOrder = 1
+        TGroupBox GrupoBloqueios
+          Bounds = 8, 18, 475, 204
+          Caption = "  Ativar Bloqueios  "
+        end
+      end
+    end
+    continued TabCobranca
+      continued GrupoCadastroCheques
         TLabel Label_CODIGO_ESPECIE
           Bounds = 8, 21, 78, 13
           Caption = "Espécie Cheque"
@@ -87,13 +308,16 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           DataField = "DESCRICAO_ESPECIE_CHEQUE"
         end
       end
-      TGroupBox GrupoImpressaoCheques
-        Bounds = 4, 56, 491, 126
-        Caption = "Impressão Cheques"
-        TabOrder = 1
-        TGroupBox GrupoPedidosTroca
-          Bounds = 8, 42, 475, 76
-          Caption = "Pedidos Troca"
+      continued GrupoImpressaoCheques
+        TDBCheckBox DBCheckBox_IMPRIMIR_VALOR_EXTENSO
+          Bounds = 8, 18, 163, 18
+          Caption = "Reimprimir Valor no Extenso"
+          TabOrder = 1
+          DataSource = F_ParametroFinanceiro.DS_MainTable
+          DataField = "IMPRIMIR_VALOR_EXTENSO"
+          OnClick = CaixaClick
+        end
+        continued GrupoPedidosTroca
           TLabel Label_CODIGO_HISTORICO_CHEQUE_TROCA
             Bounds = 8, 21, 44, 13
             Caption = "Histórico"
@@ -131,19 +355,8 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
             DataField = "CODIGO_ESPECIE_CHEQUE_TROCA"
           end
         end
-        TDBCheckBox DBCheckBox_IMPRIMIR_VALOR_EXTENSO
-          Bounds = 8, 18, 163, 18
-          Caption = "Reimprimir Valor no Extenso"
-          TabOrder = 1
-          DataSource = F_ParametroFinanceiro.DS_MainTable
-          DataField = "IMPRIMIR_VALOR_EXTENSO"
-          OnClick = CaixaClick
-        end
       end
-      TGroupBox GrupoArquivosRemessa
-        Bounds = 499, 2, 491, 172
-        Caption = "Arquivos Remessa/Retorno"
-        TabOrder = 2
+      continued GrupoArquivosRemessa
         TLabel Label_BANCO_PADRAO
           Bounds = 8, 21, 68, 13
           Caption = "Banco Padrão"
@@ -267,12 +480,8 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    TTabSheet TabLiquidacao
-      Caption = "Liquidação Títulos"
-      TabOrder = 1
-      TGroupBox GrupoReceber
-        Bounds = 4, 2, 491, 380
-        Caption = "Contas a Receber"
+    continued TabLiquidacao
+      continued GrupoReceber
         TLabel Label_CONTA_RA1
           Bounds = 8, 49, 60, 13
           Caption = "Acréscimo 1"
@@ -568,36 +777,8 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           DataSource = F_ParametroFinanceiro.DS_MainTable
           DataField = "descricao_auto_texto_Rec"
         end
-        TLabel LabelCabecalhoReceber1
-          Bounds = 400, 16, 86, 13
-          Caption = "Permite Modificar"
-          TabOrder = 41
-        end
-        TLabel LabelCabecalhoReceber2
-          Bounds = 70, 30, 73, 13
-          Caption = "Conta Contábil"
-          TabOrder = 42
-        end
-        TLabel LabelCabecalhoReceber3
-          Bounds = 150, 30, 43, 13
-          Caption = "Inclusão"
-          TabOrder = 43
-        end
-        TLabel LabelCabecalhoReceber4
-          Bounds = 428, 30, 26, 13
-          Caption = "Valor"
-          TabOrder = 44
-        end
-        TLabel LabelCabecalhoReceber5
-          Bounds = 454, 30, 30, 13
-          Caption = "Conta"
-          TabOrder = 45
-        end
       end
-      TGroupBox GrupoPagar
-        Bounds = 499, 2, 491, 380
-        Caption = "Contas a Pagar"
-        TabOrder = 1
+      continued GrupoPagar
         TLabel Label_CONTA_PA1
           Bounds = 8, 49, 60, 13
           Caption = "Acréscimo 1"
@@ -956,37 +1137,53 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           DataSource = F_ParametroFinanceiro.DS_MainTable
           DataField = "descricao_auto_texto_Pag"
         end
-        TLabel LabelCabecalhoPagar1
-          Bounds = 400, 16, 86, 13
-          Caption = "Permite Modificar"
-          TabOrder = 49
-        end
-        TLabel LabelCabecalhoPagar2
-          Bounds = 70, 30, 73, 13
-          Caption = "Conta Contábil"
-          TabOrder = 50
-        end
-        TLabel LabelCabecalhoPagar3
-          Bounds = 150, 30, 43, 13
-          Caption = "Inclusão"
-          TabOrder = 51
-        end
-        TLabel LabelCabecalhoPagar4
-          Bounds = 428, 30, 26, 13
-          Caption = "Valor"
-          TabOrder = 52
-        end
-        TLabel LabelCabecalhoPagar5
-          Bounds = 454, 30, 30, 13
-          Caption = "Conta"
-          TabOrder = 53
-        end
       end
-      TPageControl PageLiquidacao
-        Bounds = 2, 410, 990, 192
-        TabOrder = 2
-        TTabSheet TabEspecies
-          Caption = "Espécies de Título"
+      TDBCheckBox DBCheckBox_GERAR_INSTRUCAO_BAIXA_BANCO
+        Bounds = 12, 384, 291, 18
+        Caption = "Gerar instrução de retirada do banco automaticamente"
+        TabOrder = 3
+        DataSource = F_ParametroFinanceiro.DS_MainTable
+        DataField = "GERAR_INSTRUCAO_BAIXA_BANCO"
+        OnClick = CaixaClick
+      end
+      TLabel Label_CODIGO_INSTRUCAO_BAIXA_BANCO
+        Bounds = 310, 387, 84, 13
+        Caption = "Código Instrução"
+        TabOrder = 4
+      end
+      TDBEdit DBEdit_CODIGO_INSTRUCAO_BAIXA_BANCO
+        Bounds = 398, 384, 56, 21
+        TabOrder = 5
+        DataSource = F_ParametroFinanceiro.DS_MainTable
+        DataField = "CODIGO_INSTRUCAO_BAIXA_BANCO"
+        OnExit = CodigoExit
+        OnKeyDown = CodigoKeyDown
+      end
+      TSpeedButton SpeedButton_CODIGO_INSTRUCAO_BAIXA_BANCO
+        Bounds = 456, 384, 21, 21
+        Caption = "..."
+        TabOrder = 6
+        OnClick = CodigoClick
+      end
+      TDBEdit DBEditDescricao_CODIGO_INSTRUCAO_BAIXA_BANCO
+        Bounds = 480, 384, 190, 21
+        TabStop = False
+        TabOrder = 7
+        ReadOnly = True
+        Color = clBtnFace
+        DataSource = F_ParametroFinanceiro.DS_MainTable
+        DataField = "instrucao_cobranca_descricao"
+      end
+      TcxDBCheckBox cxDBCheckBox_UTILIZA_COMPENSACAO_FINANCEIRA
+        Bounds = 680, 384, 284, 18
+        Caption = "Utiliza Compensação Financeira (Encontro de Contas)"
+        TabOrder = 8
+        DataSource = F_ParametroFinanceiro.DS_MainTable
+        DataField = "UTILIZA_COMPENSACAO_FINANCEIRA"
+        OnClick = CaixaClick
+      end
+      continued PageLiquidacao
+        continued TabEspecies
           TLabel Label_CODIGO_ESPECIE_CONVERSAO
             Bounds = 8, 9, 123, 13
             Caption = "Espécie Título Conversão"
@@ -1071,9 +1268,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
             DataField = "DESCR_HISTORICO_TROCO_CHEQUE"
           end
         end
-        TTabSheet TabIdentificacao
-          Caption = "Identificação Crédito"
-          TabOrder = 1
+        continued TabIdentificacao
           TDBRadioGroup DBRadioGroup_DATA_IDENTIFICACAO_CI
             Bounds = 8, 6, 300, 64
             Caption = "Data da Liquidação Crédito Indefinido"
@@ -1083,13 +1278,9 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
             Values = "E", "I"
           end
         end
-        TTabSheet TabAcordos
-          Caption = "Acordos Comerciais"
-          TabOrder = 2
-          TPageControl PageAcordos
-            Bounds = 2, 2, 978, 160
-            TTabSheet TabAcordoReceber
-              Caption = "Título a Receber"
+        continued TabAcordos
+          continued PageAcordos
+            continued TabAcordoReceber
               TLabel Label_CODIGO_TIPO_BAIXA_ACORDO
                 Bounds = 8, 9, 68, 13
                 Caption = "Tipo de Baixa"
@@ -1185,15 +1376,8 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
                 DataSource = F_ParametroFinanceiro.DS_MainTable
                 DataField = "TOLERANCIA_ACORDO"
               end
-              TLabel LabelMoeda_TOLERANCIA_ACORDO
-                Bounds = 111, 81, 15, 13
-                Caption = "R$"
-                TabOrder = 14
-              end
             end
-            TTabSheet TabAcordoPagar
-              Caption = "Título a Pagar"
-              TabOrder = 1
+            continued TabAcordoPagar
               TLabel Label_CODIGO_TIPO_BAIXA_AC_PAGAR
                 Bounds = 8, 9, 68, 13
                 Caption = "Tipo de Baixa"
@@ -1289,66 +1473,13 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
                 DataSource = F_ParametroFinanceiro.DS_MainTable
                 DataField = "TOLERANCIA_AC_PAGAR"
               end
-              TLabel LabelMoeda_TOLERANCIA_AC_PAGAR
-                Bounds = 111, 81, 15, 13
-                Caption = "R$"
-                TabOrder = 14
-              end
             end
           end
         end
       end
-      TDBCheckBox DBCheckBox_GERAR_INSTRUCAO_BAIXA_BANCO
-        Bounds = 12, 384, 291, 18
-        Caption = "Gerar instrução de retirada do banco automaticamente"
-        TabOrder = 3
-        DataSource = F_ParametroFinanceiro.DS_MainTable
-        DataField = "GERAR_INSTRUCAO_BAIXA_BANCO"
-        OnClick = CaixaClick
-      end
-      TLabel Label_CODIGO_INSTRUCAO_BAIXA_BANCO
-        Bounds = 310, 387, 84, 13
-        Caption = "Código Instrução"
-        TabOrder = 4
-      end
-      TDBEdit DBEdit_CODIGO_INSTRUCAO_BAIXA_BANCO
-        Bounds = 398, 384, 56, 21
-        TabOrder = 5
-        DataSource = F_ParametroFinanceiro.DS_MainTable
-        DataField = "CODIGO_INSTRUCAO_BAIXA_BANCO"
-        OnExit = CodigoExit
-        OnKeyDown = CodigoKeyDown
-      end
-      TSpeedButton SpeedButton_CODIGO_INSTRUCAO_BAIXA_BANCO
-        Bounds = 456, 384, 21, 21
-        Caption = "..."
-        TabOrder = 6
-        OnClick = CodigoClick
-      end
-      TDBEdit DBEditDescricao_CODIGO_INSTRUCAO_BAIXA_BANCO
-        Bounds = 480, 384, 190, 21
-        TabStop = False
-        TabOrder = 7
-        ReadOnly = True
-        Color = clBtnFace
-        DataSource = F_ParametroFinanceiro.DS_MainTable
-        DataField = "instrucao_cobranca_descricao"
-      end
-      TcxDBCheckBox cxDBCheckBox_UTILIZA_COMPENSACAO_FINANCEIRA
-        Bounds = 680, 384, 284, 18
-        Caption = "Utiliza Compensação Financeira (Encontro de Contas)"
-        TabOrder = 8
-        DataSource = F_ParametroFinanceiro.DS_MainTable
-        DataField = "UTILIZA_COMPENSACAO_FINANCEIRA"
-        OnClick = CaixaClick
-      end
     end
-    TTabSheet TabVencimentos
-      Caption = "Vencimentos"
-      TabOrder = 2
-      TGroupBox GrupoPagarReceber
-        Bounds = 4, 2, 491, 92
-        Caption = "Pagar/Receber"
+    continued TabVencimentos
+      continued GrupoPagarReceber
         TLabel Label_DIAS_VENCIMENTO_FUTURO_PAGAR
           Bounds = 8, 21, 231, 13
           Caption = "Vencimento Original Número Dias Futuro Pagar"
@@ -1371,10 +1502,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           DataField = "DIAS_VENCIMENTO_FUTURO_RECEBER"
         end
       end
-      TGroupBox GrupoComissao
-        Bounds = 499, 2, 491, 92
-        Caption = "Comissão"
-        TabOrder = 1
+      continued GrupoComissao
         TLabel Label_VENCIMENTO_COMISSAO_A_LIBERAR
           Bounds = 8, 21, 185, 13
           Caption = "Dia Previsto Para Comissões A Liberar"
@@ -1405,13 +1533,35 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           OnClick = CaixaClick
         end
       end
-      TGroupBox GrupoVencPagar
-        Bounds = 4, 98, 986, 504
-        Caption = "Pagar"
-        TabOrder = 2
-        TGroupBox GrupoDiasFixos
-          Bounds = 486, 14, 492, 250
-          Heading = cxDBCheckBox_UTILIZA_CTRL_VECTO_DIAS_FIXOS
+      continued GrupoVencPagar
+        TLabel Label_DIAS_MINIMO_VENCIMENTO
+          Bounds = 8, 21, 150, 13
+          Caption = "Dias Mínimos para Vencimento"
+          TabOrder = 1
+        end
+        TDBEdit DBEdit_DIAS_MINIMO_VENCIMENTO
+          Bounds = 170, 18, 120, 21
+          TabOrder = 2
+          DataSource = F_ParametroFinanceiro.DS_MainTable
+          DataField = "DIAS_MINIMO_VENCIMENTO"
+        end
+        TDBCheckBox DBCheckBox_PRORROGACAO_VENCIMENTO_PAGAR
+          Bounds = 8, 42, 360, 18
+          Caption = "Permite prorrogação de vencimento na conversão de título a pagar   "
+          TabOrder = 3
+          DataSource = F_ParametroFinanceiro.DS_MainTable
+          DataField = "PRORROGACAO_VENCIMENTO_PAGAR"
+          OnClick = CaixaClick
+        end
+        TDBCheckBox DBCheckBox_CONCATENA_DESC_ITENS_OBS_TIT
+          Bounds = 8, 62, 309, 18
+          Caption = "Incluir Descrição do Item nas Observações do Título Pagar"
+          TabOrder = 4
+          DataSource = F_ParametroFinanceiro.DS_MainTable
+          DataField = "CONCATENA_DESC_ITENS_OBS_TIT"
+          OnClick = CaixaClick
+        end
+        continued GrupoDiasFixos
           TcxDBCheckBox cxDBCheckBox_UTILIZA_CTRL_VECTO_DIAS_FIXOS
             Bounds = 8, 0, 241, 16
             Caption = "Utiliza controle de Vencimento em dias Fixos"
@@ -1448,41 +1598,10 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
             DataField = "desc_ocorrencia_dias_fixos"
           end
         end
-        TLabel Label_DIAS_MINIMO_VENCIMENTO
-          Bounds = 8, 21, 150, 13
-          Caption = "Dias Mínimos para Vencimento"
-          TabOrder = 1
-        end
-        TDBEdit DBEdit_DIAS_MINIMO_VENCIMENTO
-          Bounds = 170, 18, 120, 21
-          TabOrder = 2
-          DataSource = F_ParametroFinanceiro.DS_MainTable
-          DataField = "DIAS_MINIMO_VENCIMENTO"
-        end
-        TDBCheckBox DBCheckBox_PRORROGACAO_VENCIMENTO_PAGAR
-          Bounds = 8, 42, 360, 18
-          Caption = "Permite prorrogação de vencimento na conversão de título a pagar   "
-          TabOrder = 3
-          DataSource = F_ParametroFinanceiro.DS_MainTable
-          DataField = "PRORROGACAO_VENCIMENTO_PAGAR"
-          OnClick = CaixaClick
-        end
-        TDBCheckBox DBCheckBox_CONCATENA_DESC_ITENS_OBS_TIT
-          Bounds = 8, 62, 309, 18
-          Caption = "Incluir Descrição do Item nas Observações do Título Pagar"
-          TabOrder = 4
-          DataSource = F_ParametroFinanceiro.DS_MainTable
-          DataField = "CONCATENA_DESC_ITENS_OBS_TIT"
-          OnClick = CaixaClick
-        end
       end
     end
-    TTabSheet TabInstrucoes
-      Caption = "Instruções"
-      TabOrder = 3
-      TGroupBox GrupoTipoInstrucao
-        Bounds = 4, 2, 986, 266
-        Caption = "Tipo de Instrução"
+    continued TabInstrucoes
+      continued GrupoTipoInstrucao
         TLabel Label_CODIGO_INSTRUCAO_COBRANCA
           Bounds = 8, 21, 96, 13
           Caption = "Instrução Cobrança"
@@ -1763,10 +1882,35 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           DataField = "DESC_DEV_OUTRA_VENDA_COM_ENVIO"
         end
       end
-      TGroupBox GrupoConvenioPDV
-        Bounds = 4, 304, 986, 94
-        Caption = "Convênio PDV"
-        TabOrder = 1
+      TLabel Label_CODIGO_BAIXA_DEV_INTEGRAL
+        Bounds = 12, 279, 159, 13
+        Caption = "Código Baixa Devolução Integral"
+        TabOrder = 2
+      end
+      TDBEdit DBEdit_CODIGO_BAIXA_DEV_INTEGRAL
+        Bounds = 344, 276, 56, 21
+        TabOrder = 3
+        DataSource = F_ParametroFinanceiro.DS_MainTable
+        DataField = "CODIGO_BAIXA_DEV_INTEGRAL"
+        OnExit = CodigoExit
+        OnKeyDown = CodigoKeyDown
+      end
+      TSpeedButton SpeedButton_CODIGO_BAIXA_DEV_INTEGRAL
+        Bounds = 402, 276, 21, 21
+        Caption = "..."
+        TabOrder = 4
+        OnClick = CodigoClick
+      end
+      TDBEdit DBEditDescricao_CODIGO_BAIXA_DEV_INTEGRAL
+        Bounds = 426, 276, 320, 21
+        TabStop = False
+        TabOrder = 5
+        ReadOnly = True
+        Color = clBtnFace
+        DataSource = F_ParametroFinanceiro.DS_MainTable
+        DataField = "DESCRICAO_BAIXA_DEV_INTEGRAL"
+      end
+      continued GrupoConvenioPDV
         TDBCheckBox DBCheckBox_CONV_ALTERA_VENCIMENTODESATIVA
           Bounds = 8, 18, 304, 18
           Caption = "Alterar o Vencimento do Título ao Desativar o conveniado"
@@ -1831,42 +1975,10 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           DataField = "DESC_INST_PDV_VCTO_ORIGINAL"
         end
       end
-      TLabel Label_CODIGO_BAIXA_DEV_INTEGRAL
-        Bounds = 12, 279, 159, 13
-        Caption = "Código Baixa Devolução Integral"
-        TabOrder = 2
-      end
-      TDBEdit DBEdit_CODIGO_BAIXA_DEV_INTEGRAL
-        Bounds = 344, 276, 56, 21
-        TabOrder = 3
-        DataSource = F_ParametroFinanceiro.DS_MainTable
-        DataField = "CODIGO_BAIXA_DEV_INTEGRAL"
-        OnExit = CodigoExit
-        OnKeyDown = CodigoKeyDown
-      end
-      TSpeedButton SpeedButton_CODIGO_BAIXA_DEV_INTEGRAL
-        Bounds = 402, 276, 21, 21
-        Caption = "..."
-        TabOrder = 4
-        OnClick = CodigoClick
-      end
-      TDBEdit DBEditDescricao_CODIGO_BAIXA_DEV_INTEGRAL
-        Bounds = 426, 276, 320, 21
-        TabStop = False
-        TabOrder = 5
-        ReadOnly = True
-        Color = clBtnFace
-        DataSource = F_ParametroFinanceiro.DS_MainTable
-        DataField = "DESCRICAO_BAIXA_DEV_INTEGRAL"
-      end
     end
-    TTabSheet TabGeral
-      Caption = "Geral"
-      TabOrder = 4
-      TPageControl PageGeral
-        Bounds = 2, 2, 990, 282
-        TTabSheet TabGeralReceber
-          Caption = "Títulos a Receber"
+    continued TabGeral
+      continued PageGeral
+        continued TabGeralReceber
           TLabel Label_FILTRO_ESPECIE_TITULO
             Bounds = 8, 9, 130, 13
             Caption = "Espécie Registro Duplicata"
@@ -2089,53 +2201,8 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
             DataField = "OBRIG_APROV_RECEBER_MANUAIS"
             OnClick = CaixaClick
           end
-          TSpeedButton SpeedButtonAdicionaEspecie
-            Bounds = 334, 6, 21, 21
-            Caption = "..."
-            TabOrder = 31
-            OnClick = SpeedButtonAdicionaEspecieClick
-          end
-          TSpeedButton SpeedButtonLimpaEspecie
-            Bounds = 334, 30, 21, 21
-            Caption = "X"
-            TabOrder = 32
-            OnClick = SpeedButtonLimpaEspecieClick
-          end
         end
-        TTabSheet TabGeralPagar
-          Caption = "Títulos a Pagar"
-          TabOrder = 1
-          TGroupBox GrupoProdutosFinanceiro
-            Bounds = 4, 128, 560, 50
-            Caption = "Produtos Financeiro"
-            TLabel Label_PRODUTO_FINANCEIRO_COD_INDICE
-              Bounds = 8, 21, 32, 13
-              Caption = "Índice"
-            end
-            TDBEdit DBEdit_PRODUTO_FINANCEIRO_COD_INDICE
-              Bounds = 60, 18, 56, 21
-              TabOrder = 1
-              DataSource = F_ParametroFinanceiro.DS_MainTable
-              DataField = "PRODUTO_FINANCEIRO_COD_INDICE"
-              OnExit = CodigoExit
-              OnKeyDown = CodigoKeyDown
-            end
-            TSpeedButton SpeedButton_PRODUTO_FINANCEIRO_COD_INDICE
-              Bounds = 118, 18, 21, 21
-              Caption = "..."
-              TabOrder = 2
-              OnClick = CodigoClick
-            end
-            TDBEdit DBEditDescricao_PRODUTO_FINANCEIRO_COD_INDICE
-              Bounds = 142, 18, 320, 21
-              TabStop = False
-              TabOrder = 3
-              ReadOnly = True
-              Color = clBtnFace
-              DataSource = F_ParametroFinanceiro.DS_MainTable
-              DataField = "desc_indice_produto"
-            end
-          end
+        continued TabGeralPagar
           TLabel Label_EMPENHO_CONVERSAO_PAGAR
             Bounds = 8, 9, 151, 13
             Caption = "Empenho para Conversão"
@@ -2239,10 +2306,37 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
             DataSource = F_ParametroFinanceiro.DS_MainTable
             DataField = "RAZAO_EMPRESA_LOCAL"
           end
+          continued GrupoProdutosFinanceiro
+            TLabel Label_PRODUTO_FINANCEIRO_COD_INDICE
+              Bounds = 8, 21, 32, 13
+              Caption = "Índice"
+            end
+            TDBEdit DBEdit_PRODUTO_FINANCEIRO_COD_INDICE
+              Bounds = 60, 18, 56, 21
+              TabOrder = 1
+              DataSource = F_ParametroFinanceiro.DS_MainTable
+              DataField = "PRODUTO_FINANCEIRO_COD_INDICE"
+              OnExit = CodigoExit
+              OnKeyDown = CodigoKeyDown
+            end
+            TSpeedButton SpeedButton_PRODUTO_FINANCEIRO_COD_INDICE
+              Bounds = 118, 18, 21, 21
+              Caption = "..."
+              TabOrder = 2
+              OnClick = CodigoClick
+            end
+            TDBEdit DBEditDescricao_PRODUTO_FINANCEIRO_COD_INDICE
+              Bounds = 142, 18, 320, 21
+              TabStop = False
+              TabOrder = 3
+              ReadOnly = True
+              Color = clBtnFace
+              DataSource = F_ParametroFinanceiro.DS_MainTable
+              DataField = "desc_indice_produto"
+            end
+          end
         end
-        TTabSheet TabBancario
-          Caption = "Bancário"
-          TabOrder = 2
+        continued TabBancario
           TDBRadioGroup DBRadioGroup_FORMA_SALDO_SEM_CHEQUE_PRE
             Bounds = 8, 6, 300, 64
             Caption = "Forma Composição Saldo Sem Cheque Pré"
@@ -2260,9 +2354,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
             OnClick = CaixaClick
           end
         end
-        TTabSheet TabCheques
-          Caption = "Cheques"
-          TabOrder = 3
+        continued TabCheques
           TLabel Label_CODIGO_ESPECIE#2
             Bounds = 8, 9, 78, 13
             Caption = "Espécie Cheque"
@@ -2299,12 +2391,36 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
             OnClick = CaixaClick
           end
         end
-        TTabSheet TabNegociacao
-          Caption = "Negociação Desconto Título"
-          TabOrder = 4
-          TGroupBox GrupoGeraMovimento
-            Bounds = 4, 32, 490, 80
-            Heading = DBCheckBox_GERA_MOVIMENTOBANC_LIB_CREDITO
+        continued TabNegociacao
+          TLabel Label_TIPO_BAIXA_DESCONTO_DUPLICATA
+            Bounds = 8, 9, 89, 13
+            Caption = "Tipo Baixa Padrão"
+            TabOrder = 1
+          end
+          TDBEdit DBEdit_TIPO_BAIXA_DESCONTO_DUPLICATA
+            Bounds = 130, 6, 56, 21
+            TabOrder = 2
+            DataSource = F_ParametroFinanceiro.DS_MainTable
+            DataField = "TIPO_BAIXA_DESCONTO_DUPLICATA"
+            OnExit = CodigoExit
+            OnKeyDown = CodigoKeyDown
+          end
+          TSpeedButton SpeedButton_TIPO_BAIXA_DESCONTO_DUPLICATA
+            Bounds = 188, 6, 21, 21
+            Caption = "..."
+            TabOrder = 3
+            OnClick = CodigoClick
+          end
+          TDBEdit DBEditDescricao_TIPO_BAIXA_DESCONTO_DUPLICATA
+            Bounds = 212, 6, 280, 21
+            TabStop = False
+            TabOrder = 4
+            ReadOnly = True
+            Color = clBtnFace
+            DataSource = F_ParametroFinanceiro.DS_MainTable
+            DataField = "DESC_TIPO_BAIXA_DUPLICATA"
+          end
+          continued GrupoGeraMovimento
             TDBCheckBox DBCheckBox_GERA_MOVIMENTOBANC_LIB_CREDITO
               Bounds = 8, 0, 272, 16
               Caption = " Gera Movimento Bancário na Liberação do Crédito"
@@ -2352,38 +2468,8 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
               DataField = "DATA_INCIO_MOVI_LIB_CREDITO"
             end
           end
-          TLabel Label_TIPO_BAIXA_DESCONTO_DUPLICATA
-            Bounds = 8, 9, 89, 13
-            Caption = "Tipo Baixa Padrão"
-            TabOrder = 1
-          end
-          TDBEdit DBEdit_TIPO_BAIXA_DESCONTO_DUPLICATA
-            Bounds = 130, 6, 56, 21
-            TabOrder = 2
-            DataSource = F_ParametroFinanceiro.DS_MainTable
-            DataField = "TIPO_BAIXA_DESCONTO_DUPLICATA"
-            OnExit = CodigoExit
-            OnKeyDown = CodigoKeyDown
-          end
-          TSpeedButton SpeedButton_TIPO_BAIXA_DESCONTO_DUPLICATA
-            Bounds = 188, 6, 21, 21
-            Caption = "..."
-            TabOrder = 3
-            OnClick = CodigoClick
-          end
-          TDBEdit DBEditDescricao_TIPO_BAIXA_DESCONTO_DUPLICATA
-            Bounds = 212, 6, 280, 21
-            TabStop = False
-            TabOrder = 4
-            ReadOnly = True
-            Color = clBtnFace
-            DataSource = F_ParametroFinanceiro.DS_MainTable
-            DataField = "DESC_TIPO_BAIXA_DUPLICATA"
-          end
         end
-        TTabSheet TabAprovacao
-          Caption = "Aprovação Financeira"
-          TabOrder = 5
+        continued TabAprovacao
           TLabel Label_QTDE_APROVACAO_FINANCEIRA
             Bounds = 8, 9, 111, 13
             Caption = "Quantidade Aprovação"
@@ -2438,16 +2524,20 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           end
         end
       end
-      TGroupBox GrupoClientes
-        Bounds = 4, 288, 490, 226
-        Caption = "Clientes"
-        TabOrder = 1
-        TGroupBox GrupoPeriodo
-          Bounds = 8, 44, 474, 174
-          Caption = "Período de Consulta do Histórico"
-          TGroupBox GrupoInicial
-            Bounds = 8, 18, 458, 72
-            Caption = "Inicial"
+      continued GrupoClientes
+        TLabel Label_PERCENTUAL_MORA_DIARIA
+          Bounds = 8, 21, 111, 13
+          Caption = "Percentual Mora Diária"
+          TabOrder = 1
+        end
+        TDBEdit DBEdit_PERCENTUAL_MORA_DIARIA
+          Bounds = 130, 18, 120, 21
+          TabOrder = 2
+          DataSource = F_ParametroFinanceiro.DS_MainTable
+          DataField = "PERCENTUAL_MORA_DIARIA"
+        end
+        continued GrupoPeriodo
+          continued GrupoInicial
             TLabel Label_DATA_INICIO_HISTORICO_CLIENTE
               Bounds = 8, 21, 32, 13
               Caption = "Desde"
@@ -2473,32 +2563,8 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
               DataSource = F_ParametroFinanceiro.DS_MainTable
               DataField = "DIA_INICIO_HISTORICO_CLIENTE"
             end
-            TRadioButton rbDesde
-              Bounds = 8, 19, 76, 18
-              Caption = "Desde"
-              TabOrder = 4
-              Checked = True
-              OnClick = HistoricoClick
-              OnDblClick = HistoricoClick
-            end
-            TRadioButton rbAnterior
-              Bounds = 8, 43, 76, 18
-              Caption = "Anterior à"
-              TabOrder = 5
-              OnClick = HistoricoClick
-              OnDblClick = HistoricoClick
-            end
-            TLabel lbDiasInicio
-              Bounds = 146, 45, 92, 13
-              Caption = "dias da data atual."
-              Enabled = False
-              TabOrder = 6
-            end
           end
-          TGroupBox GrupoFinal
-            Bounds = 8, 94, 458, 72
-            Caption = "Final"
-            TabOrder = 1
+          continued GrupoFinal
             TLabel Label_DATA_FIM_HISTORICO_CLIENTE
               Bounds = 8, 21, 18, 13
               Caption = "Até"
@@ -2524,45 +2590,10 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
               DataSource = F_ParametroFinanceiro.DS_MainTable
               DataField = "DIA_FIM_HISTORICO_CLIENTE"
             end
-            TRadioButton rbAte
-              Bounds = 8, 19, 76, 18
-              Caption = "Até"
-              TabOrder = 4
-              Checked = True
-              OnClick = HistoricoClick
-              OnDblClick = HistoricoClick
-            end
-            TRadioButton rbApos
-              Bounds = 8, 43, 76, 18
-              Caption = "Após"
-              TabOrder = 5
-              OnClick = HistoricoClick
-              OnDblClick = HistoricoClick
-            end
-            TLabel lbDiasFim
-              Bounds = 146, 45, 92, 13
-              Caption = "dias da data atual."
-              Enabled = False
-              TabOrder = 6
-            end
           end
         end
-        TLabel Label_PERCENTUAL_MORA_DIARIA
-          Bounds = 8, 21, 111, 13
-          Caption = "Percentual Mora Diária"
-          TabOrder = 1
-        end
-        TDBEdit DBEdit_PERCENTUAL_MORA_DIARIA
-          Bounds = 130, 18, 120, 21
-          TabOrder = 2
-          DataSource = F_ParametroFinanceiro.DS_MainTable
-          DataField = "PERCENTUAL_MORA_DIARIA"
-        end
       end
-      TGroupBox GrupoIndicadores
-        Bounds = 498, 288, 492, 44
-        Caption = "Indicadores Econômicos"
-        TabOrder = 2
+      continued GrupoIndicadores
         TDBCheckBox DBCheckBox_UTILIZA_INDICE_FUTURO
           Bounds = 8, 18, 123, 18
           Caption = "Utiliza Índice Futuro"
@@ -2571,10 +2602,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           OnClick = CaixaClick
         end
       end
-      TGroupBox GrupoSufixo
-        Bounds = 498, 336, 492, 48
-        Caption = " Sufixo Parcelas "
-        TabOrder = 3
+      continued GrupoSufixo
         TLabel Label_SEPARADOR_SUFIXO_PARCELA
           Bounds = 8, 21, 51, 13
           Caption = "Separador"
@@ -2601,10 +2629,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           OnKeyPress = SomenteDigitosKeyPress
         end
       end
-      TGroupBox GrupoCredito
-        Bounds = 498, 388, 492, 90
-        Caption = "Crédito "
-        TabOrder = 4
+      continued GrupoCredito
         TDBCheckBox DBCheckBox_UTILIZA_CISP
           Bounds = 8, 18, 81, 18
           Caption = "Utiliza CISP"
@@ -2634,10 +2659,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           OnKeyPress = SomenteDigitosKeyPress
         end
       end
-      TGroupBox GrupoMovimentacao
-        Bounds = 4, 518, 490, 48
-        Caption = "Movimentação"
-        TabOrder = 5
+      continued GrupoMovimentacao
         TLabel Label_DIAS_FUTURO_MOVIMENTACAO
           Bounds = 8, 21, 189, 13
           Caption = "Limite dias futuro para Movimentações"
@@ -2649,10 +2671,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           DataField = "DIAS_FUTURO_MOVIMENTACAO"
         end
       end
-      TGroupBox GrupoFormatoEmail
-        Bounds = 498, 482, 492, 48
-        Caption = "Formato E-mail / Web"
-        TabOrder = 6
+      continued GrupoFormatoEmail
         TLabel Label_ID_AUTO_TEXTO_INADIMPLENCIA
           Bounds = 8, 21, 125, 13
           Caption = "Auto Texto Inadimplencia"
@@ -2682,12 +2701,24 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    TTabSheet TabFluxoCaixa
-      Caption = "Fluxo de Caixa"
-      TabOrder = 5
-      TGroupBox GrupoWebService
-        Bounds = 4, 50, 380, 118
-        Caption = "Web Service"
+    continued TabFluxoCaixa
+      TDBCheckBox DBCheckBox_SALDO_MANUAL_FLUXO
+        Bounds = 8, 6, 90, 18
+        Caption = "Saldo Manual"
+        TabOrder = 1
+        DataSource = F_ParametroFinanceiro.DS_MainTable
+        DataField = "SALDO_MANUAL_FLUXO"
+        OnClick = CaixaClick
+      end
+      TDBCheckBox DBCheckBox_INCLUIR_TITULO_PENDENTE_FLUXO
+        Bounds = 8, 26, 282, 18
+        Caption = "Incluir Titulos a Pagar Pendentes de Visto/Aprovação"
+        TabOrder = 2
+        DataSource = F_ParametroFinanceiro.DS_MainTable
+        DataField = "INCLUIR_TITULO_PENDENTE_FLUXO"
+        OnClick = CaixaClick
+      end
+      continued GrupoWebService
         TLabel Label_IP_WEBSERVICE_FLUXO_CAIXA
           Bounds = 8, 21, 12, 13
           Caption = "IP"
@@ -2736,29 +2767,9 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           DataField = "SENHA_WEBSERVICE_FLUXO_CAIXA"
         end
       end
-      TDBCheckBox DBCheckBox_SALDO_MANUAL_FLUXO
-        Bounds = 8, 6, 90, 18
-        Caption = "Saldo Manual"
-        TabOrder = 1
-        DataSource = F_ParametroFinanceiro.DS_MainTable
-        DataField = "SALDO_MANUAL_FLUXO"
-        OnClick = CaixaClick
-      end
-      TDBCheckBox DBCheckBox_INCLUIR_TITULO_PENDENTE_FLUXO
-        Bounds = 8, 26, 282, 18
-        Caption = "Incluir Titulos a Pagar Pendentes de Visto/Aprovação"
-        TabOrder = 2
-        DataSource = F_ParametroFinanceiro.DS_MainTable
-        DataField = "INCLUIR_TITULO_PENDENTE_FLUXO"
-        OnClick = CaixaClick
-      end
     end
-    TTabSheet TabBoaVista
-      Caption = "Integração Boa Vista"
-      TabOrder = 6
-      TGroupBox GrupoRemessa
-        Bounds = 4, 2, 491, 96
-        Caption = "  Remessa  "
+    continued TabBoaVista
+      continued GrupoRemessa
         TLabel Label_BOAVISTA_CLIENTE
           Bounds = 8, 21, 120, 13
           Caption = "Código Cliente Boa Vista"
@@ -2794,13 +2805,8 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           DataField = "BOAVISTA_PREFIXO"
         end
       end
-      TGroupBox GrupoRetorno
-        Bounds = 499, 2, 491, 304
-        Caption = "  Retorno  "
-        TabOrder = 1
-        TGroupBox GrupoBloqueios
-          Bounds = 8, 18, 475, 204
-          Caption = "  Ativar Bloqueios  "
+      continued GrupoRetorno
+        continued GrupoBloqueios
           TDBCheckBox DBCheckBox_BV_BLOQUEIO_PENDENCIAS
             Bounds = 8, 18, 199, 18
             Caption = "Pendências e Restrições Financeiras"
@@ -2927,9 +2933,442 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    OnChange = PageControl1Change
+    continued TabLiquidacao
+      continued GrupoReceber
+        TLabel LabelCabecalhoReceber1
+          Bounds = 400, 16, 86, 13
+          Caption = "Permite Modificar"
+          TabOrder = 41
+        end
+        TLabel LabelCabecalhoReceber2
+          Bounds = 70, 30, 73, 13
+          Caption = "Conta Contábil"
+          TabOrder = 42
+        end
+        TLabel LabelCabecalhoReceber3
+          Bounds = 150, 30, 43, 13
+          Caption = "Inclusão"
+          TabOrder = 43
+        end
+        TLabel LabelCabecalhoReceber4
+          Bounds = 428, 30, 26, 13
+          Caption = "Valor"
+          TabOrder = 44
+        end
+        TLabel LabelCabecalhoReceber5
+          Bounds = 454, 30, 30, 13
+          Caption = "Conta"
+          TabOrder = 45
+        end
+      end
+      continued GrupoPagar
+        TLabel LabelCabecalhoPagar1
+          Bounds = 400, 16, 86, 13
+          Caption = "Permite Modificar"
+          TabOrder = 49
+        end
+        TLabel LabelCabecalhoPagar2
+          Bounds = 70, 30, 73, 13
+          Caption = "Conta Contábil"
+          TabOrder = 50
+        end
+        TLabel LabelCabecalhoPagar3
+          Bounds = 150, 30, 43, 13
+          Caption = "Inclusão"
+          TabOrder = 51
+        end
+        TLabel LabelCabecalhoPagar4
+          Bounds = 428, 30, 26, 13
+          Caption = "Valor"
+          TabOrder = 52
+        end
+        TLabel LabelCabecalhoPagar5
+          Bounds = 454, 30, 30, 13
+          Caption = "Conta"
+          TabOrder = 53
+        end
+      end
+      continued PageLiquidacao
+        continued TabAcordos
+          continued PageAcordos
+            continued TabAcordoReceber
+              TLabel LabelMoeda_TOLERANCIA_ACORDO
+                Bounds = 111, 81, 15, 13
+                Caption = "R$"
+                TabOrder = 14
+              end
+            end
+            continued TabAcordoPagar
+              TLabel LabelMoeda_TOLERANCIA_AC_PAGAR
+                Bounds = 111, 81, 15, 13
+                Caption = "R$"
+                TabOrder = 14
+              end
+            end
+          end
+        end
+      end
+    end
+    continued TabGeral
+      continued GrupoClientes
+        continued GrupoPeriodo
+          continued GrupoInicial
+            TRadioButton rbDesde
+              Bounds = 8, 19, 76, 18
+              Caption = "Desde"
+              TabOrder = 4
+              Checked = True
+              OnClick = HistoricoClick
+              OnDblClick = HistoricoClick
+            end
+            TRadioButton rbAnterior
+              Bounds = 8, 43, 76, 18
+              Caption = "Anterior à"
+              TabOrder = 5
+              OnClick = HistoricoClick
+              OnDblClick = HistoricoClick
+            end
+          end
+          continued GrupoFinal
+            TRadioButton rbAte
+              Bounds = 8, 19, 76, 18
+              Caption = "Até"
+              TabOrder = 4
+              Checked = True
+              OnClick = HistoricoClick
+              OnDblClick = HistoricoClick
+            end
+            TRadioButton rbApos
+              Bounds = 8, 43, 76, 18
+              Caption = "Após"
+              TabOrder = 5
+              OnClick = HistoricoClick
+              OnDblClick = HistoricoClick
+            end
+          end
+          continued GrupoInicial
+            TLabel lbDiasInicio
+              Bounds = 146, 45, 92, 13
+              Caption = "dias da data atual."
+              Enabled = False
+              TabOrder = 6
+            end
+          end
+          continued GrupoFinal
+            TLabel lbDiasFim
+              Bounds = 146, 45, 92, 13
+              Caption = "dias da data atual."
+              Enabled = False
+              TabOrder = 6
+            end
+          end
+        end
+      end
+      continued PageGeral
+        continued TabGeralReceber
+          TSpeedButton SpeedButtonAdicionaEspecie
+            Bounds = 334, 6, 21, 21
+            Caption = "..."
+            TabOrder = 31
+            OnClick = SpeedButtonAdicionaEspecieClick
+          end
+          TSpeedButton SpeedButtonLimpaEspecie
+            Bounds = 334, 30, 21, 21
+            Caption = "X"
+            TabOrder = 32
+            OnClick = SpeedButtonLimpaEspecieClick
+          end
+        end
+      end
+    end
   end
-  TDataSource DS_MotivoBloqueio
-    DataSet = Qr_MotivoBloqueio
+  TDataSource DS_Parametros_Empenho
+  end
+  TDataSource DS_DiaVectoFixo
+  end
+  TDataSource DS_UsuariosAutorizaVencimento
+  end
+  continued PageControl1
+    continued TabVencimentos
+      continued GrupoVencPagar
+        TDBGrid DBGrid1
+          Bounds = 8, 88, 470, 190
+          TabOrder = 5
+          PopupMenu = PopupMenu2, WhileFocused
+          DataSource = DS_Parametros_Empenho
+          ReadOnly = True
+          Column = "CODIGO_EMPENHO"
+          Column.Title = "Código"
+          Column.Width = 70
+          Column = "DESCRICAO_EMPENHO"
+          Column.Title = "Empenho"
+          Column.Width = 250
+          Column = "DIAS_MINIMO_VENCIMENTO"
+          Column.Title = "Dias Min. Vencimento"
+          Column.Width = 120
+        end
+        continued GrupoDiasFixos
+          TDBGrid gridDiasVectoFixo
+            Bounds = 8, 56, 200, 186
+            TabOrder = 5
+            PopupMenu = PopupMenu4, WhileFocused
+            DataSource = DS_DiaVectoFixo
+            ReadOnly = True
+            Editing = True
+            Column = "DIA_VECTO"
+            Column.Title = "Dias Fixos Vencimento"
+            Column.Width = 150
+          end
+        end
+      end
+    end
+  end
+  TPopupMenu PopupMenu4
+    TMenuItem AdicionaDia1
+      Caption = "&Adiciona"
+      ShortCut = "Ins"
+    end
+    TMenuItem ModificaDia1
+      Caption = "&Modifica"
+      Visible = False
+    end
+    TMenuItem ExcluiDia1
+      Caption = "&Exclui"
+      ShortCut = "Ctrl+Del"
+    end
+  end
+  continued PageControl1
+    continued TabVencimentos
+      continued GrupoVencPagar
+        continued GrupoDiasFixos
+          TSpeedButton btnAdicionaDia
+            Bounds = 216, 56, 76, 22
+            Caption = "Adiciona"
+            Enabled = False
+            TabOrder = 6
+          end
+          TSpeedButton btnExcluiDia
+            Bounds = 216, 82, 76, 22
+            Caption = "Exclui"
+            Enabled = False
+            TabOrder = 7
+          end
+        end
+        TGroupBox GrupoUsuarios
+          Bounds = 8, 284, 470, 212
+          Caption = "Usuários que Autorizam Vencimento menor que o permitido"
+          TabOrder = 6
+          TDBGrid DBGrd_UsuariosAutorizaVencimento
+            Bounds = 8, 18, 370, 186
+            DataSource = DS_UsuariosAutorizaVencimento
+            ReadOnly = True
+            Column = "USUARIO"
+            Column.Title = "Usuário"
+            Column.Width = 250
+          end
+          TSpeedButton btnAdicionaUsuario
+            Bounds = 386, 18, 76, 22
+            Caption = "Adiciona"
+            TabOrder = 1
+          end
+          TSpeedButton btnExcluiUsuario
+            Bounds = 386, 44, 76, 22
+            Caption = "Exclui"
+            TabOrder = 2
+          end
+        end
+      end
+    end
+  end
+  TDataSource DS_FechamentoFreteComissao
+  end
+  TDataSource ds_ExcecaoFechamento
+  end
+  continued PageControl1
+    continued TabFluxoCaixa
+      TGroupBox gbFechamento
+        Bounds = 388, 4, 602, 190
+        Caption = "Fechamento Fretes e Comissões"
+        TabOrder = 3
+        TSpeedButton btnAdicionaFechamento
+          Bounds = 8, 18, 60, 22
+          Caption = "Adiciona"
+          Hint = "Adiciona"
+        end
+        TSpeedButton btnAlteraFechamento
+          Bounds = 70, 18, 60, 22
+          Caption = "Altera"
+          Hint = "Altera"
+          TabOrder = 1
+        end
+        TSpeedButton btnExcluiFechamento
+          Bounds = 132, 18, 60, 22
+          Caption = "Exclui"
+          Hint = "Exclui"
+          TabOrder = 2
+        end
+        TDBGrid DBGrid2
+          Bounds = 8, 44, 586, 138
+          TabOrder = 3
+          PopupMenu = PopupMenu3, Window
+          DataSource = DS_FechamentoFreteComissao
+          ReadOnly = True
+          Column = "DESCRICAO_TIPO"
+          Column.Title = "Tipo"
+          Column = "PERIODO_FECHAMENTO"
+          Column.Title = "Período Fechamento"
+          Column = "DATA_EXIBIR_FLUXO"
+          Column.Title = "Dia Exibição Fluxo Caixa"
+        end
+      end
+    end
+  end
+  TPopupMenu PopupMenu3
+    TMenuItem Adiciona3
+      Caption = "Adiciona"
+      ShortCut = "Ins"
+    end
+    TMenuItem Modifica3
+      Caption = "Modifica"
+      ShortCut = "Enter"
+    end
+    TMenuItem Exclui3
+      Caption = "Exclui"
+      ShortCut = "Ctrl+Del"
+    end
+  end
+  continued PageControl1
+    continued TabFluxoCaixa
+      TGroupBox gbExcecao
+        Bounds = 4, 198, 986, 404
+        Caption = "Exceção por Entidade"
+        TabOrder = 4
+        TSpeedButton btnAdicionaExcecao
+          Bounds = 8, 18, 60, 22
+          Caption = "Adiciona"
+          Hint = "Adiciona"
+        end
+        TSpeedButton btnAlteraExcecao
+          Bounds = 70, 18, 60, 22
+          Caption = "Altera"
+          Hint = "Altera"
+          TabOrder = 1
+        end
+        TSpeedButton btnExcluiExcecao
+          Bounds = 132, 18, 60, 22
+          Caption = "Exclui"
+          Hint = "Exclui"
+          TabOrder = 2
+        end
+        TSpeedButton btnCopiarExcecao
+          Bounds = 194, 18, 100, 22
+          Caption = "Copiar Exceção"
+          Hint = "Copiar Exceção"
+          TabOrder = 3
+        end
+      end
+    end
+  end
+  TcxGridDBTableView grdExcecaoDBTableView1
+    DataSource = ds_ExcecaoFechamento
+    Column = "...", "SELECIONADO"
+    Column.Width = 24
+    Column.CheckBox = True
+    Column.Editable = True
+    Column = "Código", "CODIGO_ENTIDADE"
+    Column = "Entidade", "NOME"
+    Column = "Tipo", "DESCRICAO_TIPO"
+    Column = "Período Fechamento", "PERIODO_FECHAMENTO"
+    Column = "Dia Exibição Fluxo Caixa", "DATA_EXIBIR_FLUXO"
+    OptionsView.ColumnAutoWidth = True
+  end
+  continued PageControl1
+    continued TabFluxoCaixa
+      continued gbExcecao
+        TcxGrid grdExcecao
+          Bounds = 8, 44, 970, 352
+          TabOrder = 4
+          View = grdExcecaoDBTableView1
+        end
+      end
+    end
+  end
+  TDataSource DS_DuplicataFactoring
+  end
+  continued PageControl1
+    continued TabGeral
+      continued PageGeral
+        continued TabNegociacao
+          TGroupBox GrupoFactoring
+            Bounds = 500, 2, 482, 250
+            Caption = "Exceções por Factoring"
+            TabOrder = 5
+            TcxGrid GridFactoring
+              Bounds = 8, 18, 424, 224
+              PopupMenu = PopupMenuFactoring, Window
+              View = GridFactoringDBTableView
+            end
+          end
+        end
+      end
+    end
+  end
+  TcxGridDBTableView GridFactoringDBTableView
+    DataSource = DS_DuplicataFactoring
+    Column = "Factoring", "CODIGO_FACTORING"
+    Column = "Nome", "NOME_FACTORING"
+    Column = "Tipo Baixa", "TIPO_BAIXA"
+    Column = "Descrição", "DESCRICAO_TIPO_BAIXA"
+    OptionsView.ColumnAutoWidth = True
+    OptionsView.NoDataToDisplayInfoText = "<Sem dados para exibição>"
+  end
+  continued PageControl1
+    continued TabGeral
+      continued PageGeral
+        continued TabNegociacao
+          continued GrupoFactoring
+            TSpeedButton BTN_AdicionarFactoring
+              Bounds = 440, 18, 32, 24
+              Caption = "+"
+              Hint = "Adicionar Exceção Factoring"
+              TabOrder = 1
+            end
+            TSpeedButton BTN_AlterarFactoring
+              Bounds = 440, 46, 32, 24
+              Caption = "..."
+              Hint = "Alterar Exceção Factoring"
+              Enabled = False
+              TabOrder = 2
+            end
+            TSpeedButton BTN_ExcluirFactoring
+              Bounds = 440, 74, 32, 24
+              Caption = "-"
+              Hint = "Excluir Exceção Factoring"
+              Enabled = False
+              TabOrder = 3
+            end
+          end
+        end
+      end
+    end
+  end
+  TPopupMenu PopupMenuFactoring
+    TMenuItem AdicionaFactoring1
+      Caption = "&Adiciona"
+      ShortCut = "Ins"
+    end
+    TMenuItem ModificaFactoring1
+      Caption = "&Modifica"
+      ShortCut = "Enter"
+      Enabled = False
+    end
+    TMenuItem ExcluiFactoring1
+      Caption = "&Exclui"
+      ShortCut = "Ctrl+Del"
+      Enabled = False
+    end
+  end
+  continued PageControl1
+    OnChange = PageControl1Change
   end
 end

@@ -35,33 +35,6 @@ constexpr const char* kLinhaNovaUsuario =
     "Grave o parâmetro financeiro antes de adicionar usuários: ele ainda não está cadastrado.";
 constexpr const char* kSemEmpresaDia = "Atenção! Informe a empresa antes de cadastrar os dias fixos de vencimento.";
 
-ui::TSpeedButton* Botao(TComponent* dono, ui::TWinControl* pai, const char* nome, const char* texto, int x, int y) {
-    auto* b = new ui::TSpeedButton(dono, nome);
-    b->SetParent(pai);
-    b->SetBounds(x, y, 76, 22);
-    b->SetCaption(texto);
-    return b;
-}
-
-ui::TGroupBox* Grupo(TComponent* dono, ui::TWinControl* pai, const char* nome, const char* titulo, int x, int y, int w,
-                     int h) {
-    auto* g = new ui::TGroupBox(dono, nome);
-    g->SetParent(pai);
-    g->SetBounds(x, y, w, h);
-    g->SetCaption(titulo);
-    return g;
-}
-
-ui::TDBGrid* Grade(TComponent* dono, ui::TWinControl* pai, const char* nome, ui::TDataSource* fonte,
-                   std::vector<ui::TColumn> colunas, int x, int y, int w, int h) {
-    auto* g = new ui::TDBGrid(dono, nome);
-    g->SetParent(pai);
-    g->SetBounds(x, y, w, h);
-    g->Columns = std::move(colunas);
-    g->SetDataSource(fonte);
-    return g;
-}
-
 // Ins on a grid is its menu's "Adiciona": the record form's own menu holds Ins ("Novo") for the
 // whole window, which would make the key ambiguous and run neither, so the grid takes it.
 class InsDaGrade final : public QObject {
@@ -114,7 +87,7 @@ TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
     Q_Parametros_Empenho.AfterInsert.Bind("Q_Parametros_EmpenhoAfterInsert", [this](db::TDataSet& d) { Q_Parametros_EmpenhoAfterInsert(d); });
     Q_Parametros_Empenho.BeforePost.Bind("Q_Parametros_EmpenhoBeforePost", [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforePost(d); });
     Q_Parametros_Empenho.BeforeDelete.Bind("Q_Parametros_EmpenhoBeforeDelete", [this](db::TDataSet&) { ExigeEmpresa(); });
-    DS_Parametros_Empenho = new ui::TDataSource(&formulario_, "DS_Parametros_Empenho");
+    DS_Parametros_Empenho = ComponenteDoEditor<ui::TDataSource>(formulario_, "DS_Parametros_Empenho");
     DS_Parametros_Empenho->SetDataSet(&Q_Parametros_Empenho);
 
     // Fixed due days.
@@ -146,7 +119,7 @@ TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
         ExigeEmpresa();
         regras_parametro::ExigeEmpresaDaLinha(&d);
     });
-    DS_DiaVectoFixo = new ui::TDataSource(&formulario_, "DS_DiaVectoFixo");
+    DS_DiaVectoFixo = ComponenteDoEditor<ui::TDataSource>(formulario_, "DS_DiaVectoFixo");
     DS_DiaVectoFixo->SetDataSet(&Q_DiaVectoFixo);
 
     // Users.
@@ -172,58 +145,38 @@ TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
     Qr_UsuariosAutorizaVencimento.AfterPost.Bind("Qr_UsuariosAutorizaVencimentoAfterPost", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterPost(d); });
     Qr_UsuariosAutorizaVencimento.BeforePost.Bind("Qr_UsuariosAutorizaVencimentoBeforePost", [this](db::TDataSet&) { ExigeEmpresa(); });
     Qr_UsuariosAutorizaVencimento.BeforeDelete.Bind("Qr_UsuariosAutorizaVencimentoBeforeDelete", [this](db::TDataSet&) { ExigeEmpresa(); });
-    DS_UsuariosAutorizaVencimento = new ui::TDataSource(&formulario_, "DS_UsuariosAutorizaVencimento");
+    DS_UsuariosAutorizaVencimento = ComponenteDoEditor<ui::TDataSource>(formulario_, "DS_UsuariosAutorizaVencimento");
     DS_UsuariosAutorizaVencimento->SetDataSet(&Qr_UsuariosAutorizaVencimento);
 
-    // In the group "Pagar" of the tab: the commitments under its own controls, the users below
-    // them; the days in the group the fixed-day switch heads.
-    auto* pagar = dynamic_cast<ui::TGroupBox*>(formulario_.FindComponent("GrupoVencPagar"));
-    GrupoEmpenhos = pagar;
-    GrupoDiasFixos = dynamic_cast<ui::TGroupBox*>(formulario_.FindComponent("GrupoDiasFixos"));
-    auto ordena = [this](ui::TDBGrid& g, const ui::TColumn& c) { formulario_.CliqueTitulo(g, c); };
+    // The grids, buttons and menu of the editor's resource in the group "Pagar" of the tab and in
+    // the group the fixed-day switch heads.
+    GrupoEmpenhos = ComponenteDoEditor<ui::TGroupBox>(formulario_, "GrupoVencPagar");
+    GrupoDiasFixos = ComponenteDoEditor<ui::TGroupBox>(formulario_, "GrupoDiasFixos");
+    GrupoUsuarios = ComponenteDoEditor<ui::TGroupBox>(formulario_, "GrupoUsuarios");
+    DBGrid1 = ComponenteDoEditor<ui::TDBGrid>(formulario_, "DBGrid1");
+    gridDiasVectoFixo = ComponenteDoEditor<ui::TDBGrid>(formulario_, "gridDiasVectoFixo");
+    DBGrd_UsuariosAutorizaVencimento = ComponenteDoEditor<ui::TDBGrid>(formulario_, "DBGrd_UsuariosAutorizaVencimento");
+    PopupMenu4 = ComponenteDoEditor<ui::TPopupMenu>(formulario_, "PopupMenu4");
+    AdicionaDia1 = ComponenteDoEditor<ui::TMenuItem>(formulario_, "AdicionaDia1");
+    ModificaDia1 = ComponenteDoEditor<ui::TMenuItem>(formulario_, "ModificaDia1");
+    ExcluiDia1 = ComponenteDoEditor<ui::TMenuItem>(formulario_, "ExcluiDia1");
+    btnAdicionaDia = ComponenteDoEditor<ui::TSpeedButton>(formulario_, "btnAdicionaDia");
+    btnExcluiDia = ComponenteDoEditor<ui::TSpeedButton>(formulario_, "btnExcluiDia");
+    btnAdicionaUsuario = ComponenteDoEditor<ui::TSpeedButton>(formulario_, "btnAdicionaUsuario");
+    btnExcluiUsuario = ComponenteDoEditor<ui::TSpeedButton>(formulario_, "btnExcluiUsuario");
 
-    DBGrid1 = Grade(&formulario_, pagar, "DBGrid1", DS_Parametros_Empenho,
-                    {ui::TColumn{"CODIGO_EMPENHO", "Código", 70}, ui::TColumn{"DESCRICAO_EMPENHO", "Empenho", 250},
-                     ui::TColumn{"DIAS_MINIMO_VENCIMENTO", "Dias Min. Vencimento", 120}},
-                    8, 88, 470, 190);
-    DBGrid1->ReadOnly = true;
-    DBGrid1->OnTitleClick.Bind("CliqueTitulo", ordena);
-    pesquisa::AnexaMenu(formulario_.PopupMenu2, DBGrid1);
+    auto ordena = [this](ui::TDBGrid& g, const ui::TColumn& c) { formulario_.CliqueTitulo(g, c); };
+    for (ui::TDBGrid* g : {DBGrid1, gridDiasVectoFixo, DBGrd_UsuariosAutorizaVencimento})
+        g->OnTitleClick.Bind("CliqueTitulo", ordena);
     InsAdicionaDaGrade(*DBGrid1, formulario_.Adiciona1);
     formulario_.Adiciona1->OnClick.Bind("Adiciona1Click", [this](TComponent*) { AdicionaEmpenhoClick(); });
     formulario_.Modifica1->OnClick.Bind("Modifica1Click", [this](TComponent*) { ModificaEmpenhoClick(); });
     formulario_.Exclui1->OnClick.Bind("Exclui1Click", [this](TComponent*) { ExcluiEmpenhoClick(); });
-
-    gridDiasVectoFixo = Grade(&formulario_, GrupoDiasFixos, "gridDiasVectoFixo", DS_DiaVectoFixo,
-                              {ui::TColumn{"DIA_VECTO", "Dias Fixos Vencimento", 150}}, 8, 56, 200, 186);
-    gridDiasVectoFixo->Editing = true;
-    gridDiasVectoFixo->ReadOnly = true;
-    gridDiasVectoFixo->OnTitleClick.Bind("CliqueTitulo", ordena);
-    PopupMenu4 = new ui::TPopupMenu(&formulario_, "PopupMenu4");
-    AdicionaDia1 = PopupMenu4->Add("AdicionaDia1", "&Adiciona", "Ins");
-    ModificaDia1 = PopupMenu4->Add("ModificaDia1", "&Modifica", "");
-    ExcluiDia1 = PopupMenu4->Add("ExcluiDia1", "&Exclui", "Ctrl+Del");
-    ModificaDia1->SetVisible(false);
-    pesquisa::AnexaMenu(PopupMenu4, gridDiasVectoFixo);
     InsAdicionaDaGrade(*gridDiasVectoFixo, AdicionaDia1);
-    btnAdicionaDia = Botao(&formulario_, GrupoDiasFixos, "btnAdicionaDia", "Adiciona", 216, 56);
-    btnExcluiDia = Botao(&formulario_, GrupoDiasFixos, "btnExcluiDia", "Exclui", 216, 82);
-    btnAdicionaDia->SetEnabled(false);
-    btnExcluiDia->SetEnabled(false);
     AdicionaDia1->OnClick.Bind("btnAdicionaDiaClick", [this](TComponent*) { AdicionaDiaClick(); });
     ExcluiDia1->OnClick.Bind("btnExcluiDiaClick", [this](TComponent*) { ExcluiDiaClick(); });
     btnAdicionaDia->OnClick.Bind("btnAdicionaDiaClick", [this](TComponent*) { AdicionaDiaClick(); });
     btnExcluiDia->OnClick.Bind("btnExcluiDiaClick", [this](TComponent*) { ExcluiDiaClick(); });
-
-    GrupoUsuarios =
-        Grupo(&formulario_, pagar, "GrupoUsuarios", "Usuários que Autorizam Vencimento menor que o permitido", 8, 284, 470, 212);
-    DBGrd_UsuariosAutorizaVencimento =
-        Grade(&formulario_, GrupoUsuarios, "DBGrd_UsuariosAutorizaVencimento", DS_UsuariosAutorizaVencimento,
-              {ui::TColumn{"USUARIO", "Usuário", 250}}, 8, 18, 370, 186);
-    DBGrd_UsuariosAutorizaVencimento->ReadOnly = true;
-    DBGrd_UsuariosAutorizaVencimento->OnTitleClick.Bind("CliqueTitulo", ordena);
-    btnAdicionaUsuario = Botao(&formulario_, GrupoUsuarios, "btnAdicionaUsuario", "Adiciona", 386, 18);
-    btnExcluiUsuario = Botao(&formulario_, GrupoUsuarios, "btnExcluiUsuario", "Exclui", 386, 44);
     btnAdicionaUsuario->OnClick.Bind("btnAdicionaUsuarioClick", [this](TComponent*) { AdicionaUsuarioClick(); });
     btnExcluiUsuario->OnClick.Bind("btnExcluiUsuarioClick", [this](TComponent*) { ExcluiUsuarioClick(); });
 }

@@ -34,8 +34,8 @@ void InsAdicionaDaGrade(korva::ui::TWinControl& grade, korva::ui::TMenuItem* ite
 
 class TSubListasParametro {
 public:
-    /// Makes the lists, their grids, menus and buttons in the editor's groups of the tab
-    /// "Vencimentos" (the components are owned by the editor, which outlives the lists).
+    /// Makes the lists and binds the grids, menus and buttons the editor's resource gives them in
+    /// its groups of the tab "Vencimentos" (the components are the editor's, which outlives the lists).
     explicit TSubListasParametro(IEditorParametro& editor);
     /// Releases the commitment dialog and detaches the data sources.
     ~TSubListasParametro();

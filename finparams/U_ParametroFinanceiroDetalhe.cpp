@@ -96,6 +96,16 @@ constexpr ui::TFieldInfo kCamposDetalhe[] = {
     ui::Field<&TF_ParametroFinanceiroDetalhe::Qr_MotivoBloqueio>("Qr_MotivoBloqueio"),
     ui::Field<&TF_ParametroFinanceiroDetalhe::Q_Conta>("Q_Conta"),
     ui::Field<&TF_ParametroFinanceiroDetalhe::DS_MotivoBloqueio>("DS_MotivoBloqueio"),
+    ui::Field<&TF_ParametroFinanceiroDetalhe::DS_DuplicataFactoring>("DS_DuplicataFactoring"),
+    ui::Field<&TF_ParametroFinanceiroDetalhe::GridFactoring>("GridFactoring"),
+    ui::Field<&TF_ParametroFinanceiroDetalhe::GridFactoringDBTableView>("GridFactoringDBTableView"),
+    ui::Field<&TF_ParametroFinanceiroDetalhe::BTN_AdicionarFactoring>("BTN_AdicionarFactoring"),
+    ui::Field<&TF_ParametroFinanceiroDetalhe::BTN_AlterarFactoring>("BTN_AlterarFactoring"),
+    ui::Field<&TF_ParametroFinanceiroDetalhe::BTN_ExcluirFactoring>("BTN_ExcluirFactoring"),
+    ui::Field<&TF_ParametroFinanceiroDetalhe::PopupMenuFactoring>("PopupMenuFactoring"),
+    ui::Field<&TF_ParametroFinanceiroDetalhe::AdicionaFactoring1>("AdicionaFactoring1"),
+    ui::Field<&TF_ParametroFinanceiroDetalhe::ModificaFactoring1>("ModificaFactoring1"),
+    ui::Field<&TF_ParametroFinanceiroDetalhe::ExcluiFactoring1>("ExcluiFactoring1"),
 };
 
 }  // namespace
@@ -108,7 +118,7 @@ TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner)
     ReadFormResource(*this, Class, "F_ParametroFinanceiroDetalhe");
     IndexaControles();
     SubListas = std::make_unique<TSubListasParametro>(*this);
-    FechamentoFluxo = std::make_unique<TFechamentoFluxoCaixa>(*this, *TabFluxoCaixa);
+    FechamentoFluxo = std::make_unique<TFechamentoFluxoCaixa>(*this);
     CriaFactoring();
     FirstTabField = DBEdit1;
     // The workflow auto-text checks run before every save of the row.
@@ -980,8 +990,8 @@ bool TF_ParametroFinanceiroDetalhe::ValidaAutoTextos() {
 
 // ---- factoring exceptions ----------------------------------------------------------------------------
 // Tab "Geral", "Negociação Desconto Título": the list of the row's factoring companies with their
-// own settlement type, its update statements, its checks, the buttons and the pop-up menu, and the
-// dialog that edits one exception. Adding or changing one saves the parameter row first, with
+// own settlement type, its update statements, its checks, the handlers of the resource's grid,
+// buttons and pop-up menu, and the dialog that edits one exception. Adding or changing one saves the parameter row first, with
 // every check of a save.
 
 void TF_ParametroFinanceiroDetalhe::CriaFactoring() {
@@ -1017,47 +1027,13 @@ void TF_ParametroFinanceiroDetalhe::CriaFactoring() {
     });
     q.BeforePost.Bind("Q_DuplicataFactoringBeforePost", [this](db::TDataSet& ds) { DuplicataFactoringBeforePost(ds); });
     q.BeforeDelete.Bind("Q_DuplicataFactoringBeforeDelete", [this](db::TDataSet&) { regras_parametro::ExigeEmpresaDaLinha(MainTable); });
-    DS_DuplicataFactoring = new TDataSource(this, "DS_DuplicataFactoring");
     DS_DuplicataFactoring->SetDataSet(&q);
-
-    auto* pagina = Find<TTabSheet>("TabNegociacao");
-    auto* grupo = new TGroupBox(this, "GrupoFactoring");
-    grupo->SetParent(pagina);
-    grupo->SetBounds(500, 2, 482, 250);
-    grupo->SetCaption("Exceções por Factoring");
-    GridFactoring = new TcxGrid(this, "GridFactoring");
-    GridFactoring->SetParent(grupo);
-    GridFactoring->SetBounds(8, 18, 424, 224);
-    GridFactoringDBTableView = new TcxGridDBTableView(this, "GridFactoringDBTableView");
-    GridFactoringDBTableView->OptionsView.ColumnAutoWidth = true;
-    GridFactoringDBTableView->OptionsView.NoDataToDisplayInfoText = "<Sem dados para exibição>";
-    GridFactoringDBTableView->Columns = {{"Factoring", "CODIGO_FACTORING"},
-                                         {"Nome", "NOME_FACTORING"},
-                                         {"Tipo Baixa", "TIPO_BAIXA"},
-                                         {"Descrição", "DESCRICAO_TIPO_BAIXA"}};
-    GridFactoringDBTableView->SetDataSource(DS_DuplicataFactoring);
-    GridFactoring->SetView(GridFactoringDBTableView);
-    auto botao = [&](TSpeedButton*& b, const char* nome, const char* texto, const char* dica, int y) {
-        b = new TSpeedButton(this, nome);
-        b->SetParent(grupo);
-        b->SetBounds(440, y, 32, 24);
-        b->SetCaption(texto);
-        b->SetHint(dica);
-    };
-    botao(BTN_AdicionarFactoring, "BTN_AdicionarFactoring", "+", "Adicionar Exceção Factoring", 18);
-    botao(BTN_AlterarFactoring, "BTN_AlterarFactoring", "...", "Alterar Exceção Factoring", 46);
-    botao(BTN_ExcluirFactoring, "BTN_ExcluirFactoring", "-", "Excluir Exceção Factoring", 74);
     BTN_AdicionarFactoring->OnClick.Bind("BTN_AdicionarFactoringClick", [this](TComponent* s) { BTN_AdicionarFactoringClick(s); });
     BTN_AlterarFactoring->OnClick.Bind("BTN_AlterarFactoringClick", [this](TComponent* s) { BTN_AlterarFactoringClick(s); });
     BTN_ExcluirFactoring->OnClick.Bind("BTN_ExcluirFactoringClick", [this](TComponent* s) { BTN_ExcluirFactoringClick(s); });
-    PopupMenuFactoring = new TPopupMenu(this, "PopupMenuFactoring");
-    AdicionaFactoring1 = PopupMenuFactoring->Add("AdicionaFactoring1", "&Adiciona", "Ins");
-    ModificaFactoring1 = PopupMenuFactoring->Add("ModificaFactoring1", "&Modifica", "Enter");
-    ExcluiFactoring1 = PopupMenuFactoring->Add("ExcluiFactoring1", "&Exclui", "Ctrl+Del");
     AdicionaFactoring1->OnClick.Bind("AdicionaFactoring1Click", [this](TComponent*) { BTN_AdicionarFactoring->Click(); });
     ModificaFactoring1->OnClick.Bind("ModificaFactoring1Click", [this](TComponent*) { BTN_AlterarFactoring->Click(); });
     ExcluiFactoring1->OnClick.Bind("ExcluiFactoring1Click", [this](TComponent*) { BTN_ExcluirFactoring->Click(); });
-    PopupMenuFactoring->AttachTo(GridFactoring->Widget());
     InsAdicionaDaGrade(*GridFactoring, AdicionaFactoring1);
     HabilitaFactoring();
 
