@@ -3,7 +3,8 @@
 # (F_ParametroFinanceiro.DS_MainTable), with the grids, buttons and menus of the lists kept beside the
 # row (the commitments, fixed due days and authorising users of "Vencimentos", the closing periods
 # and their exceptions of "Fluxo de Caixa", the factoring exceptions of "Negociação Desconto
-# Título"), whose queries and handlers their code gives.
+# Título"), with the queries and update statements of the commitments, days, users and factoring
+# exceptions; the lists' handlers and the closing periods' statements are their code's.
 #
 # A control that edits a column is named after it: its edit, check box or radio group (DBEdit_,
 # DBCheckBox_, cxDBCheckBox_, DBRadioGroup_, DBMemo_, DBSpinEdit_, DBDateEdit_, DBLookupComboBox_
@@ -26,9 +27,74 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     SQL = "  FROM korva_fin.conta_corrente C JOIN korva_fin.agencia A ON A.sequencial_agencia = C.sequencial_agencia JOIN korva_fin.banco B ON B.codigo_banco = A.codigo_banco"
     SQL = " WHERE C.ativa = 'S' AND C.sequencial_conta_corrente = :ID"
   end
+  TQuery Q_DiaVectoFixo
+    DatabaseName = "Data_Base"
+    CachedUpdates = True
+    SQL = "SELECT * FROM KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO"
+    SQL = " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"
+    SQL = " ORDER BY DIA_VECTO"
+    UpdateObject = UPD_DiaVectoFixo
+  end
+  TUpdateSQL UPD_DiaVectoFixo
+    InsertSQL = "INSERT INTO KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO (ID_PARAMETROS_DIAS_FIXOS_VECTO, CODIGO_EMPRESA, DIA_VECTO)"
+    InsertSQL = " VALUES (:ID_PARAMETROS_DIAS_FIXOS_VECTO, :CODIGO_EMPRESA, :DIA_VECTO)"
+    ModifySQL = "UPDATE KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO SET ID_PARAMETROS_DIAS_FIXOS_VECTO = :ID_PARAMETROS_DIAS_FIXOS_VECTO, CODIGO_EMPRESA = :CODIGO_EMPRESA, DIA_VECTO = :DIA_VECTO"
+    ModifySQL = " WHERE ID_PARAMETROS_DIAS_FIXOS_VECTO = :OLD_ID_PARAMETROS_DIAS_FIXOS_VECTO"
+    DeleteSQL = "DELETE FROM KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO WHERE ID_PARAMETROS_DIAS_FIXOS_VECTO = :OLD_ID_PARAMETROS_DIAS_FIXOS_VECTO"
+  end
+  TQuery Q_DuplicataFactoring
+    DatabaseName = "Data_Base"
+    CachedUpdates = True
+    SQL = "SELECT DP_FAC.*, FCT.RAZAO_SOCIAL NOME_FACTORING, TB.DESCRICAO DESCRICAO_TIPO_BAIXA"
+    SQL = "  FROM KORVA_FIN.DESCONTO_DUPLICATA_FACTORING DP_FAC, KORVA_FIN.PARAMETROS P, KORVA_FIN.TIPO_BAIXA TB,"
+    SQL = "       KORVA_FIN.FACTORING FCT"
+    SQL = " WHERE DP_FAC.ID_PARAMETRO = P.ID_PARAMETRO"
+    SQL = "   AND DP_FAC.TIPO_BAIXA = TB.CODIGO_TIPO_BAIXA"
+    SQL = "   AND DP_FAC.CODIGO_FACTORING = FCT.CODIGO_FACTORING"
+    SQL = "   AND DP_FAC.ID_PARAMETRO = :ID_PARAMETRO"
+    UpdateObject = UPD_DuplicataFactoring
+  end
+  TUpdateSQL UPD_DuplicataFactoring
+    InsertSQL = "INSERT INTO KORVA_FIN.DESCONTO_DUPLICATA_FACTORING (ID_DESCONTO_DUPLICATA_FACTORIN, ID_PARAMETRO, CODIGO_FACTORING, TIPO_BAIXA) VALUES (:ID_DESCONTO_DUPLICATA_FACTORIN, :ID_PARAMETRO, :CODIGO_FACTORING, :TIPO_BAIXA)"
+    ModifySQL = "UPDATE KORVA_FIN.DESCONTO_DUPLICATA_FACTORING SET ID_PARAMETRO = :ID_PARAMETRO, CODIGO_FACTORING = :CODIGO_FACTORING, TIPO_BAIXA = :TIPO_BAIXA WHERE ID_DESCONTO_DUPLICATA_FACTORIN = :OLD_ID_DESCONTO_DUPLICATA_FACTORIN"
+    DeleteSQL = "DELETE FROM KORVA_FIN.DESCONTO_DUPLICATA_FACTORING WHERE ID_DESCONTO_DUPLICATA_FACTORIN = :OLD_ID_DESCONTO_DUPLICATA_FACTORIN"
+  end
+  TQuery Q_Parametros_Empenho
+    DatabaseName = "Data_Base"
+    CachedUpdates = True
+    SQL = "SELECT /*PRG #4087*/ PE.ID_PARAMETROS_EMPENHO, PE.ID_PARAMETRO, PE.DIAS_MINIMO_VENCIMENTO, PE.CODIGO_EMPENHO,"
+    SQL = "       E.DESCRICAO DESCRICAO_EMPENHO"
+    SQL = "  FROM KORVA_FIN.PARAMETROS_EMPENHO PE, KORVA_FIN.PARAMETROS P, KORVA_GER.EMPENHO E"
+    SQL = " WHERE P.ID_PARAMETRO = :ID_PARAMETRO"
+    SQL = "   AND P.ID_PARAMETRO = PE.ID_PARAMETRO"
+    SQL = "   AND E.CODIGO_EMPENHO = PE.CODIGO_EMPENHO"
+    UpdateObject = Upd_Parametros_Empenho
+  end
+  TUpdateSQL Upd_Parametros_Empenho
+    InsertSQL = "INSERT /*PRG #4087*/ INTO KORVA_FIN.PARAMETROS_EMPENHO (ID_PARAMETROS_EMPENHO, ID_PARAMETRO, CODIGO_EMPENHO, DIAS_MINIMO_VENCIMENTO)"
+    InsertSQL = " VALUES (:ID_PARAMETROS_EMPENHO, :ID_PARAMETRO, :CODIGO_EMPENHO, :DIAS_MINIMO_VENCIMENTO)"
+    ModifySQL = "UPDATE /*PRG #4087*/ KORVA_FIN.PARAMETROS_EMPENHO SET ID_PARAMETROS_EMPENHO = :ID_PARAMETROS_EMPENHO, ID_PARAMETRO = :ID_PARAMETRO, CODIGO_EMPENHO = :CODIGO_EMPENHO, DIAS_MINIMO_VENCIMENTO = :DIAS_MINIMO_VENCIMENTO"
+    ModifySQL = " WHERE ID_PARAMETROS_EMPENHO = :OLD_ID_PARAMETROS_EMPENHO"
+    DeleteSQL = "DELETE /*PRG #4087*/ FROM KORVA_FIN.PARAMETROS_EMPENHO WHERE ID_PARAMETROS_EMPENHO = :OLD_ID_PARAMETROS_EMPENHO"
+  end
   TQuery Qr_MotivoBloqueio
     DatabaseName = "Data_Base"
     SQL = "SELECT codigo_bloqueio, motivo_bloqueio FROM korva_fin.v_bloqueio_desbloqueio_cliente WHERE codigo_bloqueio NOT IN (1, 6, 8, 9) AND tipo_motivo IN (2, 3) ORDER BY codigo_bloqueio"
+  end
+  TQuery Qr_UsuariosAutorizaVencimento
+    DatabaseName = "Data_Base"
+    CachedUpdates = True
+    SQL = "select u.id_usuarios_autoriza_vecto, u.id_parametro, u.usuario"
+    SQL = "  from korva_fin.usuarios_autoriza_vencimento u"
+    SQL = " where u.id_parametro = :id_parametro"
+    UpdateObject = Upd_UsuariosAutorizaVencimento
+  end
+  TUpdateSQL Upd_UsuariosAutorizaVencimento
+    InsertSQL = "INSERT INTO KORVA_FIN.USUARIOS_AUTORIZA_VENCIMENTO (ID_USUARIOS_AUTORIZA_VECTO, ID_PARAMETRO, USUARIO)"
+    InsertSQL = " VALUES (:ID_USUARIOS_AUTORIZA_VECTO, :ID_PARAMETRO, :USUARIO)"
+    ModifySQL = "UPDATE KORVA_FIN.USUARIOS_AUTORIZA_VENCIMENTO SET ID_USUARIOS_AUTORIZA_VECTO = :ID_USUARIOS_AUTORIZA_VECTO, ID_PARAMETRO = :ID_PARAMETRO, USUARIO = :USUARIO"
+    ModifySQL = " WHERE ID_USUARIOS_AUTORIZA_VECTO = :OLD_ID_USUARIOS_AUTORIZA_VECTO"
+    DeleteSQL = "DELETE FROM KORVA_FIN.USUARIOS_AUTORIZA_VENCIMENTO WHERE ID_USUARIOS_AUTORIZA_VECTO = :OLD_ID_USUARIOS_AUTORIZA_VECTO"
   end
   TDataSource DS_MotivoBloqueio
     DataSet = Qr_MotivoBloqueio
@@ -3083,10 +3149,13 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     end
   end
   TDataSource DS_Parametros_Empenho
+    DataSet = Q_Parametros_Empenho
   end
   TDataSource DS_DiaVectoFixo
+    DataSet = Q_DiaVectoFixo
   end
   TDataSource DS_UsuariosAutorizaVencimento
+    DataSet = Qr_UsuariosAutorizaVencimento
   end
   continued PageControl1
     continued TabVencimentos
@@ -3294,6 +3363,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     end
   end
   TDataSource DS_DuplicataFactoring
+    DataSet = Q_DuplicataFactoring
   end
   continued PageControl1
     continued TabGeral

@@ -20,6 +20,7 @@
 #include "lang/SiLang.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
+#include "ui/DBComponents.h"
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
 #include "ui/Menus.h"
@@ -60,53 +61,21 @@ void InsAdicionaDaGrade(ui::TWinControl& grade, ui::TMenuItem* item) {
 }
 
 TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
-    : editor_(editor), formulario_(editor.Formulario()) {
+    : Q_Parametros_Empenho(*ComponenteDoEditor<ui::TQueryComponent>(editor.Formulario(), "Q_Parametros_Empenho")),
+      Q_DiaVectoFixo(*ComponenteDoEditor<ui::TQueryComponent>(editor.Formulario(), "Q_DiaVectoFixo")),
+      Qr_UsuariosAutorizaVencimento(
+          *ComponenteDoEditor<ui::TQueryComponent>(editor.Formulario(), "Qr_UsuariosAutorizaVencimento")),
+      editor_(editor),
+      formulario_(editor.Formulario()) {
+    // The lists' statements and update statements are the editor's resource's; here their handlers.
     // Commitments.
-    Q_Parametros_Empenho.SetDatabaseName("Data_Base");
-    Q_Parametros_Empenho.SQL().Add(
-        "SELECT /*PRG #4087*/ PE.ID_PARAMETROS_EMPENHO, PE.ID_PARAMETRO, PE.DIAS_MINIMO_VENCIMENTO, PE.CODIGO_EMPENHO,");
-    Q_Parametros_Empenho.SQL().Add("       E.DESCRICAO DESCRICAO_EMPENHO");
-    Q_Parametros_Empenho.SQL().Add("  FROM KORVA_FIN.PARAMETROS_EMPENHO PE, KORVA_FIN.PARAMETROS P, KORVA_GER.EMPENHO E");
-    Q_Parametros_Empenho.SQL().Add(" WHERE P.ID_PARAMETRO = :ID_PARAMETRO");
-    Q_Parametros_Empenho.SQL().Add("   AND P.ID_PARAMETRO = PE.ID_PARAMETRO");
-    Q_Parametros_Empenho.SQL().Add("   AND E.CODIGO_EMPENHO = PE.CODIGO_EMPENHO");
-    Upd_Parametros_Empenho.ModifySQL().Add(
-        "UPDATE /*PRG #4087*/ KORVA_FIN.PARAMETROS_EMPENHO SET ID_PARAMETROS_EMPENHO = :ID_PARAMETROS_EMPENHO, "
-        "ID_PARAMETRO = :ID_PARAMETRO, CODIGO_EMPENHO = :CODIGO_EMPENHO, DIAS_MINIMO_VENCIMENTO = :DIAS_MINIMO_VENCIMENTO");
-    Upd_Parametros_Empenho.ModifySQL().Add(" WHERE ID_PARAMETROS_EMPENHO = :OLD_ID_PARAMETROS_EMPENHO");
-    Upd_Parametros_Empenho.InsertSQL().Add(
-        "INSERT /*PRG #4087*/ INTO KORVA_FIN.PARAMETROS_EMPENHO (ID_PARAMETROS_EMPENHO, ID_PARAMETRO, CODIGO_EMPENHO, "
-        "DIAS_MINIMO_VENCIMENTO)");
-    Upd_Parametros_Empenho.InsertSQL().Add(
-        " VALUES (:ID_PARAMETROS_EMPENHO, :ID_PARAMETRO, :CODIGO_EMPENHO, :DIAS_MINIMO_VENCIMENTO)");
-    Upd_Parametros_Empenho.DeleteSQL().Add(
-        "DELETE /*PRG #4087*/ FROM KORVA_FIN.PARAMETROS_EMPENHO WHERE ID_PARAMETROS_EMPENHO = :OLD_ID_PARAMETROS_EMPENHO");
-    Q_Parametros_Empenho.SetCachedUpdates(true);
-    Q_Parametros_Empenho.SetUpdateObject(&Upd_Parametros_Empenho);
     Q_Parametros_Empenho.BeforeOpen.Bind("Q_Parametros_EmpenhoBeforeOpen", [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforeOpen(d); });
     Q_Parametros_Empenho.AfterInsert.Bind("Q_Parametros_EmpenhoAfterInsert", [this](db::TDataSet& d) { Q_Parametros_EmpenhoAfterInsert(d); });
     Q_Parametros_Empenho.BeforePost.Bind("Q_Parametros_EmpenhoBeforePost", [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforePost(d); });
     Q_Parametros_Empenho.BeforeDelete.Bind("Q_Parametros_EmpenhoBeforeDelete", [this](db::TDataSet&) { ExigeEmpresa(); });
     DS_Parametros_Empenho = ComponenteDoEditor<ui::TDataSource>(formulario_, "DS_Parametros_Empenho");
-    DS_Parametros_Empenho->SetDataSet(&Q_Parametros_Empenho);
 
     // Fixed due days.
-    Q_DiaVectoFixo.SetDatabaseName("Data_Base");
-    Q_DiaVectoFixo.SQL().Add("SELECT * FROM KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO");
-    Q_DiaVectoFixo.SQL().Add(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-    Q_DiaVectoFixo.SQL().Add(" ORDER BY DIA_VECTO");
-    UPD_DiaVectoFixo.ModifySQL().Add(
-        "UPDATE KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO SET ID_PARAMETROS_DIAS_FIXOS_VECTO = :ID_PARAMETROS_DIAS_FIXOS_VECTO, "
-        "CODIGO_EMPRESA = :CODIGO_EMPRESA, DIA_VECTO = :DIA_VECTO");
-    UPD_DiaVectoFixo.ModifySQL().Add(" WHERE ID_PARAMETROS_DIAS_FIXOS_VECTO = :OLD_ID_PARAMETROS_DIAS_FIXOS_VECTO");
-    UPD_DiaVectoFixo.InsertSQL().Add(
-        "INSERT INTO KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO (ID_PARAMETROS_DIAS_FIXOS_VECTO, CODIGO_EMPRESA, DIA_VECTO)");
-    UPD_DiaVectoFixo.InsertSQL().Add(" VALUES (:ID_PARAMETROS_DIAS_FIXOS_VECTO, :CODIGO_EMPRESA, :DIA_VECTO)");
-    UPD_DiaVectoFixo.DeleteSQL().Add(
-        "DELETE FROM KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO WHERE ID_PARAMETROS_DIAS_FIXOS_VECTO = "
-        ":OLD_ID_PARAMETROS_DIAS_FIXOS_VECTO");
-    Q_DiaVectoFixo.SetCachedUpdates(true);
-    Q_DiaVectoFixo.SetUpdateObject(&UPD_DiaVectoFixo);
     Q_DiaVectoFixo.BeforeOpen.Bind("Q_DiaVectoFixoBeforeOpen", [this](db::TDataSet&) {
         Q_DiaVectoFixo.ParamByName("CODIGO_EMPRESA").SetValue(db::TValue());
         if (const double empresa = ValorLinha("CODIGO_EMPRESA"); empresa != 0)
@@ -120,25 +89,8 @@ TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
         regras_parametro::ExigeEmpresaDaLinha(&d);
     });
     DS_DiaVectoFixo = ComponenteDoEditor<ui::TDataSource>(formulario_, "DS_DiaVectoFixo");
-    DS_DiaVectoFixo->SetDataSet(&Q_DiaVectoFixo);
 
     // Users.
-    Qr_UsuariosAutorizaVencimento.SetDatabaseName("Data_Base");
-    Qr_UsuariosAutorizaVencimento.SQL().Add("select u.id_usuarios_autoriza_vecto, u.id_parametro, u.usuario");
-    Qr_UsuariosAutorizaVencimento.SQL().Add("  from korva_fin.usuarios_autoriza_vencimento u");
-    Qr_UsuariosAutorizaVencimento.SQL().Add(" where u.id_parametro = :id_parametro");
-    Upd_UsuariosAutorizaVencimento.ModifySQL().Add(
-        "UPDATE KORVA_FIN.USUARIOS_AUTORIZA_VENCIMENTO SET ID_USUARIOS_AUTORIZA_VECTO = :ID_USUARIOS_AUTORIZA_VECTO, "
-        "ID_PARAMETRO = :ID_PARAMETRO, USUARIO = :USUARIO");
-    Upd_UsuariosAutorizaVencimento.ModifySQL().Add(" WHERE ID_USUARIOS_AUTORIZA_VECTO = :OLD_ID_USUARIOS_AUTORIZA_VECTO");
-    Upd_UsuariosAutorizaVencimento.InsertSQL().Add(
-        "INSERT INTO KORVA_FIN.USUARIOS_AUTORIZA_VENCIMENTO (ID_USUARIOS_AUTORIZA_VECTO, ID_PARAMETRO, USUARIO)");
-    Upd_UsuariosAutorizaVencimento.InsertSQL().Add(" VALUES (:ID_USUARIOS_AUTORIZA_VECTO, :ID_PARAMETRO, :USUARIO)");
-    Upd_UsuariosAutorizaVencimento.DeleteSQL().Add(
-        "DELETE FROM KORVA_FIN.USUARIOS_AUTORIZA_VENCIMENTO WHERE ID_USUARIOS_AUTORIZA_VECTO = "
-        ":OLD_ID_USUARIOS_AUTORIZA_VECTO");
-    Qr_UsuariosAutorizaVencimento.SetCachedUpdates(true);
-    Qr_UsuariosAutorizaVencimento.SetUpdateObject(&Upd_UsuariosAutorizaVencimento);
     Qr_UsuariosAutorizaVencimento.BeforeOpen.Bind("Qr_UsuariosAutorizaVencimentoBeforeOpen", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoBeforeOpen(d); });
     Qr_UsuariosAutorizaVencimento.AfterOpen.Bind("Qr_UsuariosAutorizaVencimentoAfterOpen", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterOpen(d); });
     Qr_UsuariosAutorizaVencimento.AfterInsert.Bind("Qr_UsuariosAutorizaVencimentoAfterInsert", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterInsert(d); });
@@ -146,7 +98,6 @@ TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
     Qr_UsuariosAutorizaVencimento.BeforePost.Bind("Qr_UsuariosAutorizaVencimentoBeforePost", [this](db::TDataSet&) { ExigeEmpresa(); });
     Qr_UsuariosAutorizaVencimento.BeforeDelete.Bind("Qr_UsuariosAutorizaVencimentoBeforeDelete", [this](db::TDataSet&) { ExigeEmpresa(); });
     DS_UsuariosAutorizaVencimento = ComponenteDoEditor<ui::TDataSource>(formulario_, "DS_UsuariosAutorizaVencimento");
-    DS_UsuariosAutorizaVencimento->SetDataSet(&Qr_UsuariosAutorizaVencimento);
 
     // The grids, buttons and menu of the editor's resource in the group "Pagar" of the tab and in
     // the group the fixed-day switch heads.

@@ -96,6 +96,7 @@ constexpr ui::TFieldInfo kCamposDetalhe[] = {
     ui::Field<&TF_ParametroFinanceiroDetalhe::Qr_MotivoBloqueio>("Qr_MotivoBloqueio"),
     ui::Field<&TF_ParametroFinanceiroDetalhe::Q_Conta>("Q_Conta"),
     ui::Field<&TF_ParametroFinanceiroDetalhe::DS_MotivoBloqueio>("DS_MotivoBloqueio"),
+    ui::Field<&TF_ParametroFinanceiroDetalhe::Q_DuplicataFactoring>("Q_DuplicataFactoring"),
     ui::Field<&TF_ParametroFinanceiroDetalhe::DS_DuplicataFactoring>("DS_DuplicataFactoring"),
     ui::Field<&TF_ParametroFinanceiroDetalhe::GridFactoring>("GridFactoring"),
     ui::Field<&TF_ParametroFinanceiroDetalhe::GridFactoringDBTableView>("GridFactoringDBTableView"),
@@ -995,31 +996,8 @@ bool TF_ParametroFinanceiroDetalhe::ValidaAutoTextos() {
 // every check of a save.
 
 void TF_ParametroFinanceiroDetalhe::CriaFactoring() {
-    db::TQuery& q = Q_DuplicataFactoring;
-    q.Name = "Q_DuplicataFactoring";
-    q.SetDatabaseName("Data_Base");
-    q.SetCachedUpdates(true);
-    q.SetUpdateObject(&UPD_DuplicataFactoring);
-    q.SQL() = std::vector<std::string>{
-        "SELECT DP_FAC.*, FCT.RAZAO_SOCIAL NOME_FACTORING, TB.DESCRICAO DESCRICAO_TIPO_BAIXA",
-        "  FROM KORVA_FIN.DESCONTO_DUPLICATA_FACTORING DP_FAC, KORVA_FIN.PARAMETROS P, KORVA_FIN.TIPO_BAIXA TB,",
-        "       KORVA_FIN.FACTORING FCT",
-        " WHERE DP_FAC.ID_PARAMETRO = P.ID_PARAMETRO",
-        "   AND DP_FAC.TIPO_BAIXA = TB.CODIGO_TIPO_BAIXA",
-        "   AND DP_FAC.CODIGO_FACTORING = FCT.CODIGO_FACTORING",
-        "   AND DP_FAC.ID_PARAMETRO = :ID_PARAMETRO"};
-    UPD_DuplicataFactoring.ModifySQL().SetText(
-        "UPDATE KORVA_FIN.DESCONTO_DUPLICATA_FACTORING SET ID_PARAMETRO = :ID_PARAMETRO, "
-        "CODIGO_FACTORING = :CODIGO_FACTORING, TIPO_BAIXA = :TIPO_BAIXA "
-        "WHERE ID_DESCONTO_DUPLICATA_FACTORIN = :OLD_ID_DESCONTO_DUPLICATA_FACTORIN");
-    UPD_DuplicataFactoring.InsertSQL().SetText(
-        "INSERT INTO KORVA_FIN.DESCONTO_DUPLICATA_FACTORING (ID_DESCONTO_DUPLICATA_FACTORIN, ID_PARAMETRO, "
-        "CODIGO_FACTORING, TIPO_BAIXA) VALUES (:ID_DESCONTO_DUPLICATA_FACTORIN, :ID_PARAMETRO, :CODIGO_FACTORING, "
-        ":TIPO_BAIXA)");
-    UPD_DuplicataFactoring.DeleteSQL().SetText(
-        "DELETE FROM KORVA_FIN.DESCONTO_DUPLICATA_FACTORING "
-        "WHERE ID_DESCONTO_DUPLICATA_FACTORIN = :OLD_ID_DESCONTO_DUPLICATA_FACTORIN");
-    q.BeforeOpen.Bind("Q_DuplicataFactoringBeforeOpen", [this](db::TDataSet&) { Q_DuplicataFactoring.ParamByName("ID_PARAMETRO").SetAsFloat(IdParametro()); });
+    db::TQuery& q = *Q_DuplicataFactoring;
+    q.BeforeOpen.Bind("Q_DuplicataFactoringBeforeOpen", [this](db::TDataSet&) { Q_DuplicataFactoring->ParamByName("ID_PARAMETRO").SetAsFloat(IdParametro()); });
     q.AfterOpen.Bind("Q_DuplicataFactoringAfterOpen", [this](db::TDataSet&) { HabilitaFactoring(); });
     q.AfterInsert.Bind("Q_DuplicataFactoringAfterInsert", [this](db::TDataSet& ds) {
         ds.FieldByName("ID_DESCONTO_DUPLICATA_FACTORIN").SetAsFloat(ProximoSequencial("KORVA_FIN.SQ_DESCONTO_DUPLICATA_FACTORIN"));
@@ -1027,7 +1005,6 @@ void TF_ParametroFinanceiroDetalhe::CriaFactoring() {
     });
     q.BeforePost.Bind("Q_DuplicataFactoringBeforePost", [this](db::TDataSet& ds) { DuplicataFactoringBeforePost(ds); });
     q.BeforeDelete.Bind("Q_DuplicataFactoringBeforeDelete", [this](db::TDataSet&) { regras_parametro::ExigeEmpresaDaLinha(MainTable); });
-    DS_DuplicataFactoring->SetDataSet(&q);
     BTN_AdicionarFactoring->OnClick.Bind("BTN_AdicionarFactoringClick", [this](TComponent* s) { BTN_AdicionarFactoringClick(s); });
     BTN_AlterarFactoring->OnClick.Bind("BTN_AlterarFactoringClick", [this](TComponent* s) { BTN_AlterarFactoringClick(s); });
     BTN_ExcluirFactoring->OnClick.Bind("BTN_ExcluirFactoringClick", [this](TComponent* s) { BTN_ExcluirFactoringClick(s); });
@@ -1053,14 +1030,14 @@ double TF_ParametroFinanceiroDetalhe::IdParametro() const {
 }
 
 void TF_ParametroFinanceiroDetalhe::AbreDuplicataFactoring() {
-    Q_DuplicataFactoring.Close();
-    Q_DuplicataFactoring.Open();
+    Q_DuplicataFactoring->Close();
+    Q_DuplicataFactoring->Open();
 }
 
 void TF_ParametroFinanceiroDetalhe::HabilitaFactoring() {
     // The read-only lock keeps what it recorded.
     if (SavedObjectsCount > 0) return;
-    const bool linhas = Q_DuplicataFactoring.Active() && !Q_DuplicataFactoring.IsEmpty();
+    const bool linhas = Q_DuplicataFactoring->Active() && !Q_DuplicataFactoring->IsEmpty();
     BTN_AlterarFactoring->SetEnabled(linhas);
     BTN_ExcluirFactoring->SetEnabled(linhas);
     ModificaFactoring1->SetEnabled(linhas);
@@ -1122,8 +1099,8 @@ void TF_ParametroFinanceiroDetalhe::BTN_AdicionarFactoringClick(TComponent*) {
     if (SomenteLeitura(d, MainTable)) direitos::Recusa(direitos::kSemAlteracao);
     if (d.NO_Insert) direitos::Recusa(direitos::kSemInclusao);
     GravaParametroAntes();
-    if (!Q_DuplicataFactoring.Active()) AbreDuplicataFactoring();
-    F_ParametroDuplicataFactoring->NovoRegistro(Q_DuplicataFactoring);
+    if (!Q_DuplicataFactoring->Active()) AbreDuplicataFactoring();
+    F_ParametroDuplicataFactoring->NovoRegistro(*Q_DuplicataFactoring);
     AbreDuplicataFactoring();
 }
 
@@ -1131,9 +1108,9 @@ void TF_ParametroFinanceiroDetalhe::BTN_AlterarFactoringClick(TComponent*) {
     regras_parametro::ExigeEmpresaDaLinha(MainTable);
     const direitos::TDireitos d = direitos::LeDireitos();
     if (d.NO_Update) direitos::Recusa(direitos::kSemAlteracao);
-    if (!Q_DuplicataFactoring.Active() || Q_DuplicataFactoring.IsEmpty()) return;
+    if (!Q_DuplicataFactoring->Active() || Q_DuplicataFactoring->IsEmpty()) return;
     GravaParametroAntes();
-    F_ParametroDuplicataFactoring->AlteraRegistro(Q_DuplicataFactoring);
+    F_ParametroDuplicataFactoring->AlteraRegistro(*Q_DuplicataFactoring);
 }
 
 void TF_ParametroFinanceiroDetalhe::BTN_ExcluirFactoringClick(TComponent*) {
@@ -1141,7 +1118,7 @@ void TF_ParametroFinanceiroDetalhe::BTN_ExcluirFactoringClick(TComponent*) {
     const direitos::TDireitos d = direitos::LeDireitos();
     if (d.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
     if (SomenteLeitura(d, MainTable)) direitos::Recusa(direitos::kSemAlteracao);
-    if (!Q_DuplicataFactoring.Active() || Q_DuplicataFactoring.IsEmpty()) return;
-    F_ParametroDuplicataFactoring->ExcluiRegistro(Q_DuplicataFactoring, true, 0);
+    if (!Q_DuplicataFactoring->Active() || Q_DuplicataFactoring->IsEmpty()) return;
+    F_ParametroDuplicataFactoring->ExcluiRegistro(*Q_DuplicataFactoring, true, 0);
     AbreDuplicataFactoring();
 }

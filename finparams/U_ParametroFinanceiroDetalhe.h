@@ -153,8 +153,7 @@ public:
 
     // The factoring exceptions of the row ("Negociação Desconto Título"), each written by its
     // dialog at once; adding or changing one saves the parameter row first.
-    korva::db::TQuery Q_DuplicataFactoring;
-    korva::db::TUpdateSQL UPD_DuplicataFactoring;
+    korva::ui::TQueryComponent* Q_DuplicataFactoring = nullptr;
     korva::ui::TDataSource* DS_DuplicataFactoring = nullptr;
     korva::ui::TcxGrid* GridFactoring = nullptr;
     korva::ui::TcxGridDBTableView* GridFactoringDBTableView = nullptr;

@@ -65,12 +65,6 @@ testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
         add(f->SP_GeraMovimento.get());
     }
     if (auto* f = dynamic_cast<TF_ParametroFinanceiroDetalhe*>(&c)) {
-        add(&f->Q_DuplicataFactoring);
-        if (f->SubListas) {
-            add(&f->SubListas->Q_Parametros_Empenho);
-            add(&f->SubListas->Q_DiaVectoFixo);
-            add(&f->SubListas->Qr_UsuariosAutorizaVencimento);
-        }
         if (f->FechamentoFluxo)
             for (const auto* q : {&f->FechamentoFluxo->Q_FechamentoFreteComissao, &f->FechamentoFluxo->Q_ExcecaoFechamento,
                                   &f->FechamentoFluxo->Q_ValidaFechamento, &f->FechamentoFluxo->Q_CopiarExcecao})
