@@ -176,9 +176,9 @@ void TF_EntryGrid5::B_FiltroClick(TComponent*) {
         ~Libera() { FreeAndNil(f); }
     } libera{F_FiltroGlobal2};
     if (!Q_Criterio_Filtro2->Active()) Q_Criterio_Filtro2->Open();
-    CopiaCriterios(F_FiltroGlobal2->Q_Criterio, *Q_Criterio_Filtro2);
+    CopiaCriterios(*F_FiltroGlobal2->Q_Criterio, *Q_Criterio_Filtro2);
     F_FiltroGlobal2->Filtro(*MainTable);
-    if (F_FiltroGlobal2->OK) CopiaCriterios(*Q_Criterio_Filtro2, F_FiltroGlobal2->Q_Criterio);
+    if (F_FiltroGlobal2->OK) CopiaCriterios(*Q_Criterio_Filtro2, *F_FiltroGlobal2->Q_Criterio);
 }
 
 void TF_EntryGrid5::OrdenaPor(db::TQuery& query, const std::string& campo, const std::string& direcao) {

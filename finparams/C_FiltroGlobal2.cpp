@@ -4,10 +4,6 @@
 #include <cctype>
 #include <optional>
 
-#include <QDialog>
-#include <QWidget>
-
-#include "BarraFerramentas.h"
 #include "PesquisaComum.h"
 #include "RotinasGlobais.h"
 #include "core/DateTime.h"
@@ -18,6 +14,8 @@
 #include "ui/DBCtrlGrid.h"
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
+#include "ui/FormResource.h"
+#include "ui/Published.h"
 
 using namespace korva;
 using namespace korva::ui;
@@ -142,86 +140,49 @@ void PreparaCriterios(db::TQuery& criterios, db::TUpdateSQL& atualizacao, const 
     criterios.SetUpdateObject(&atualizacao);
 }
 
+namespace {
+
+constexpr TMethodInfo kHandlersFiltro2[] = {
+    Publish<&TF_FiltroGlobal2::Q_CriterioAfterInsert>("Q_CriterioAfterInsert"),
+    Publish<&TF_FiltroGlobal2::DBComboBox2Change>("DBComboBox2Change"),
+    Publish<&TF_FiltroGlobal2::DBEdit1Click>("DBEdit1Click"),
+    Publish<&TF_FiltroGlobal2::DBEdit2Click>("DBEdit2Click"),
+    Publish<&TF_FiltroGlobal2::B_OK1Click>("B_OK1Click"),
+    Publish<&TF_FiltroGlobal2::B_Cancela1Click>("B_Cancela1Click"),
+};
+constexpr TFieldInfo kCamposFiltro2[] = {
+    Field<&TF_FiltroGlobal2::DS_Criterio>("DS_Criterio"),
+    Field<&TF_FiltroGlobal2::Q_Criterio>("Q_Criterio"),
+    Field<&TF_FiltroGlobal2::Upd_Criterio>("Upd_Criterio"),
+    Field<&TF_FiltroGlobal2::Panel1>("Panel1"),
+    Field<&TF_FiltroGlobal2::Panel2>("Panel2"),
+    Field<&TF_FiltroGlobal2::Label5>("Label5"),
+    Field<&TF_FiltroGlobal2::Label1>("Label1"),
+    Field<&TF_FiltroGlobal2::Label2>("Label2"),
+    Field<&TF_FiltroGlobal2::Label3>("Label3"),
+    Field<&TF_FiltroGlobal2::DBCtrlGrid1>("DBCtrlGrid1"),
+    Field<&TF_FiltroGlobal2::DBComboBox3>("DBComboBox3"),
+    Field<&TF_FiltroGlobal2::DBComboBox1>("DBComboBox1"),
+    Field<&TF_FiltroGlobal2::DBComboBox2>("DBComboBox2"),
+    Field<&TF_FiltroGlobal2::DBEdit1>("DBEdit1"),
+    Field<&TF_FiltroGlobal2::DBEdit2>("DBEdit2"),
+    Field<&TF_FiltroGlobal2::DBNavigator1>("DBNavigator1"),
+    Field<&TF_FiltroGlobal2::QryTeste>("QryTeste"),
+    Field<&TF_FiltroGlobal2::Panel_ToolBar>("Panel_ToolBar"),
+    Field<&TF_FiltroGlobal2::Panel_TopToolBar>("Panel_TopToolBar"),
+    Field<&TF_FiltroGlobal2::Bevel_Panel>("Bevel_Panel"),
+    Field<&TF_FiltroGlobal2::ToolBar1>("ToolBar1"),
+    Field<&TF_FiltroGlobal2::B_OK>("B_OK"),
+    Field<&TF_FiltroGlobal2::B_Cancela>("B_Cancela"),
+};
+
+}  // namespace
+
+const TComponentClass TF_FiltroGlobal2::Class{"TF_FiltroGlobal2", &TForm::Class, nullptr, {}, kHandlersFiltro2, kCamposFiltro2};
+
 TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner, "F_FiltroGlobal2") {
-    SetCaption("Filtro");
-    SetClientSize(585, 317);
-    Position = ui::TPosition::poScreenCenter;
-    Window()->setWindowFlags(Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
-
-    DS_Criterio = new TDataSource(this, "DS_Criterio");
-    PreparaCriterios(Q_Criterio, Upd_Criterio, "Q_Criterio");
-    Q_Criterio.AfterInsert = [this](db::TDataSet& ds) { Q_CriterioAfterInsert(ds); };
-    DS_Criterio->SetDataSet(&Q_Criterio);
-    QryTeste.Name = "QryTeste";
-    QryTeste.SetDatabaseName("Data_Base");
-
-    ToolBar1 = barra::CriaBarraFerramentas(this, "ToolBar1", Panel_ToolBar, Panel_TopToolBar, Bevel_Panel);
-    barra::CriaOkCancela(this, ToolBar1, B_OK, B_Cancela);
-
-    Panel1 = new TPanel(this, "Panel1");
-    Panel1->SetParent(this);
-    Panel1->SetBounds(0, 37, 585, 280);
-    Panel1->SetAlign(TAlign::alClient);
-    Panel2 = new TPanel(this, "Panel2");
-    Panel2->SetParent(Panel1);
-    Panel2->SetBounds(0, 0, 585, 38);
-    Panel2->SetAlign(TAlign::alTop);
-    auto rotulo = [this](const char* nome, const char* texto, int left, int top) {
-        auto* l = new TLabel(this, nome);
-        l->SetParent(Panel2);
-        l->SetBounds(left, top, 140, 13);
-        l->SetCaption(texto);
-        return l;
-    };
-    Label5 = rotulo("Label5", "Critério de Seleção", 8, 3);
-    Label5->Widget()->setStyleSheet("font-weight: bold;");
-    Label1 = rotulo("Label1", "Campo", 56, 21);
-    Label2 = rotulo("Label2", "Operador", 222, 21);
-    Label3 = rotulo("Label3", "Valor", 330, 21);
-
-    DBCtrlGrid1 = new TDBCtrlGrid(this, "DBCtrlGrid1");
-    DBCtrlGrid1->SetParent(Panel1);
-    DBCtrlGrid1->SetBounds(0, 38, 585, 216);
-    DBCtrlGrid1->SetRowCount(8);
-    TPanel* linha = DBCtrlGrid1->Panel();
-    auto combo = [&](const char* nome, const char* campo, int left, int width, std::vector<std::string> itens) {
-        auto* c = new TDBComboBox(this, nome);
-        c->SetParent(linha);
-        c->SetBounds(left, 3, width, 21);
-        c->SetItems(itens);
-        c->SetDataSource(DS_Criterio);
-        c->SetDataField(campo);
-        return c;
-    };
-    auto edit = [&](const char* nome, const char* campo, int left, int width) {
-        auto* e = new TDBEdit(this, nome);
-        e->SetParent(linha);
-        e->SetBounds(left, 3, width, 21);
-        e->SetDataSource(DS_Criterio);
-        e->SetDataField(campo);
-        return e;
-    };
-    DBComboBox3 = combo("DBComboBox3", "CONECTOR", 4, 46, {"E", "OU"});
-    DBComboBox1 = combo("DBComboBox1", "CAMPO", 52, 166, {});
-    DBComboBox2 = combo("DBComboBox2", "OPERADOR", 220, 106, Operadores());
-    DBEdit1 = edit("DBEdit1", "VALOR1", 328, 124);
-    DBEdit2 = edit("DBEdit2", "VALOR2", 454, 124);
-    DBCtrlGrid1->SetDataSource(DS_Criterio);
-
-    DBNavigator1 = new TDBNavigator(this, "DBNavigator1");
-    DBNavigator1->SetParent(Panel1);
-    DBNavigator1->SetBounds(4, 256, 60, 22);
-    DBNavigator1->SetVisibleButtons({TNavigateBtn::nbInsert, TNavigateBtn::nbDelete});
-    DBNavigator1->ConfirmDelete = false;
-    DBNavigator1->SetDataSource(DS_Criterio);
-
-    DBComboBox2->OnChange = [this](TComponent* s) { DBComboBox2Change(s); };
-    DBEdit1->OnClick = [this](TComponent* s) { DBEdit1Click(s); };
-    DBEdit2->OnClick = [this](TComponent* s) { DBEdit2Click(s); };
-    DBEdit2->OnDblClick = [this](TComponent* s) { DBEdit2Click(s); };
-    DBEdit2->OnEnter = [this](TComponent* s) { DBEdit2Click(s); };
-    B_OK->OnClick = [this](TComponent* s) { B_OK1Click(s); };
-    B_Cancela->OnClick = [this](TComponent* s) { B_Cancela1Click(s); };
+    ReadFormResource(*this, Class, "F_FiltroGlobal2");
+    Label5->SetFont({"Tahoma", 8, true});
 }
 
 TF_FiltroGlobal2::~TF_FiltroGlobal2() {
@@ -236,10 +197,10 @@ void TF_FiltroGlobal2::Q_CriterioAfterInsert(db::TDataSet& ds) {
 
 void TF_FiltroGlobal2::DBComboBox2Change(TComponent*) {
     const std::string operador = DBComboBox2->Caption();
-    if (!Q_Criterio.Active() || (Q_Criterio.IsEmpty() && Q_Criterio.State() != db::dsInsert)) return;
-    if (Q_Criterio.State() == db::dsBrowse) Q_Criterio.Edit();
-    if (operador == "NULO") Q_Criterio.FieldByName("VALOR1").Clear();
-    if (operador != "ENTRE") Q_Criterio.FieldByName("VALOR2").Clear();
+    if (!Q_Criterio->Active() || (Q_Criterio->IsEmpty() && Q_Criterio->State() != db::dsInsert)) return;
+    if (Q_Criterio->State() == db::dsBrowse) Q_Criterio->Edit();
+    if (operador == "NULO") Q_Criterio->FieldByName("VALOR1").Clear();
+    if (operador != "ENTRE") Q_Criterio->FieldByName("VALOR2").Clear();
 }
 
 void TF_FiltroGlobal2::DBEdit1Click(TComponent*) {
@@ -262,12 +223,12 @@ bool TF_FiltroGlobal2::MontaCriterios(db::TQuery& MTable, std::vector<std::strin
     // Every row is checked before any line is written: a refused row leaves everything as it was.
     TRecusa recusa = TRecusa::Nenhuma;
     bool primeira = true;
-    for (Q_Criterio.First(); !Q_Criterio.Eof() && recusa == TRecusa::Nenhuma; Q_Criterio.Next()) {
-        const std::string conector = Trim(Q_Criterio.FieldByName("CONECTOR").AsString());
-        const std::string campo = Trim(Q_Criterio.FieldByName("CAMPO").AsString());
-        const std::string nomeOperador = Trim(Q_Criterio.FieldByName("OPERADOR").AsString());
-        const std::string a = Trim(Q_Criterio.FieldByName("VALOR1").AsString());
-        const std::string b = Trim(Q_Criterio.FieldByName("VALOR2").AsString());
+    for (Q_Criterio->First(); !Q_Criterio->Eof() && recusa == TRecusa::Nenhuma; Q_Criterio->Next()) {
+        const std::string conector = Trim(Q_Criterio->FieldByName("CONECTOR").AsString());
+        const std::string campo = Trim(Q_Criterio->FieldByName("CAMPO").AsString());
+        const std::string nomeOperador = Trim(Q_Criterio->FieldByName("OPERADOR").AsString());
+        const std::string a = Trim(Q_Criterio->FieldByName("VALOR1").AsString());
+        const std::string b = Trim(Q_Criterio->FieldByName("VALOR2").AsString());
         const TOperador* op = AchaOperador(nomeOperador);
         db::TField* f = campo.empty() ? nullptr : MTable.FindField(campo);
         if (!op || !f || f->FieldName() != campo || (!primeira && conector != "E" && conector != "OU")) {
@@ -337,11 +298,11 @@ void TF_FiltroGlobal2::Filtro(db::TQuery& MTable) {
 
     working_ = MTable.SQL().Lines();
     tail_.clear();
-    if (!Q_Criterio.Active()) Q_Criterio.Open();
-    Q_Criterio.First();
+    if (!Q_Criterio->Active()) Q_Criterio->Open();
+    Q_Criterio->First();
     OK = false;
     if (ShowModal() != mrOk) return;
-    if (Q_Criterio.State() == db::dsEdit || Q_Criterio.State() == db::dsInsert) Q_Criterio.Post();
+    if (Q_Criterio->State() == db::dsEdit || Q_Criterio->State() == db::dsInsert) Q_Criterio->Post();
 
     // The comment lines, each the last line holding it; on the first line it does not count.
     // Read as the server reads the text: the comment's words in a value of a criterion are no
@@ -361,9 +322,9 @@ void TF_FiltroGlobal2::Filtro(db::TQuery& MTable) {
     if (!MontaCriterios(MTable, linhas)) return;
     working_.insert(working_.end(), linhas.begin(), linhas.end());
 
-    QryTeste.Close();
-    QryTeste.SQL() = working_;
-    if (!TestaCriterio(QryTeste)) {
+    QryTeste->Close();
+    QryTeste->SQL() = working_;
+    if (!TestaCriterio(*QryTeste)) {
         MessageDlg(kErroCriterio, TMsgDlgType::mtError, mbOK);
         return;
     }
@@ -399,7 +360,7 @@ void TF_FiltroGlobal2::Filtro(db::TQuery& MTable) {
 }
 
 bool TF_FiltroGlobal2::TestaCriterio(db::TQuery& Query) {
-    const bool comCriterios = Q_Criterio.Active() && !Q_Criterio.IsEmpty();
+    const bool comCriterios = Q_Criterio->Active() && !Q_Criterio->IsEmpty();
     Query.SQL().Add(comCriterios ? "AND 1 = 0" : "WHERE 1 = 0");
     for (int i = 0; i < Query.ParamCount() && i < static_cast<int>(ParametersValues.size()); ++i) {
         Query.Params()[i].SetDataType(ParametersValues[static_cast<size_t>(i)].Tipo);

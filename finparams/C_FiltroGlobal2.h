@@ -38,15 +38,18 @@ struct TValorParametro {
 
 class TF_FiltroGlobal2 : public korva::ui::TForm {
 public:
+    /// Built from its form resource F_FiltroGlobal2.
     explicit TF_FiltroGlobal2(korva::ui::TComponent* owner);
     ~TF_FiltroGlobal2() override;
     std::string ClassName() const override { return "TF_FiltroGlobal2"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     // Components of the form resource (owned by the form).
     korva::ui::TDataSource* DS_Criterio = nullptr;
     /// The criteria rows; they live in its cache only.
-    korva::db::TQuery Q_Criterio;
-    korva::db::TUpdateSQL Upd_Criterio;
+    korva::db::TQuery* Q_Criterio = nullptr;
+    korva::db::TUpdateSQL* Upd_Criterio = nullptr;
     korva::ui::TPanel* Panel1 = nullptr;
     korva::ui::TPanel* Panel2 = nullptr;
     korva::ui::TLabel *Label5 = nullptr, *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr;
@@ -54,7 +57,7 @@ public:
     korva::ui::TDBComboBox *DBComboBox3 = nullptr, *DBComboBox1 = nullptr, *DBComboBox2 = nullptr;
     korva::ui::TDBEdit *DBEdit1 = nullptr, *DBEdit2 = nullptr;
     korva::ui::TDBNavigator* DBNavigator1 = nullptr;
-    korva::db::TQuery QryTeste;
+    korva::db::TQuery* QryTeste = nullptr;
     korva::ui::TPanel *Panel_ToolBar = nullptr, *Panel_TopToolBar = nullptr;
     korva::ui::TBevel* Bevel_Panel = nullptr;
     korva::ui::TToolBar* ToolBar1 = nullptr;

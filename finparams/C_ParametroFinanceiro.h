@@ -14,11 +14,13 @@ class TLabel;
 class TSpeedButton;
 }  // namespace korva::ui
 
-/// The list: the base list form with the grid of codes and company names.
+/// The list: the base list form with the grid of codes and company names (`CF_ParametroFinanceiro`).
 class TCF_ParametroFinanceiro : public TF_EntryGrid5 {
 public:
     explicit TCF_ParametroFinanceiro(korva::ui::TComponent* owner, std::string name = "CF_ParametroFinanceiro");
     std::string ClassName() const override { return "TCF_ParametroFinanceiro"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     /// A plain data grid with the titled columns "Código" and "Empresa" (owned by the form).
     korva::ui::TDBGrid* DBGrid1 = nullptr;
 };
@@ -31,13 +33,16 @@ public:
     std::string ClassName() const override { return "TCF_ParametroFinanceiroDetalhe"; }
 };
 
-/// The commitment dialog's resource over the record base form: the commitment code with its
-/// search button and description, and its own minimum due days (data sources set by the dialog).
+/// The commitment dialog's resource over the record base form (`CF_ParametroFinanceiroDetalheEmpenho`):
+/// the commitment code with its search button and description, and its own minimum due days, bound
+/// to the editor's commitment rows.
 class TCF_ParametroFinanceiroDetalheEmpenho : public TF_DetailGrid5 {
 public:
     explicit TCF_ParametroFinanceiroDetalheEmpenho(korva::ui::TComponent* owner,
                                                    std::string name = "CF_ParametroFinanceiroDetalheEmpenho");
     std::string ClassName() const override { return "TCF_ParametroFinanceiroDetalheEmpenho"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
     korva::ui::TLabel* Label2 = nullptr;
     korva::ui::TDBEdit* DBEdit3 = nullptr;
     korva::ui::TSpeedButton* SpeedButton2 = nullptr;

@@ -4,7 +4,21 @@
 // it and hands itself to each part when it makes them, so a part includes this header and never
 // the editor's.
 
+#include <string>
+
+#include "core/SysUtils.h"
+#include "ui/Component.h"
+
 class TF_DetailGrid5;
+
+/// The editor's component of this name and class, made by its form resource; a resource without
+/// it fails here, naming it.
+template <class T>
+T* ComponenteDoEditor(const korva::ui::TComponent& editor, const char* nome) {
+    T* c = editor.Find<T>(nome);
+    if (!c) throw korva::Exception(std::string("The parameter editor has no component '") + nome + "'");
+    return c;
+}
 
 class IEditorParametro {
 public:

@@ -2,6 +2,7 @@
 
 #include <cmath>
 #include <exception>
+#include <tuple>
 
 #include "C_DetailGrid5.h"
 #include "Direitos.h"
@@ -144,30 +145,9 @@ std::string InstrucaoPesquisaEntidade() {
     return "SELECT CODIGO_ENTIDADE \"Código\", NOME \"Nome\" FROM KORVA_VEN.ENTIDADE E WHERE ATIVA = 1 ORDER BY NOME";
 }
 
-std::string InstrucaoDias() {
-    std::string sql;
-    for (int d = 1; d <= kUltimoDiaComum; ++d)
-        sql += "SELECT " + std::to_string(d) + " CODIGO, '" + std::to_string(d) + "' DESCRICAO FROM DUAL UNION ALL\n";
-    return sql + "SELECT 31 CODIGO, '" + kUltimoDiaMes + "' DESCRICAO FROM DUAL";
-}
-
-std::string InstrucaoMeses() {
-    return "SELECT 'A' CODIGO, 'Mês Atual' DESCRICAO FROM DUAL UNION ALL\nSELECT 'P' CODIGO, 'Próximo Mês' DESCRICAO FROM DUAL";
-}
-
 }  // namespace fechamento
 
 namespace {
-
-TSpeedButton* Botao(TComponent* dono, TWinControl* pai, const char* nome, const char* texto, const char* dica, int x,
-                    int y, int largura = 60) {
-    auto* b = new TSpeedButton(dono, nome);
-    b->SetParent(pai);
-    b->SetBounds(x, y, largura, 22);
-    b->SetCaption(texto);
-    b->SetHint(dica);
-    return b;
-}
 
 void Prepara(db::TQuery& q, const char* nome, const std::string& sql) {
     q.Name = nome;
@@ -177,9 +157,8 @@ void Prepara(db::TQuery& q, const char* nome, const std::string& sql) {
 
 }  // namespace
 
-TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(IEditorParametro& editor, TWinControl& aba)
+TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(IEditorParametro& editor)
     : formulario_(editor.Formulario()) {
-    TComponent* dono = &formulario_;
     Prepara(Q_FechamentoFreteComissao, "Q_FechamentoFreteComissao", fechamento::InstrucaoFechamentos());
     Prepara(Q_ExcecaoFechamento, "Q_ExcecaoFechamento", fechamento::InstrucaoExcecoes());
     Prepara(Q_ValidaFechamento, "Q_ValidaFechamento", fechamento::InstrucaoValidaFechamento());
@@ -208,88 +187,61 @@ TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(IEditorParametro& editor, TWinContr
         q->SetCachedUpdates(true);
         q->SetUpdateObject(u);
         const bool excecao = q == &Q_ExcecaoFechamento;
-        q->AfterInsert = [this, excecao](db::TDataSet& d) { AposInserir(d, excecao); };
-        q->BeforePost = [this, q, excecao](db::TDataSet&) { AntesDeGravar(*q, excecao); };
-        q->BeforeDelete = [this](db::TDataSet& d) {
+        q->AfterInsert.Bind(excecao ? "Q_ExcecaoFechamentoAfterInsert" : "Q_FechamentoFreteComissaoAfterInsert",
+                            [this, excecao](db::TDataSet& d) { AposInserir(d, excecao); });
+        q->BeforePost.Bind(excecao ? "Q_ExcecaoFechamentoBeforePost" : "Q_FechamentoFreteComissaoBeforePost",
+                           [this, q, excecao](db::TDataSet&) { AntesDeGravar(*q, excecao); });
+        q->BeforeDelete.Bind(excecao ? "Q_ExcecaoFechamentoBeforeDelete" : "Q_FechamentoFreteComissaoBeforeDelete",
+                             [this](db::TDataSet& d) {
             regras_parametro::ExigeEmpresaDaLinha(formulario_.MainTable);
             regras_parametro::ExigeEmpresaDaLinha(&d);
-        };
+        });
     }
-    Q_ExcecaoFechamento.AfterPost = [this](db::TDataSet& d) { AposGravar(d); };
+    Q_ExcecaoFechamento.AfterPost.Bind("Q_ExcecaoFechamentoAfterPost", [this](db::TDataSet& d) { AposGravar(d); });
 
-    DS_FechamentoFreteComissao = new TDataSource(dono, "DS_FechamentoFreteComissao");
+    // The lists, their buttons and menu as the editor's resource lays them out on the tab: beside
+    // the two flags and the web service the closing periods, the exceptions under them.
+    auto* dono = &formulario_;
+    DS_FechamentoFreteComissao = ComponenteDoEditor<TDataSource>(*dono, "DS_FechamentoFreteComissao");
     DS_FechamentoFreteComissao->SetDataSet(&Q_FechamentoFreteComissao);
-    ds_ExcecaoFechamento = new TDataSource(dono, "ds_ExcecaoFechamento");
+    ds_ExcecaoFechamento = ComponenteDoEditor<TDataSource>(*dono, "ds_ExcecaoFechamento");
     ds_ExcecaoFechamento->SetDataSet(&Q_ExcecaoFechamento);
-
-    // Beside the two flags and the web service, the closing periods; the exceptions under them
-    // across the tab.
-    gbFechamento = new TGroupBox(dono, "gbFechamento");
-    gbFechamento->SetParent(&aba);
-    gbFechamento->SetBounds(388, 4, 602, 190);
-    gbFechamento->SetCaption("Fechamento Fretes e Comissões");
-    btnAdicionaFechamento = Botao(dono, gbFechamento, "btnAdicionaFechamento", "Adiciona", "Adiciona", 8, 18);
-    btnAlteraFechamento = Botao(dono, gbFechamento, "btnAlteraFechamento", "Altera", "Altera", 70, 18);
-    btnExcluiFechamento = Botao(dono, gbFechamento, "btnExcluiFechamento", "Exclui", "Exclui", 132, 18);
-    DBGrid2 = new TDBGrid(dono, "DBGrid2");
-    DBGrid2->SetParent(gbFechamento);
-    DBGrid2->SetBounds(8, 44, 586, 138);
-    DBGrid2->ReadOnly = true;
-    DBGrid2->Columns = {{"DESCRICAO_TIPO", "Tipo"},
-                        {"PERIODO_FECHAMENTO", "Período Fechamento"},
-                        {"DATA_EXIBIR_FLUXO", "Dia Exibição Fluxo Caixa"}};
-    DBGrid2->SetDataSource(DS_FechamentoFreteComissao);
-    PopupMenu3 = new TPopupMenu(dono, "PopupMenu3");
-    Adiciona3 = PopupMenu3->Add("Adiciona3", "Adiciona", "Ins");
-    Modifica3 = PopupMenu3->Add("Modifica3", "Modifica", "Enter");
-    Exclui3 = PopupMenu3->Add("Exclui3", "Exclui", "Ctrl+Del");
-    PopupMenu3->AttachTo(DBGrid2->Widget());
+    gbFechamento = ComponenteDoEditor<TGroupBox>(*dono, "gbFechamento");
+    gbExcecao = ComponenteDoEditor<TGroupBox>(*dono, "gbExcecao");
+    DBGrid2 = ComponenteDoEditor<TDBGrid>(*dono, "DBGrid2");
+    grdExcecao = ComponenteDoEditor<TcxGrid>(*dono, "grdExcecao");
+    grdExcecaoDBTableView1 = ComponenteDoEditor<TcxGridDBTableView>(*dono, "grdExcecaoDBTableView1");
+    btnAdicionaFechamento = ComponenteDoEditor<TSpeedButton>(*dono, "btnAdicionaFechamento");
+    btnAlteraFechamento = ComponenteDoEditor<TSpeedButton>(*dono, "btnAlteraFechamento");
+    btnExcluiFechamento = ComponenteDoEditor<TSpeedButton>(*dono, "btnExcluiFechamento");
+    btnAdicionaExcecao = ComponenteDoEditor<TSpeedButton>(*dono, "btnAdicionaExcecao");
+    btnAlteraExcecao = ComponenteDoEditor<TSpeedButton>(*dono, "btnAlteraExcecao");
+    btnExcluiExcecao = ComponenteDoEditor<TSpeedButton>(*dono, "btnExcluiExcecao");
+    btnCopiarExcecao = ComponenteDoEditor<TSpeedButton>(*dono, "btnCopiarExcecao");
+    PopupMenu3 = ComponenteDoEditor<TPopupMenu>(*dono, "PopupMenu3");
+    Adiciona3 = ComponenteDoEditor<TMenuItem>(*dono, "Adiciona3");
+    Modifica3 = ComponenteDoEditor<TMenuItem>(*dono, "Modifica3");
+    Exclui3 = ComponenteDoEditor<TMenuItem>(*dono, "Exclui3");
     // The items click their buttons only while the button is enabled.
-    for (auto [item, botao] : {std::pair{Adiciona3, btnAdicionaFechamento}, std::pair{Modifica3, btnAlteraFechamento},
-                               std::pair{Exclui3, btnExcluiFechamento}})
-        item->OnClick = [botao = botao](TComponent*) {
+    for (auto [item, botao, nome] : {std::tuple{Adiciona3, btnAdicionaFechamento, "Adiciona3Click"},
+                                     std::tuple{Modifica3, btnAlteraFechamento, "Modifica3Click"},
+                                     std::tuple{Exclui3, btnExcluiFechamento, "Exclui3Click"}})
+        item->OnClick.Bind(nome, [botao = botao](TComponent*) {
             if (botao->Enabled()) botao->Click();
-        };
-    DBGrid2->OnDblClick = [this](TComponent*) {
+        });
+    DBGrid2->OnDblClick.Bind("DBGrid2DblClick", [this](TComponent*) {
         if (btnAlteraFechamento->Enabled()) btnAlteraFechamento->Click();
-    };
-    btnAdicionaFechamento->OnClick = [this](TComponent*) { AdicionaFechamento(); };
-    btnAlteraFechamento->OnClick = [this](TComponent*) { AlteraFechamento(); };
-    btnExcluiFechamento->OnClick = [this](TComponent*) { ExcluiFechamento(); };
-
-    gbExcecao = new TGroupBox(dono, "gbExcecao");
-    gbExcecao->SetParent(&aba);
-    gbExcecao->SetBounds(4, 198, 986, 404);
-    gbExcecao->SetCaption("Exceção por Entidade");
-    btnAdicionaExcecao = Botao(dono, gbExcecao, "btnAdicionaExcecao", "Adiciona", "Adiciona", 8, 18);
-    btnAlteraExcecao = Botao(dono, gbExcecao, "btnAlteraExcecao", "Altera", "Altera", 70, 18);
-    btnExcluiExcecao = Botao(dono, gbExcecao, "btnExcluiExcecao", "Exclui", "Exclui", 132, 18);
-    btnCopiarExcecao =
-        Botao(dono, gbExcecao, "btnCopiarExcecao", "Copiar Exceção", "Copiar Exceção", 194, 18, 100);
-    grdExcecaoDBTableView1 = new TcxGridDBTableView(dono, "grdExcecaoDBTableView1");
-    TcxGridDBColumn selecionado{"...", "SELECIONADO"};
-    selecionado.CheckBox.Active = true;
-    selecionado.CheckBox.Editable = true;  // the tick is posted to the row at once
-    selecionado.Width = 24;
-    grdExcecaoDBTableView1->Columns = {selecionado,
-                                       {"Código", "CODIGO_ENTIDADE"},
-                                       {"Entidade", "NOME"},
-                                       {"Tipo", "DESCRICAO_TIPO"},
-                                       {"Período Fechamento", "PERIODO_FECHAMENTO"},
-                                       {"Dia Exibição Fluxo Caixa", "DATA_EXIBIR_FLUXO"}};
-    grdExcecaoDBTableView1->OptionsView.ColumnAutoWidth = true;
-    grdExcecaoDBTableView1->SetDataSource(ds_ExcecaoFechamento);
-    grdExcecaoDBTableView1->OnDblClick = [this](TcxGridDBTableView&) {
+    });
+    btnAdicionaFechamento->OnClick.Bind("btnAdicionaFechamentoClick", [this](TComponent*) { AdicionaFechamento(); });
+    btnAlteraFechamento->OnClick.Bind("btnAlteraFechamentoClick", [this](TComponent*) { AlteraFechamento(); });
+    btnExcluiFechamento->OnClick.Bind("btnExcluiFechamentoClick", [this](TComponent*) { ExcluiFechamento(); });
+    grdExcecaoDBTableView1->OnDblClick.Bind("grdExcecaoDBTableView1DblClick", [this](TcxGridDBTableView&) {
         if (btnAlteraExcecao->Enabled()) btnAlteraExcecao->Click();
-    };
-    grdExcecao = new TcxGrid(dono, "grdExcecao");
-    grdExcecao->SetParent(gbExcecao);
-    grdExcecao->SetBounds(8, 44, 970, 352);
-    grdExcecao->SetView(grdExcecaoDBTableView1);
-    btnAdicionaExcecao->OnClick = [this](TComponent*) { AdicionaExcecao(); };
-    btnAlteraExcecao->OnClick = [this](TComponent*) { AlteraExcecao(); };
-    btnExcluiExcecao->OnClick = [this](TComponent*) { ExcluiExcecao(); };
-    btnCopiarExcecao->OnClick = [this](TComponent*) { copiarExcecao(); };
+    });
+    btnAdicionaExcecao->OnClick.Bind("btnAdicionaExcecaoClick", [this](TComponent*) { AdicionaExcecao(); });
+    btnAlteraExcecao->OnClick.Bind("btnAlteraExcecaoClick", [this](TComponent*) { AlteraExcecao(); });
+    btnExcluiExcecao->OnClick.Bind("btnExcluiExcecaoClick", [this](TComponent*) { ExcluiExcecao(); });
+    btnCopiarExcecao->OnClick.Bind("btnCopiarExcecaoClick", [this](TComponent*) { copiarExcecao(); });
 }
 
 TFechamentoFluxoCaixa::~TFechamentoFluxoCaixa() {

@@ -56,8 +56,6 @@ std::string InstrucaoExcecoes();
 std::string InstrucaoValidaFechamento();
 std::string InstrucaoCopiarExcecao();
 std::string InstrucaoPesquisaEntidade();
-std::string InstrucaoDias();
-std::string InstrucaoMeses();
 
 }  // namespace fechamento
 
@@ -72,12 +70,12 @@ public:
     virtual TF_DetailGrid5& Formulario() = 0;
 };
 
-/// The two lists of the tab, their buttons and menus, and the handlers; made by the editor on
-/// its tab "Fluxo de Caixa" (the data sources and grids are the editor's components).
+/// The two lists of the tab "Fluxo de Caixa" and the handlers of their buttons and menus; made by
+/// the editor (the data sources, grids, buttons and menu are the editor's, from its resource).
 class TFechamentoFluxoCaixa {
 public:
     /// `editor` is borrowed: it owns the tab's components and outlives the tab.
-    TFechamentoFluxoCaixa(IEditorParametro& editor, korva::ui::TWinControl& aba);
+    explicit TFechamentoFluxoCaixa(IEditorParametro& editor);
     ~TFechamentoFluxoCaixa();
 
     /// The row dialog the lists' rows are added, changed and deleted in (borrowed; null until the

@@ -1,8 +1,8 @@
 #pragma once
 // The columns of the financial-parameter row (KORVA_FIN.PARAMETROS) as the screens read and
-// write them: one table of every column with its kind, its value on a new row and the update
-// statements that write it, from which the list's update statements and the new-row defaults are
-// made; and the list statement with the descriptions of the row's codes.
+// write them: one table of every column with its kind, its value on a new row and how the list's
+// update statements (in the list's form resource, finparams/F_ParametroFinanceiro.frm) write it;
+// the new-row defaults are made from it.
 
 #include <string>
 #include <vector>
@@ -39,16 +39,6 @@ struct TColuna {
 
 /// Every column of KORVA_FIN.PARAMETROS, in table order.
 const std::vector<TColuna>& Colunas();
-
-/// The list statement: every column of the row and the descriptions of its codes, for the
-/// companies the user may enter, as a subquery, then the lines "/* Clausula WHERE */" and
-/// "/* Clausula ORDER BY */" and the order by company, each on a line of its own.
-std::vector<std::string> InstrucaoLista();
-/// The update statements of the list's update object.
-std::string InstrucaoAlteracao();
-std::string InstrucaoInclusao();
-/// Deletes the row with its commitments, authorising users and factoring exceptions.
-std::string InstrucaoExclusao();
 
 /// Puts the new-row values of the table into the dataset's current (inserted) row; `hoje`
 /// gives the date part for the columns that start with today.

@@ -477,16 +477,6 @@ public:
 
 std::unique_ptr<IVisaoEditor> VisaoSemEditor() { return std::make_unique<TVisaoSemEditor>(); }
 
-std::vector<std::string> InstrucaoValidaConta() {
-    return {"SELECT CC.CODIGO_CONTA_CONTABIL,",
-            "       KORVA_FIS.PKG_CONTA_CONTABIL.POSSUI_FILHOS(CC.CODIGO_CONTA_CONTABIL) POSSUI_FILHOS",
-            "  FROM KORVA_FIS.CONTA_CONTABIL CC",
-            " WHERE CC.CONTA = :numero_conta",
-            "   AND (CC.CODIGO_EMPRESA = :codigo_empresa",
-            "        OR CC.CODIGO_EMPRESA IN (SELECT F.CODIGO_EMPRESA FROM KORVA_FIS.FILIAL F",
-            "                                  WHERE F.CODIGO_EMPRESA_FILIAL = :codigo_empresa))"};
-}
-
 bool EmpresaPermitida(const db::TValue& empresa) {
     db::TQuery q;
     Abre(q, "SELECT NVL(KORVA.PERMISSAO_EMPRESA(:CODIGO_EMPRESA), 0) PERMISSAO FROM DUAL",

@@ -47,10 +47,6 @@ bool EmpresaPermitida(const korva::db::TValue& empresa);
 /// and the silent abort. A row without company (a new one not typed yet) passes.
 void ExigeEmpresaDaLinha(korva::db::TDataSet* linha);
 
-/// The statement of the ledger-account check: code and children of the account number
-/// :numero_conta of the company :codigo_empresa or of a company that has it as a branch.
-std::vector<std::string> InstrucaoValidaConta();
-
 /// Runs the checks on the row in edit or insert state of `linha`. Raises the silent abort when
 /// a rule stops the post; database failures go on as raised.
 void Valida(korva::db::TDataSet& linha, korva::db::TQuery& validaConta, IVisaoEditor& visao);

@@ -20,6 +20,7 @@
 #include "lang/SiLang.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
+#include "ui/DBComponents.h"
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
 #include "ui/Menus.h"
@@ -34,33 +35,6 @@ constexpr const char* kLinhaNovaEmpenho =
 constexpr const char* kLinhaNovaUsuario =
     "Grave o parâmetro financeiro antes de adicionar usuários: ele ainda não está cadastrado.";
 constexpr const char* kSemEmpresaDia = "Atenção! Informe a empresa antes de cadastrar os dias fixos de vencimento.";
-
-ui::TSpeedButton* Botao(TComponent* dono, ui::TWinControl* pai, const char* nome, const char* texto, int x, int y) {
-    auto* b = new ui::TSpeedButton(dono, nome);
-    b->SetParent(pai);
-    b->SetBounds(x, y, 76, 22);
-    b->SetCaption(texto);
-    return b;
-}
-
-ui::TGroupBox* Grupo(TComponent* dono, ui::TWinControl* pai, const char* nome, const char* titulo, int x, int y, int w,
-                     int h) {
-    auto* g = new ui::TGroupBox(dono, nome);
-    g->SetParent(pai);
-    g->SetBounds(x, y, w, h);
-    g->SetCaption(titulo);
-    return g;
-}
-
-ui::TDBGrid* Grade(TComponent* dono, ui::TWinControl* pai, const char* nome, ui::TDataSource* fonte,
-                   std::vector<ui::TColumn> colunas, int x, int y, int w, int h) {
-    auto* g = new ui::TDBGrid(dono, nome);
-    g->SetParent(pai);
-    g->SetBounds(x, y, w, h);
-    g->Columns = std::move(colunas);
-    g->SetDataSource(fonte);
-    return g;
-}
 
 // Ins on a grid is its menu's "Adiciona": the record form's own menu holds Ins ("Novo") for the
 // whole window, which would make the key ambiguous and run neither, so the grid takes it.
@@ -87,145 +61,75 @@ void InsAdicionaDaGrade(ui::TWinControl& grade, ui::TMenuItem* item) {
 }
 
 TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
-    : editor_(editor), formulario_(editor.Formulario()) {
+    : Q_Parametros_Empenho(*ComponenteDoEditor<ui::TQueryComponent>(editor.Formulario(), "Q_Parametros_Empenho")),
+      Q_DiaVectoFixo(*ComponenteDoEditor<ui::TQueryComponent>(editor.Formulario(), "Q_DiaVectoFixo")),
+      Qr_UsuariosAutorizaVencimento(
+          *ComponenteDoEditor<ui::TQueryComponent>(editor.Formulario(), "Qr_UsuariosAutorizaVencimento")),
+      editor_(editor),
+      formulario_(editor.Formulario()) {
+    // The lists' statements and update statements are the editor's resource's; here their handlers.
     // Commitments.
-    Q_Parametros_Empenho.SetDatabaseName("Data_Base");
-    Q_Parametros_Empenho.SQL().Add(
-        "SELECT /*PRG #4087*/ PE.ID_PARAMETROS_EMPENHO, PE.ID_PARAMETRO, PE.DIAS_MINIMO_VENCIMENTO, PE.CODIGO_EMPENHO,");
-    Q_Parametros_Empenho.SQL().Add("       E.DESCRICAO DESCRICAO_EMPENHO");
-    Q_Parametros_Empenho.SQL().Add("  FROM KORVA_FIN.PARAMETROS_EMPENHO PE, KORVA_FIN.PARAMETROS P, KORVA_GER.EMPENHO E");
-    Q_Parametros_Empenho.SQL().Add(" WHERE P.ID_PARAMETRO = :ID_PARAMETRO");
-    Q_Parametros_Empenho.SQL().Add("   AND P.ID_PARAMETRO = PE.ID_PARAMETRO");
-    Q_Parametros_Empenho.SQL().Add("   AND E.CODIGO_EMPENHO = PE.CODIGO_EMPENHO");
-    Upd_Parametros_Empenho.ModifySQL().Add(
-        "UPDATE /*PRG #4087*/ KORVA_FIN.PARAMETROS_EMPENHO SET ID_PARAMETROS_EMPENHO = :ID_PARAMETROS_EMPENHO, "
-        "ID_PARAMETRO = :ID_PARAMETRO, CODIGO_EMPENHO = :CODIGO_EMPENHO, DIAS_MINIMO_VENCIMENTO = :DIAS_MINIMO_VENCIMENTO");
-    Upd_Parametros_Empenho.ModifySQL().Add(" WHERE ID_PARAMETROS_EMPENHO = :OLD_ID_PARAMETROS_EMPENHO");
-    Upd_Parametros_Empenho.InsertSQL().Add(
-        "INSERT /*PRG #4087*/ INTO KORVA_FIN.PARAMETROS_EMPENHO (ID_PARAMETROS_EMPENHO, ID_PARAMETRO, CODIGO_EMPENHO, "
-        "DIAS_MINIMO_VENCIMENTO)");
-    Upd_Parametros_Empenho.InsertSQL().Add(
-        " VALUES (:ID_PARAMETROS_EMPENHO, :ID_PARAMETRO, :CODIGO_EMPENHO, :DIAS_MINIMO_VENCIMENTO)");
-    Upd_Parametros_Empenho.DeleteSQL().Add(
-        "DELETE /*PRG #4087*/ FROM KORVA_FIN.PARAMETROS_EMPENHO WHERE ID_PARAMETROS_EMPENHO = :OLD_ID_PARAMETROS_EMPENHO");
-    Q_Parametros_Empenho.SetCachedUpdates(true);
-    Q_Parametros_Empenho.SetUpdateObject(&Upd_Parametros_Empenho);
-    Q_Parametros_Empenho.BeforeOpen = [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforeOpen(d); };
-    Q_Parametros_Empenho.AfterInsert = [this](db::TDataSet& d) { Q_Parametros_EmpenhoAfterInsert(d); };
-    Q_Parametros_Empenho.BeforePost = [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforePost(d); };
-    Q_Parametros_Empenho.BeforeDelete = [this](db::TDataSet&) { ExigeEmpresa(); };
-    DS_Parametros_Empenho = new ui::TDataSource(&formulario_, "DS_Parametros_Empenho");
-    DS_Parametros_Empenho->SetDataSet(&Q_Parametros_Empenho);
+    Q_Parametros_Empenho.BeforeOpen.Bind("Q_Parametros_EmpenhoBeforeOpen", [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforeOpen(d); });
+    Q_Parametros_Empenho.AfterInsert.Bind("Q_Parametros_EmpenhoAfterInsert", [this](db::TDataSet& d) { Q_Parametros_EmpenhoAfterInsert(d); });
+    Q_Parametros_Empenho.BeforePost.Bind("Q_Parametros_EmpenhoBeforePost", [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforePost(d); });
+    Q_Parametros_Empenho.BeforeDelete.Bind("Q_Parametros_EmpenhoBeforeDelete", [this](db::TDataSet&) { ExigeEmpresa(); });
+    DS_Parametros_Empenho = ComponenteDoEditor<ui::TDataSource>(formulario_, "DS_Parametros_Empenho");
 
     // Fixed due days.
-    Q_DiaVectoFixo.SetDatabaseName("Data_Base");
-    Q_DiaVectoFixo.SQL().Add("SELECT * FROM KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO");
-    Q_DiaVectoFixo.SQL().Add(" WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA");
-    Q_DiaVectoFixo.SQL().Add(" ORDER BY DIA_VECTO");
-    UPD_DiaVectoFixo.ModifySQL().Add(
-        "UPDATE KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO SET ID_PARAMETROS_DIAS_FIXOS_VECTO = :ID_PARAMETROS_DIAS_FIXOS_VECTO, "
-        "CODIGO_EMPRESA = :CODIGO_EMPRESA, DIA_VECTO = :DIA_VECTO");
-    UPD_DiaVectoFixo.ModifySQL().Add(" WHERE ID_PARAMETROS_DIAS_FIXOS_VECTO = :OLD_ID_PARAMETROS_DIAS_FIXOS_VECTO");
-    UPD_DiaVectoFixo.InsertSQL().Add(
-        "INSERT INTO KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO (ID_PARAMETROS_DIAS_FIXOS_VECTO, CODIGO_EMPRESA, DIA_VECTO)");
-    UPD_DiaVectoFixo.InsertSQL().Add(" VALUES (:ID_PARAMETROS_DIAS_FIXOS_VECTO, :CODIGO_EMPRESA, :DIA_VECTO)");
-    UPD_DiaVectoFixo.DeleteSQL().Add(
-        "DELETE FROM KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO WHERE ID_PARAMETROS_DIAS_FIXOS_VECTO = "
-        ":OLD_ID_PARAMETROS_DIAS_FIXOS_VECTO");
-    Q_DiaVectoFixo.SetCachedUpdates(true);
-    Q_DiaVectoFixo.SetUpdateObject(&UPD_DiaVectoFixo);
-    Q_DiaVectoFixo.BeforeOpen = [this](db::TDataSet&) {
+    Q_DiaVectoFixo.BeforeOpen.Bind("Q_DiaVectoFixoBeforeOpen", [this](db::TDataSet&) {
         Q_DiaVectoFixo.ParamByName("CODIGO_EMPRESA").SetValue(db::TValue());
         if (const double empresa = ValorLinha("CODIGO_EMPRESA"); empresa != 0)
             Q_DiaVectoFixo.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
-    };
-    Q_DiaVectoFixo.AfterInsert = [this](db::TDataSet& d) { Q_DiaVectoFixoAfterInsert(d); };
-    Q_DiaVectoFixo.BeforePost = [this](db::TDataSet& d) { Q_DiaVectoFixoBeforePost(d); };
-    Q_DiaVectoFixo.AfterPost = [this](db::TDataSet& d) { Q_DiaVectoFixoAfterPost(d); };
-    Q_DiaVectoFixo.BeforeDelete = [this](db::TDataSet& d) {
+    });
+    Q_DiaVectoFixo.AfterInsert.Bind("Q_DiaVectoFixoAfterInsert", [this](db::TDataSet& d) { Q_DiaVectoFixoAfterInsert(d); });
+    Q_DiaVectoFixo.BeforePost.Bind("Q_DiaVectoFixoBeforePost", [this](db::TDataSet& d) { Q_DiaVectoFixoBeforePost(d); });
+    Q_DiaVectoFixo.AfterPost.Bind("Q_DiaVectoFixoAfterPost", [this](db::TDataSet& d) { Q_DiaVectoFixoAfterPost(d); });
+    Q_DiaVectoFixo.BeforeDelete.Bind("Q_DiaVectoFixoBeforeDelete", [this](db::TDataSet& d) {
         ExigeEmpresa();
         regras_parametro::ExigeEmpresaDaLinha(&d);
-    };
-    DS_DiaVectoFixo = new ui::TDataSource(&formulario_, "DS_DiaVectoFixo");
-    DS_DiaVectoFixo->SetDataSet(&Q_DiaVectoFixo);
+    });
+    DS_DiaVectoFixo = ComponenteDoEditor<ui::TDataSource>(formulario_, "DS_DiaVectoFixo");
 
     // Users.
-    Qr_UsuariosAutorizaVencimento.SetDatabaseName("Data_Base");
-    Qr_UsuariosAutorizaVencimento.SQL().Add("select u.id_usuarios_autoriza_vecto, u.id_parametro, u.usuario");
-    Qr_UsuariosAutorizaVencimento.SQL().Add("  from korva_fin.usuarios_autoriza_vencimento u");
-    Qr_UsuariosAutorizaVencimento.SQL().Add(" where u.id_parametro = :id_parametro");
-    Upd_UsuariosAutorizaVencimento.ModifySQL().Add(
-        "UPDATE KORVA_FIN.USUARIOS_AUTORIZA_VENCIMENTO SET ID_USUARIOS_AUTORIZA_VECTO = :ID_USUARIOS_AUTORIZA_VECTO, "
-        "ID_PARAMETRO = :ID_PARAMETRO, USUARIO = :USUARIO");
-    Upd_UsuariosAutorizaVencimento.ModifySQL().Add(" WHERE ID_USUARIOS_AUTORIZA_VECTO = :OLD_ID_USUARIOS_AUTORIZA_VECTO");
-    Upd_UsuariosAutorizaVencimento.InsertSQL().Add(
-        "INSERT INTO KORVA_FIN.USUARIOS_AUTORIZA_VENCIMENTO (ID_USUARIOS_AUTORIZA_VECTO, ID_PARAMETRO, USUARIO)");
-    Upd_UsuariosAutorizaVencimento.InsertSQL().Add(" VALUES (:ID_USUARIOS_AUTORIZA_VECTO, :ID_PARAMETRO, :USUARIO)");
-    Upd_UsuariosAutorizaVencimento.DeleteSQL().Add(
-        "DELETE FROM KORVA_FIN.USUARIOS_AUTORIZA_VENCIMENTO WHERE ID_USUARIOS_AUTORIZA_VECTO = "
-        ":OLD_ID_USUARIOS_AUTORIZA_VECTO");
-    Qr_UsuariosAutorizaVencimento.SetCachedUpdates(true);
-    Qr_UsuariosAutorizaVencimento.SetUpdateObject(&Upd_UsuariosAutorizaVencimento);
-    Qr_UsuariosAutorizaVencimento.BeforeOpen = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoBeforeOpen(d); };
-    Qr_UsuariosAutorizaVencimento.AfterOpen = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterOpen(d); };
-    Qr_UsuariosAutorizaVencimento.AfterInsert = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterInsert(d); };
-    Qr_UsuariosAutorizaVencimento.AfterPost = [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterPost(d); };
-    Qr_UsuariosAutorizaVencimento.BeforePost = [this](db::TDataSet&) { ExigeEmpresa(); };
-    Qr_UsuariosAutorizaVencimento.BeforeDelete = [this](db::TDataSet&) { ExigeEmpresa(); };
-    DS_UsuariosAutorizaVencimento = new ui::TDataSource(&formulario_, "DS_UsuariosAutorizaVencimento");
-    DS_UsuariosAutorizaVencimento->SetDataSet(&Qr_UsuariosAutorizaVencimento);
+    Qr_UsuariosAutorizaVencimento.BeforeOpen.Bind("Qr_UsuariosAutorizaVencimentoBeforeOpen", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoBeforeOpen(d); });
+    Qr_UsuariosAutorizaVencimento.AfterOpen.Bind("Qr_UsuariosAutorizaVencimentoAfterOpen", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterOpen(d); });
+    Qr_UsuariosAutorizaVencimento.AfterInsert.Bind("Qr_UsuariosAutorizaVencimentoAfterInsert", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterInsert(d); });
+    Qr_UsuariosAutorizaVencimento.AfterPost.Bind("Qr_UsuariosAutorizaVencimentoAfterPost", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterPost(d); });
+    Qr_UsuariosAutorizaVencimento.BeforePost.Bind("Qr_UsuariosAutorizaVencimentoBeforePost", [this](db::TDataSet&) { ExigeEmpresa(); });
+    Qr_UsuariosAutorizaVencimento.BeforeDelete.Bind("Qr_UsuariosAutorizaVencimentoBeforeDelete", [this](db::TDataSet&) { ExigeEmpresa(); });
+    DS_UsuariosAutorizaVencimento = ComponenteDoEditor<ui::TDataSource>(formulario_, "DS_UsuariosAutorizaVencimento");
 
-    // In the group "Pagar" of the tab: the commitments under its own controls, the users below
-    // them; the days in the group the fixed-day switch heads.
-    auto* pagar = dynamic_cast<ui::TGroupBox*>(formulario_.FindComponent("GrupoVencPagar"));
-    GrupoEmpenhos = pagar;
-    GrupoDiasFixos = dynamic_cast<ui::TGroupBox*>(formulario_.FindComponent("GrupoDiasFixos"));
+    // The grids, buttons and menu of the editor's resource in the group "Pagar" of the tab and in
+    // the group the fixed-day switch heads.
+    GrupoEmpenhos = ComponenteDoEditor<ui::TGroupBox>(formulario_, "GrupoVencPagar");
+    GrupoDiasFixos = ComponenteDoEditor<ui::TGroupBox>(formulario_, "GrupoDiasFixos");
+    GrupoUsuarios = ComponenteDoEditor<ui::TGroupBox>(formulario_, "GrupoUsuarios");
+    DBGrid1 = ComponenteDoEditor<ui::TDBGrid>(formulario_, "DBGrid1");
+    gridDiasVectoFixo = ComponenteDoEditor<ui::TDBGrid>(formulario_, "gridDiasVectoFixo");
+    DBGrd_UsuariosAutorizaVencimento = ComponenteDoEditor<ui::TDBGrid>(formulario_, "DBGrd_UsuariosAutorizaVencimento");
+    PopupMenu4 = ComponenteDoEditor<ui::TPopupMenu>(formulario_, "PopupMenu4");
+    AdicionaDia1 = ComponenteDoEditor<ui::TMenuItem>(formulario_, "AdicionaDia1");
+    ModificaDia1 = ComponenteDoEditor<ui::TMenuItem>(formulario_, "ModificaDia1");
+    ExcluiDia1 = ComponenteDoEditor<ui::TMenuItem>(formulario_, "ExcluiDia1");
+    btnAdicionaDia = ComponenteDoEditor<ui::TSpeedButton>(formulario_, "btnAdicionaDia");
+    btnExcluiDia = ComponenteDoEditor<ui::TSpeedButton>(formulario_, "btnExcluiDia");
+    btnAdicionaUsuario = ComponenteDoEditor<ui::TSpeedButton>(formulario_, "btnAdicionaUsuario");
+    btnExcluiUsuario = ComponenteDoEditor<ui::TSpeedButton>(formulario_, "btnExcluiUsuario");
+
     auto ordena = [this](ui::TDBGrid& g, const ui::TColumn& c) { formulario_.CliqueTitulo(g, c); };
-
-    DBGrid1 = Grade(&formulario_, pagar, "DBGrid1", DS_Parametros_Empenho,
-                    {ui::TColumn{"CODIGO_EMPENHO", "Código", 70}, ui::TColumn{"DESCRICAO_EMPENHO", "Empenho", 250},
-                     ui::TColumn{"DIAS_MINIMO_VENCIMENTO", "Dias Min. Vencimento", 120}},
-                    8, 88, 470, 190);
-    DBGrid1->ReadOnly = true;
-    DBGrid1->OnTitleClick = ordena;
-    pesquisa::AnexaMenu(formulario_.PopupMenu2, DBGrid1);
+    for (ui::TDBGrid* g : {DBGrid1, gridDiasVectoFixo, DBGrd_UsuariosAutorizaVencimento})
+        g->OnTitleClick.Bind("CliqueTitulo", ordena);
     InsAdicionaDaGrade(*DBGrid1, formulario_.Adiciona1);
-    formulario_.Adiciona1->OnClick = [this](TComponent*) { AdicionaEmpenhoClick(); };
-    formulario_.Modifica1->OnClick = [this](TComponent*) { ModificaEmpenhoClick(); };
-    formulario_.Exclui1->OnClick = [this](TComponent*) { ExcluiEmpenhoClick(); };
-
-    gridDiasVectoFixo = Grade(&formulario_, GrupoDiasFixos, "gridDiasVectoFixo", DS_DiaVectoFixo,
-                              {ui::TColumn{"DIA_VECTO", "Dias Fixos Vencimento", 150}}, 8, 56, 200, 186);
-    gridDiasVectoFixo->Editing = true;
-    gridDiasVectoFixo->ReadOnly = true;
-    gridDiasVectoFixo->OnTitleClick = ordena;
-    PopupMenu4 = new ui::TPopupMenu(&formulario_, "PopupMenu4");
-    AdicionaDia1 = PopupMenu4->Add("AdicionaDia1", "&Adiciona", "Ins");
-    ModificaDia1 = PopupMenu4->Add("ModificaDia1", "&Modifica", "");
-    ExcluiDia1 = PopupMenu4->Add("ExcluiDia1", "&Exclui", "Ctrl+Del");
-    ModificaDia1->SetVisible(false);
-    pesquisa::AnexaMenu(PopupMenu4, gridDiasVectoFixo);
+    formulario_.Adiciona1->OnClick.Bind("Adiciona1Click", [this](TComponent*) { AdicionaEmpenhoClick(); });
+    formulario_.Modifica1->OnClick.Bind("Modifica1Click", [this](TComponent*) { ModificaEmpenhoClick(); });
+    formulario_.Exclui1->OnClick.Bind("Exclui1Click", [this](TComponent*) { ExcluiEmpenhoClick(); });
     InsAdicionaDaGrade(*gridDiasVectoFixo, AdicionaDia1);
-    btnAdicionaDia = Botao(&formulario_, GrupoDiasFixos, "btnAdicionaDia", "Adiciona", 216, 56);
-    btnExcluiDia = Botao(&formulario_, GrupoDiasFixos, "btnExcluiDia", "Exclui", 216, 82);
-    btnAdicionaDia->SetEnabled(false);
-    btnExcluiDia->SetEnabled(false);
-    AdicionaDia1->OnClick = [this](TComponent*) { AdicionaDiaClick(); };
-    ExcluiDia1->OnClick = [this](TComponent*) { ExcluiDiaClick(); };
-    btnAdicionaDia->OnClick = [this](TComponent*) { AdicionaDiaClick(); };
-    btnExcluiDia->OnClick = [this](TComponent*) { ExcluiDiaClick(); };
-
-    GrupoUsuarios =
-        Grupo(&formulario_, pagar, "GrupoUsuarios", "Usuários que Autorizam Vencimento menor que o permitido", 8, 284, 470, 212);
-    DBGrd_UsuariosAutorizaVencimento =
-        Grade(&formulario_, GrupoUsuarios, "DBGrd_UsuariosAutorizaVencimento", DS_UsuariosAutorizaVencimento,
-              {ui::TColumn{"USUARIO", "Usuário", 250}}, 8, 18, 370, 186);
-    DBGrd_UsuariosAutorizaVencimento->ReadOnly = true;
-    DBGrd_UsuariosAutorizaVencimento->OnTitleClick = ordena;
-    btnAdicionaUsuario = Botao(&formulario_, GrupoUsuarios, "btnAdicionaUsuario", "Adiciona", 386, 18);
-    btnExcluiUsuario = Botao(&formulario_, GrupoUsuarios, "btnExcluiUsuario", "Exclui", 386, 44);
-    btnAdicionaUsuario->OnClick = [this](TComponent*) { AdicionaUsuarioClick(); };
-    btnExcluiUsuario->OnClick = [this](TComponent*) { ExcluiUsuarioClick(); };
+    AdicionaDia1->OnClick.Bind("btnAdicionaDiaClick", [this](TComponent*) { AdicionaDiaClick(); });
+    ExcluiDia1->OnClick.Bind("btnExcluiDiaClick", [this](TComponent*) { ExcluiDiaClick(); });
+    btnAdicionaDia->OnClick.Bind("btnAdicionaDiaClick", [this](TComponent*) { AdicionaDiaClick(); });
+    btnExcluiDia->OnClick.Bind("btnExcluiDiaClick", [this](TComponent*) { ExcluiDiaClick(); });
+    btnAdicionaUsuario->OnClick.Bind("btnAdicionaUsuarioClick", [this](TComponent*) { AdicionaUsuarioClick(); });
+    btnExcluiUsuario->OnClick.Bind("btnExcluiUsuarioClick", [this](TComponent*) { ExcluiUsuarioClick(); });
 }
 
 TSubListasParametro::~TSubListasParametro() {
@@ -235,7 +139,7 @@ TSubListasParametro::~TSubListasParametro() {
 }
 
 void TSubListasParametro::CriaDialogos() {
-    F_ParametroFinanceiroDetalheEmpenho = new TF_ParametroFinanceiroDetalheEmpenho(editor_, DS_Parametros_Empenho);
+    F_ParametroFinanceiroDetalheEmpenho = new TF_ParametroFinanceiroDetalheEmpenho(editor_);
     F_ParametroFinanceiroDetalheEmpenho->AfterConstruction();
 }
 

@@ -10,7 +10,7 @@
 #include <string>
 
 #include "db/Query.h"
-#include "db/UpdateSQL.h"
+#include "ui/DBComponents.h"
 
 namespace korva::db {
 class TDataSet;
@@ -34,8 +34,8 @@ void InsAdicionaDaGrade(korva::ui::TWinControl& grade, korva::ui::TMenuItem* ite
 
 class TSubListasParametro {
 public:
-    /// Makes the lists, their grids, menus and buttons in the editor's groups of the tab
-    /// "Vencimentos" (the components are owned by the editor, which outlives the lists).
+    /// Makes the lists and binds the grids, menus and buttons the editor's resource gives them in
+    /// its groups of the tab "Vencimentos" (the components are the editor's, which outlives the lists).
     explicit TSubListasParametro(IEditorParametro& editor);
     /// Releases the commitment dialog and detaches the data sources.
     ~TSubListasParametro();
@@ -43,8 +43,8 @@ public:
     TSubListasParametro& operator=(const TSubListasParametro&) = delete;
 
     // Commitments of the parameter row.
-    korva::db::TQuery Q_Parametros_Empenho{"Q_Parametros_Empenho"};
-    korva::db::TUpdateSQL Upd_Parametros_Empenho;
+    /// The lists' queries are the editor's components (its resource gives their statements).
+    korva::ui::TQueryComponent& Q_Parametros_Empenho;
     korva::ui::TDataSource* DS_Parametros_Empenho = nullptr;
     /// Read-only; its pop-up menu is the editor's PopupMenu2.
     korva::ui::TDBGrid* DBGrid1 = nullptr;
@@ -52,8 +52,7 @@ public:
     korva::ui::TGroupBox* GrupoEmpenhos = nullptr;
 
     // Fixed due days of the row's company (open only while fixed days are on).
-    korva::db::TQuery Q_DiaVectoFixo{"Q_DiaVectoFixo"};
-    korva::db::TUpdateSQL UPD_DiaVectoFixo;
+    korva::ui::TQueryComponent& Q_DiaVectoFixo;
     korva::ui::TDataSource* DS_DiaVectoFixo = nullptr;
     /// Typed; read-only while fixed days are off.
     korva::ui::TDBGrid* gridDiasVectoFixo = nullptr;
@@ -64,8 +63,7 @@ public:
     korva::ui::TGroupBox* GrupoDiasFixos = nullptr;
 
     // Users who authorise a shorter due date, per parameter row.
-    korva::db::TQuery Qr_UsuariosAutorizaVencimento{"Qr_UsuariosAutorizaVencimento"};
-    korva::db::TUpdateSQL Upd_UsuariosAutorizaVencimento;
+    korva::ui::TQueryComponent& Qr_UsuariosAutorizaVencimento;
     korva::ui::TDataSource* DS_UsuariosAutorizaVencimento = nullptr;
     korva::ui::TDBGrid* DBGrd_UsuariosAutorizaVencimento = nullptr;
     korva::ui::TSpeedButton *btnAdicionaUsuario = nullptr, *btnExcluiUsuario = nullptr;

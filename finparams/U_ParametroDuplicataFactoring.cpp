@@ -1,8 +1,5 @@
 #include "U_ParametroDuplicataFactoring.h"
 
-#include <QLabel>
-
-#include "ui/Fonts.h"
 #include "RotinasGlobais.h"
 #include "U_PesquisaGlobal5.h"
 #include "core/SysUtils.h"
@@ -10,6 +7,8 @@
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
 #include "ui/Dialogs.h"
+#include "ui/FormResource.h"
+#include "ui/Published.h"
 
 using namespace korva;
 using namespace korva::ui;
@@ -21,57 +20,42 @@ namespace {
 // A code of a row: empty and 0 are no code.
 bool SemCodigo(const db::TField& f) { return f.IsNull() || Trim(f.AsString()).empty() || f.AsFloat() == 0; }
 
-TDBText* Descricao(TForm* dono, const std::string& nome, TDataSource* fonte, const char* campo, int y) {
-    auto* t = new TDBText(dono, nome);
-    t->SetParent(dono);
-    t->SetBounds(150, y + 3, 260, 15);
-    t->SetDataSource(fonte);
-    t->SetDataField(campo);
-    auto* l = static_cast<QLabel*>(t->Widget());
-    l->setFont(ScreenFont("Tahoma", 8, true));
-    QPalette pal = l->palette();
-    pal.setColor(QPalette::WindowText, ToQColor(clNavy));
-    l->setPalette(pal);
-    return t;
+// The descriptions in bold navy, as the code edits' own text is not.
+void Destaca(TDBText& t) {
+    t.SetFont({"Tahoma", 8, true});
+    t.SetFontColor(clNavy);
 }
+
+constexpr korva::TMethodInfo kHandlersFactoring[] = {
+    korva::Publish<&TF_ParametroDuplicataFactoring::BTN_FactoringClick>("BTN_FactoringClick"),
+    korva::Publish<&TF_ParametroDuplicataFactoring::BTN_TipoBaixaPadraoClick>("BTN_TipoBaixaPadraoClick"),
+    korva::Publish<&TF_ParametroDuplicataFactoring::DBEDT_FactoringExit>("DBEDT_FactoringExit"),
+    korva::Publish<&TF_ParametroDuplicataFactoring::DBEDT_TipoBaixaExit>("DBEDT_TipoBaixaExit"),
+    korva::Publish<&TF_ParametroDuplicataFactoring::DBEDT_FactoringKeyDown>("DBEDT_FactoringKeyDown"),
+    korva::Publish<&TF_ParametroDuplicataFactoring::DBEDT_TipoBaixaKeyDown>("DBEDT_TipoBaixaKeyDown"),
+};
+constexpr TFieldInfo kCamposFactoring[] = {
+    Field<&TF_ParametroDuplicataFactoring::LBL_TipoBaixa>("LBL_TipoBaixa"),
+    Field<&TF_ParametroDuplicataFactoring::DBEDT_Factoring>("DBEDT_Factoring"),
+    Field<&TF_ParametroDuplicataFactoring::BTN_Factoring>("BTN_Factoring"),
+    Field<&TF_ParametroDuplicataFactoring::DBTXT_Factoring>("DBTXT_Factoring"),
+    Field<&TF_ParametroDuplicataFactoring::Label1>("Label1"),
+    Field<&TF_ParametroDuplicataFactoring::DBEDT_TipoBaixa>("DBEDT_TipoBaixa"),
+    Field<&TF_ParametroDuplicataFactoring::BTN_TipoBaixaPadrao>("BTN_TipoBaixaPadrao"),
+    Field<&TF_ParametroDuplicataFactoring::DBTXT_TipoBaixa>("DBTXT_TipoBaixa"),
+};
 
 }  // namespace
 
-TF_ParametroDuplicataFactoring::TF_ParametroDuplicataFactoring(TComponent* owner, TDataSource* fonte)
+const TComponentClass TF_ParametroDuplicataFactoring::Class{"TF_ParametroDuplicataFactoring", &TF_DetailGrid5::Class,
+                                                            nullptr, {}, kHandlersFactoring, kCamposFactoring};
+
+TF_ParametroDuplicataFactoring::TF_ParametroDuplicataFactoring(TComponent* owner)
     : TF_DetailGrid5(owner, "F_ParametroDuplicataFactoring") {
-    SetCaption("Detalhe Desconto Duplicata Factoring");
-    SetClientSize(430, 120);
-    auto linha = [&](TLabel*& rotulo, const char* nomeRotulo, const char* texto, TDBEdit*& edit, const char* nomeEdit,
-                     const char* campo, TSpeedButton*& botao, const char* nomeBotao, int y) {
-        rotulo = new TLabel(this, nomeRotulo);
-        rotulo->SetParent(this);
-        rotulo->SetBounds(8, y + 3, 100, 13);
-        rotulo->SetCaption(texto);
-        edit = new TDBEdit(this, nomeEdit);
-        edit->SetParent(this);
-        edit->SetBounds(8 + 100, y, 60, 21);
-        edit->SetDataSource(fonte);
-        edit->SetDataField(campo);
-        botao = new TSpeedButton(this, nomeBotao);
-        botao->SetParent(this);
-        botao->SetBounds(170, y, 21, 21);
-        botao->SetCaption("...");
-    };
-    linha(LBL_TipoBaixa, "LBL_TipoBaixa", "Factoring", DBEDT_Factoring, "DBEDT_Factoring", "CODIGO_FACTORING",
-          BTN_Factoring, "BTN_Factoring", 50);
-    DBTXT_Factoring = Descricao(this, "DBTXT_Factoring", fonte, "NOME_FACTORING", 50);
-    linha(Label1, "Label1", "Tipo Baixa Padrão", DBEDT_TipoBaixa, "DBEDT_TipoBaixa", "TIPO_BAIXA", BTN_TipoBaixaPadrao,
-          "BTN_TipoBaixaPadrao", 80);
-    DBTXT_TipoBaixa = Descricao(this, "DBTXT_TipoBaixa", fonte, "DESCRICAO_TIPO_BAIXA", 80);
-    for (TControl* d : {static_cast<TControl*>(DBTXT_Factoring), static_cast<TControl*>(DBTXT_TipoBaixa)})
-        d->SetBounds(196, d->Top(), 226, 15);
+    ReadFormResource(*this, Class, "F_ParametroDuplicataFactoring");
+    Destaca(*DBTXT_Factoring);
+    Destaca(*DBTXT_TipoBaixa);
     FirstTabField = DBEDT_Factoring;
-    BTN_Factoring->OnClick = [this](TComponent* s) { BTN_FactoringClick(s); };
-    BTN_TipoBaixaPadrao->OnClick = [this](TComponent* s) { BTN_TipoBaixaPadraoClick(s); };
-    DBEDT_Factoring->OnExit = [this](TComponent* s) { DBEDT_FactoringExit(s); };
-    DBEDT_TipoBaixa->OnExit = [this](TComponent* s) { DBEDT_TipoBaixaExit(s); };
-    DBEDT_Factoring->OnKeyDown = [this](TComponent* s, int& k, unsigned sh) { DBEDT_FactoringKeyDown(s, k, sh); };
-    DBEDT_TipoBaixa->OnKeyDown = [this](TComponent* s, int& k, unsigned sh) { DBEDT_TipoBaixaKeyDown(s, k, sh); };
 }
 
 // Under the read-only lock nothing is searched or written.

@@ -6,7 +6,6 @@
 #include "db/Value.h"
 
 namespace korva::ui {
-class TDataSource;
 class TDBEdit;
 class TDBText;
 class TLabel;
@@ -15,9 +14,12 @@ class TSpeedButton;
 
 class TF_ParametroDuplicataFactoring : public TF_DetailGrid5 {
 public:
-    /// The controls edit the rows of `fonte` (the editor's factoring list; borrowed).
-    TF_ParametroDuplicataFactoring(korva::ui::TComponent* owner, korva::ui::TDataSource* fonte);
+    /// Built from the form resource `F_ParametroDuplicataFactoring`, whose controls are bound to the
+    /// factoring rows of the editor `F_ParametroFinanceiroDetalhe` (the owner or one of its owners).
+    explicit TF_ParametroDuplicataFactoring(korva::ui::TComponent* owner);
     std::string ClassName() const override { return "TF_ParametroDuplicataFactoring"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     korva::ui::TLabel* LBL_TipoBaixa = nullptr;
     korva::ui::TDBEdit* DBEDT_Factoring = nullptr;

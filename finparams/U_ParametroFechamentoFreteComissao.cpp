@@ -9,102 +9,55 @@
 #include "ui/DBCtrls.h"
 #include "ui/DBEditors.h"
 #include "ui/Dialogs.h"
-
-#include <QWidget>
+#include "ui/FormResource.h"
+#include "ui/Published.h"
 
 using namespace korva;
 using namespace korva::ui;
 
 TF_ParametroFechamentoFreteComissao* F_ParametroFechamentoFreteComissao = nullptr;
 
+namespace {
+
+constexpr korva::TMethodInfo kHandlersFechamento[] = {
+    korva::Publish<&TF_ParametroFechamentoFreteComissao::FormShow>("FormShow"),
+    korva::Publish<&TF_ParametroFechamentoFreteComissao::btnEntidadeClick>("btnEntidadeClick"),
+    korva::Publish<&TF_ParametroFechamentoFreteComissao::edtEntidadeExit>("edtEntidadeExit"),
+    korva::Publish<&TF_ParametroFechamentoFreteComissao::edtEntidadeKeyDown>("edtEntidadeKeyDown"),
+};
+constexpr TFieldInfo kCamposFechamento[] = {
+    Field<&TF_ParametroFechamentoFreteComissao::Label1>("Label1"),
+    Field<&TF_ParametroFechamentoFreteComissao::Label2>("Label2"),
+    Field<&TF_ParametroFechamentoFreteComissao::Label3>("Label3"),
+    Field<&TF_ParametroFechamentoFreteComissao::Label4>("Label4"),
+    Field<&TF_ParametroFechamentoFreteComissao::cxDBRadioGroup1>("cxDBRadioGroup1"),
+    Field<&TF_ParametroFechamentoFreteComissao::DBComboBox1>("DBComboBox1"),
+    Field<&TF_ParametroFechamentoFreteComissao::DBLookupComboBox1>("DBLookupComboBox1"),
+    Field<&TF_ParametroFechamentoFreteComissao::DBLookupComboBox2>("DBLookupComboBox2"),
+    Field<&TF_ParametroFechamentoFreteComissao::DBLookupComboBox3>("DBLookupComboBox3"),
+    Field<&TF_ParametroFechamentoFreteComissao::pnlEntidade>("pnlEntidade"),
+    Field<&TF_ParametroFechamentoFreteComissao::Label6>("Label6"),
+    Field<&TF_ParametroFechamentoFreteComissao::edtEntidade>("edtEntidade"),
+    Field<&TF_ParametroFechamentoFreteComissao::btnEntidade>("btnEntidade"),
+    Field<&TF_ParametroFechamentoFreteComissao::txtEntidade>("txtEntidade"),
+    Field<&TF_ParametroFechamentoFreteComissao::Q_Dia>("Q_Dia"),
+    Field<&TF_ParametroFechamentoFreteComissao::Q_Mes>("Q_Mes"),
+    Field<&TF_ParametroFechamentoFreteComissao::DS_Dia>("DS_Dia"),
+    Field<&TF_ParametroFechamentoFreteComissao::DS_Mes>("DS_Mes"),
+};
+
+}  // namespace
+
+const TComponentClass TF_ParametroFechamentoFreteComissao::Class{
+    "TF_ParametroFechamentoFreteComissao", &TF_DetailGrid5::Class, nullptr, {}, kHandlersFechamento, kCamposFechamento};
+
 TF_ParametroFechamentoFreteComissao::TF_ParametroFechamentoFreteComissao(TComponent* owner)
     : TF_DetailGrid5(owner, "F_ParametroFechamentoFreteComissao") {
-    SetCaption("Detalhes Fechamento  Fretes e Comissões");
-    SetClientSize(440, 290);
-    Q_Dia.Name = "Q_Dia";
-    Q_Dia.SetDatabaseName("Data_Base");
-    Q_Dia.SQL().SetText(fechamento::InstrucaoDias());
-    Q_Mes.Name = "Q_Mes";
-    Q_Mes.SetDatabaseName("Data_Base");
-    Q_Mes.SQL().SetText(fechamento::InstrucaoMeses());
-    DS_Dia = new TDataSource(this, "DS_Dia");
-    DS_Dia->SetDataSet(&Q_Dia);
-    DS_Mes = new TDataSource(this, "DS_Mes");
-    DS_Mes->SetDataSet(&Q_Mes);
-
-    auto rotulo = [this](const char* nome, const char* texto, int x, int y, int w) {
-        auto* l = new TLabel(this, nome);
-        l->SetParent(this);
-        l->SetBounds(x, y, w, 13);
-        l->SetCaption(texto);
-        return l;
-    };
-    auto lista = [this](const char* nome, TDataSource* fonte, const char* chave, int x, int y, int w) {
-        auto* c = new TDBLookupComboBox(this, nome);
-        c->SetParent(this);
-        c->SetBounds(x, y, w, 21);
-        c->ListSource = fonte;
-        c->KeyField = chave;
-        c->ListField = "DESCRICAO";
-        return c;
-    };
-    cxDBRadioGroup1 = new TDBRadioGroup(this, "cxDBRadioGroup1");
-    cxDBRadioGroup1->SetParent(this);
-    cxDBRadioGroup1->SetBounds(8, 44, 424, 108);
-    cxDBRadioGroup1->SetCaption("Tipo");
-    std::vector<std::string> itens, valores;
-    for (const fechamento::TTipoFechamento& t : fechamento::Tipos()) {
-        itens.emplace_back(t.Nome);
-        valores.emplace_back(t.Codigo);
-    }
-    cxDBRadioGroup1->SetItems(itens);
-    cxDBRadioGroup1->Values = valores;
-    Label1 = rotulo("Label1", "Período", 8, 166, 60);
-    DBComboBox1 = new TDBComboBox(this, "DBComboBox1");
-    DBComboBox1->SetParent(this);
-    DBComboBox1->SetBounds(80, 162, 60, 21);
-    std::vector<std::string> dias;
-    for (int d = 1; d <= fechamento::kUltimoDiaComum; ++d) dias.push_back(std::to_string(d));
-    DBComboBox1->SetItems(dias);
-    Label2 = rotulo("Label2", "a", 148, 166, 12);
-    DBLookupComboBox1 = lista("DBLookupComboBox1", DS_Dia, "CODIGO", 164, 162, 130);
-    Label3 = rotulo("Label3", "Data Exibição Fluxo Caixa", 8, 196, 150);
-    DBLookupComboBox3 = lista("DBLookupComboBox3", DS_Dia, "CODIGO", 164, 192, 130);
-    Label4 = rotulo("Label4", "/", 300, 196, 8);
-    DBLookupComboBox2 = lista("DBLookupComboBox2", DS_Mes, "CODIGO", 312, 192, 120);
-    Label5 = nullptr;
-
-    pnlEntidade = new TPanel(this, "pnlEntidade");
-    pnlEntidade->SetParent(this);
-    pnlEntidade->BevelOuter = false;
-    pnlEntidade->SetBounds(0, 224, 440, 30);
-    Label6 = new TLabel(this, "Label6");
-    Label6->SetParent(pnlEntidade);
-    Label6->SetBounds(8, 8, 60, 13);
-    Label6->SetCaption("Entidade");
-    TDataSource* excecoes = Fonte("ds_ExcecaoFechamento");
-    edtEntidade = new TDBEdit(this, "edtEntidade");
-    edtEntidade->SetParent(pnlEntidade);
-    edtEntidade->SetBounds(80, 4, 70, 21);
-    edtEntidade->SetDataSource(excecoes);
-    edtEntidade->SetDataField("CODIGO_ENTIDADE");
-    btnEntidade = new TSpeedButton(this, "btnEntidade");
-    btnEntidade->SetParent(pnlEntidade);
-    btnEntidade->SetBounds(152, 4, 21, 21);
-    btnEntidade->SetCaption("...");
-    txtEntidade = new TDBText(this, "txtEntidade");
-    txtEntidade->SetParent(pnlEntidade);
-    txtEntidade->SetBounds(178, 8, 256, 13);
-    txtEntidade->SetDataSource(excecoes);
-    txtEntidade->SetDataField("NOME");
-    txtEntidade->Widget()->setStyleSheet("color: navy; font-weight: bold;");
-
-    btnEntidade->OnClick = [this](TComponent* s) { btnEntidadeClick(s); };
-    edtEntidade->OnExit = [this](TComponent* s) { edtEntidadeExit(s); };
-    edtEntidade->OnKeyDown = [this](TComponent* s, int& k, unsigned sh) { edtEntidadeKeyDown(s, k, sh); };
+    ReadFormResource(*this, Class, "F_ParametroFechamentoFreteComissao");
+    // The entity's name in bold navy.
+    txtEntidade->SetFont({"Tahoma", 8, true});
+    txtEntidade->SetFontColor(clNavy);
     FirstTabField = cxDBRadioGroup1;
-    OnShow = [this](TComponent* s) { FormShow(s); };
-    habilitaExcecao(false);
 }
 
 TF_ParametroFechamentoFreteComissao::~TF_ParametroFechamentoFreteComissao() {
@@ -134,10 +87,10 @@ void TF_ParametroFechamentoFreteComissao::habilitaExcecao(bool Habilita) {
 
 void TF_ParametroFechamentoFreteComissao::FormShow(TComponent* Sender) {
     TF_DetailGrid5::FormShow(Sender);
-    Q_Dia.Close();
-    Q_Dia.Open();
-    Q_Mes.Close();
-    Q_Mes.Open();
+    Q_Dia->Close();
+    Q_Dia->Open();
+    Q_Mes->Close();
+    Q_Mes->Open();
     for (TDBLookupComboBox* c : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3}) c->Refresh();
 }
 

@@ -21,13 +21,16 @@ class TSpeedButton;
 
 class TF_ParametroFechamentoFreteComissao : public TF_DetailGrid5, public IDialogoFechamento {
 public:
-    /// `owner` is the parameter editor: its data sources DS_FechamentoFreteComissao and
-    /// ds_ExcecaoFechamento (made by the tab "Fluxo de Caixa" before the dialog) are found by name.
+    /// Built from the form resource `F_ParametroFechamentoFreteComissao`. `owner` is the parameter
+    /// editor: its data sources DS_FechamentoFreteComissao and ds_ExcecaoFechamento (made before the
+    /// dialog) are found by name.
     explicit TF_ParametroFechamentoFreteComissao(korva::ui::TComponent* owner);
     ~TF_ParametroFechamentoFreteComissao() override;
     std::string ClassName() const override { return "TF_ParametroFechamentoFreteComissao"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
-    korva::ui::TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr, *Label5 = nullptr;
+    korva::ui::TLabel *Label1 = nullptr, *Label2 = nullptr, *Label3 = nullptr, *Label4 = nullptr;
     korva::ui::TDBRadioGroup* cxDBRadioGroup1 = nullptr;
     korva::ui::TDBComboBox* DBComboBox1 = nullptr;
     korva::ui::TDBLookupComboBox *DBLookupComboBox1 = nullptr, *DBLookupComboBox2 = nullptr,
@@ -38,7 +41,7 @@ public:
     korva::ui::TSpeedButton* btnEntidade = nullptr;
     korva::ui::TDBText* txtEntidade = nullptr;
     /// Days 1 to 29, then 31 "Último Dia Mês" (there is no 30); the two display months.
-    korva::db::TQuery Q_Dia, Q_Mes;
+    korva::db::TQuery *Q_Dia = nullptr, *Q_Mes = nullptr;
     korva::ui::TDataSource *DS_Dia = nullptr, *DS_Mes = nullptr;
 
     /// True: the type and period controls edit the exception rows and the entity panel shows;

@@ -8,32 +8,33 @@
 #include "db/DataSet.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
+#include "ui/FormResource.h"
+#include "ui/Published.h"
 
 using namespace korva;
 
 TF_ParametroFinanceiro* F_ParametroFinanceiro = nullptr;
 
+namespace {
+
+constexpr korva::TMethodInfo kHandlersLista[] = {
+    korva::Publish<&TF_ParametroFinanceiro::B_NovoClick>("B_NovoClick"),
+    korva::Publish<&TF_ParametroFinanceiro::MainTableAfterInsert>("MainTableAfterInsert"),
+    korva::Publish<&TF_ParametroFinanceiro::MainTableBeforePost>("MainTableBeforePost"),
+    korva::Publish<&TF_ParametroFinanceiro::MainTableBeforeDelete>("MainTableBeforeDelete"),
+};
+constexpr ui::TFieldInfo kCamposLista[] = {
+    ui::Field<&TF_ParametroFinanceiro::Q_ValidaConta>("Q_ValidaConta"),
+};
+
+}  // namespace
+
+const ui::TComponentClass TF_ParametroFinanceiro::Class{"TF_ParametroFinanceiro", &TCF_ParametroFinanceiro::Class,
+                                                        nullptr, {}, kHandlersLista, kCamposLista};
+
 TF_ParametroFinanceiro::TF_ParametroFinanceiro(ui::TComponent* owner)
     : TCF_ParametroFinanceiro(owner, "F_ParametroFinanceiro") {
-    SetCaption("Parâmetros Financeiro");
-    B_Localiza->SetVisible(false);
-    MainTable->SQL() = parametros::InstrucaoLista();
-    UPD_MainTable->ModifySQL().SetText(parametros::InstrucaoAlteracao());
-    UPD_MainTable->InsertSQL().SetText(parametros::InstrucaoInclusao());
-    UPD_MainTable->DeleteSQL().SetText(parametros::InstrucaoExclusao());
-    MainTable->AfterInsert = [this](db::TDataSet& ds) { MainTableAfterInsert(ds); };
-    MainTable->BeforePost = [this](db::TDataSet& ds) { MainTableBeforePost(ds); };
-    // A row is deleted only from a company the user may enter, whoever deletes it.
-    MainTable->BeforeDelete = [](db::TDataSet& ds) { regras_parametro::ExigeEmpresaDaLinha(&ds); };
-    Q_ValidaConta.Name = "Q_ValidaConta";
-    Q_ValidaConta.SetDatabaseName("Data_Base");
-    Q_ValidaConta.SQL() = regras_parametro::InstrucaoValidaConta();
-    DBGrid1->ReadOnly = true;
-    DBGrid1->OnDblClick = [this](ui::TComponent*) { B_NovoClick(DBGrid1); };
-    DBGrid1->OnTitleClick = [this](ui::TDBGrid& g, const ui::TColumn& c) { CliqueTitulo(g, c); };
-    B_Novo->OnClick = [this](ui::TComponent* s) { B_NovoClick(s); };
-    B_Altera->OnClick = [this](ui::TComponent* s) { B_NovoClick(s); };
-    B_Exclui->OnClick = [this](ui::TComponent* s) { B_NovoClick(s); };
+    ui::ReadFormResource(*this, Class, "F_ParametroFinanceiro");
 }
 
 TF_ParametroFinanceiro::~TF_ParametroFinanceiro() {
@@ -43,7 +44,7 @@ TF_ParametroFinanceiro::~TF_ParametroFinanceiro() {
 void TF_ParametroFinanceiro::B_NovoClick(ui::TComponent* Sender) {
     // Delete asks nothing on a row of a company the user may not enter.
     if (Sender == B_Exclui) regras_parametro::ExigeEmpresaDaLinha(MainTable);
-    F_ParametroFinanceiroDetalhe = new TF_ParametroFinanceiroDetalhe(this, DS_MainTable);
+    F_ParametroFinanceiroDetalhe = new TF_ParametroFinanceiroDetalhe(this);
     F_ParametroFinanceiroDetalhe->AfterConstruction();
     struct Libera {
         ~Libera() { FreeAndNil(F_ParametroFinanceiroDetalhe); }
@@ -74,14 +75,16 @@ void TF_ParametroFinanceiro::MainTableAfterInsert(db::TDataSet& DataSet) {
     if (F_ParametroFinanceiroDetalhe) F_ParametroFinanceiroDetalhe->habilitaInstrucaoPDV(false);
 }
 
+void TF_ParametroFinanceiro::MainTableBeforeDelete(db::TDataSet& DataSet) { regras_parametro::ExigeEmpresaDaLinha(&DataSet); }
+
 void TF_ParametroFinanceiro::MainTableBeforePost(db::TDataSet& DataSet) {
     if (VisaoEditor) {
-        regras_parametro::Valida(DataSet, Q_ValidaConta, *VisaoEditor);
+        regras_parametro::Valida(DataSet, *Q_ValidaConta, *VisaoEditor);
         return;
     }
     if (F_ParametroFinanceiroDetalhe) {
-        regras_parametro::Valida(DataSet, Q_ValidaConta, *F_ParametroFinanceiroDetalhe);
+        regras_parametro::Valida(DataSet, *Q_ValidaConta, *F_ParametroFinanceiroDetalhe);
         return;
     }
-    regras_parametro::Valida(DataSet, Q_ValidaConta, *regras_parametro::VisaoSemEditor());
+    regras_parametro::Valida(DataSet, *Q_ValidaConta, *regras_parametro::VisaoSemEditor());
 }

@@ -1,7 +1,10 @@
 #pragma once
 // The parameter editor: the tabs of one company's financial parameters, every control bound to
 // the list's data source (the editor holds no copy of the row), and the rules that switch
-// groups of fields on and off as check boxes change.
+// groups of fields on and off as check boxes change. Its components come from its form resource
+// (F_ParametroFinanceiroDetalhe.frm); a control that edits a column is named after it
+// (DBEdit_<column>, SpeedButton_<column>, Label_<column>, ...), and the shared handlers find the
+// column of the control that runs them by that name.
 
 #include <map>
 #include <memory>
@@ -17,6 +20,7 @@
 
 namespace korva::ui {
 class TCheckBox;
+class TComponentClass;
 class TControl;
 class TDataSource;
 class TDBEdit;
@@ -31,6 +35,7 @@ class TcxGrid;
 class TcxGridDBTableView;
 class TMenuItem;
 class TPopupMenu;
+class TQueryComponent;
 }  // namespace korva::ui
 
 class TSubListasParametro;
@@ -42,11 +47,13 @@ class TF_ParametroFinanceiroDetalhe : public TCF_ParametroFinanceiroDetalhe,
                                       public IEditorParametro,
                                       public regras_parametro::IVisaoEditor {
 public:
-    /// `fonte` is the list's data source of the parameter rows (borrowed): every control that
-    /// edits the row is bound to it.
-    TF_ParametroFinanceiroDetalhe(korva::ui::TComponent* owner, korva::ui::TDataSource* fonte);
+    /// Every control that edits the row is bound by the resource to the list's data source
+    /// `F_ParametroFinanceiro.DS_MainTable`: the list exists under that name while the editor does.
+    explicit TF_ParametroFinanceiroDetalhe(korva::ui::TComponent* owner);
     ~TF_ParametroFinanceiroDetalhe() override;
     std::string ClassName() const override { return "TF_ParametroFinanceiroDetalhe"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     // What its parts see of it.
     TF_DetailGrid5& Formulario() override { return *this; }
@@ -70,11 +77,13 @@ public:
     korva::ui::TPageControl *PageLiquidacao = nullptr, *PageAcordos = nullptr, *PageGeral = nullptr;
     korva::ui::TTabSheet *TabEspecies = nullptr, *TabAcordoReceber = nullptr, *TabGeralReceber = nullptr;
     korva::ui::TRadioButton *rbDesde = nullptr, *rbAnterior = nullptr, *rbAte = nullptr, *rbApos = nullptr;
-    korva::ui::TLabel *lbDiasInicio = nullptr, *lbDiasFim = nullptr, *lbEmpenho = nullptr;
+    korva::ui::TLabel *lbDiasInicio = nullptr, *lbDiasFim = nullptr;
+    /// The caption of the commitment for conversion (Label_EMPENHO_CONVERSAO_PAGAR).
+    korva::ui::TLabel* lbEmpenho = nullptr;
     /// The block reasons of the credit bureau (read-only list, reopened on every show).
-    korva::db::TQuery Qr_MotivoBloqueio;
+    korva::ui::TQueryComponent* Qr_MotivoBloqueio = nullptr;
     /// The account, agency and bank of a current account id (:ID), active accounts only.
-    korva::db::TQuery Q_Conta;
+    korva::ui::TQueryComponent* Q_Conta = nullptr;
     korva::ui::TDataSource* DS_MotivoBloqueio = nullptr;
     /// The commitments, fixed due days and authorising users of the tab "Vencimentos".
     std::unique_ptr<TSubListasParametro> SubListas;
@@ -108,8 +117,31 @@ public:
     /// when the save must stop.
     bool ValidaAutoTextos();
 
+    /// The base's creation, then the row dialogs.
+    void FormCreate(korva::ui::TComponent* Sender);
     void FormShow(korva::ui::TComponent* Sender);
     void FormActivate(korva::ui::TComponent* Sender);
+    void PageControl1Change(korva::ui::TComponent* Sender);
+    // The handlers every control of a kind shares, each for the column of its sender.
+    /// A check box's rule.
+    void CaixaClick(korva::ui::TComponent* Sender);
+    /// A code's search button, its edit's exit and F3 in it.
+    void CodigoClick(korva::ui::TComponent* Sender);
+    void CodigoExit(korva::ui::TComponent* Sender);
+    void CodigoKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    /// A button of the history period (click and double click).
+    void HistoricoClick(korva::ui::TComponent* Sender);
+    /// Only the digits and Backspace.
+    void SomenteDigitosKeyPress(korva::ui::TComponent* Sender, char& Key);
+    /// The instalment suffix's separator: no digit, no capital letter.
+    void SeparadorKeyPress(korva::ui::TComponent* Sender, char& Key);
+    /// A changed agreement account number is resolved at the exit.
+    void ContaAcordoChange(korva::ui::TComponent* Sender);
+    // The species memo: a search that appends the chosen code as a line, a button that empties
+    // it, and F3 in the memo for the search.
+    void SpeedButtonAdicionaEspecieClick(korva::ui::TComponent* Sender);
+    void SpeedButtonLimpaEspecieClick(korva::ui::TComponent* Sender);
+    void DBMemo_FILTRO_ESPECIE_TITULOKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
     void TabGeralShow();
     /// The search button of a code field: the search dialog over the member's statement, the
     /// chosen code into the row, then the edit's exit.
@@ -121,8 +153,7 @@ public:
 
     // The factoring exceptions of the row ("Negociação Desconto Título"), each written by its
     // dialog at once; adding or changing one saves the parameter row first.
-    korva::db::TQuery Q_DuplicataFactoring;
-    korva::db::TUpdateSQL UPD_DuplicataFactoring;
+    korva::ui::TQueryComponent* Q_DuplicataFactoring = nullptr;
     korva::ui::TDataSource* DS_DuplicataFactoring = nullptr;
     korva::ui::TcxGrid* GridFactoring = nullptr;
     korva::ui::TcxGridDBTableView* GridFactoringDBTableView = nullptr;
@@ -146,7 +177,8 @@ private:
     /// Saves the row being edited (every check of a save) and puts it back into edit.
     void GravaParametroAntes();
     double IdParametro() const;
-    void CriaControles(korva::ui::TDataSource* fonte);
+    /// Finds the resource's controls of each column by their names.
+    void IndexaControles();
     /// The editor's tab of this caption: a tab of the main page control, or one inside `dentro`.
     korva::ui::TTabSheet* AbaDeTitulo(const std::string& titulo, korva::ui::TTabSheet* dentro) const;
     bool Editando() const;
@@ -167,6 +199,8 @@ private:
     std::map<std::string, korva::ui::TSpeedButton*> botoes_;
     std::map<std::string, korva::ui::TControl*> descricoes_;
     std::map<std::string, korva::ui::TLabel*> rotulos_;
+    /// The column of each control and search button.
+    std::map<const korva::ui::TComponent*, std::string> colunas_;
     /// The date columns and the captions they are shown under: a date the edit refuses is named
     /// by its caption.
     std::vector<std::pair<std::string, std::string>> rotulosDasDatas_;

@@ -8,23 +8,32 @@
 #include "db/DataSet.h"
 #include "ui/Controls.h"
 #include "ui/DBCtrls.h"
+#include "ui/FormResource.h"
+#include "ui/Published.h"
 
 using namespace korva;
 using korva::ui::TComponent;
 
 TF_ParametroFinanceiroDetalheEmpenho* F_ParametroFinanceiroDetalheEmpenho = nullptr;
 
-TF_ParametroFinanceiroDetalheEmpenho::TF_ParametroFinanceiroDetalheEmpenho(IEditorParametro& editor,
-                                                                           ui::TDataSource* empenhos)
+namespace {
+
+constexpr korva::TMethodInfo kHandlersEmpenho[] = {
+    korva::Publish<&TF_ParametroFinanceiroDetalheEmpenho::FormShow>("FormShow"),
+    korva::Publish<&TF_ParametroFinanceiroDetalheEmpenho::SpeedButton2Click>("SpeedButton2Click"),
+    korva::Publish<&TF_ParametroFinanceiroDetalheEmpenho::DBEdit3Exit>("DBEdit3Exit"),
+    korva::Publish<&TF_ParametroFinanceiroDetalheEmpenho::DBEdit3KeyDown>("DBEdit3KeyDown"),
+};
+
+}  // namespace
+
+const ui::TComponentClass TF_ParametroFinanceiroDetalheEmpenho::Class{
+    "TF_ParametroFinanceiroDetalheEmpenho", &TCF_ParametroFinanceiroDetalheEmpenho::Class, nullptr, {}, kHandlersEmpenho, {}};
+
+TF_ParametroFinanceiroDetalheEmpenho::TF_ParametroFinanceiroDetalheEmpenho(IEditorParametro& editor)
     : TCF_ParametroFinanceiroDetalheEmpenho(&editor.Formulario(), "F_ParametroFinanceiroDetalheEmpenho"),
       editor_(editor) {
-    DBEdit3->SetDataSource(empenhos);
-    DBText1->SetDataSource(empenhos);
-    DBEdit1->SetDataSource(empenhos);
-    SpeedButton2->OnClick = [this](TComponent* s) { SpeedButton2Click(s); };
-    DBEdit3->OnExit = [this](TComponent* s) { DBEdit3Exit(s); };
-    DBEdit3->OnKeyDown = [this](TComponent* s, int& k, unsigned sh) { DBEdit3KeyDown(s, k, sh); };
-    OnShow = [this](TComponent* s) { FormShow(s); };
+    ui::ReadFormResource(*this, Class, "F_ParametroFinanceiroDetalheEmpenho");
 }
 
 TF_ParametroFinanceiroDetalheEmpenho::~TF_ParametroFinanceiroDetalheEmpenho() {

@@ -6,17 +6,16 @@
 #include "C_ParametroFinanceiro.h"
 
 class IEditorParametro;
-namespace korva::ui {
-class TDataSource;
-}
 
 class TF_ParametroFinanceiroDetalheEmpenho : public TCF_ParametroFinanceiroDetalheEmpenho {
 public:
-    /// Owned by the editor (borrowed; it outlives the dialog); its controls are bound to the
-    /// editor's commitment rows, `empenhos`.
-    TF_ParametroFinanceiroDetalheEmpenho(IEditorParametro& editor, korva::ui::TDataSource* empenhos);
+    /// Built from the form resource `F_ParametroFinanceiroDetalheEmpenho`. Owned by the editor
+    /// (borrowed; it outlives the dialog), whose commitment rows its controls are bound to.
+    explicit TF_ParametroFinanceiroDetalheEmpenho(IEditorParametro& editor);
     ~TF_ParametroFinanceiroDetalheEmpenho() override;
     std::string ClassName() const override { return "TF_ParametroFinanceiroDetalheEmpenho"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
 
     /// The base show, then the label after the chart of accounts.
     void FormShow(korva::ui::TComponent* Sender);

@@ -94,8 +94,7 @@ void BM_EditorDeParametros(benchmark::State& state) {
     {
         TCpu cpu(state);
         for (auto _ : state) {
-            F_ParametroFinanceiroDetalhe =
-                new TF_ParametroFinanceiroDetalhe(F_ParametroFinanceiro, F_ParametroFinanceiro->DS_MainTable);
+            F_ParametroFinanceiroDetalhe = new TF_ParametroFinanceiroDetalhe(F_ParametroFinanceiro);
             F_ParametroFinanceiroDetalhe->AfterConstruction();
             benchmark::DoNotOptimize(F_ParametroFinanceiroDetalhe);
             ui::FreeAndNil(F_ParametroFinanceiroDetalhe);

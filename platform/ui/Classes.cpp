@@ -336,6 +336,19 @@ constexpr TPropertyInfo kEditProperties[] = {
      },
      [](const TComponent& self) { return std::string(As<TEdit>(self).CharCaseUpper ? "ecUpperCase" : "ecNormal"); }},
     AlignmentProperty<QLineEdit>(),
+    // A secret typed in the edit: a character masks what is typed (drawn as the style masks it),
+    // "" shows the text; read back as "*" or "".
+    {"PasswordChar",
+     [](TComponent& self, const TResourceValues& v, TFormReader&) {
+         const std::string c = TextCodec::Parse(v);
+         if (c.size() > 1) v.Fail("expected one character");
+         MascaraTexto(As<TEdit>(self), !c.empty());
+     },
+     [](const TComponent& self) {
+         const bool mascarado =
+             static_cast<const QLineEdit*>(As<TEdit>(self).Widget())->echoMode() == QLineEdit::Password;
+         return TextCodec::Write(mascarado ? "*" : "");
+     }},
 };
 
 constexpr TPropertyInfo kButtonProperties[] = {Member<TButton, &TButton::ModalResult, IntCodec>("ModalResult")};

@@ -158,15 +158,18 @@ void ReadFormResourceText(TComponent& root, const TComponentClass& level, std::s
             closed = blocks.empty();
             continue;
         }
-        if (words.size() == 2 && words[0] == "inherited") {
+        if (words.size() == 2 && (words[0] == "inherited" || words[0] == "continued")) {
             TComponent* c = root.FindComponent(words[1]);
-            if (!c || own.count(words[1])) reader.Fail("unknown component '" + words[1] + "' of the base form");
+            if (words[0] == "inherited" && (!c || own.count(words[1])))
+                reader.Fail("unknown component '" + words[1] + "' of the base form");
+            if (words[0] == "continued" && (!c || !own.count(words[1])))
+                reader.Fail("no component '" + words[1] + "' declared before in this resource");
             if (ResourceParent(root, *c) != &current)
                 reader.Fail("'" + words[1] + "' is not in " + (&current == &root ? "the form" : "'" + current.Name() + "'"));
             blocks.push_back({c, s.Line});
             continue;
         }
-        if (words.size() != 2) reader.Fail("expected: <class> <name>, inherited <name> or end, not '" + Words(s) + "'");
+        if (words.size() != 2) reader.Fail("expected: <class> <name>, inherited <name>, continued <name> or end, not '" + Words(s) + "'");
         const TComponentClass* cls = AsComponentClass(korva::GetClass(words[0]));
         if (!cls || !cls->Creatable()) reader.Fail("unknown class '" + words[0] + "'");
         const std::string& name = words[1];

@@ -22,7 +22,11 @@
 //     inherited B_Print                          a component of the base form, in its parent's
 //       Enabled = True                           block, whose properties the descendant changes
 //     end                                        and to which it may add components
-//   end
+//     continued Panel1                           a component declared before in this resource,
+//       TButton B_Ok                             in its parent's block, to which more components
+//       end                                      are added: components are made in the order
+//     end                                        they are written (the order the window passes
+//   end                                          the focus in as pages show and hide)
 //
 // Properties are the published properties of the component's class (`TComponentClass`), set in
 // the order they are written; a property naming a component (`DataSource = DS_Bordero`, or one

@@ -141,8 +141,8 @@ protected:
     bool Filtra(db::TQuery& q, const std::vector<TLinha>& linhas, int* testes = nullptr) {
         auto* f = new TF_FiltroGlobal2(Application());
         f->AfterConstruction();
-        if (testes) f->QryTeste.BeforeOpen = [testes](db::TDataSet&) { ++*testes; };
-        Preenche(f->Q_Criterio, linhas);
+        if (testes) f->QryTeste->BeforeOpen = [testes](db::TDataSet&) { ++*testes; };
+        Preenche(*f->Q_Criterio, linhas);
         runner.Then([](TForm& form) { static_cast<TF_FiltroGlobal2&>(form).B_OK->Click(); });
         struct Libera {
             TF_FiltroGlobal2* f;
@@ -372,7 +372,7 @@ TEST_F(FinParamsTest, AReopenThatFailsPutsTheListBack) {
     query.Open();
     auto* f = new TF_FiltroGlobal2(Application());
     f->AfterConstruction();
-    Preenche(f->Q_Criterio, {{"", "CODIGO", "IGUAL", "3", ""}});
+    Preenche(*f->Q_Criterio, {{"", "CODIGO", "IGUAL", "3", ""}});
     runner.Then([](TForm& form) { static_cast<TF_FiltroGlobal2&>(form).B_OK->Click(); });
     EXPECT_THROW(f->Filtro(query), Exception);
     EXPECT_FALSE(f->OK);
@@ -389,21 +389,21 @@ TEST_F(FinParamsTest, RowHandlersAndTheFieldWidths) {
     runner.Then([](TForm& form) {
         auto& d = static_cast<TF_FiltroGlobal2&>(form);
         d.DBNavigator1->BtnClick(TNavigateBtn::nbInsert);
-        EXPECT_EQ(d.Q_Criterio.FieldByName("CONECTOR").AsString(), "E");
-        EXPECT_EQ(d.Q_Criterio.FieldByName("OPERADOR").AsString(), "IGUAL");
-        EXPECT_EQ(d.Q_Criterio.FieldByName("CAMPO").AsString(), "CODIGO");
+        EXPECT_EQ(d.Q_Criterio->FieldByName("CONECTOR").AsString(), "E");
+        EXPECT_EQ(d.Q_Criterio->FieldByName("OPERADOR").AsString(), "IGUAL");
+        EXPECT_EQ(d.Q_Criterio->FieldByName("CAMPO").AsString(), "CODIGO");
         // A 41st character can't be typed.
         form.FocusControl(d.DBEdit1);
         QTest::keyClicks(d.DBEdit1->Widget(), QString(41, 'x'));
         EXPECT_EQ(static_cast<QLineEdit*>(d.DBEdit1->Widget())->text().size(), 40);
         d.DBEdit1->UpdateRecord();
-        EXPECT_EQ(d.Q_Criterio.FieldByName("VALOR1").AsString().size(), 40u);
-        d.Q_Criterio.FieldByName("VALOR2").SetAsString("y");
+        EXPECT_EQ(d.Q_Criterio->FieldByName("VALOR1").AsString().size(), 40u);
+        d.Q_Criterio->FieldByName("VALOR2").SetAsString("y");
         // "NULO" clears both values and locks the first with the "no" cursor.
         d.DBComboBox2->SetItemIndex(11);
         d.DBComboBox2Change(d.DBComboBox2);
-        EXPECT_TRUE(d.Q_Criterio.FieldByName("VALOR1").IsNull());
-        EXPECT_TRUE(d.Q_Criterio.FieldByName("VALOR2").IsNull());
+        EXPECT_TRUE(d.Q_Criterio->FieldByName("VALOR1").IsNull());
+        EXPECT_TRUE(d.Q_Criterio->FieldByName("VALOR2").IsNull());
         d.DBEdit1Click(d.DBEdit1);
         EXPECT_TRUE(d.DBEdit1->ReadOnly());
         EXPECT_EQ(d.DBEdit1->Cursor(), crNo);
@@ -419,7 +419,7 @@ TEST_F(FinParamsTest, RowHandlersAndTheFieldWidths) {
         EXPECT_FALSE(d.DBEdit2->ReadOnly());
         // The navigator deletes without asking.
         d.DBNavigator1->BtnClick(TNavigateBtn::nbDelete);
-        EXPECT_TRUE(d.Q_Criterio.IsEmpty());
+        EXPECT_TRUE(d.Q_Criterio->IsEmpty());
         d.B_Cancela->Click();
     });
     f->Filtro(query);
@@ -433,7 +433,7 @@ TEST_F(FinParamsTest, RowHandlersAndTheFieldWidths) {
 TEST_F(FinParamsTest, TheDialogWithRows) {
     auto* f = new TF_FiltroGlobal2(Application());
     f->AfterConstruction();
-    Preenche(f->Q_Criterio, {{"E", "CODIGO", "MAIOR", "1", ""}, {"OU", "NOME", "INICIADO", "Br", ""},
+    Preenche(*f->Q_Criterio, {{"E", "CODIGO", "MAIOR", "1", ""}, {"OU", "NOME", "INICIADO", "Br", ""},
                              {"E", "DATA", "ENTRE", "01/03/2025", "31/03/2025"}});
     QImage foto;
     runner.Then([&](TForm& form) {
@@ -445,7 +445,7 @@ TEST_F(FinParamsTest, TheDialogWithRows) {
         EXPECT_EQ(d.DBCtrlGrid1->RowText(1, "DBEdit1"), "Br");
         EXPECT_EQ(d.DBCtrlGrid1->RecordAt(3), 0);
         d.DBCtrlGrid1->ClickRow(2);
-        EXPECT_EQ(d.Q_Criterio.RecNo(), 3);
+        EXPECT_EQ(d.Q_Criterio->RecNo(), 3);
         foto = form.Window()->grab().toImage();
         d.B_Cancela->Click();
     });
@@ -540,7 +540,7 @@ TEST_F(EntryGrid5Test, KeptCriteriaSurviveCancelAndGoWithTheWindow) {
     form->DoShow();
     runner.Then([](TForm& f) {
         auto& d = static_cast<TF_FiltroGlobal2&>(f);
-        Preenche(d.Q_Criterio, {{"", "CODIGO", "MAIOR", "2", ""}});
+        Preenche(*d.Q_Criterio, {{"", "CODIGO", "MAIOR", "2", ""}});
         d.B_OK->Click();
     });
     form->B_Filtro->Click();
@@ -551,8 +551,8 @@ TEST_F(EntryGrid5Test, KeptCriteriaSurviveCancelAndGoWithTheWindow) {
     int mostradas = -1;
     runner.Then([&](TForm& f) {
         auto& d = static_cast<TF_FiltroGlobal2&>(f);
-        mostradas = d.Q_Criterio.RecordCount();
-        d.Q_Criterio.Delete();
+        mostradas = d.Q_Criterio->RecordCount();
+        d.Q_Criterio->Delete();
         d.B_Cancela->Click();
     });
     form->Filtro1->Click();
@@ -561,7 +561,7 @@ TEST_F(EntryGrid5Test, KeptCriteriaSurviveCancelAndGoWithTheWindow) {
     // A refused criterion keeps them too.
     runner.Then([](TForm& f) {
         auto& d = static_cast<TF_FiltroGlobal2&>(f);
-        Preenche(d.Q_Criterio, {{"E", "CODIGO", "IGUAL", "x", ""}});
+        Preenche(*d.Q_Criterio, {{"E", "CODIGO", "IGUAL", "x", ""}});
         d.B_OK->Click();
     });
     form->B_Filtro->Click();
@@ -868,6 +868,45 @@ protected:
     }
 };
 
+// The list's update statements as the column table says each column is written.
+std::string ValorEscrito(const parametros::TColuna& c, const char* nvl) {
+    const std::string parametro = ":" + std::string(c.Parametro ? c.Parametro : c.Nome);
+    if (c.TruncaDia) return "TRUNC(" + parametro + ")";
+    if (nvl) return "NVL(" + parametro + ", " + nvl + ")";
+    return parametro;
+}
+
+bool Escreve(const parametros::TColuna& c, parametros::TEscrita so) {
+    return c.Escrita == parametros::TEscrita::Ambos || c.Escrita == so;
+}
+
+std::string AlteracaoDaTabela() {
+    std::string sql = "UPDATE KORVA_FIN.PARAMETROS SET";
+    bool primeira = true;
+    for (const auto& c : parametros::Colunas()) {
+        if (!Escreve(c, parametros::TEscrita::SoAlteracao)) continue;
+        sql += std::string(primeira ? "\n  " : ",\n  ") + c.Nome + " = " + ValorEscrito(c, c.NvlAlteracao);
+        primeira = false;
+    }
+    return sql + "\n WHERE ID_PARAMETRO = :OLD_ID_PARAMETRO";
+}
+
+std::string InclusaoDaTabela() {
+    std::string colunas, valores;
+    for (const auto& c : parametros::Colunas()) {
+        if (!Escreve(c, parametros::TEscrita::SoInclusao)) continue;
+        colunas += std::string(colunas.empty() ? "\n  " : ",\n  ") + c.Nome;
+        valores += std::string(valores.empty() ? "\n  " : ",\n  ") + ValorEscrito(c, c.NvlInclusao);
+    }
+    return "INSERT INTO KORVA_FIN.PARAMETROS (" + colunas + ")\nVALUES (" + valores + ")";
+}
+
+std::string Texto(const std::vector<std::string>& linhas) {
+    std::string texto;
+    for (const std::string& l : linhas) texto += (texto.empty() ? "" : "\n") + l;
+    return texto;
+}
+
 TEST_F(ParametroFinanceiroTest, TheColumnTableIsTheTablesColumns) {
     db::TQuery q;
     q.SetDatabaseName("Admin");
@@ -879,9 +918,12 @@ TEST_F(ParametroFinanceiroTest, TheColumnTableIsTheTablesColumns) {
     std::vector<std::string> codigo;
     for (const auto& c : parametros::Colunas()) codigo.push_back(c.Nome);
     EXPECT_EQ(codigo, tabela);
-    // The statements name each written column once, and nothing that the row never writes.
-    const std::string alteracao = parametros::InstrucaoAlteracao();
-    const std::string inclusao = parametros::InstrucaoInclusao();
+    // The resource's statements write each column as the table says: once each, and nothing that
+    // the row never writes.
+    const std::string alteracao = Texto(F_ParametroFinanceiro->UPD_MainTable->ModifySQL().Lines());
+    const std::string inclusao = Texto(F_ParametroFinanceiro->UPD_MainTable->InsertSQL().Lines());
+    EXPECT_EQ(alteracao, AlteracaoDaTabela());
+    EXPECT_EQ(inclusao, InclusaoDaTabela());
     for (const char* nunca : {"JUROS_MORA =", "CODIGO_ESPECIE_COBRANCA", "BANCO_PADRAO", "DIRETORIO_REMESSA"}) {
         EXPECT_EQ(alteracao.find(nunca), std::string::npos) << nunca;
         EXPECT_EQ(inclusao.find(nunca), std::string::npos) << nunca;

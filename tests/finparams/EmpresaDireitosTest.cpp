@@ -142,11 +142,11 @@ TEST_F(EmpresaDireitosTest, TheListShowsTheRowsOfTheCompaniesTheUserMayEnter) {
     Empresas();
     runner.Then([](TForm& f) {
         auto& filtro = static_cast<TF_FiltroGlobal2&>(f);
-        filtro.Q_Criterio.Append();
-        filtro.Q_Criterio.FieldByName("CAMPO").SetAsString("CODIGO_EMPRESA");
-        filtro.Q_Criterio.FieldByName("OPERADOR").SetAsString("MENOR IGUAL");
-        filtro.Q_Criterio.FieldByName("VALOR1").SetAsString("2");
-        filtro.Q_Criterio.Post();
+        filtro.Q_Criterio->Append();
+        filtro.Q_Criterio->FieldByName("CAMPO").SetAsString("CODIGO_EMPRESA");
+        filtro.Q_Criterio->FieldByName("OPERADOR").SetAsString("MENOR IGUAL");
+        filtro.Q_Criterio->FieldByName("VALOR1").SetAsString("2");
+        filtro.Q_Criterio->Post();
         filtro.B_OK->Click();
     });
     F_ParametroFinanceiro->B_Filtro->Click();
@@ -235,7 +235,7 @@ TEST_F(EmpresaDireitosTest, EveryWriteOfARowOfAnotherCompanyIsRefused) {
         {"delete a factoring exception through its dialog",
          [&] {
              return executa([](TEditor& d) {
-                 F_ParametroDuplicataFactoring->ExcluiRegistro(d.Q_DuplicataFactoring, false, mrYes);
+                 F_ParametroDuplicataFactoring->ExcluiRegistro(*d.Q_DuplicataFactoring, false, mrYes);
              });
          }},
         {"add a closing period", [&] { return clica(e->FechamentoFluxo->btnAdicionaFechamento); }},
@@ -276,8 +276,8 @@ TEST_F(EmpresaDireitosTest, EveryWriteOfARowOfAnotherCompanyIsRefused) {
                 d.Window()->show();
                 d.FormActivate(&d);
                 // Every list of the row is there to be written.
-                for (db::TQuery* q : {&d.SubListas->Q_Parametros_Empenho, &d.SubListas->Q_DiaVectoFixo,
-                                      &d.SubListas->Qr_UsuariosAutorizaVencimento, &d.Q_DuplicataFactoring,
+                for (db::TQuery* q : std::initializer_list<db::TQuery*>{&d.SubListas->Q_Parametros_Empenho, &d.SubListas->Q_DiaVectoFixo,
+                                      &d.SubListas->Qr_UsuariosAutorizaVencimento, d.Q_DuplicataFactoring,
                                       &d.FechamentoFluxo->Q_FechamentoFreteComissao,
                                       &d.FechamentoFluxo->Q_ExcecaoFechamento})
                     EXPECT_EQ(q->RecordCount(), 1) << q->Name;

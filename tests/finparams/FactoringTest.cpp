@@ -67,8 +67,8 @@ TEST_F(FactoringTest, TheDialogLivesWithTheEditorAndTheListOpensWithIt) {
         EXPECT_EQ(dialogo->LBL_TipoBaixa->Caption(), "Factoring");
         EXPECT_EQ(dialogo->Label1->Caption(), "Tipo Baixa Padrão");
         // Shown: the row's one exception, change and delete enabled.
-        ASSERT_TRUE(d.Q_DuplicataFactoring.Active());
-        EXPECT_EQ(d.Q_DuplicataFactoring.RecordCount(), 1);
+        ASSERT_TRUE(d.Q_DuplicataFactoring->Active());
+        EXPECT_EQ(d.Q_DuplicataFactoring->RecordCount(), 1);
         EXPECT_EQ(d.GridFactoring->CellText(0, 1), "Fomento Paulista Factoring Ltda");
         EXPECT_EQ(d.GridFactoring->CellText(0, 3), "Desconto de duplicata");
         EXPECT_TRUE(d.BTN_AlterarFactoring->Enabled());
@@ -81,7 +81,7 @@ TEST_F(FactoringTest, TheDialogLivesWithTheEditorAndTheListOpensWithIt) {
         for (int i = 0; i < 2; ++i) {
             Dialogo([&](TF_ParametroDuplicataFactoring& f) {
                 EXPECT_EQ(&f, dialogo);
-                EXPECT_EQ(f.MainTable, &d.Q_DuplicataFactoring);
+                EXPECT_EQ(f.MainTable, d.Q_DuplicataFactoring);
                 f.B_SairClick(f.B_Sair);
             });
             d.BTN_AlterarFactoringClick(d.BTN_AlterarFactoring);
@@ -218,18 +218,18 @@ TEST_F(FactoringTest, TheListRefusesAFactoringListedTwiceAndWritesAtOnce) {
         });
         d.BTN_AdicionarFactoringClick(d.BTN_AdicionarFactoring);
         EXPECT_EQ(Excecoes(1), "1:3,2:2");
-        EXPECT_EQ(d.Q_DuplicataFactoring.RecordCount(), 2);  // reopened
+        EXPECT_EQ(d.Q_DuplicataFactoring->RecordCount(), 2);  // reopened
         EXPECT_GE(std::stoi(Valor("select max(id_desconto_duplicata_factorin) from korva_fin.desconto_duplicata_factoring")),
                   100);
         // Changing only the settlement type of a listed factoring; changing its code to a listed one.
-        ASSERT_TRUE(d.Q_DuplicataFactoring.Locate("CODIGO_FACTORING", {db::TValue(int64_t{1})}));
+        ASSERT_TRUE(d.Q_DuplicataFactoring->Locate("CODIGO_FACTORING", {db::TValue(int64_t{1})}));
         Dialogo([&](TF_ParametroDuplicataFactoring& f) {
             EXPECT_EQ(f.MainTable->State(), db::dsEdit);
             EXPECT_TRUE(Grava(f, db::TValue(int64_t{1}), db::TValue(int64_t{2})));
         });
         d.BTN_AlterarFactoringClick(d.BTN_AlterarFactoring);
         EXPECT_EQ(Excecoes(1), "1:2,2:2");
-        ASSERT_TRUE(d.Q_DuplicataFactoring.Locate("CODIGO_FACTORING", {db::TValue(int64_t{1})}));
+        ASSERT_TRUE(d.Q_DuplicataFactoring->Locate("CODIGO_FACTORING", {db::TValue(int64_t{1})}));
         Dialogo([&](TF_ParametroDuplicataFactoring& f) {
             messages.Clear();
             EXPECT_FALSE(Grava(f, db::TValue(int64_t{2}), db::TValue(int64_t{2})));
@@ -249,7 +249,7 @@ TEST_F(FactoringTest, TheListRefusesAFactoringListedTwiceAndWritesAtOnce) {
             EXPECT_EQ(messages.Shown()[0].Text, "Deseja excluir registro?");
         }
         EXPECT_EQ(Excecoes(1), "");
-        EXPECT_EQ(d.Q_DuplicataFactoring.RecordCount(), 0);
+        EXPECT_EQ(d.Q_DuplicataFactoring->RecordCount(), 0);
         EXPECT_FALSE(d.BTN_AlterarFactoring->Enabled());
         EXPECT_FALSE(d.BTN_ExcluirFactoring->Enabled());
         EXPECT_FALSE(d.ExcluiFactoring1->Enabled());
@@ -302,7 +302,7 @@ TEST_F(FactoringTest, ANewParameterRowIsSavedFirstWithEveryCheckOfASave) {
             d.BTN_AdicionarFactoringClick(d.BTN_AdicionarFactoring);
             EXPECT_EQ(Excecoes(std::stoi(id)), "1:3");  // the same factoring as on company 1's row
             EXPECT_EQ(d.MainTable->State(), db::dsEdit);
-            EXPECT_EQ(d.Q_DuplicataFactoring.RecordCount(), 1);
+            EXPECT_EQ(d.Q_DuplicataFactoring->RecordCount(), 1);
             d.MainTable->Cancel();
         },
         true);
@@ -341,7 +341,7 @@ TEST_F(FactoringTest, EachActionNeedsItsRightAlsoWithoutItsButton) {
             ASSERT_EQ(messages.Shown().size(), 1u);
             EXPECT_EQ(messages.Shown()[0].Text, c.Aviso);
             EXPECT_EQ(runner.Ran().size(), antes);
-            EXPECT_EQ(d.Q_DuplicataFactoring.RecordCount(), 1);
+            EXPECT_EQ(d.Q_DuplicataFactoring->RecordCount(), 1);
             d.MainTable->Cancel();
         });
         EXPECT_EQ(Excecoes(1), "1:3");
@@ -376,7 +376,7 @@ TEST_F(FactoringTest, AReadOnlyUseLocksTheDialogUntilANewRow) {
             f.B_SairClick(f.B_Sair);
             EXPECT_TRUE(messages.Shown().empty()) << messages.Shown()[0].Text;  // closing asks nothing
         });
-        f.AlteraRegistro(d.Q_DuplicataFactoring);
+        f.AlteraRegistro(*d.Q_DuplicataFactoring);
         // The next change, with the right back, is still locked.
         Direitos(0, 0, 0);
         runner.Then([&](TForm&) {
@@ -385,7 +385,7 @@ TEST_F(FactoringTest, AReadOnlyUseLocksTheDialogUntilANewRow) {
             segunda = travado();
             f.B_SairClick(f.B_Sair);
         });
-        f.AlteraRegistro(d.Q_DuplicataFactoring);
+        f.AlteraRegistro(*d.Q_DuplicataFactoring);
         // A new row restores it.
         runner.Then([&](TForm&) {
             f.DoShow();
@@ -398,7 +398,7 @@ TEST_F(FactoringTest, AReadOnlyUseLocksTheDialogUntilANewRow) {
             messages.Answer(mrNo);
             f.B_SairClick(f.B_Sair);
         });
-        f.NovoRegistro(d.Q_DuplicataFactoring);
+        f.NovoRegistro(*d.Q_DuplicataFactoring);
         d.MainTable->Cancel();
     });
     EXPECT_TRUE(primeira);

@@ -258,14 +258,14 @@ TEST_F(FechamentoTest, TheEntityExitSearchAndTheDialogsTwoForms) {
         EXPECT_EQ(d.DBComboBox1->DataSource(), l.ds_ExcecaoFechamento);
         EXPECT_EQ(d.edtEntidade->DataSource(), l.ds_ExcecaoFechamento);
         // The day list: 1 to 29, then 31 "Último Dia Mês"; no 30.
-        d.Q_Dia.Open();
-        EXPECT_EQ(d.Q_Dia.RecordCount(), 30);
-        d.Q_Dia.Last();
-        EXPECT_EQ(d.Q_Dia.FieldByName("CODIGO").AsInteger(), 31);
-        EXPECT_EQ(d.Q_Dia.FieldByName("DESCRICAO").AsString(), "Último Dia Mês");
-        EXPECT_FALSE(d.Q_Dia.Locate("CODIGO", {db::TValue(int64_t{30})}));
-        d.Q_Mes.Open();
-        EXPECT_EQ(d.Q_Mes.RecordCount(), 2);
+        d.Q_Dia->Open();
+        EXPECT_EQ(d.Q_Dia->RecordCount(), 30);
+        d.Q_Dia->Last();
+        EXPECT_EQ(d.Q_Dia->FieldByName("CODIGO").AsInteger(), 31);
+        EXPECT_EQ(d.Q_Dia->FieldByName("DESCRICAO").AsString(), "Último Dia Mês");
+        EXPECT_FALSE(d.Q_Dia->Locate("CODIGO", {db::TValue(int64_t{30})}));
+        d.Q_Mes->Open();
+        EXPECT_EQ(d.Q_Mes->RecordCount(), 2);
 
         db::TQuery& q = l.Q_ExcecaoFechamento;
         q.Append();

@@ -90,7 +90,7 @@ TEST_F(RegrasTest, TheDemoRowPassesAndTheAccountStatementTakesTheCompanyOnce) {
     EXPECT_TRUE(messages.Shown().empty());
     EXPECT_TRUE(visao.Pedidos.empty());
     // :codigo_empresa stands twice in the statement and is one parameter.
-    EXPECT_EQ(F_ParametroFinanceiro->Q_ValidaConta.Params().Count(), 2);
+    EXPECT_EQ(F_ParametroFinanceiro->Q_ValidaConta->Params().Count(), 2);
     EXPECT_EQ(F("PAG_ACRESCIMO1").AsInteger(), 1006);
     EXPECT_EQ(F("CONTA_CONTABIL_TARIFA_LIB_CRED").AsInteger(), 1007);
     EXPECT_EQ(F("ESPECIE_TITULO_REC_DIF_PGTO").AsInteger(), 1);

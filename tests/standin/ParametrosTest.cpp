@@ -3,11 +3,14 @@
 // the sub-lists and the validation queries.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
+#include <fstream>
 #include <set>
+#include <sstream>
 
-#include "ParametroFinanceiroColunas.h"
 #include "StandinTeste.h"
 #include "core/DateTime.h"
+#include "core/ResourceText.h"
 #include "db/UpdateSQL.h"
 
 using namespace korva;
@@ -15,10 +18,19 @@ using namespace korva::standin;
 
 namespace {
 
-// The list statement as the screen sends it.
+// The list statement as the screen sends it: the lines its form resource gives the listed query.
 const std::string kListaParametros = [] {
+    const char* fonte = std::getenv("KORVA_SOURCE_DIR");
+    const std::string arquivo = std::string(fonte ? fonte : ".") + "/finparams/F_ParametroFinanceiro.frm";
+    std::ifstream entrada(arquivo);
+    std::stringstream recurso;
+    recurso << entrada.rdbuf();
     std::string texto;
-    for (const std::string& linha : parametros::InstrucaoLista()) texto += (texto.empty() ? "" : "\n") + linha;
+    bool naLista = false;
+    for (const TResourceStatement& s : ReadResourceText(recurso.str(), arquivo)) {
+        if (s.Header) naLista = s.Words.size() == 2 && s.Words[0] == "inherited" && s.Words[1] == "MainTable";
+        else if (naLista && s.Key == "SQL") texto += (texto.empty() ? "" : "\n") + s.Values.at(0).Text;
+    }
     return texto;
 }();
 

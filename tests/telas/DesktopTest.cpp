@@ -1025,7 +1025,7 @@ TEST_F(DesktopTest, AReadOnlyParameterEditorTakesNothingOnAnyTabNorRowDialog) {
             TF_DetailGrid5* Dialogo;
             db::TQuery* Lista;
         };
-        for (const TDialogo& r : {TDialogo{"factoring", F_ParametroDuplicataFactoring, &e.Q_DuplicataFactoring},
+        for (const TDialogo& r : {TDialogo{"factoring", F_ParametroDuplicataFactoring, e.Q_DuplicataFactoring},
                                   TDialogo{"closing", F_ParametroFechamentoFreteComissao, &e.FechamentoFluxo->Q_FechamentoFreteComissao},
                                   TDialogo{"commitment", F_ParametroFinanceiroDetalheEmpenho, &e.SubListas->Q_Parametros_Empenho}}) {
             if (!r.Dialogo || !r.Lista->Active() || r.Lista->IsEmpty()) {

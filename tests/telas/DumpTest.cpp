@@ -13,7 +13,6 @@
 #include <filesystem>
 #include <string>
 
-#include "C_FiltroGlobal2.h"
 #include "DataModule_Library.h"
 #include "DumpFormulario.h"
 #include "JanelasModais.h"
@@ -27,8 +26,6 @@
 #include "U_Bordero_Detalhe.h"
 #include "U_Erro.h"
 #include "U_FiltroGlobal.h"
-#include "U_ParametroFechamentoFreteComissao.h"
-#include "U_ParametroFinanceiro.h"
 #include "U_ParametroFinanceiroDetalhe.h"
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal2.h"
@@ -57,27 +54,10 @@ testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
     };
     if (auto* f = dynamic_cast<TPesquisaBase*>(&c)) add(&f->Query());
     if (auto* f = dynamic_cast<TF_ParametroFinanceiroDetalhe*>(&c)) {
-        add(&f->Qr_MotivoBloqueio);
-        add(&f->Q_Conta);
-        add(&f->Q_DuplicataFactoring);
-        if (f->SubListas) {
-            add(&f->SubListas->Q_Parametros_Empenho);
-            add(&f->SubListas->Q_DiaVectoFixo);
-            add(&f->SubListas->Qr_UsuariosAutorizaVencimento);
-        }
         if (f->FechamentoFluxo)
             for (const auto* q : {&f->FechamentoFluxo->Q_FechamentoFreteComissao, &f->FechamentoFluxo->Q_ExcecaoFechamento,
                                   &f->FechamentoFluxo->Q_ValidaFechamento, &f->FechamentoFluxo->Q_CopiarExcecao})
                 add(q);
-    }
-    if (auto* f = dynamic_cast<TF_ParametroFechamentoFreteComissao*>(&c)) {
-        add(&f->Q_Dia);
-        add(&f->Q_Mes);
-    }
-    if (auto* f = dynamic_cast<TF_ParametroFinanceiro*>(&c)) add(&f->Q_ValidaConta);
-    if (auto* f = dynamic_cast<TF_FiltroGlobal2*>(&c)) {
-        add(&f->Q_Criterio);
-        add(&f->QryTeste);
     }
     if (auto* f = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia*>(&c)) add(f->Q_Inconsistencia);
     if (auto* m = dynamic_cast<TDataModule_Library*>(&c)) o.Databases.push_back(&*m->Database1);

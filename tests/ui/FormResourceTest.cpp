@@ -8,6 +8,7 @@
 
 #include <QApplication>
 #include <QFrame>
+#include <QLineEdit>
 #include <QToolButton>
 #include <QWidget>
 
@@ -399,6 +400,53 @@ end
     EXPECT_TRUE(button->autoRaise());
 }
 
+TEST_F(FormResourceTest, AnEditWithAPasswordCharacterMasksWhatIsTypedAndReadsBackAsMasked) {
+    TForm form(nullptr, "F_Senha");
+    ReadFormResourceText(form, TForm::Class,
+                         "form F_Senha TForm\n  TEdit Senha\n    PasswordChar = \"*\"\n  end\n  TEdit Usuario\n  end\nend\n",
+                         "F_Senha.frm");
+    auto* senha = form.Find<TEdit>("Senha");
+    auto* usuario = form.Find<TEdit>("Usuario");
+    ASSERT_NE(senha, nullptr);
+    ASSERT_NE(usuario, nullptr);
+    senha->SetText("segredo");
+    auto* linha = static_cast<QLineEdit*>(senha->Widget());
+    EXPECT_EQ(linha->echoMode(), QLineEdit::Password);
+    EXPECT_NE(linha->displayText(), "segredo");
+    EXPECT_EQ(senha->Text(), "segredo");  // the text itself is kept as typed
+    EXPECT_EQ(static_cast<QLineEdit*>(usuario->Widget())->echoMode(), QLineEdit::Normal);
+    const TPropertyInfo* p = TEdit::Class.FindProperty("PasswordChar");
+    ASSERT_NE(p, nullptr);
+    EXPECT_EQ(p->Read(*senha), "\"*\"");
+    EXPECT_EQ(p->Read(*usuario), "\"\"");
+}
+
+TEST_F(FormResourceTest, AContinuedBlockAddsToAComponentDeclaredBeforeInTheOrderWritten) {
+    // Both panels first, then an edit in each: made in that order, each in its panel, and the
+    // window passes the focus in that order.
+    TForm form(nullptr, "F_Continua");
+    ReadFormResourceText(form, TForm::Class,
+                         "form F_Continua TForm\n"
+                         "  TPanel Panel1\n    Bounds = 0, 0, 200, 40\n  end\n"
+                         "  TPanel Panel2\n    Bounds = 0, 40, 200, 40\n  end\n"
+                         "  continued Panel2\n    TEdit Edit2\n    end\n  end\n"
+                         "  continued Panel1\n    Caption = \"Um\"\n    TEdit Edit1\n    end\n  end\n"
+                         "end\n",
+                         "F_Continua.frm");
+    auto* p1 = form.Find<TPanel>("Panel1");
+    auto* p2 = form.Find<TPanel>("Panel2");
+    auto* e1 = form.Find<TEdit>("Edit1");
+    auto* e2 = form.Find<TEdit>("Edit2");
+    ASSERT_TRUE(p1 && p2 && e1 && e2);
+    EXPECT_EQ(e1->Parent(), p1);
+    EXPECT_EQ(e2->Parent(), p2);
+    EXPECT_EQ(p1->Caption(), "Um");
+    ASSERT_EQ(form.ComponentCount(), 4);
+    EXPECT_EQ(form.Components(2), e2);
+    EXPECT_EQ(form.Components(3), e1);
+    EXPECT_EQ(e2->Widget()->nextInFocusChain(), e1->Widget());
+}
+
 struct TBroken {
     const char* Name;
     const char* Text;
@@ -415,6 +463,10 @@ const TBroken kBroken[] = {
     {"BadValue",
      "form F_Teste TF_Teste\n  TPanel Panel1\n    Visible = Talvez\n  end\nend\n",
      "F_Teste.frm(3): expected True or False"},
+    {"ContinuedBeforeItsDeclaration", "form F_Teste TF_Teste\n  continued Panel1\n  end\n" "  TPanel Panel1\n  end\nend\n",
+     "F_Teste.frm(2): no component 'Panel1' declared before in this resource"},
+    {"PasswordOfTwoCharacters", "form F_Teste TF_Teste\n  TEdit Senha\n    PasswordChar = \"**\"\n  end\nend\n",
+     "F_Teste.frm(3): expected one character"},
     {"BadEnumeration", "form F_Teste TF_Teste\n  TPanel Panel1\n    Align = alMeio\n  end\nend\n",
      "F_Teste.frm(3): 'alMeio' is not a valid value"},
     {"TooFewBounds", "form F_Teste TF_Teste\n  TPanel Panel1\n    Bounds = 0, 0, 10\n  end\nend\n",
@@ -502,6 +554,8 @@ TEST_F(FormResourceTest, ADescendantMustNameItsBaseFormsResource) {
          "F_Filho.frm(1): the form inherits F_Teste: expected 'inherits F_Teste'"},
         {"a base component's parent elsewhere",
          "form F_Filho TF_Filho inherits F_Teste\n  inherited Edit1\n  end\nend\n", "F_Filho.frm(2): 'Edit1' is not in the form"},
+        {"a base component continued", "form F_Filho TF_Filho inherits F_Teste\n  continued B_Ok\n  end\nend\n",
+         "F_Filho.frm(2): no component 'B_Ok' declared before in this resource"},
         {"a base component made again", "form F_Filho TF_Filho inherits F_Teste\n  TLabel B_Ok\n  end\nend\n",
          "F_Filho.frm(2): duplicate name 'B_Ok'"},
     };
