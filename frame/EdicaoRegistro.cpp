@@ -10,7 +10,6 @@
 #include <QPalette>
 #include <QWidget>
 
-#include "BarraFerramentas.h"
 #include "DataModule_Library.h"
 #include "Direitos.h"
 #include "RotinasGlobais.h"
