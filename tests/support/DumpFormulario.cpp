@@ -23,6 +23,8 @@
 #include <memory>
 #include <set>
 #include <sstream>
+#include <string>
+#include <string_view>
 
 #include "db/DataSet.h"
 #include "db/Database.h"
@@ -265,6 +267,8 @@ std::string WidgetText(const QWidget& w, const QWidget* fresh) {
     for (int i = 0; i < mo->propertyCount(); ++i) {
         const QMetaProperty p = mo->property(i);
         if (!p.isReadable() || !p.isDesignable() || kSkippedProperties.count(p.name())) continue;
+        // A widget without a locale of its own takes the process's, which is the desktop's, not the form's.
+        if (std::string_view(p.name()) == "locale" && !w.testAttribute(Qt::WA_SetLocale)) continue;
         const std::string v = ValueText(p, p.read(&w));
         if (fresh && ValueText(p, p.read(fresh)) == v) continue;
         if (!fresh && (v == "\"\"" || v == "false" || v == "0" || v == "none")) continue;
