@@ -4,7 +4,8 @@
 # row (the commitments, fixed due days and authorising users of "Vencimentos", the closing periods
 # and their exceptions of "Fluxo de Caixa", the factoring exceptions of "Negociação Desconto
 # Título"), with the queries and update statements of the commitments, days, users and factoring
-# exceptions; the lists' handlers and the closing periods' statements are their code's.
+# exceptions and the lists' handlers (the editor's, each running its list's); the closing periods'
+# statements are their code's.
 #
 # A control that edits a column is named after it: its edit, check box or radio group (DBEdit_,
 # DBCheckBox_, cxDBCheckBox_, DBRadioGroup_, DBMemo_, DBSpinEdit_, DBDateEdit_, DBLookupComboBox_
@@ -14,7 +15,8 @@
 #
 # The tabs and groups come first, then the controls tab by tab (continued blocks), then the lists:
 # the window passes the focus in the order the components are made when a page holding it hides.
-# The page control's change is bound once its tabs are made.
+# The page control's change is bound once its tabs are made; the base's menu runs the
+# commitments' list.
 form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_DetailGrid5
   Caption = "Detalhe Parâmetro Financeiro"
   ClientSize = 1000, 720
@@ -30,6 +32,11 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
   TQuery Q_DiaVectoFixo
     DatabaseName = "Data_Base"
     CachedUpdates = True
+    BeforeOpen = Q_DiaVectoFixoBeforeOpen
+    AfterInsert = Q_DiaVectoFixoAfterInsert
+    BeforePost = Q_DiaVectoFixoBeforePost
+    AfterPost = Q_DiaVectoFixoAfterPost
+    BeforeDelete = Q_DiaVectoFixoBeforeDelete
     SQL = "SELECT * FROM KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO"
     SQL = " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"
     SQL = " ORDER BY DIA_VECTO"
@@ -45,6 +52,11 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
   TQuery Q_DuplicataFactoring
     DatabaseName = "Data_Base"
     CachedUpdates = True
+    BeforeOpen = Q_DuplicataFactoringBeforeOpen
+    AfterOpen = Q_DuplicataFactoringAfterOpen
+    AfterInsert = Q_DuplicataFactoringAfterInsert
+    BeforePost = Q_DuplicataFactoringBeforePost
+    BeforeDelete = Q_DuplicataFactoringBeforeDelete
     SQL = "SELECT DP_FAC.*, FCT.RAZAO_SOCIAL NOME_FACTORING, TB.DESCRICAO DESCRICAO_TIPO_BAIXA"
     SQL = "  FROM KORVA_FIN.DESCONTO_DUPLICATA_FACTORING DP_FAC, KORVA_FIN.PARAMETROS P, KORVA_FIN.TIPO_BAIXA TB,"
     SQL = "       KORVA_FIN.FACTORING FCT"
@@ -62,6 +74,10 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
   TQuery Q_Parametros_Empenho
     DatabaseName = "Data_Base"
     CachedUpdates = True
+    BeforeOpen = Q_Parametros_EmpenhoBeforeOpen
+    AfterInsert = Q_Parametros_EmpenhoAfterInsert
+    BeforePost = Q_Parametros_EmpenhoBeforePost
+    BeforeDelete = Q_Parametros_EmpenhoBeforeDelete
     SQL = "SELECT /*PRG #4087*/ PE.ID_PARAMETROS_EMPENHO, PE.ID_PARAMETRO, PE.DIAS_MINIMO_VENCIMENTO, PE.CODIGO_EMPENHO,"
     SQL = "       E.DESCRICAO DESCRICAO_EMPENHO"
     SQL = "  FROM KORVA_FIN.PARAMETROS_EMPENHO PE, KORVA_FIN.PARAMETROS P, KORVA_GER.EMPENHO E"
@@ -84,6 +100,12 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
   TQuery Qr_UsuariosAutorizaVencimento
     DatabaseName = "Data_Base"
     CachedUpdates = True
+    BeforeOpen = Qr_UsuariosAutorizaVencimentoBeforeOpen
+    AfterOpen = Qr_UsuariosAutorizaVencimentoAfterOpen
+    AfterInsert = Qr_UsuariosAutorizaVencimentoAfterInsert
+    BeforePost = Qr_UsuariosAutorizaVencimentoBeforePost
+    AfterPost = Qr_UsuariosAutorizaVencimentoAfterPost
+    BeforeDelete = Qr_UsuariosAutorizaVencimentoBeforeDelete
     SQL = "select u.id_usuarios_autoriza_vecto, u.id_parametro, u.usuario"
     SQL = "  from korva_fin.usuarios_autoriza_vencimento u"
     SQL = " where u.id_parametro = :id_parametro"
@@ -3175,6 +3197,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           Column = "DIAS_MINIMO_VENCIMENTO"
           Column.Title = "Dias Min. Vencimento"
           Column.Width = 120
+          OnTitleClick = CliqueTitulo
         end
         continued GrupoDiasFixos
           TDBGrid gridDiasVectoFixo
@@ -3187,6 +3210,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
             Column = "DIA_VECTO"
             Column.Title = "Dias Fixos Vencimento"
             Column.Width = 150
+            OnTitleClick = CliqueTitulo
           end
         end
       end
@@ -3196,6 +3220,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     TMenuItem AdicionaDia1
       Caption = "&Adiciona"
       ShortCut = "Ins"
+      OnClick = btnAdicionaDiaClick
     end
     TMenuItem ModificaDia1
       Caption = "&Modifica"
@@ -3204,6 +3229,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     TMenuItem ExcluiDia1
       Caption = "&Exclui"
       ShortCut = "Ctrl+Del"
+      OnClick = btnExcluiDiaClick
     end
   end
   continued PageControl1
@@ -3215,12 +3241,14 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
             Caption = "Adiciona"
             Enabled = False
             TabOrder = 6
+            OnClick = btnAdicionaDiaClick
           end
           TSpeedButton btnExcluiDia
             Bounds = 216, 82, 76, 22
             Caption = "Exclui"
             Enabled = False
             TabOrder = 7
+            OnClick = btnExcluiDiaClick
           end
         end
         TGroupBox GrupoUsuarios
@@ -3234,16 +3262,19 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
             Column = "USUARIO"
             Column.Title = "Usuário"
             Column.Width = 250
+            OnTitleClick = CliqueTitulo
           end
           TSpeedButton btnAdicionaUsuario
             Bounds = 386, 18, 76, 22
             Caption = "Adiciona"
             TabOrder = 1
+            OnClick = btnAdicionaUsuarioClick
           end
           TSpeedButton btnExcluiUsuario
             Bounds = 386, 44, 76, 22
             Caption = "Exclui"
             TabOrder = 2
+            OnClick = btnExcluiUsuarioClick
           end
         end
       end
@@ -3263,18 +3294,21 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           Bounds = 8, 18, 60, 22
           Caption = "Adiciona"
           Hint = "Adiciona"
+          OnClick = btnAdicionaFechamentoClick
         end
         TSpeedButton btnAlteraFechamento
           Bounds = 70, 18, 60, 22
           Caption = "Altera"
           Hint = "Altera"
           TabOrder = 1
+          OnClick = btnAlteraFechamentoClick
         end
         TSpeedButton btnExcluiFechamento
           Bounds = 132, 18, 60, 22
           Caption = "Exclui"
           Hint = "Exclui"
           TabOrder = 2
+          OnClick = btnExcluiFechamentoClick
         end
         TDBGrid DBGrid2
           Bounds = 8, 44, 586, 138
@@ -3288,6 +3322,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           Column.Title = "Período Fechamento"
           Column = "DATA_EXIBIR_FLUXO"
           Column.Title = "Dia Exibição Fluxo Caixa"
+          OnDblClick = DBGrid2DblClick
         end
       end
     end
@@ -3296,14 +3331,17 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     TMenuItem Adiciona3
       Caption = "Adiciona"
       ShortCut = "Ins"
+      OnClick = Adiciona3Click
     end
     TMenuItem Modifica3
       Caption = "Modifica"
       ShortCut = "Enter"
+      OnClick = Modifica3Click
     end
     TMenuItem Exclui3
       Caption = "Exclui"
       ShortCut = "Ctrl+Del"
+      OnClick = Exclui3Click
     end
   end
   continued PageControl1
@@ -3316,24 +3354,28 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           Bounds = 8, 18, 60, 22
           Caption = "Adiciona"
           Hint = "Adiciona"
+          OnClick = btnAdicionaExcecaoClick
         end
         TSpeedButton btnAlteraExcecao
           Bounds = 70, 18, 60, 22
           Caption = "Altera"
           Hint = "Altera"
           TabOrder = 1
+          OnClick = btnAlteraExcecaoClick
         end
         TSpeedButton btnExcluiExcecao
           Bounds = 132, 18, 60, 22
           Caption = "Exclui"
           Hint = "Exclui"
           TabOrder = 2
+          OnClick = btnExcluiExcecaoClick
         end
         TSpeedButton btnCopiarExcecao
           Bounds = 194, 18, 100, 22
           Caption = "Copiar Exceção"
           Hint = "Copiar Exceção"
           TabOrder = 3
+          OnClick = btnCopiarExcecaoClick
         end
       end
     end
@@ -3350,6 +3392,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     Column = "Período Fechamento", "PERIODO_FECHAMENTO"
     Column = "Dia Exibição Fluxo Caixa", "DATA_EXIBIR_FLUXO"
     OptionsView.ColumnAutoWidth = True
+    OnDblClick = grdExcecaoDBTableView1DblClick
   end
   continued PageControl1
     continued TabFluxoCaixa
@@ -3402,6 +3445,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
               Caption = "+"
               Hint = "Adicionar Exceção Factoring"
               TabOrder = 1
+              OnClick = BTN_AdicionarFactoringClick
             end
             TSpeedButton BTN_AlterarFactoring
               Bounds = 440, 46, 32, 24
@@ -3409,6 +3453,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
               Hint = "Alterar Exceção Factoring"
               Enabled = False
               TabOrder = 2
+              OnClick = BTN_AlterarFactoringClick
             end
             TSpeedButton BTN_ExcluirFactoring
               Bounds = 440, 74, 32, 24
@@ -3416,6 +3461,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
               Hint = "Excluir Exceção Factoring"
               Enabled = False
               TabOrder = 3
+              OnClick = BTN_ExcluirFactoringClick
             end
           end
         end
@@ -3426,19 +3472,33 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     TMenuItem AdicionaFactoring1
       Caption = "&Adiciona"
       ShortCut = "Ins"
+      OnClick = AdicionaFactoring1Click
     end
     TMenuItem ModificaFactoring1
       Caption = "&Modifica"
       ShortCut = "Enter"
       Enabled = False
+      OnClick = ModificaFactoring1Click
     end
     TMenuItem ExcluiFactoring1
       Caption = "&Exclui"
       ShortCut = "Ctrl+Del"
       Enabled = False
+      OnClick = ExcluiFactoring1Click
     end
   end
   continued PageControl1
     OnChange = PageControl1Change
+  end
+  inherited PopupMenu2
+    inherited Adiciona1
+      OnClick = Adiciona1Click
+    end
+    inherited Modifica1
+      OnClick = Modifica1Click
+    end
+    inherited Exclui1
+      OnClick = Exclui1Click
+    end
   end
 end

@@ -199,8 +199,9 @@ TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(IEditorParametro& editor)
     }
     Q_ExcecaoFechamento.AfterPost.Bind("Q_ExcecaoFechamentoAfterPost", [this](db::TDataSet& d) { AposGravar(d); });
 
-    // The lists, their buttons and menu as the editor's resource lays them out on the tab: beside
-    // the two flags and the web service the closing periods, the exceptions under them.
+    // The lists, their buttons and menu as the editor's resource lays them out on the tab (beside
+    // the two flags and the web service the closing periods, the exceptions under them); the
+    // editor's handlers of the buttons, menu and grids call this part.
     auto* dono = &formulario_;
     DS_FechamentoFreteComissao = ComponenteDoEditor<TDataSource>(*dono, "DS_FechamentoFreteComissao");
     DS_FechamentoFreteComissao->SetDataSet(&Q_FechamentoFreteComissao);
@@ -222,26 +223,6 @@ TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(IEditorParametro& editor)
     Adiciona3 = ComponenteDoEditor<TMenuItem>(*dono, "Adiciona3");
     Modifica3 = ComponenteDoEditor<TMenuItem>(*dono, "Modifica3");
     Exclui3 = ComponenteDoEditor<TMenuItem>(*dono, "Exclui3");
-    // The items click their buttons only while the button is enabled.
-    for (auto [item, botao, nome] : {std::tuple{Adiciona3, btnAdicionaFechamento, "Adiciona3Click"},
-                                     std::tuple{Modifica3, btnAlteraFechamento, "Modifica3Click"},
-                                     std::tuple{Exclui3, btnExcluiFechamento, "Exclui3Click"}})
-        item->OnClick.Bind(nome, [botao = botao](TComponent*) {
-            if (botao->Enabled()) botao->Click();
-        });
-    DBGrid2->OnDblClick.Bind("DBGrid2DblClick", [this](TComponent*) {
-        if (btnAlteraFechamento->Enabled()) btnAlteraFechamento->Click();
-    });
-    btnAdicionaFechamento->OnClick.Bind("btnAdicionaFechamentoClick", [this](TComponent*) { AdicionaFechamento(); });
-    btnAlteraFechamento->OnClick.Bind("btnAlteraFechamentoClick", [this](TComponent*) { AlteraFechamento(); });
-    btnExcluiFechamento->OnClick.Bind("btnExcluiFechamentoClick", [this](TComponent*) { ExcluiFechamento(); });
-    grdExcecaoDBTableView1->OnDblClick.Bind("grdExcecaoDBTableView1DblClick", [this](TcxGridDBTableView&) {
-        if (btnAlteraExcecao->Enabled()) btnAlteraExcecao->Click();
-    });
-    btnAdicionaExcecao->OnClick.Bind("btnAdicionaExcecaoClick", [this](TComponent*) { AdicionaExcecao(); });
-    btnAlteraExcecao->OnClick.Bind("btnAlteraExcecaoClick", [this](TComponent*) { AlteraExcecao(); });
-    btnExcluiExcecao->OnClick.Bind("btnExcluiExcecaoClick", [this](TComponent*) { ExcluiExcecao(); });
-    btnCopiarExcecao->OnClick.Bind("btnCopiarExcecaoClick", [this](TComponent*) { copiarExcecao(); });
 }
 
 TFechamentoFluxoCaixa::~TFechamentoFluxoCaixa() {
