@@ -3,9 +3,9 @@
 # (F_ParametroFinanceiro.DS_MainTable), with the grids, buttons and menus of the lists kept beside the
 # row (the commitments, fixed due days and authorising users of "Vencimentos", the closing periods
 # and their exceptions of "Fluxo de Caixa", the factoring exceptions of "Negociação Desconto
-# Título"), with the queries and update statements of the commitments, days, users and factoring
-# exceptions and the lists' handlers (the editor's, each running its list's); the closing periods'
-# statements are their code's.
+# Título"), with the queries and update statements of the commitments, days, users, closing periods
+# and their exceptions and factoring exceptions, the closing periods' overlap check and copy block,
+# and the lists' handlers (the editor's, each running its list's).
 #
 # A control that edits a column is named after it: its edit, check box or radio group (DBEdit_,
 # DBCheckBox_, cxDBCheckBox_, DBRadioGroup_, DBMemo_, DBSpinEdit_, DBDateEdit_, DBLookupComboBox_
@@ -28,6 +28,40 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     SQL = "SELECT C.sequencial_conta_corrente, C.numero_conta, C.nome nome_conta, B.codigo_banco, B.nome nome_banco, A.codigo_agencia, A.nome nome_agencia, A.sequencial_agencia"
     SQL = "  FROM korva_fin.conta_corrente C JOIN korva_fin.agencia A ON A.sequencial_agencia = C.sequencial_agencia JOIN korva_fin.banco B ON B.codigo_banco = A.codigo_banco"
     SQL = " WHERE C.ativa = 'S' AND C.sequencial_conta_corrente = :ID"
+  end
+  TQuery Q_CopiarExcecao
+    DatabaseName = "Data_Base"
+    SQL = "DECLARE"
+    SQL = "  V_QTDE NUMBER := 0;"
+    SQL = "BEGIN"
+    SQL = "  SELECT COUNT(*) INTO V_QTDE"
+    SQL = "    FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE O"
+    SQL = "   WHERE O.ID_FECHAMENTO_COMISSAO_FRETE = :ID_FECHAMENTO_COMISSAO_FRETE"
+    SQL = "     AND O.DIA_INICIAL_PERIODO > O.DIA_FINAL_PERIODO;"
+    SQL = "  IF V_QTDE > 0 THEN"
+    SQL = "    RAISE_APPLICATION_ERROR(-20002, 'O dia inicial do período não pode ser maior que o dia final!');"
+    SQL = "  END IF;"
+    SQL = "  SELECT COUNT(*) INTO V_QTDE"
+    SQL = "    FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE O, KORVA_FIN.FECHAMENTO_COMISSAO_FRETE F"
+    SQL = "   WHERE O.ID_FECHAMENTO_COMISSAO_FRETE = :ID_FECHAMENTO_COMISSAO_FRETE"
+    SQL = "     AND F.CODIGO_EMPRESA = O.CODIGO_EMPRESA"
+    SQL = "     AND F.TIPO = O.TIPO"
+    SQL = "     AND F.ID_ENTIDADE IS NOT NULL"
+    SQL = "     AND (:ID_ENTIDADE = 0 OR F.ID_ENTIDADE = :ID_ENTIDADE)"
+    SQL = "     AND ((O.DIA_INICIAL_PERIODO BETWEEN F.DIA_INICIAL_PERIODO AND F.DIA_FINAL_PERIODO)"
+    SQL = "          OR (O.DIA_FINAL_PERIODO BETWEEN F.DIA_INICIAL_PERIODO AND F.DIA_FINAL_PERIODO)"
+    SQL = "          OR (O.DIA_INICIAL_PERIODO < F.DIA_INICIAL_PERIODO AND F.DIA_FINAL_PERIODO < O.DIA_FINAL_PERIODO));"
+    SQL = "  IF V_QTDE > 0 THEN"
+    SQL = "    RAISE_APPLICATION_ERROR(-20001, 'Fechamento de Comissão já cadastrado para este período, empresa, entidade e tipo!!');"
+    SQL = "  END IF;"
+    SQL = "  INSERT INTO KORVA_FIN.FECHAMENTO_COMISSAO_FRETE (ID_FECHAMENTO_COMISSAO_FRETE, CODIGO_EMPRESA, TIPO,"
+    SQL = "         DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO, ID_ENTIDADE)"
+    SQL = "  SELECT KORVA_FIN.SQ_FECHAMENTO_COMISSAO_FRETE.NEXTVAL, O.CODIGO_EMPRESA, O.TIPO, O.DIA_INICIAL_PERIODO,"
+    SQL = "         O.DIA_FINAL_PERIODO, O.DIA_EXIBIR_FLUXO, O.MES_EXIBIR_FLUXO, :ID_ENTIDADE"
+    SQL = "    FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE O"
+    SQL = "   WHERE O.ID_FECHAMENTO_COMISSAO_FRETE = :ID_FECHAMENTO_COMISSAO_FRETE;"
+    SQL = "  COMMIT;"
+    SQL = "END;"
   end
   TQuery Q_DiaVectoFixo
     DatabaseName = "Data_Base"
@@ -71,6 +105,50 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     ModifySQL = "UPDATE KORVA_FIN.DESCONTO_DUPLICATA_FACTORING SET ID_PARAMETRO = :ID_PARAMETRO, CODIGO_FACTORING = :CODIGO_FACTORING, TIPO_BAIXA = :TIPO_BAIXA WHERE ID_DESCONTO_DUPLICATA_FACTORIN = :OLD_ID_DESCONTO_DUPLICATA_FACTORIN"
     DeleteSQL = "DELETE FROM KORVA_FIN.DESCONTO_DUPLICATA_FACTORING WHERE ID_DESCONTO_DUPLICATA_FACTORIN = :OLD_ID_DESCONTO_DUPLICATA_FACTORIN"
   end
+  TQuery Q_ExcecaoFechamento
+    DatabaseName = "Data_Base"
+    CachedUpdates = True
+    AfterInsert = Q_ExcecaoFechamentoAfterInsert
+    BeforePost = Q_ExcecaoFechamentoBeforePost
+    AfterPost = Q_ExcecaoFechamentoAfterPost
+    BeforeDelete = Q_ExcecaoFechamentoBeforeDelete
+    SQL = "SELECT /*PRG #4087*/ F.*,"
+    SQL = "       DECODE(F.TIPO, 'FC', 'Frete Compra', 'FV', 'Frete Venda', 'CC', 'Comissão Compra', 'CV', 'Comissão Venda') descricao_tipo,"
+    SQL = "       TO_CHAR(F.DIA_INICIAL_PERIODO) || ' a ' || CASE WHEN F.DIA_FINAL_PERIODO > 29 THEN 'Último Dia Mês' ELSE TO_CHAR(F.DIA_FINAL_PERIODO) END periodo_fechamento,"
+    SQL = "       CASE WHEN F.DIA_EXIBIR_FLUXO > 29 THEN 'Último Dia Mês' ELSE TO_CHAR(F.DIA_EXIBIR_FLUXO) END || DECODE(F.MES_EXIBIR_FLUXO, 'A', '/Mês Atual', '/Próximo Mês') data_exibir_fluxo,"
+    SQL = "       e.codigo_entidade, e.nome, 0 selecionado"
+    SQL = "  FROM korva_fin.fechamento_comissao_frete F, korva_ven.entidade e"
+    SQL = " WHERE e.id_entidade = f.id_entidade"
+    SQL = "   AND F.codigo_empresa = :codigo_empresa"
+    SQL = " ORDER BY E.CODIGO_ENTIDADE, F.TIPO, F.DIA_INICIAL_PERIODO"
+    UpdateObject = udt_ExcecaoFechamento
+  end
+  TUpdateSQL udt_ExcecaoFechamento
+    InsertSQL = "INSERT INTO korva_fin.fechamento_comissao_frete (ID_FECHAMENTO_COMISSAO_FRETE, CODIGO_EMPRESA, TIPO, DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO, ID_ENTIDADE) VALUES (:ID_FECHAMENTO_COMISSAO_FRETE, :CODIGO_EMPRESA, :TIPO, :DIA_INICIAL_PERIODO, :DIA_FINAL_PERIODO, :DIA_EXIBIR_FLUXO, :MES_EXIBIR_FLUXO, :ID_ENTIDADE)"
+    ModifySQL = "UPDATE korva_fin.fechamento_comissao_frete SET CODIGO_EMPRESA = :CODIGO_EMPRESA, TIPO = :TIPO, DIA_INICIAL_PERIODO = :DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO = :DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO = :DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO = :MES_EXIBIR_FLUXO, ID_ENTIDADE = :ID_ENTIDADE WHERE ID_FECHAMENTO_COMISSAO_FRETE = :OLD_ID_FECHAMENTO_COMISSAO_FRETE"
+    DeleteSQL = "DELETE FROM korva_fin.fechamento_comissao_frete WHERE ID_FECHAMENTO_COMISSAO_FRETE = :OLD_ID_FECHAMENTO_COMISSAO_FRETE"
+  end
+  TQuery Q_FechamentoFreteComissao
+    DatabaseName = "Data_Base"
+    CachedUpdates = True
+    AfterInsert = Q_FechamentoFreteComissaoAfterInsert
+    BeforePost = Q_FechamentoFreteComissaoBeforePost
+    BeforeDelete = Q_FechamentoFreteComissaoBeforeDelete
+    SQL = "SELECT /*PRG #4087*/ F.*,"
+    SQL = "       DECODE(F.TIPO, 'FC', 'Frete Compra', 'FV', 'Frete Venda', 'CC', 'Comissão Compra', 'CV', 'Comissão Venda') descricao_tipo,"
+    SQL = "       TO_CHAR(F.DIA_INICIAL_PERIODO) || ' a ' || CASE WHEN F.DIA_FINAL_PERIODO > 29 THEN 'Último Dia Mês' ELSE TO_CHAR(F.DIA_FINAL_PERIODO) END periodo_fechamento,"
+    SQL = "       CASE WHEN F.DIA_EXIBIR_FLUXO > 29 THEN 'Último Dia Mês' ELSE TO_CHAR(F.DIA_EXIBIR_FLUXO) END || DECODE(F.MES_EXIBIR_FLUXO, 'A', '/Mês Atual', '/Próximo Mês') data_exibir_fluxo"
+    SQL = "  FROM korva_fin.fechamento_comissao_frete F"
+    SQL = " WHERE F.codigo_empresa = :codigo_empresa"
+    SQL = "   AND f.id_entidade IS NULL"
+    SQL = " ORDER BY F.TIPO, F.DIA_INICIAL_PERIODO"
+    UpdateObject = Upd_FechamentoFreteComissao
+  end
+  TUpdateSQL Upd_FechamentoFreteComissao
+    InsertSQL = "INSERT INTO korva_fin.fechamento_comissao_frete (ID_FECHAMENTO_COMISSAO_FRETE, CODIGO_EMPRESA, TIPO, DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO) VALUES (:ID_FECHAMENTO_COMISSAO_FRETE, :CODIGO_EMPRESA, :TIPO, :DIA_INICIAL_PERIODO, :DIA_FINAL_PERIODO, :DIA_EXIBIR_FLUXO, :MES_EXIBIR_FLUXO)"
+    ModifySQL = "UPDATE korva_fin.fechamento_comissao_frete SET CODIGO_EMPRESA = :CODIGO_EMPRESA, TIPO = :TIPO, DIA_INICIAL_PERIODO = :DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO = :DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO = :DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO = :MES_EXIBIR_FLUXO WHERE ID_FECHAMENTO_COMISSAO_FRETE = :OLD_ID_FECHAMENTO_COMISSAO_FRETE"
+    DeleteSQL = "DELETE FROM korva_fin.fechamento_comissao_frete WHERE ID_FECHAMENTO_COMISSAO_FRETE = :OLD_ID_FECHAMENTO_COMISSAO_FRETE"
+  end
   TQuery Q_Parametros_Empenho
     DatabaseName = "Data_Base"
     CachedUpdates = True
@@ -92,6 +170,17 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     ModifySQL = "UPDATE /*PRG #4087*/ KORVA_FIN.PARAMETROS_EMPENHO SET ID_PARAMETROS_EMPENHO = :ID_PARAMETROS_EMPENHO, ID_PARAMETRO = :ID_PARAMETRO, CODIGO_EMPENHO = :CODIGO_EMPENHO, DIAS_MINIMO_VENCIMENTO = :DIAS_MINIMO_VENCIMENTO"
     ModifySQL = " WHERE ID_PARAMETROS_EMPENHO = :OLD_ID_PARAMETROS_EMPENHO"
     DeleteSQL = "DELETE /*PRG #4087*/ FROM KORVA_FIN.PARAMETROS_EMPENHO WHERE ID_PARAMETROS_EMPENHO = :OLD_ID_PARAMETROS_EMPENHO"
+  end
+  TQuery Q_ValidaFechamento
+    DatabaseName = "Data_Base"
+    SQL = "SELECT /*PRG #4087*/ F.* FROM korva_fin.fechamento_comissao_frete F"
+    SQL = " WHERE f.codigo_empresa = :codigo_empresa"
+    SQL = "   AND TIPO = :tipo"
+    SQL = "   AND nvl(id_entidade, 0) = nvl(:id_entidade, 0)"
+    SQL = "   AND f.id_fechamento_comissao_frete <> :id_fechamento_comissao_frete"
+    SQL = "   AND ((:dia_inicial BETWEEN f.dia_inicial_periodo AND f.dia_final_periodo)"
+    SQL = "        OR (:dia_diafinal BETWEEN f.dia_inicial_periodo AND f.dia_final_periodo)"
+    SQL = "        OR (:dia_inicial < f.dia_inicial_periodo AND f.dia_final_periodo < :dia_diafinal))"
   end
   TQuery Qr_MotivoBloqueio
     DatabaseName = "Data_Base"
@@ -3281,8 +3370,10 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     end
   end
   TDataSource DS_FechamentoFreteComissao
+    DataSet = Q_FechamentoFreteComissao
   end
   TDataSource ds_ExcecaoFechamento
+    DataSet = Q_ExcecaoFechamento
   end
   continued PageControl1
     continued TabFluxoCaixa

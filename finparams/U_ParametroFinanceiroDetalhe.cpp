@@ -111,6 +111,13 @@ constexpr korva::TMethodInfo kHandlersDetalhe[] = {
     korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_DuplicataFactoringAfterInsert>("Q_DuplicataFactoringAfterInsert"),
     korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_DuplicataFactoringBeforePost>("Q_DuplicataFactoringBeforePost"),
     korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_DuplicataFactoringBeforeDelete>("Q_DuplicataFactoringBeforeDelete"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_FechamentoFreteComissaoAfterInsert>("Q_FechamentoFreteComissaoAfterInsert"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_FechamentoFreteComissaoBeforePost>("Q_FechamentoFreteComissaoBeforePost"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_FechamentoFreteComissaoBeforeDelete>("Q_FechamentoFreteComissaoBeforeDelete"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoAfterInsert>("Q_ExcecaoFechamentoAfterInsert"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoBeforePost>("Q_ExcecaoFechamentoBeforePost"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoAfterPost>("Q_ExcecaoFechamentoAfterPost"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoBeforeDelete>("Q_ExcecaoFechamentoBeforeDelete"),
     korva::Publish<&TF_ParametroFinanceiroDetalhe::grdExcecaoDBTableView1DblClick>("grdExcecaoDBTableView1DblClick"),
     korva::Publish<&TF_DetailGrid5::CliqueTitulo>("CliqueTitulo"),
 };
@@ -265,6 +272,27 @@ void TF_ParametroFinanceiroDetalhe::Exclui3Click(TComponent*) { ClicaHabilitado(
 void TF_ParametroFinanceiroDetalhe::DBGrid2DblClick(TComponent*) { ClicaHabilitado(FechamentoFluxo->btnAlteraFechamento); }
 void TF_ParametroFinanceiroDetalhe::grdExcecaoDBTableView1DblClick(TcxGridDBTableView&) {
     ClicaHabilitado(FechamentoFluxo->btnAlteraExcecao);
+}
+void TF_ParametroFinanceiroDetalhe::Q_FechamentoFreteComissaoAfterInsert(db::TDataSet& d) {
+    FechamentoFluxo->Q_FechamentoFreteComissaoAfterInsert(d);
+}
+void TF_ParametroFinanceiroDetalhe::Q_FechamentoFreteComissaoBeforePost(db::TDataSet& d) {
+    FechamentoFluxo->Q_FechamentoFreteComissaoBeforePost(d);
+}
+void TF_ParametroFinanceiroDetalhe::Q_FechamentoFreteComissaoBeforeDelete(db::TDataSet& d) {
+    FechamentoFluxo->Q_FechamentoFreteComissaoBeforeDelete(d);
+}
+void TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoAfterInsert(db::TDataSet& d) {
+    FechamentoFluxo->Q_ExcecaoFechamentoAfterInsert(d);
+}
+void TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoBeforePost(db::TDataSet& d) {
+    FechamentoFluxo->Q_ExcecaoFechamentoBeforePost(d);
+}
+void TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoAfterPost(db::TDataSet& d) {
+    FechamentoFluxo->Q_ExcecaoFechamentoAfterPost(d);
+}
+void TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoBeforeDelete(db::TDataSet& d) {
+    FechamentoFluxo->Q_ExcecaoFechamentoBeforeDelete(d);
 }
 void TF_ParametroFinanceiroDetalhe::btnAdicionaFechamentoClick(TComponent*) { FechamentoFluxo->AdicionaFechamento(); }
 void TF_ParametroFinanceiroDetalhe::btnAlteraFechamentoClick(TComponent*) { FechamentoFluxo->AlteraFechamento(); }

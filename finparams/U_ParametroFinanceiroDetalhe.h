@@ -185,6 +185,13 @@ public:
     void Q_DuplicataFactoringAfterInsert(korva::db::TDataSet& DataSet);
     void Q_DuplicataFactoringBeforePost(korva::db::TDataSet& DataSet);
     void Q_DuplicataFactoringBeforeDelete(korva::db::TDataSet& DataSet);
+    void Q_FechamentoFreteComissaoAfterInsert(korva::db::TDataSet& DataSet);
+    void Q_FechamentoFreteComissaoBeforePost(korva::db::TDataSet& DataSet);
+    void Q_FechamentoFreteComissaoBeforeDelete(korva::db::TDataSet& DataSet);
+    void Q_ExcecaoFechamentoAfterInsert(korva::db::TDataSet& DataSet);
+    void Q_ExcecaoFechamentoBeforePost(korva::db::TDataSet& DataSet);
+    void Q_ExcecaoFechamentoAfterPost(korva::db::TDataSet& DataSet);
+    void Q_ExcecaoFechamentoBeforeDelete(korva::db::TDataSet& DataSet);
     void grdExcecaoDBTableView1DblClick(korva::ui::TcxGridDBTableView& Sender);
     void TabGeralShow();
     /// The search button of a code field: the search dialog over the member's statement, the
