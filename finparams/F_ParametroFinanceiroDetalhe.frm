@@ -1,5 +1,6 @@
-# The financial-parameter editor (TF_ParametroFinanceiroDetalhe), on the record base form: the company
-# header and the tabs of the parameter row, every control bound to the list's rows
+# The financial-parameter editor (TF_ParametroFinanceiroDetalhe), on its layer
+# (CF_ParametroFinanceiroDetalhe: the company header, the first five tabs and the commitment query):
+# the last two tabs and the controls of every tab of the parameter row, every control bound to the list's rows
 # (F_ParametroFinanceiro.DS_MainTable), with the grids, buttons and menus of the lists kept beside the
 # row (the commitments, fixed due days and authorising users of "Vencimentos", the closing periods
 # and their exceptions of "Fluxo de Caixa", the factoring exceptions of "Negociação Desconto
@@ -17,9 +18,8 @@
 # the window passes the focus in the order the components are made when a page holding it hides.
 # The page control's change is bound once its tabs are made; the base's menu runs the
 # commitments' list.
-form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_DetailGrid5
+form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits CF_ParametroFinanceiroDetalhe
   Caption = "Detalhe Parâmetro Financeiro"
-  ClientSize = 1000, 720
   OnCreate = FormCreate
   OnShow = FormShow
   OnActivate = FormActivate
@@ -149,27 +149,11 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     ModifySQL = "UPDATE korva_fin.fechamento_comissao_frete SET CODIGO_EMPRESA = :CODIGO_EMPRESA, TIPO = :TIPO, DIA_INICIAL_PERIODO = :DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO = :DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO = :DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO = :MES_EXIBIR_FLUXO WHERE ID_FECHAMENTO_COMISSAO_FRETE = :OLD_ID_FECHAMENTO_COMISSAO_FRETE"
     DeleteSQL = "DELETE FROM korva_fin.fechamento_comissao_frete WHERE ID_FECHAMENTO_COMISSAO_FRETE = :OLD_ID_FECHAMENTO_COMISSAO_FRETE"
   end
-  TQuery Q_Parametros_Empenho
-    DatabaseName = "Data_Base"
-    CachedUpdates = True
+  inherited Q_Parametros_Empenho
     BeforeOpen = Q_Parametros_EmpenhoBeforeOpen
     AfterInsert = Q_Parametros_EmpenhoAfterInsert
     BeforePost = Q_Parametros_EmpenhoBeforePost
     BeforeDelete = Q_Parametros_EmpenhoBeforeDelete
-    SQL = "SELECT /*PRG #4087*/ PE.ID_PARAMETROS_EMPENHO, PE.ID_PARAMETRO, PE.DIAS_MINIMO_VENCIMENTO, PE.CODIGO_EMPENHO,"
-    SQL = "       E.DESCRICAO DESCRICAO_EMPENHO"
-    SQL = "  FROM KORVA_FIN.PARAMETROS_EMPENHO PE, KORVA_FIN.PARAMETROS P, KORVA_GER.EMPENHO E"
-    SQL = " WHERE P.ID_PARAMETRO = :ID_PARAMETRO"
-    SQL = "   AND P.ID_PARAMETRO = PE.ID_PARAMETRO"
-    SQL = "   AND E.CODIGO_EMPENHO = PE.CODIGO_EMPENHO"
-    UpdateObject = Upd_Parametros_Empenho
-  end
-  TUpdateSQL Upd_Parametros_Empenho
-    InsertSQL = "INSERT /*PRG #4087*/ INTO KORVA_FIN.PARAMETROS_EMPENHO (ID_PARAMETROS_EMPENHO, ID_PARAMETRO, CODIGO_EMPENHO, DIAS_MINIMO_VENCIMENTO)"
-    InsertSQL = " VALUES (:ID_PARAMETROS_EMPENHO, :ID_PARAMETRO, :CODIGO_EMPENHO, :DIAS_MINIMO_VENCIMENTO)"
-    ModifySQL = "UPDATE /*PRG #4087*/ KORVA_FIN.PARAMETROS_EMPENHO SET ID_PARAMETROS_EMPENHO = :ID_PARAMETROS_EMPENHO, ID_PARAMETRO = :ID_PARAMETRO, CODIGO_EMPENHO = :CODIGO_EMPENHO, DIAS_MINIMO_VENCIMENTO = :DIAS_MINIMO_VENCIMENTO"
-    ModifySQL = " WHERE ID_PARAMETROS_EMPENHO = :OLD_ID_PARAMETROS_EMPENHO"
-    DeleteSQL = "DELETE /*PRG #4087*/ FROM KORVA_FIN.PARAMETROS_EMPENHO WHERE ID_PARAMETROS_EMPENHO = :OLD_ID_PARAMETROS_EMPENHO"
   end
   TQuery Q_ValidaFechamento
     DatabaseName = "Data_Base"
@@ -210,56 +194,14 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
   TDataSource DS_MotivoBloqueio
     DataSet = Qr_MotivoBloqueio
   end
-  TLabel Label1
-    Bounds = 8, 44, 60, 13
-    Caption = "Empresa"
-    TabOrder = 1
-  end
-  TDBEdit DBEdit1
-    Bounds = 8, 58, 64, 21
-    TabOrder = 2
-    DataSource = F_ParametroFinanceiro.DS_MainTable
-    DataField = "CODIGO_EMPRESA"
+  inherited DBEdit1
     OnExit = CodigoExit
     OnKeyDown = CodigoKeyDown
   end
-  TSpeedButton SpeedButton1
-    Bounds = 74, 58, 21, 21
-    Caption = "..."
-    TabOrder = 3
+  inherited SpeedButton1
     OnClick = CodigoClick
   end
-  TDBEdit DBEdit2
-    Bounds = 98, 58, 500, 21
-    TabStop = False
-    TabOrder = 4
-    ReadOnly = True
-    Color = clBtnFace
-    DataSource = F_ParametroFinanceiro.DS_MainTable
-    DataField = "RAZAO_SOCIAL"
-  end
-  TPageControl PageControl1
-    Bounds = 0, 86, 1000, 634
-    TabOrder = 5
-    TTabSheet TabCobranca
-      Caption = "Cobrança"
-    end
-    TTabSheet TabLiquidacao
-      Caption = "Liquidação Títulos"
-      TabOrder = 1
-    end
-    TTabSheet TabVencimentos
-      Caption = "Vencimentos"
-      TabOrder = 2
-    end
-    TTabSheet TabInstrucoes
-      Caption = "Instruções"
-      TabOrder = 3
-    end
-    TTabSheet TabGeral
-      Caption = "Geral"
-      TabOrder = 4
-    end
+  inherited PageControl1
     TTabSheet TabFluxoCaixa
       Caption = "Fluxo de Caixa"
       TabOrder = 5
@@ -268,7 +210,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
       Caption = "Integração Boa Vista"
       TabOrder = 6
     end
-    continued TabCobranca
+    inherited TabCobranca
       TGroupBox GrupoCadastroCheques
         Bounds = 4, 2, 491, 50
         Caption = "Cadastro Cheques"
@@ -288,7 +230,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         TabOrder = 2
       end
     end
-    continued TabLiquidacao
+    inherited TabLiquidacao
       TGroupBox GrupoReceber
         Bounds = 4, 2, 491, 380
         Caption = "Contas a Receber"
@@ -324,7 +266,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabVencimentos
+    inherited TabVencimentos
       TGroupBox GrupoPagarReceber
         Bounds = 4, 2, 491, 92
         Caption = "Pagar/Receber"
@@ -344,7 +286,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabInstrucoes
+    inherited TabInstrucoes
       TGroupBox GrupoTipoInstrucao
         Bounds = 4, 2, 986, 266
         Caption = "Tipo de Instrução"
@@ -355,7 +297,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         TabOrder = 1
       end
     end
-    continued TabGeral
+    inherited TabGeral
       TPageControl PageGeral
         Bounds = 2, 2, 990, 282
         TTabSheet TabGeralReceber
@@ -455,7 +397,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabCobranca
+    inherited TabCobranca
       continued GrupoCadastroCheques
         TLabel Label_CODIGO_ESPECIE
           Bounds = 8, 21, 78, 13
@@ -657,7 +599,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabLiquidacao
+    inherited TabLiquidacao
       continued GrupoReceber
         TLabel Label_CONTA_RA1
           Bounds = 8, 49, 60, 13
@@ -1655,7 +1597,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabVencimentos
+    inherited TabVencimentos
       continued GrupoPagarReceber
         TLabel Label_DIAS_VENCIMENTO_FUTURO_PAGAR
           Bounds = 8, 21, 231, 13
@@ -1777,7 +1719,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabInstrucoes
+    inherited TabInstrucoes
       continued GrupoTipoInstrucao
         TLabel Label_CODIGO_INSTRUCAO_COBRANCA
           Bounds = 8, 21, 96, 13
@@ -2153,7 +2095,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabGeral
+    inherited TabGeral
       continued PageGeral
         continued TabGeralReceber
           TLabel Label_FILTRO_ESPECIE_TITULO
@@ -3110,7 +3052,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabLiquidacao
+    inherited TabLiquidacao
       continued GrupoReceber
         TLabel LabelCabecalhoReceber1
           Bounds = 400, 16, 86, 13
@@ -3186,7 +3128,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabGeral
+    inherited TabGeral
       continued GrupoClientes
         continued GrupoPeriodo
           continued GrupoInicial
@@ -3268,8 +3210,8 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
   TDataSource DS_UsuariosAutorizaVencimento
     DataSet = Qr_UsuariosAutorizaVencimento
   end
-  continued PageControl1
-    continued TabVencimentos
+  inherited PageControl1
+    inherited TabVencimentos
       continued GrupoVencPagar
         TDBGrid DBGrid1
           Bounds = 8, 88, 470, 190
@@ -3321,8 +3263,8 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
       OnClick = btnExcluiDiaClick
     end
   end
-  continued PageControl1
-    continued TabVencimentos
+  inherited PageControl1
+    inherited TabVencimentos
       continued GrupoVencPagar
         continued GrupoDiasFixos
           TSpeedButton btnAdicionaDia
@@ -3375,7 +3317,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
   TDataSource ds_ExcecaoFechamento
     DataSet = Q_ExcecaoFechamento
   end
-  continued PageControl1
+  inherited PageControl1
     continued TabFluxoCaixa
       TGroupBox gbFechamento
         Bounds = 388, 4, 602, 190
@@ -3435,7 +3377,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
       OnClick = Exclui3Click
     end
   end
-  continued PageControl1
+  inherited PageControl1
     continued TabFluxoCaixa
       TGroupBox gbExcecao
         Bounds = 4, 198, 986, 404
@@ -3485,7 +3427,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     OptionsView.ColumnAutoWidth = True
     OnDblClick = grdExcecaoDBTableView1DblClick
   end
-  continued PageControl1
+  inherited PageControl1
     continued TabFluxoCaixa
       continued gbExcecao
         TcxGrid grdExcecao
@@ -3499,8 +3441,8 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
   TDataSource DS_DuplicataFactoring
     DataSet = Q_DuplicataFactoring
   end
-  continued PageControl1
-    continued TabGeral
+  inherited PageControl1
+    inherited TabGeral
       continued PageGeral
         continued TabNegociacao
           TGroupBox GrupoFactoring
@@ -3526,8 +3468,8 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     OptionsView.ColumnAutoWidth = True
     OptionsView.NoDataToDisplayInfoText = "<Sem dados para exibição>"
   end
-  continued PageControl1
-    continued TabGeral
+  inherited PageControl1
+    inherited TabGeral
       continued PageGeral
         continued TabNegociacao
           continued GrupoFactoring
@@ -3578,7 +3520,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
       OnClick = ExcluiFactoring1Click
     end
   end
-  continued PageControl1
+  inherited PageControl1
     OnChange = PageControl1Change
   end
   inherited PopupMenu2

@@ -122,16 +122,6 @@ constexpr korva::TMethodInfo kHandlersDetalhe[] = {
     korva::Publish<&TF_DetailGrid5::CliqueTitulo>("CliqueTitulo"),
 };
 constexpr ui::TFieldInfo kCamposDetalhe[] = {
-    ui::Field<&TF_ParametroFinanceiroDetalhe::Label1>("Label1"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::DBEdit1>("DBEdit1"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::SpeedButton1>("SpeedButton1"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::DBEdit2>("DBEdit2"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::PageControl1>("PageControl1"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::TabCobranca>("TabCobranca"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::TabLiquidacao>("TabLiquidacao"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::TabVencimentos>("TabVencimentos"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::TabInstrucoes>("TabInstrucoes"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::TabGeral>("TabGeral"),
     ui::Field<&TF_ParametroFinanceiroDetalhe::TabFluxoCaixa>("TabFluxoCaixa"),
     ui::Field<&TF_ParametroFinanceiroDetalhe::TabBoaVista>("TabBoaVista"),
     ui::Field<&TF_ParametroFinanceiroDetalhe::PageLiquidacao>("PageLiquidacao"),
@@ -165,7 +155,7 @@ constexpr ui::TFieldInfo kCamposDetalhe[] = {
 }  // namespace
 
 const ui::TComponentClass TF_ParametroFinanceiroDetalhe::Class{
-    "TF_ParametroFinanceiroDetalhe", &TF_DetailGrid5::Class, nullptr, {}, kHandlersDetalhe, kCamposDetalhe};
+    "TF_ParametroFinanceiroDetalhe", &TCF_ParametroFinanceiroDetalhe::Class, nullptr, {}, kHandlersDetalhe, kCamposDetalhe};
 
 TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner)
     : TCF_ParametroFinanceiroDetalhe(owner, "F_ParametroFinanceiroDetalhe") {

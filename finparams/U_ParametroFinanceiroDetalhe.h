@@ -65,15 +65,8 @@ public:
     bool DesdeMarcado() const override;
     bool AteMarcado() const override;
 
-    korva::ui::TLabel* Label1 = nullptr;
-    /// The company code (CODIGO_EMPRESA), its search button and its name (RAZAO_SOCIAL, shown only).
-    korva::ui::TDBEdit* DBEdit1 = nullptr;
-    korva::ui::TSpeedButton* SpeedButton1 = nullptr;
-    korva::ui::TDBEdit* DBEdit2 = nullptr;
-    korva::ui::TPageControl* PageControl1 = nullptr;
-    korva::ui::TTabSheet *TabCobranca = nullptr, *TabLiquidacao = nullptr, *TabVencimentos = nullptr,
-                         *TabInstrucoes = nullptr, *TabGeral = nullptr, *TabFluxoCaixa = nullptr,
-                         *TabBoaVista = nullptr;
+    // The header, the page control and the first five tabs are the layer's.
+    korva::ui::TTabSheet *TabFluxoCaixa = nullptr, *TabBoaVista = nullptr;
     korva::ui::TPageControl *PageLiquidacao = nullptr, *PageAcordos = nullptr, *PageGeral = nullptr;
     korva::ui::TTabSheet *TabEspecies = nullptr, *TabAcordoReceber = nullptr, *TabGeralReceber = nullptr;
     korva::ui::TRadioButton *rbDesde = nullptr, *rbAnterior = nullptr, *rbAte = nullptr, *rbApos = nullptr;
