@@ -23,8 +23,30 @@ TCF_ParametroFinanceiro::TCF_ParametroFinanceiro(ui::TComponent* owner, std::str
     ui::ReadFormResource(*this, Class, "CF_ParametroFinanceiro");
 }
 
+namespace {
+
+constexpr ui::TFieldInfo kCamposCamadaDetalhe[] = {
+    ui::Field<&TCF_ParametroFinanceiroDetalhe::Label1>("Label1"),
+    ui::Field<&TCF_ParametroFinanceiroDetalhe::DBEdit1>("DBEdit1"),
+    ui::Field<&TCF_ParametroFinanceiroDetalhe::SpeedButton1>("SpeedButton1"),
+    ui::Field<&TCF_ParametroFinanceiroDetalhe::DBEdit2>("DBEdit2"),
+    ui::Field<&TCF_ParametroFinanceiroDetalhe::PageControl1>("PageControl1"),
+    ui::Field<&TCF_ParametroFinanceiroDetalhe::TabCobranca>("TabCobranca"),
+    ui::Field<&TCF_ParametroFinanceiroDetalhe::TabLiquidacao>("TabLiquidacao"),
+    ui::Field<&TCF_ParametroFinanceiroDetalhe::TabVencimentos>("TabVencimentos"),
+    ui::Field<&TCF_ParametroFinanceiroDetalhe::TabInstrucoes>("TabInstrucoes"),
+    ui::Field<&TCF_ParametroFinanceiroDetalhe::TabGeral>("TabGeral"),
+};
+
+}  // namespace
+
+const ui::TComponentClass TCF_ParametroFinanceiroDetalhe::Class{
+    "TCF_ParametroFinanceiroDetalhe", &TF_DetailGrid5::Class, nullptr, {}, {}, kCamposCamadaDetalhe};
+
 TCF_ParametroFinanceiroDetalhe::TCF_ParametroFinanceiroDetalhe(ui::TComponent* owner, std::string name)
-    : TF_DetailGrid5(owner, std::move(name)) {}
+    : TF_DetailGrid5(owner, std::move(name)) {
+    ui::ReadFormResource(*this, Class, "CF_ParametroFinanceiroDetalhe");
+}
 
 namespace {
 

@@ -11,7 +11,9 @@ class TDBEdit;
 class TDBGrid;
 class TDBText;
 class TLabel;
+class TPageControl;
 class TSpeedButton;
+class TTabSheet;
 }  // namespace korva::ui
 
 /// The list: the base list form with the grid of codes and company names (`CF_ParametroFinanceiro`).
@@ -25,12 +27,25 @@ public:
     korva::ui::TDBGrid* DBGrid1 = nullptr;
 };
 
-/// The parameter editor's resource over the record base form.
+/// The parameter editor's layer over the record base form (`CF_ParametroFinanceiroDetalhe`): the
+/// company header, the page control with the first five tabs and the commitment query with its
+/// update statements.
 class TCF_ParametroFinanceiroDetalhe : public TF_DetailGrid5 {
 public:
     explicit TCF_ParametroFinanceiroDetalhe(korva::ui::TComponent* owner,
                                             std::string name = "CF_ParametroFinanceiroDetalhe");
     std::string ClassName() const override { return "TCF_ParametroFinanceiroDetalhe"; }
+    static const korva::ui::TComponentClass Class;
+    const korva::TClass& ClassType() const override { return Class; }
+
+    korva::ui::TLabel* Label1 = nullptr;
+    /// The company code (CODIGO_EMPRESA), its search button and its name (RAZAO_SOCIAL, shown only).
+    korva::ui::TDBEdit* DBEdit1 = nullptr;
+    korva::ui::TSpeedButton* SpeedButton1 = nullptr;
+    korva::ui::TDBEdit* DBEdit2 = nullptr;
+    korva::ui::TPageControl* PageControl1 = nullptr;
+    korva::ui::TTabSheet *TabCobranca = nullptr, *TabLiquidacao = nullptr, *TabVencimentos = nullptr,
+                         *TabInstrucoes = nullptr, *TabGeral = nullptr;
 };
 
 /// The commitment dialog's resource over the record base form (`CF_ParametroFinanceiroDetalheEmpenho`):

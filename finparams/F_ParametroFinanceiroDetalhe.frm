@@ -1,10 +1,12 @@
-# The financial-parameter editor (TF_ParametroFinanceiroDetalhe), on the record base form: the company
-# header and the tabs of the parameter row, every control bound to the list's rows
+# The financial-parameter editor (TF_ParametroFinanceiroDetalhe), on its layer
+# (CF_ParametroFinanceiroDetalhe: the company header, the first five tabs and the commitment query):
+# the last two tabs and the controls of every tab of the parameter row, every control bound to the list's rows
 # (F_ParametroFinanceiro.DS_MainTable), with the grids, buttons and menus of the lists kept beside the
 # row (the commitments, fixed due days and authorising users of "Vencimentos", the closing periods
 # and their exceptions of "Fluxo de Caixa", the factoring exceptions of "Negociação Desconto
-# Título"), with the queries and update statements of the commitments, days, users and factoring
-# exceptions; the lists' handlers and the closing periods' statements are their code's.
+# Título"), with the queries and update statements of the commitments, days, users, closing periods
+# and their exceptions and factoring exceptions, the closing periods' overlap check and copy block,
+# and the lists' handlers (the editor's, each running its list's).
 #
 # A control that edits a column is named after it: its edit, check box or radio group (DBEdit_,
 # DBCheckBox_, cxDBCheckBox_, DBRadioGroup_, DBMemo_, DBSpinEdit_, DBDateEdit_, DBLookupComboBox_
@@ -14,10 +16,10 @@
 #
 # The tabs and groups come first, then the controls tab by tab (continued blocks), then the lists:
 # the window passes the focus in the order the components are made when a page holding it hides.
-# The page control's change is bound once its tabs are made.
-form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_DetailGrid5
+# The page control's change is bound once its tabs are made; the base's menu runs the
+# commitments' list.
+form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits CF_ParametroFinanceiroDetalhe
   Caption = "Detalhe Parâmetro Financeiro"
-  ClientSize = 1000, 720
   OnCreate = FormCreate
   OnShow = FormShow
   OnActivate = FormActivate
@@ -27,9 +29,48 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     SQL = "  FROM korva_fin.conta_corrente C JOIN korva_fin.agencia A ON A.sequencial_agencia = C.sequencial_agencia JOIN korva_fin.banco B ON B.codigo_banco = A.codigo_banco"
     SQL = " WHERE C.ativa = 'S' AND C.sequencial_conta_corrente = :ID"
   end
+  TQuery Q_CopiarExcecao
+    DatabaseName = "Data_Base"
+    SQL = "DECLARE"
+    SQL = "  V_QTDE NUMBER := 0;"
+    SQL = "BEGIN"
+    SQL = "  SELECT COUNT(*) INTO V_QTDE"
+    SQL = "    FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE O"
+    SQL = "   WHERE O.ID_FECHAMENTO_COMISSAO_FRETE = :ID_FECHAMENTO_COMISSAO_FRETE"
+    SQL = "     AND O.DIA_INICIAL_PERIODO > O.DIA_FINAL_PERIODO;"
+    SQL = "  IF V_QTDE > 0 THEN"
+    SQL = "    RAISE_APPLICATION_ERROR(-20002, 'O dia inicial do período não pode ser maior que o dia final!');"
+    SQL = "  END IF;"
+    SQL = "  SELECT COUNT(*) INTO V_QTDE"
+    SQL = "    FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE O, KORVA_FIN.FECHAMENTO_COMISSAO_FRETE F"
+    SQL = "   WHERE O.ID_FECHAMENTO_COMISSAO_FRETE = :ID_FECHAMENTO_COMISSAO_FRETE"
+    SQL = "     AND F.CODIGO_EMPRESA = O.CODIGO_EMPRESA"
+    SQL = "     AND F.TIPO = O.TIPO"
+    SQL = "     AND F.ID_ENTIDADE IS NOT NULL"
+    SQL = "     AND (:ID_ENTIDADE = 0 OR F.ID_ENTIDADE = :ID_ENTIDADE)"
+    SQL = "     AND ((O.DIA_INICIAL_PERIODO BETWEEN F.DIA_INICIAL_PERIODO AND F.DIA_FINAL_PERIODO)"
+    SQL = "          OR (O.DIA_FINAL_PERIODO BETWEEN F.DIA_INICIAL_PERIODO AND F.DIA_FINAL_PERIODO)"
+    SQL = "          OR (O.DIA_INICIAL_PERIODO < F.DIA_INICIAL_PERIODO AND F.DIA_FINAL_PERIODO < O.DIA_FINAL_PERIODO));"
+    SQL = "  IF V_QTDE > 0 THEN"
+    SQL = "    RAISE_APPLICATION_ERROR(-20001, 'Fechamento de Comissão já cadastrado para este período, empresa, entidade e tipo!!');"
+    SQL = "  END IF;"
+    SQL = "  INSERT INTO KORVA_FIN.FECHAMENTO_COMISSAO_FRETE (ID_FECHAMENTO_COMISSAO_FRETE, CODIGO_EMPRESA, TIPO,"
+    SQL = "         DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO, ID_ENTIDADE)"
+    SQL = "  SELECT KORVA_FIN.SQ_FECHAMENTO_COMISSAO_FRETE.NEXTVAL, O.CODIGO_EMPRESA, O.TIPO, O.DIA_INICIAL_PERIODO,"
+    SQL = "         O.DIA_FINAL_PERIODO, O.DIA_EXIBIR_FLUXO, O.MES_EXIBIR_FLUXO, :ID_ENTIDADE"
+    SQL = "    FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE O"
+    SQL = "   WHERE O.ID_FECHAMENTO_COMISSAO_FRETE = :ID_FECHAMENTO_COMISSAO_FRETE;"
+    SQL = "  COMMIT;"
+    SQL = "END;"
+  end
   TQuery Q_DiaVectoFixo
     DatabaseName = "Data_Base"
     CachedUpdates = True
+    BeforeOpen = Q_DiaVectoFixoBeforeOpen
+    AfterInsert = Q_DiaVectoFixoAfterInsert
+    BeforePost = Q_DiaVectoFixoBeforePost
+    AfterPost = Q_DiaVectoFixoAfterPost
+    BeforeDelete = Q_DiaVectoFixoBeforeDelete
     SQL = "SELECT * FROM KORVA_FIN.PARAMETROS_DIAS_FIXOS_VECTO"
     SQL = " WHERE CODIGO_EMPRESA = :CODIGO_EMPRESA"
     SQL = " ORDER BY DIA_VECTO"
@@ -45,6 +86,11 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
   TQuery Q_DuplicataFactoring
     DatabaseName = "Data_Base"
     CachedUpdates = True
+    BeforeOpen = Q_DuplicataFactoringBeforeOpen
+    AfterOpen = Q_DuplicataFactoringAfterOpen
+    AfterInsert = Q_DuplicataFactoringAfterInsert
+    BeforePost = Q_DuplicataFactoringBeforePost
+    BeforeDelete = Q_DuplicataFactoringBeforeDelete
     SQL = "SELECT DP_FAC.*, FCT.RAZAO_SOCIAL NOME_FACTORING, TB.DESCRICAO DESCRICAO_TIPO_BAIXA"
     SQL = "  FROM KORVA_FIN.DESCONTO_DUPLICATA_FACTORING DP_FAC, KORVA_FIN.PARAMETROS P, KORVA_FIN.TIPO_BAIXA TB,"
     SQL = "       KORVA_FIN.FACTORING FCT"
@@ -59,23 +105,66 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     ModifySQL = "UPDATE KORVA_FIN.DESCONTO_DUPLICATA_FACTORING SET ID_PARAMETRO = :ID_PARAMETRO, CODIGO_FACTORING = :CODIGO_FACTORING, TIPO_BAIXA = :TIPO_BAIXA WHERE ID_DESCONTO_DUPLICATA_FACTORIN = :OLD_ID_DESCONTO_DUPLICATA_FACTORIN"
     DeleteSQL = "DELETE FROM KORVA_FIN.DESCONTO_DUPLICATA_FACTORING WHERE ID_DESCONTO_DUPLICATA_FACTORIN = :OLD_ID_DESCONTO_DUPLICATA_FACTORIN"
   end
-  TQuery Q_Parametros_Empenho
+  TQuery Q_ExcecaoFechamento
     DatabaseName = "Data_Base"
     CachedUpdates = True
-    SQL = "SELECT /*PRG #4087*/ PE.ID_PARAMETROS_EMPENHO, PE.ID_PARAMETRO, PE.DIAS_MINIMO_VENCIMENTO, PE.CODIGO_EMPENHO,"
-    SQL = "       E.DESCRICAO DESCRICAO_EMPENHO"
-    SQL = "  FROM KORVA_FIN.PARAMETROS_EMPENHO PE, KORVA_FIN.PARAMETROS P, KORVA_GER.EMPENHO E"
-    SQL = " WHERE P.ID_PARAMETRO = :ID_PARAMETRO"
-    SQL = "   AND P.ID_PARAMETRO = PE.ID_PARAMETRO"
-    SQL = "   AND E.CODIGO_EMPENHO = PE.CODIGO_EMPENHO"
-    UpdateObject = Upd_Parametros_Empenho
+    AfterInsert = Q_ExcecaoFechamentoAfterInsert
+    BeforePost = Q_ExcecaoFechamentoBeforePost
+    AfterPost = Q_ExcecaoFechamentoAfterPost
+    BeforeDelete = Q_ExcecaoFechamentoBeforeDelete
+    SQL = "SELECT /*PRG #4087*/ F.*,"
+    SQL = "       DECODE(F.TIPO, 'FC', 'Frete Compra', 'FV', 'Frete Venda', 'CC', 'Comissão Compra', 'CV', 'Comissão Venda') descricao_tipo,"
+    SQL = "       TO_CHAR(F.DIA_INICIAL_PERIODO) || ' a ' || CASE WHEN F.DIA_FINAL_PERIODO > 29 THEN 'Último Dia Mês' ELSE TO_CHAR(F.DIA_FINAL_PERIODO) END periodo_fechamento,"
+    SQL = "       CASE WHEN F.DIA_EXIBIR_FLUXO > 29 THEN 'Último Dia Mês' ELSE TO_CHAR(F.DIA_EXIBIR_FLUXO) END || DECODE(F.MES_EXIBIR_FLUXO, 'A', '/Mês Atual', '/Próximo Mês') data_exibir_fluxo,"
+    SQL = "       e.codigo_entidade, e.nome, 0 selecionado"
+    SQL = "  FROM korva_fin.fechamento_comissao_frete F, korva_ven.entidade e"
+    SQL = " WHERE e.id_entidade = f.id_entidade"
+    SQL = "   AND F.codigo_empresa = :codigo_empresa"
+    SQL = " ORDER BY E.CODIGO_ENTIDADE, F.TIPO, F.DIA_INICIAL_PERIODO"
+    UpdateObject = udt_ExcecaoFechamento
   end
-  TUpdateSQL Upd_Parametros_Empenho
-    InsertSQL = "INSERT /*PRG #4087*/ INTO KORVA_FIN.PARAMETROS_EMPENHO (ID_PARAMETROS_EMPENHO, ID_PARAMETRO, CODIGO_EMPENHO, DIAS_MINIMO_VENCIMENTO)"
-    InsertSQL = " VALUES (:ID_PARAMETROS_EMPENHO, :ID_PARAMETRO, :CODIGO_EMPENHO, :DIAS_MINIMO_VENCIMENTO)"
-    ModifySQL = "UPDATE /*PRG #4087*/ KORVA_FIN.PARAMETROS_EMPENHO SET ID_PARAMETROS_EMPENHO = :ID_PARAMETROS_EMPENHO, ID_PARAMETRO = :ID_PARAMETRO, CODIGO_EMPENHO = :CODIGO_EMPENHO, DIAS_MINIMO_VENCIMENTO = :DIAS_MINIMO_VENCIMENTO"
-    ModifySQL = " WHERE ID_PARAMETROS_EMPENHO = :OLD_ID_PARAMETROS_EMPENHO"
-    DeleteSQL = "DELETE /*PRG #4087*/ FROM KORVA_FIN.PARAMETROS_EMPENHO WHERE ID_PARAMETROS_EMPENHO = :OLD_ID_PARAMETROS_EMPENHO"
+  TUpdateSQL udt_ExcecaoFechamento
+    InsertSQL = "INSERT INTO korva_fin.fechamento_comissao_frete (ID_FECHAMENTO_COMISSAO_FRETE, CODIGO_EMPRESA, TIPO, DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO, ID_ENTIDADE) VALUES (:ID_FECHAMENTO_COMISSAO_FRETE, :CODIGO_EMPRESA, :TIPO, :DIA_INICIAL_PERIODO, :DIA_FINAL_PERIODO, :DIA_EXIBIR_FLUXO, :MES_EXIBIR_FLUXO, :ID_ENTIDADE)"
+    ModifySQL = "UPDATE korva_fin.fechamento_comissao_frete SET CODIGO_EMPRESA = :CODIGO_EMPRESA, TIPO = :TIPO, DIA_INICIAL_PERIODO = :DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO = :DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO = :DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO = :MES_EXIBIR_FLUXO, ID_ENTIDADE = :ID_ENTIDADE WHERE ID_FECHAMENTO_COMISSAO_FRETE = :OLD_ID_FECHAMENTO_COMISSAO_FRETE"
+    DeleteSQL = "DELETE FROM korva_fin.fechamento_comissao_frete WHERE ID_FECHAMENTO_COMISSAO_FRETE = :OLD_ID_FECHAMENTO_COMISSAO_FRETE"
+  end
+  TQuery Q_FechamentoFreteComissao
+    DatabaseName = "Data_Base"
+    CachedUpdates = True
+    AfterInsert = Q_FechamentoFreteComissaoAfterInsert
+    BeforePost = Q_FechamentoFreteComissaoBeforePost
+    BeforeDelete = Q_FechamentoFreteComissaoBeforeDelete
+    SQL = "SELECT /*PRG #4087*/ F.*,"
+    SQL = "       DECODE(F.TIPO, 'FC', 'Frete Compra', 'FV', 'Frete Venda', 'CC', 'Comissão Compra', 'CV', 'Comissão Venda') descricao_tipo,"
+    SQL = "       TO_CHAR(F.DIA_INICIAL_PERIODO) || ' a ' || CASE WHEN F.DIA_FINAL_PERIODO > 29 THEN 'Último Dia Mês' ELSE TO_CHAR(F.DIA_FINAL_PERIODO) END periodo_fechamento,"
+    SQL = "       CASE WHEN F.DIA_EXIBIR_FLUXO > 29 THEN 'Último Dia Mês' ELSE TO_CHAR(F.DIA_EXIBIR_FLUXO) END || DECODE(F.MES_EXIBIR_FLUXO, 'A', '/Mês Atual', '/Próximo Mês') data_exibir_fluxo"
+    SQL = "  FROM korva_fin.fechamento_comissao_frete F"
+    SQL = " WHERE F.codigo_empresa = :codigo_empresa"
+    SQL = "   AND f.id_entidade IS NULL"
+    SQL = " ORDER BY F.TIPO, F.DIA_INICIAL_PERIODO"
+    UpdateObject = Upd_FechamentoFreteComissao
+  end
+  TUpdateSQL Upd_FechamentoFreteComissao
+    InsertSQL = "INSERT INTO korva_fin.fechamento_comissao_frete (ID_FECHAMENTO_COMISSAO_FRETE, CODIGO_EMPRESA, TIPO, DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO) VALUES (:ID_FECHAMENTO_COMISSAO_FRETE, :CODIGO_EMPRESA, :TIPO, :DIA_INICIAL_PERIODO, :DIA_FINAL_PERIODO, :DIA_EXIBIR_FLUXO, :MES_EXIBIR_FLUXO)"
+    ModifySQL = "UPDATE korva_fin.fechamento_comissao_frete SET CODIGO_EMPRESA = :CODIGO_EMPRESA, TIPO = :TIPO, DIA_INICIAL_PERIODO = :DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO = :DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO = :DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO = :MES_EXIBIR_FLUXO WHERE ID_FECHAMENTO_COMISSAO_FRETE = :OLD_ID_FECHAMENTO_COMISSAO_FRETE"
+    DeleteSQL = "DELETE FROM korva_fin.fechamento_comissao_frete WHERE ID_FECHAMENTO_COMISSAO_FRETE = :OLD_ID_FECHAMENTO_COMISSAO_FRETE"
+  end
+  inherited Q_Parametros_Empenho
+    BeforeOpen = Q_Parametros_EmpenhoBeforeOpen
+    AfterInsert = Q_Parametros_EmpenhoAfterInsert
+    BeforePost = Q_Parametros_EmpenhoBeforePost
+    BeforeDelete = Q_Parametros_EmpenhoBeforeDelete
+  end
+  TQuery Q_ValidaFechamento
+    DatabaseName = "Data_Base"
+    SQL = "SELECT /*PRG #4087*/ F.* FROM korva_fin.fechamento_comissao_frete F"
+    SQL = " WHERE f.codigo_empresa = :codigo_empresa"
+    SQL = "   AND TIPO = :tipo"
+    SQL = "   AND nvl(id_entidade, 0) = nvl(:id_entidade, 0)"
+    SQL = "   AND f.id_fechamento_comissao_frete <> :id_fechamento_comissao_frete"
+    SQL = "   AND ((:dia_inicial BETWEEN f.dia_inicial_periodo AND f.dia_final_periodo)"
+    SQL = "        OR (:dia_diafinal BETWEEN f.dia_inicial_periodo AND f.dia_final_periodo)"
+    SQL = "        OR (:dia_inicial < f.dia_inicial_periodo AND f.dia_final_periodo < :dia_diafinal))"
   end
   TQuery Qr_MotivoBloqueio
     DatabaseName = "Data_Base"
@@ -84,6 +173,12 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
   TQuery Qr_UsuariosAutorizaVencimento
     DatabaseName = "Data_Base"
     CachedUpdates = True
+    BeforeOpen = Qr_UsuariosAutorizaVencimentoBeforeOpen
+    AfterOpen = Qr_UsuariosAutorizaVencimentoAfterOpen
+    AfterInsert = Qr_UsuariosAutorizaVencimentoAfterInsert
+    BeforePost = Qr_UsuariosAutorizaVencimentoBeforePost
+    AfterPost = Qr_UsuariosAutorizaVencimentoAfterPost
+    BeforeDelete = Qr_UsuariosAutorizaVencimentoBeforeDelete
     SQL = "select u.id_usuarios_autoriza_vecto, u.id_parametro, u.usuario"
     SQL = "  from korva_fin.usuarios_autoriza_vencimento u"
     SQL = " where u.id_parametro = :id_parametro"
@@ -99,56 +194,14 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
   TDataSource DS_MotivoBloqueio
     DataSet = Qr_MotivoBloqueio
   end
-  TLabel Label1
-    Bounds = 8, 44, 60, 13
-    Caption = "Empresa"
-    TabOrder = 1
-  end
-  TDBEdit DBEdit1
-    Bounds = 8, 58, 64, 21
-    TabOrder = 2
-    DataSource = F_ParametroFinanceiro.DS_MainTable
-    DataField = "CODIGO_EMPRESA"
+  inherited DBEdit1
     OnExit = CodigoExit
     OnKeyDown = CodigoKeyDown
   end
-  TSpeedButton SpeedButton1
-    Bounds = 74, 58, 21, 21
-    Caption = "..."
-    TabOrder = 3
+  inherited SpeedButton1
     OnClick = CodigoClick
   end
-  TDBEdit DBEdit2
-    Bounds = 98, 58, 500, 21
-    TabStop = False
-    TabOrder = 4
-    ReadOnly = True
-    Color = clBtnFace
-    DataSource = F_ParametroFinanceiro.DS_MainTable
-    DataField = "RAZAO_SOCIAL"
-  end
-  TPageControl PageControl1
-    Bounds = 0, 86, 1000, 634
-    TabOrder = 5
-    TTabSheet TabCobranca
-      Caption = "Cobrança"
-    end
-    TTabSheet TabLiquidacao
-      Caption = "Liquidação Títulos"
-      TabOrder = 1
-    end
-    TTabSheet TabVencimentos
-      Caption = "Vencimentos"
-      TabOrder = 2
-    end
-    TTabSheet TabInstrucoes
-      Caption = "Instruções"
-      TabOrder = 3
-    end
-    TTabSheet TabGeral
-      Caption = "Geral"
-      TabOrder = 4
-    end
+  inherited PageControl1
     TTabSheet TabFluxoCaixa
       Caption = "Fluxo de Caixa"
       TabOrder = 5
@@ -157,7 +210,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
       Caption = "Integração Boa Vista"
       TabOrder = 6
     end
-    continued TabCobranca
+    inherited TabCobranca
       TGroupBox GrupoCadastroCheques
         Bounds = 4, 2, 491, 50
         Caption = "Cadastro Cheques"
@@ -177,7 +230,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         TabOrder = 2
       end
     end
-    continued TabLiquidacao
+    inherited TabLiquidacao
       TGroupBox GrupoReceber
         Bounds = 4, 2, 491, 380
         Caption = "Contas a Receber"
@@ -213,7 +266,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabVencimentos
+    inherited TabVencimentos
       TGroupBox GrupoPagarReceber
         Bounds = 4, 2, 491, 92
         Caption = "Pagar/Receber"
@@ -233,7 +286,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabInstrucoes
+    inherited TabInstrucoes
       TGroupBox GrupoTipoInstrucao
         Bounds = 4, 2, 986, 266
         Caption = "Tipo de Instrução"
@@ -244,7 +297,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         TabOrder = 1
       end
     end
-    continued TabGeral
+    inherited TabGeral
       TPageControl PageGeral
         Bounds = 2, 2, 990, 282
         TTabSheet TabGeralReceber
@@ -344,7 +397,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabCobranca
+    inherited TabCobranca
       continued GrupoCadastroCheques
         TLabel Label_CODIGO_ESPECIE
           Bounds = 8, 21, 78, 13
@@ -546,7 +599,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabLiquidacao
+    inherited TabLiquidacao
       continued GrupoReceber
         TLabel Label_CONTA_RA1
           Bounds = 8, 49, 60, 13
@@ -1544,7 +1597,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabVencimentos
+    inherited TabVencimentos
       continued GrupoPagarReceber
         TLabel Label_DIAS_VENCIMENTO_FUTURO_PAGAR
           Bounds = 8, 21, 231, 13
@@ -1666,7 +1719,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabInstrucoes
+    inherited TabInstrucoes
       continued GrupoTipoInstrucao
         TLabel Label_CODIGO_INSTRUCAO_COBRANCA
           Bounds = 8, 21, 96, 13
@@ -2042,7 +2095,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabGeral
+    inherited TabGeral
       continued PageGeral
         continued TabGeralReceber
           TLabel Label_FILTRO_ESPECIE_TITULO
@@ -2999,7 +3052,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabLiquidacao
+    inherited TabLiquidacao
       continued GrupoReceber
         TLabel LabelCabecalhoReceber1
           Bounds = 400, 16, 86, 13
@@ -3075,7 +3128,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
         end
       end
     end
-    continued TabGeral
+    inherited TabGeral
       continued GrupoClientes
         continued GrupoPeriodo
           continued GrupoInicial
@@ -3157,8 +3210,8 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
   TDataSource DS_UsuariosAutorizaVencimento
     DataSet = Qr_UsuariosAutorizaVencimento
   end
-  continued PageControl1
-    continued TabVencimentos
+  inherited PageControl1
+    inherited TabVencimentos
       continued GrupoVencPagar
         TDBGrid DBGrid1
           Bounds = 8, 88, 470, 190
@@ -3175,6 +3228,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           Column = "DIAS_MINIMO_VENCIMENTO"
           Column.Title = "Dias Min. Vencimento"
           Column.Width = 120
+          OnTitleClick = CliqueTitulo
         end
         continued GrupoDiasFixos
           TDBGrid gridDiasVectoFixo
@@ -3187,6 +3241,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
             Column = "DIA_VECTO"
             Column.Title = "Dias Fixos Vencimento"
             Column.Width = 150
+            OnTitleClick = CliqueTitulo
           end
         end
       end
@@ -3196,6 +3251,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     TMenuItem AdicionaDia1
       Caption = "&Adiciona"
       ShortCut = "Ins"
+      OnClick = btnAdicionaDiaClick
     end
     TMenuItem ModificaDia1
       Caption = "&Modifica"
@@ -3204,10 +3260,11 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     TMenuItem ExcluiDia1
       Caption = "&Exclui"
       ShortCut = "Ctrl+Del"
+      OnClick = btnExcluiDiaClick
     end
   end
-  continued PageControl1
-    continued TabVencimentos
+  inherited PageControl1
+    inherited TabVencimentos
       continued GrupoVencPagar
         continued GrupoDiasFixos
           TSpeedButton btnAdicionaDia
@@ -3215,12 +3272,14 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
             Caption = "Adiciona"
             Enabled = False
             TabOrder = 6
+            OnClick = btnAdicionaDiaClick
           end
           TSpeedButton btnExcluiDia
             Bounds = 216, 82, 76, 22
             Caption = "Exclui"
             Enabled = False
             TabOrder = 7
+            OnClick = btnExcluiDiaClick
           end
         end
         TGroupBox GrupoUsuarios
@@ -3234,26 +3293,31 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
             Column = "USUARIO"
             Column.Title = "Usuário"
             Column.Width = 250
+            OnTitleClick = CliqueTitulo
           end
           TSpeedButton btnAdicionaUsuario
             Bounds = 386, 18, 76, 22
             Caption = "Adiciona"
             TabOrder = 1
+            OnClick = btnAdicionaUsuarioClick
           end
           TSpeedButton btnExcluiUsuario
             Bounds = 386, 44, 76, 22
             Caption = "Exclui"
             TabOrder = 2
+            OnClick = btnExcluiUsuarioClick
           end
         end
       end
     end
   end
   TDataSource DS_FechamentoFreteComissao
+    DataSet = Q_FechamentoFreteComissao
   end
   TDataSource ds_ExcecaoFechamento
+    DataSet = Q_ExcecaoFechamento
   end
-  continued PageControl1
+  inherited PageControl1
     continued TabFluxoCaixa
       TGroupBox gbFechamento
         Bounds = 388, 4, 602, 190
@@ -3263,18 +3327,21 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           Bounds = 8, 18, 60, 22
           Caption = "Adiciona"
           Hint = "Adiciona"
+          OnClick = btnAdicionaFechamentoClick
         end
         TSpeedButton btnAlteraFechamento
           Bounds = 70, 18, 60, 22
           Caption = "Altera"
           Hint = "Altera"
           TabOrder = 1
+          OnClick = btnAlteraFechamentoClick
         end
         TSpeedButton btnExcluiFechamento
           Bounds = 132, 18, 60, 22
           Caption = "Exclui"
           Hint = "Exclui"
           TabOrder = 2
+          OnClick = btnExcluiFechamentoClick
         end
         TDBGrid DBGrid2
           Bounds = 8, 44, 586, 138
@@ -3288,6 +3355,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           Column.Title = "Período Fechamento"
           Column = "DATA_EXIBIR_FLUXO"
           Column.Title = "Dia Exibição Fluxo Caixa"
+          OnDblClick = DBGrid2DblClick
         end
       end
     end
@@ -3296,17 +3364,20 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     TMenuItem Adiciona3
       Caption = "Adiciona"
       ShortCut = "Ins"
+      OnClick = Adiciona3Click
     end
     TMenuItem Modifica3
       Caption = "Modifica"
       ShortCut = "Enter"
+      OnClick = Modifica3Click
     end
     TMenuItem Exclui3
       Caption = "Exclui"
       ShortCut = "Ctrl+Del"
+      OnClick = Exclui3Click
     end
   end
-  continued PageControl1
+  inherited PageControl1
     continued TabFluxoCaixa
       TGroupBox gbExcecao
         Bounds = 4, 198, 986, 404
@@ -3316,24 +3387,28 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
           Bounds = 8, 18, 60, 22
           Caption = "Adiciona"
           Hint = "Adiciona"
+          OnClick = btnAdicionaExcecaoClick
         end
         TSpeedButton btnAlteraExcecao
           Bounds = 70, 18, 60, 22
           Caption = "Altera"
           Hint = "Altera"
           TabOrder = 1
+          OnClick = btnAlteraExcecaoClick
         end
         TSpeedButton btnExcluiExcecao
           Bounds = 132, 18, 60, 22
           Caption = "Exclui"
           Hint = "Exclui"
           TabOrder = 2
+          OnClick = btnExcluiExcecaoClick
         end
         TSpeedButton btnCopiarExcecao
           Bounds = 194, 18, 100, 22
           Caption = "Copiar Exceção"
           Hint = "Copiar Exceção"
           TabOrder = 3
+          OnClick = btnCopiarExcecaoClick
         end
       end
     end
@@ -3350,8 +3425,9 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     Column = "Período Fechamento", "PERIODO_FECHAMENTO"
     Column = "Dia Exibição Fluxo Caixa", "DATA_EXIBIR_FLUXO"
     OptionsView.ColumnAutoWidth = True
+    OnDblClick = grdExcecaoDBTableView1DblClick
   end
-  continued PageControl1
+  inherited PageControl1
     continued TabFluxoCaixa
       continued gbExcecao
         TcxGrid grdExcecao
@@ -3365,8 +3441,8 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
   TDataSource DS_DuplicataFactoring
     DataSet = Q_DuplicataFactoring
   end
-  continued PageControl1
-    continued TabGeral
+  inherited PageControl1
+    inherited TabGeral
       continued PageGeral
         continued TabNegociacao
           TGroupBox GrupoFactoring
@@ -3392,8 +3468,8 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     OptionsView.ColumnAutoWidth = True
     OptionsView.NoDataToDisplayInfoText = "<Sem dados para exibição>"
   end
-  continued PageControl1
-    continued TabGeral
+  inherited PageControl1
+    inherited TabGeral
       continued PageGeral
         continued TabNegociacao
           continued GrupoFactoring
@@ -3402,6 +3478,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
               Caption = "+"
               Hint = "Adicionar Exceção Factoring"
               TabOrder = 1
+              OnClick = BTN_AdicionarFactoringClick
             end
             TSpeedButton BTN_AlterarFactoring
               Bounds = 440, 46, 32, 24
@@ -3409,6 +3486,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
               Hint = "Alterar Exceção Factoring"
               Enabled = False
               TabOrder = 2
+              OnClick = BTN_AlterarFactoringClick
             end
             TSpeedButton BTN_ExcluirFactoring
               Bounds = 440, 74, 32, 24
@@ -3416,6 +3494,7 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
               Hint = "Excluir Exceção Factoring"
               Enabled = False
               TabOrder = 3
+              OnClick = BTN_ExcluirFactoringClick
             end
           end
         end
@@ -3426,19 +3505,33 @@ form F_ParametroFinanceiroDetalhe TF_ParametroFinanceiroDetalhe inherits F_Detai
     TMenuItem AdicionaFactoring1
       Caption = "&Adiciona"
       ShortCut = "Ins"
+      OnClick = AdicionaFactoring1Click
     end
     TMenuItem ModificaFactoring1
       Caption = "&Modifica"
       ShortCut = "Enter"
       Enabled = False
+      OnClick = ModificaFactoring1Click
     end
     TMenuItem ExcluiFactoring1
       Caption = "&Exclui"
       ShortCut = "Ctrl+Del"
       Enabled = False
+      OnClick = ExcluiFactoring1Click
     end
   end
-  continued PageControl1
+  inherited PageControl1
     OnChange = PageControl1Change
+  end
+  inherited PopupMenu2
+    inherited Adiciona1
+      OnClick = Adiciona1Click
+    end
+    inherited Modifica1
+      OnClick = Modifica1Click
+    end
+    inherited Exclui1
+      OnClick = Exclui1Click
+    end
   end
 end

@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <exception>
-#include <tuple>
 
 #include "C_DetailGrid5.h"
 #include "Direitos.h"
@@ -36,11 +35,6 @@ std::string Dia(const db::TValue& v) {
     if (d > kUltimoDiaComum) return kUltimoDiaMes;
     return std::to_string(static_cast<long long>(std::llround(d)));
 }
-
-std::string DiaSql(const char* coluna) {
-    return std::string("CASE WHEN F.") + coluna + " > " + std::to_string(kUltimoDiaComum) + " THEN '" +
-           kUltimoDiaMes + "' ELSE TO_CHAR(F." + coluna + ") END";
-}
 }  // namespace
 
 const std::vector<TTipoFechamento>& Tipos() {
@@ -59,15 +53,6 @@ TTextos Textos(const std::string& tipo, const db::TValue& diaInicial, const db::
     return t;
 }
 
-std::string ColunasExibicao() {
-    std::string tipo = "DECODE(F.TIPO";
-    for (const TTipoFechamento& x : Tipos()) tipo += std::string(", '") + x.Codigo + "', '" + x.Nome + "'";
-    tipo += ") descricao_tipo";
-    return tipo + ",\n       TO_CHAR(F.DIA_INICIAL_PERIODO) || ' a ' || " + DiaSql("DIA_FINAL_PERIODO") +
-           " periodo_fechamento,\n       " + DiaSql("DIA_EXIBIR_FLUXO") + " || DECODE(F.MES_EXIBIR_FLUXO, 'A', '" +
-           kMesAtual + "', '" + kProximoMes + "') data_exibir_fluxo";
-}
-
 void CalculaExibicao(db::TDataSet& linha) {
     const TTextos t = Textos(linha.FieldByName("TIPO").AsString(), linha.FieldByName("DIA_INICIAL_PERIODO").Value(),
                              linha.FieldByName("DIA_FINAL_PERIODO").Value(), linha.FieldByName("DIA_EXIBIR_FLUXO").Value(),
@@ -77,135 +62,23 @@ void CalculaExibicao(db::TDataSet& linha) {
     linha.FieldByName("DATA_EXIBIR_FLUXO").SetAsString(t.DataExibirFluxo);
 }
 
-std::string InstrucaoFechamentos() {
-    return "SELECT /*PRG #4087*/ F.*,\n       " + ColunasExibicao() +
-           "\n  FROM korva_fin.fechamento_comissao_frete F\n WHERE F.codigo_empresa = :codigo_empresa\n"
-           "   AND f.id_entidade IS NULL\n ORDER BY F.TIPO, F.DIA_INICIAL_PERIODO";
-}
-
-std::string InstrucaoExcecoes() {
-    return "SELECT /*PRG #4087*/ F.*,\n       " + ColunasExibicao() +
-           ",\n       e.codigo_entidade, e.nome, 0 selecionado\n"
-           "  FROM korva_fin.fechamento_comissao_frete F, korva_ven.entidade e\n"
-           " WHERE e.id_entidade = f.id_entidade\n   AND F.codigo_empresa = :codigo_empresa\n"
-           " ORDER BY E.CODIGO_ENTIDADE, F.TIPO, F.DIA_INICIAL_PERIODO";
-}
-
-std::string InstrucaoValidaFechamento() {
-    return "SELECT /*PRG #4087*/ F.* FROM korva_fin.fechamento_comissao_frete F\n"
-           " WHERE f.codigo_empresa = :codigo_empresa\n   AND TIPO = :tipo\n"
-           "   AND nvl(id_entidade, 0) = nvl(:id_entidade, 0)\n"
-           "   AND f.id_fechamento_comissao_frete <> :id_fechamento_comissao_frete\n"
-           "   AND ((:dia_inicial BETWEEN f.dia_inicial_periodo AND f.dia_final_periodo)\n"
-           "        OR (:dia_diafinal BETWEEN f.dia_inicial_periodo AND f.dia_final_periodo)\n"
-           "        OR (:dia_inicial < f.dia_inicial_periodo AND f.dia_final_periodo < :dia_diafinal))";
-}
-
-std::string InstrucaoCopiarExcecao() {
-    // O is the exception copied, F a row of the target entity (of any entity for a target of 0).
-    return std::string(
-               "DECLARE\n"
-               "  V_QTDE NUMBER := 0;\n"
-               "BEGIN\n"
-               "  SELECT COUNT(*) INTO V_QTDE\n"
-               "    FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE O\n"
-               "   WHERE O.ID_FECHAMENTO_COMISSAO_FRETE = :ID_FECHAMENTO_COMISSAO_FRETE\n"
-               "     AND O.DIA_INICIAL_PERIODO > O.DIA_FINAL_PERIODO;\n"
-               "  IF V_QTDE > 0 THEN\n"
-               "    RAISE_APPLICATION_ERROR(-20002, '") +
-           kPeriodoInvertido +
-           "');\n"
-           "  END IF;\n"
-           "  SELECT COUNT(*) INTO V_QTDE\n"
-           "    FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE O, KORVA_FIN.FECHAMENTO_COMISSAO_FRETE F\n"
-           "   WHERE O.ID_FECHAMENTO_COMISSAO_FRETE = :ID_FECHAMENTO_COMISSAO_FRETE\n"
-           "     AND F.CODIGO_EMPRESA = O.CODIGO_EMPRESA\n"
-           "     AND F.TIPO = O.TIPO\n"
-           "     AND F.ID_ENTIDADE IS NOT NULL\n"
-           "     AND (:ID_ENTIDADE = 0 OR F.ID_ENTIDADE = :ID_ENTIDADE)\n"
-           "     AND ((O.DIA_INICIAL_PERIODO BETWEEN F.DIA_INICIAL_PERIODO AND F.DIA_FINAL_PERIODO)\n"
-           "          OR (O.DIA_FINAL_PERIODO BETWEEN F.DIA_INICIAL_PERIODO AND F.DIA_FINAL_PERIODO)\n"
-           "          OR (O.DIA_INICIAL_PERIODO < F.DIA_INICIAL_PERIODO AND F.DIA_FINAL_PERIODO < O.DIA_FINAL_PERIODO));\n"
-           "  IF V_QTDE > 0 THEN\n"
-           "    RAISE_APPLICATION_ERROR(-20001, '" +
-           kSobreposicao +
-           "!');\n"
-           "  END IF;\n"
-           "  INSERT INTO KORVA_FIN.FECHAMENTO_COMISSAO_FRETE (ID_FECHAMENTO_COMISSAO_FRETE, CODIGO_EMPRESA, TIPO,\n"
-           "         DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO, ID_ENTIDADE)\n"
-           "  SELECT KORVA_FIN.SQ_FECHAMENTO_COMISSAO_FRETE.NEXTVAL, O.CODIGO_EMPRESA, O.TIPO, O.DIA_INICIAL_PERIODO,\n"
-           "         O.DIA_FINAL_PERIODO, O.DIA_EXIBIR_FLUXO, O.MES_EXIBIR_FLUXO, :ID_ENTIDADE\n"
-           "    FROM KORVA_FIN.FECHAMENTO_COMISSAO_FRETE O\n"
-           "   WHERE O.ID_FECHAMENTO_COMISSAO_FRETE = :ID_FECHAMENTO_COMISSAO_FRETE;\n"
-           "  COMMIT;\n"
-           "END;";
-}
-
 std::string InstrucaoPesquisaEntidade() {
     return "SELECT CODIGO_ENTIDADE \"Código\", NOME \"Nome\" FROM KORVA_VEN.ENTIDADE E WHERE ATIVA = 1 ORDER BY NOME";
 }
 
 }  // namespace fechamento
 
-namespace {
-
-void Prepara(db::TQuery& q, const char* nome, const std::string& sql) {
-    q.Name = nome;
-    q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(sql);
-}
-
-}  // namespace
-
 TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(IEditorParametro& editor)
-    : formulario_(editor.Formulario()) {
-    Prepara(Q_FechamentoFreteComissao, "Q_FechamentoFreteComissao", fechamento::InstrucaoFechamentos());
-    Prepara(Q_ExcecaoFechamento, "Q_ExcecaoFechamento", fechamento::InstrucaoExcecoes());
-    Prepara(Q_ValidaFechamento, "Q_ValidaFechamento", fechamento::InstrucaoValidaFechamento());
-    Prepara(Q_CopiarExcecao, "Q_CopiarExcecao", fechamento::InstrucaoCopiarExcecao());
-    const char* colunas =
-        "CODIGO_EMPRESA = :CODIGO_EMPRESA, TIPO = :TIPO, DIA_INICIAL_PERIODO = :DIA_INICIAL_PERIODO, "
-        "DIA_FINAL_PERIODO = :DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO = :DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO = :MES_EXIBIR_FLUXO";
-    const char* inclusao =
-        "INSERT INTO korva_fin.fechamento_comissao_frete (ID_FECHAMENTO_COMISSAO_FRETE, CODIGO_EMPRESA, TIPO, "
-        "DIA_INICIAL_PERIODO, DIA_FINAL_PERIODO, DIA_EXIBIR_FLUXO, MES_EXIBIR_FLUXO";
-    const char* valores =
-        ") VALUES (:ID_FECHAMENTO_COMISSAO_FRETE, :CODIGO_EMPRESA, :TIPO, :DIA_INICIAL_PERIODO, :DIA_FINAL_PERIODO, "
-        ":DIA_EXIBIR_FLUXO, :MES_EXIBIR_FLUXO";
-    const char* exclusao =
-        "DELETE FROM korva_fin.fechamento_comissao_frete WHERE ID_FECHAMENTO_COMISSAO_FRETE = :OLD_ID_FECHAMENTO_COMISSAO_FRETE";
-    const std::string alteracao = std::string("UPDATE korva_fin.fechamento_comissao_frete SET ") + colunas;
-    const std::string onde = " WHERE ID_FECHAMENTO_COMISSAO_FRETE = :OLD_ID_FECHAMENTO_COMISSAO_FRETE";
-    Upd_FechamentoFreteComissao.ModifySQL().SetText(alteracao + onde);
-    Upd_FechamentoFreteComissao.InsertSQL().SetText(std::string(inclusao) + valores + ")");
-    Upd_FechamentoFreteComissao.DeleteSQL().SetText(exclusao);
-    udt_ExcecaoFechamento.ModifySQL().SetText(alteracao + ", ID_ENTIDADE = :ID_ENTIDADE" + onde);
-    udt_ExcecaoFechamento.InsertSQL().SetText(std::string(inclusao) + ", ID_ENTIDADE" + valores + ", :ID_ENTIDADE)");
-    udt_ExcecaoFechamento.DeleteSQL().SetText(exclusao);
-    for (auto [q, u] : {std::pair{&Q_FechamentoFreteComissao, &Upd_FechamentoFreteComissao},
-                        std::pair{&Q_ExcecaoFechamento, &udt_ExcecaoFechamento}}) {
-        q->SetCachedUpdates(true);
-        q->SetUpdateObject(u);
-        const bool excecao = q == &Q_ExcecaoFechamento;
-        q->AfterInsert.Bind(excecao ? "Q_ExcecaoFechamentoAfterInsert" : "Q_FechamentoFreteComissaoAfterInsert",
-                            [this, excecao](db::TDataSet& d) { AposInserir(d, excecao); });
-        q->BeforePost.Bind(excecao ? "Q_ExcecaoFechamentoBeforePost" : "Q_FechamentoFreteComissaoBeforePost",
-                           [this, q, excecao](db::TDataSet&) { AntesDeGravar(*q, excecao); });
-        q->BeforeDelete.Bind(excecao ? "Q_ExcecaoFechamentoBeforeDelete" : "Q_FechamentoFreteComissaoBeforeDelete",
-                             [this](db::TDataSet& d) {
-            regras_parametro::ExigeEmpresaDaLinha(formulario_.MainTable);
-            regras_parametro::ExigeEmpresaDaLinha(&d);
-        });
-    }
-    Q_ExcecaoFechamento.AfterPost.Bind("Q_ExcecaoFechamentoAfterPost", [this](db::TDataSet& d) { AposGravar(d); });
-
-    // The lists, their buttons and menu as the editor's resource lays them out on the tab: beside
-    // the two flags and the web service the closing periods, the exceptions under them.
+    : Q_FechamentoFreteComissao(*ComponenteDoEditor<TQueryComponent>(editor.Formulario(), "Q_FechamentoFreteComissao")),
+      Q_ExcecaoFechamento(*ComponenteDoEditor<TQueryComponent>(editor.Formulario(), "Q_ExcecaoFechamento")),
+      Q_ValidaFechamento(*ComponenteDoEditor<TQueryComponent>(editor.Formulario(), "Q_ValidaFechamento")),
+      Q_CopiarExcecao(*ComponenteDoEditor<TQueryComponent>(editor.Formulario(), "Q_CopiarExcecao")),
+      formulario_(editor.Formulario()) {
+    // The lists, their buttons and menu as the editor's resource lays them out on the tab (beside
+    // the two flags and the web service the closing periods, the exceptions under them).
     auto* dono = &formulario_;
     DS_FechamentoFreteComissao = ComponenteDoEditor<TDataSource>(*dono, "DS_FechamentoFreteComissao");
-    DS_FechamentoFreteComissao->SetDataSet(&Q_FechamentoFreteComissao);
     ds_ExcecaoFechamento = ComponenteDoEditor<TDataSource>(*dono, "ds_ExcecaoFechamento");
-    ds_ExcecaoFechamento->SetDataSet(&Q_ExcecaoFechamento);
     gbFechamento = ComponenteDoEditor<TGroupBox>(*dono, "gbFechamento");
     gbExcecao = ComponenteDoEditor<TGroupBox>(*dono, "gbExcecao");
     DBGrid2 = ComponenteDoEditor<TDBGrid>(*dono, "DBGrid2");
@@ -222,26 +95,6 @@ TFechamentoFluxoCaixa::TFechamentoFluxoCaixa(IEditorParametro& editor)
     Adiciona3 = ComponenteDoEditor<TMenuItem>(*dono, "Adiciona3");
     Modifica3 = ComponenteDoEditor<TMenuItem>(*dono, "Modifica3");
     Exclui3 = ComponenteDoEditor<TMenuItem>(*dono, "Exclui3");
-    // The items click their buttons only while the button is enabled.
-    for (auto [item, botao, nome] : {std::tuple{Adiciona3, btnAdicionaFechamento, "Adiciona3Click"},
-                                     std::tuple{Modifica3, btnAlteraFechamento, "Modifica3Click"},
-                                     std::tuple{Exclui3, btnExcluiFechamento, "Exclui3Click"}})
-        item->OnClick.Bind(nome, [botao = botao](TComponent*) {
-            if (botao->Enabled()) botao->Click();
-        });
-    DBGrid2->OnDblClick.Bind("DBGrid2DblClick", [this](TComponent*) {
-        if (btnAlteraFechamento->Enabled()) btnAlteraFechamento->Click();
-    });
-    btnAdicionaFechamento->OnClick.Bind("btnAdicionaFechamentoClick", [this](TComponent*) { AdicionaFechamento(); });
-    btnAlteraFechamento->OnClick.Bind("btnAlteraFechamentoClick", [this](TComponent*) { AlteraFechamento(); });
-    btnExcluiFechamento->OnClick.Bind("btnExcluiFechamentoClick", [this](TComponent*) { ExcluiFechamento(); });
-    grdExcecaoDBTableView1->OnDblClick.Bind("grdExcecaoDBTableView1DblClick", [this](TcxGridDBTableView&) {
-        if (btnAlteraExcecao->Enabled()) btnAlteraExcecao->Click();
-    });
-    btnAdicionaExcecao->OnClick.Bind("btnAdicionaExcecaoClick", [this](TComponent*) { AdicionaExcecao(); });
-    btnAlteraExcecao->OnClick.Bind("btnAlteraExcecaoClick", [this](TComponent*) { AlteraExcecao(); });
-    btnExcluiExcecao->OnClick.Bind("btnExcluiExcecaoClick", [this](TComponent*) { ExcluiExcecao(); });
-    btnCopiarExcecao->OnClick.Bind("btnCopiarExcecaoClick", [this](TComponent*) { copiarExcecao(); });
 }
 
 TFechamentoFluxoCaixa::~TFechamentoFluxoCaixa() {
@@ -300,6 +153,21 @@ void TFechamentoFluxoCaixa::AntesDeGravar(db::TQuery& query, bool excecao) {
     fechamento::CalculaExibicao(query);
     if (!validarExcecao(query)) Abort();
 }
+
+void TFechamentoFluxoCaixa::AntesDeExcluir(db::TDataSet& linha) {
+    regras_parametro::ExigeEmpresaDaLinha(formulario_.MainTable);
+    regras_parametro::ExigeEmpresaDaLinha(&linha);
+}
+
+void TFechamentoFluxoCaixa::Q_FechamentoFreteComissaoAfterInsert(db::TDataSet& d) { AposInserir(d, false); }
+void TFechamentoFluxoCaixa::Q_FechamentoFreteComissaoBeforePost(db::TDataSet&) {
+    AntesDeGravar(Q_FechamentoFreteComissao, false);
+}
+void TFechamentoFluxoCaixa::Q_FechamentoFreteComissaoBeforeDelete(db::TDataSet& d) { AntesDeExcluir(d); }
+void TFechamentoFluxoCaixa::Q_ExcecaoFechamentoAfterInsert(db::TDataSet& d) { AposInserir(d, true); }
+void TFechamentoFluxoCaixa::Q_ExcecaoFechamentoBeforePost(db::TDataSet&) { AntesDeGravar(Q_ExcecaoFechamento, true); }
+void TFechamentoFluxoCaixa::Q_ExcecaoFechamentoAfterPost(db::TDataSet& d) { AposGravar(d); }
+void TFechamentoFluxoCaixa::Q_ExcecaoFechamentoBeforeDelete(db::TDataSet& d) { AntesDeExcluir(d); }
 
 void TFechamentoFluxoCaixa::AposGravar(db::TDataSet& linha) {
     // A tick alone is no change of the table: the row keeps no cached change for it.

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "db/Query.h"
-#include "db/UpdateSQL.h"
+#include "ui/DBComponents.h"
 
 namespace korva::ui {
 class TComponent;
@@ -42,19 +42,14 @@ constexpr int kUltimoDiaComum = 29;
 struct TTextos {
     std::string DescricaoTipo, PeriodoFechamento, DataExibirFluxo;
 };
-/// The display texts by the one rule (null days read as empty text).
+/// The display texts by the one rule (null days read as empty text); the lists' statements in the
+/// editor's resource compute the same texts in their select lists.
 TTextos Textos(const std::string& tipo, const korva::db::TValue& diaInicial, const korva::db::TValue& diaFinal,
                const korva::db::TValue& diaExibir, const std::string& mes);
-/// The same rule as select-list items over the table alias F (descricao_tipo, periodo_fechamento,
-/// data_exibir_fluxo).
-std::string ColunasExibicao();
 /// Writes the three display columns of the dataset's current row from its values.
 void CalculaExibicao(korva::db::TDataSet& linha);
 
-std::string InstrucaoFechamentos();
-std::string InstrucaoExcecoes();
-std::string InstrucaoValidaFechamento();
-std::string InstrucaoCopiarExcecao();
+/// The entity search of the copy and of the row dialog.
 std::string InstrucaoPesquisaEntidade();
 
 }  // namespace fechamento
@@ -70,8 +65,9 @@ public:
     virtual TF_DetailGrid5& Formulario() = 0;
 };
 
-/// The two lists of the tab "Fluxo de Caixa" and the handlers of their buttons and menus; made by
-/// the editor (the data sources, grids, buttons and menu are the editor's, from its resource).
+/// The two lists of the tab "Fluxo de Caixa" and the handlers of their queries, buttons and menus;
+/// made by the editor (the queries with their statements and update objects, the data sources,
+/// grids, buttons and menu are the editor's, from its resource; its handlers call these).
 class TFechamentoFluxoCaixa {
 public:
     /// `editor` is borrowed: it owns the tab's components and outlives the tab.
@@ -82,8 +78,9 @@ public:
     /// editor has made it, and again once the editor releases it).
     void UsaDialogo(IDialogoFechamento* dialogo) { dialogo_ = dialogo; }
 
-    korva::db::TQuery Q_FechamentoFreteComissao, Q_ExcecaoFechamento, Q_ValidaFechamento, Q_CopiarExcecao;
-    korva::db::TUpdateSQL Upd_FechamentoFreteComissao, udt_ExcecaoFechamento;
+    /// The company-wide rules and the exceptions (each with its update object), the overlap check
+    /// and the copy block of an exception: the editor's components.
+    korva::ui::TQueryComponent &Q_FechamentoFreteComissao, &Q_ExcecaoFechamento, &Q_ValidaFechamento, &Q_CopiarExcecao;
     korva::ui::TDataSource *DS_FechamentoFreteComissao = nullptr, *ds_ExcecaoFechamento = nullptr;
     korva::ui::TGroupBox *gbFechamento = nullptr, *gbExcecao = nullptr;
     korva::ui::TDBGrid* DBGrid2 = nullptr;
@@ -111,6 +108,15 @@ public:
     void AlteraExcecao();
     void ExcluiExcecao();
 
+    // The lists' dataset events, which the resource binds to the editor's handlers of these names.
+    void Q_FechamentoFreteComissaoAfterInsert(korva::db::TDataSet& DataSet);
+    void Q_FechamentoFreteComissaoBeforePost(korva::db::TDataSet& DataSet);
+    void Q_FechamentoFreteComissaoBeforeDelete(korva::db::TDataSet& DataSet);
+    void Q_ExcecaoFechamentoAfterInsert(korva::db::TDataSet& DataSet);
+    void Q_ExcecaoFechamentoBeforePost(korva::db::TDataSet& DataSet);
+    void Q_ExcecaoFechamentoAfterPost(korva::db::TDataSet& DataSet);
+    void Q_ExcecaoFechamentoBeforeDelete(korva::db::TDataSet& DataSet);
+
 private:
     enum class TOperacao { Inclusao, Alteracao, Exclusao };
     /// Refuses (message, silent stop) what the rights or the editor's read-only mode deny.
@@ -120,6 +126,8 @@ private:
     void AposInserir(korva::db::TDataSet& linha, bool excecao);
     void AntesDeGravar(korva::db::TQuery& query, bool excecao);
     void AposGravar(korva::db::TDataSet& linha);
+    /// A row of either list is deleted only for companies the user may enter.
+    void AntesDeExcluir(korva::db::TDataSet& linha);
     double Empresa() const;
     /// The editor's record form: the parameter row and its read-only showing.
     TF_DetailGrid5& formulario_;

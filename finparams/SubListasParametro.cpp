@@ -67,36 +67,9 @@ TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
           *ComponenteDoEditor<ui::TQueryComponent>(editor.Formulario(), "Qr_UsuariosAutorizaVencimento")),
       editor_(editor),
       formulario_(editor.Formulario()) {
-    // The lists' statements and update statements are the editor's resource's; here their handlers.
-    // Commitments.
-    Q_Parametros_Empenho.BeforeOpen.Bind("Q_Parametros_EmpenhoBeforeOpen", [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforeOpen(d); });
-    Q_Parametros_Empenho.AfterInsert.Bind("Q_Parametros_EmpenhoAfterInsert", [this](db::TDataSet& d) { Q_Parametros_EmpenhoAfterInsert(d); });
-    Q_Parametros_Empenho.BeforePost.Bind("Q_Parametros_EmpenhoBeforePost", [this](db::TDataSet& d) { Q_Parametros_EmpenhoBeforePost(d); });
-    Q_Parametros_Empenho.BeforeDelete.Bind("Q_Parametros_EmpenhoBeforeDelete", [this](db::TDataSet&) { ExigeEmpresa(); });
+    // The lists' statements, update statements and handlers are the editor's resource's.
     DS_Parametros_Empenho = ComponenteDoEditor<ui::TDataSource>(formulario_, "DS_Parametros_Empenho");
-
-    // Fixed due days.
-    Q_DiaVectoFixo.BeforeOpen.Bind("Q_DiaVectoFixoBeforeOpen", [this](db::TDataSet&) {
-        Q_DiaVectoFixo.ParamByName("CODIGO_EMPRESA").SetValue(db::TValue());
-        if (const double empresa = ValorLinha("CODIGO_EMPRESA"); empresa != 0)
-            Q_DiaVectoFixo.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
-    });
-    Q_DiaVectoFixo.AfterInsert.Bind("Q_DiaVectoFixoAfterInsert", [this](db::TDataSet& d) { Q_DiaVectoFixoAfterInsert(d); });
-    Q_DiaVectoFixo.BeforePost.Bind("Q_DiaVectoFixoBeforePost", [this](db::TDataSet& d) { Q_DiaVectoFixoBeforePost(d); });
-    Q_DiaVectoFixo.AfterPost.Bind("Q_DiaVectoFixoAfterPost", [this](db::TDataSet& d) { Q_DiaVectoFixoAfterPost(d); });
-    Q_DiaVectoFixo.BeforeDelete.Bind("Q_DiaVectoFixoBeforeDelete", [this](db::TDataSet& d) {
-        ExigeEmpresa();
-        regras_parametro::ExigeEmpresaDaLinha(&d);
-    });
     DS_DiaVectoFixo = ComponenteDoEditor<ui::TDataSource>(formulario_, "DS_DiaVectoFixo");
-
-    // Users.
-    Qr_UsuariosAutorizaVencimento.BeforeOpen.Bind("Qr_UsuariosAutorizaVencimentoBeforeOpen", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoBeforeOpen(d); });
-    Qr_UsuariosAutorizaVencimento.AfterOpen.Bind("Qr_UsuariosAutorizaVencimentoAfterOpen", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterOpen(d); });
-    Qr_UsuariosAutorizaVencimento.AfterInsert.Bind("Qr_UsuariosAutorizaVencimentoAfterInsert", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterInsert(d); });
-    Qr_UsuariosAutorizaVencimento.AfterPost.Bind("Qr_UsuariosAutorizaVencimentoAfterPost", [this](db::TDataSet& d) { Qr_UsuariosAutorizaVencimentoAfterPost(d); });
-    Qr_UsuariosAutorizaVencimento.BeforePost.Bind("Qr_UsuariosAutorizaVencimentoBeforePost", [this](db::TDataSet&) { ExigeEmpresa(); });
-    Qr_UsuariosAutorizaVencimento.BeforeDelete.Bind("Qr_UsuariosAutorizaVencimentoBeforeDelete", [this](db::TDataSet&) { ExigeEmpresa(); });
     DS_UsuariosAutorizaVencimento = ComponenteDoEditor<ui::TDataSource>(formulario_, "DS_UsuariosAutorizaVencimento");
 
     // The grids, buttons and menu of the editor's resource in the group "Pagar" of the tab and in
@@ -116,20 +89,8 @@ TSubListasParametro::TSubListasParametro(IEditorParametro& editor)
     btnAdicionaUsuario = ComponenteDoEditor<ui::TSpeedButton>(formulario_, "btnAdicionaUsuario");
     btnExcluiUsuario = ComponenteDoEditor<ui::TSpeedButton>(formulario_, "btnExcluiUsuario");
 
-    auto ordena = [this](ui::TDBGrid& g, const ui::TColumn& c) { formulario_.CliqueTitulo(g, c); };
-    for (ui::TDBGrid* g : {DBGrid1, gridDiasVectoFixo, DBGrd_UsuariosAutorizaVencimento})
-        g->OnTitleClick.Bind("CliqueTitulo", ordena);
     InsAdicionaDaGrade(*DBGrid1, formulario_.Adiciona1);
-    formulario_.Adiciona1->OnClick.Bind("Adiciona1Click", [this](TComponent*) { AdicionaEmpenhoClick(); });
-    formulario_.Modifica1->OnClick.Bind("Modifica1Click", [this](TComponent*) { ModificaEmpenhoClick(); });
-    formulario_.Exclui1->OnClick.Bind("Exclui1Click", [this](TComponent*) { ExcluiEmpenhoClick(); });
     InsAdicionaDaGrade(*gridDiasVectoFixo, AdicionaDia1);
-    AdicionaDia1->OnClick.Bind("btnAdicionaDiaClick", [this](TComponent*) { AdicionaDiaClick(); });
-    ExcluiDia1->OnClick.Bind("btnExcluiDiaClick", [this](TComponent*) { ExcluiDiaClick(); });
-    btnAdicionaDia->OnClick.Bind("btnAdicionaDiaClick", [this](TComponent*) { AdicionaDiaClick(); });
-    btnExcluiDia->OnClick.Bind("btnExcluiDiaClick", [this](TComponent*) { ExcluiDiaClick(); });
-    btnAdicionaUsuario->OnClick.Bind("btnAdicionaUsuarioClick", [this](TComponent*) { AdicionaUsuarioClick(); });
-    btnExcluiUsuario->OnClick.Bind("btnExcluiUsuarioClick", [this](TComponent*) { ExcluiUsuarioClick(); });
 }
 
 TSubListasParametro::~TSubListasParametro() {
@@ -230,6 +191,23 @@ void TSubListasParametro::ExcluiEmpenhoClick() {
     if (formulario_.NO_Delete) direitos::Recusa(direitos::kSemExclusao);
     F_ParametroFinanceiroDetalheEmpenho->ExcluiRegistro(Q_Parametros_Empenho, true, 0);
 }
+
+void TSubListasParametro::Q_Parametros_EmpenhoBeforeDelete(db::TDataSet&) { ExigeEmpresa(); }
+
+void TSubListasParametro::Q_DiaVectoFixoBeforeOpen(db::TDataSet&) {
+    Q_DiaVectoFixo.ParamByName("CODIGO_EMPRESA").SetValue(db::TValue());
+    if (const double empresa = ValorLinha("CODIGO_EMPRESA"); empresa != 0)
+        Q_DiaVectoFixo.ParamByName("CODIGO_EMPRESA").SetAsFloat(empresa);
+}
+
+void TSubListasParametro::Q_DiaVectoFixoBeforeDelete(db::TDataSet& DataSet) {
+    ExigeEmpresa();
+    regras_parametro::ExigeEmpresaDaLinha(&DataSet);
+}
+
+void TSubListasParametro::Qr_UsuariosAutorizaVencimentoBeforePost(db::TDataSet&) { ExigeEmpresa(); }
+
+void TSubListasParametro::Qr_UsuariosAutorizaVencimentoBeforeDelete(db::TDataSet&) { ExigeEmpresa(); }
 
 void TSubListasParametro::Q_Parametros_EmpenhoBeforeOpen(db::TDataSet&) {
     Q_Parametros_Empenho.ParamByName("ID_PARAMETRO").SetAsFloat(ValorLinha("ID_PARAMETRO"));

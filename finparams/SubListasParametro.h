@@ -34,8 +34,9 @@ void InsAdicionaDaGrade(korva::ui::TWinControl& grade, korva::ui::TMenuItem* ite
 
 class TSubListasParametro {
 public:
-    /// Makes the lists and binds the grids, menus and buttons the editor's resource gives them in
-    /// its groups of the tab "Vencimentos" (the components are the editor's, which outlives the lists).
+    /// The lists over the queries, grids, menus and buttons the editor's resource gives them in its
+    /// groups of the tab "Vencimentos" (the components are the editor's, which outlives the lists;
+    /// its handlers call these).
     explicit TSubListasParametro(IEditorParametro& editor);
     /// Releases the commitment dialog and detaches the data sources.
     ~TSubListasParametro();
@@ -87,6 +88,11 @@ public:
     void ExcluiUsuarioClick();
 
     void Q_Parametros_EmpenhoBeforeOpen(korva::db::TDataSet& DataSet);
+    void Q_Parametros_EmpenhoBeforeDelete(korva::db::TDataSet& DataSet);
+    void Q_DiaVectoFixoBeforeOpen(korva::db::TDataSet& DataSet);
+    void Q_DiaVectoFixoBeforeDelete(korva::db::TDataSet& DataSet);
+    void Qr_UsuariosAutorizaVencimentoBeforePost(korva::db::TDataSet& DataSet);
+    void Qr_UsuariosAutorizaVencimentoBeforeDelete(korva::db::TDataSet& DataSet);
     void Q_Parametros_EmpenhoAfterInsert(korva::db::TDataSet& DataSet);
     void Q_Parametros_EmpenhoBeforePost(korva::db::TDataSet& DataSet);
     void Q_DiaVectoFixoAfterInsert(korva::db::TDataSet& DataSet);

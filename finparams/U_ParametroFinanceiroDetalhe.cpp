@@ -67,18 +67,61 @@ constexpr korva::TMethodInfo kHandlersDetalhe[] = {
     korva::Publish<&TF_ParametroFinanceiroDetalhe::SpeedButtonLimpaEspecieClick>("SpeedButtonLimpaEspecieClick"),
     korva::Publish<&TF_ParametroFinanceiroDetalhe::DBMemo_FILTRO_ESPECIE_TITULOKeyDown>(
         "DBMemo_FILTRO_ESPECIE_TITULOKeyDown"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Adiciona1Click>("Adiciona1Click"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Modifica1Click>("Modifica1Click"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Exclui1Click>("Exclui1Click"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::btnAdicionaDiaClick>("btnAdicionaDiaClick"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::btnExcluiDiaClick>("btnExcluiDiaClick"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::btnAdicionaUsuarioClick>("btnAdicionaUsuarioClick"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::btnExcluiUsuarioClick>("btnExcluiUsuarioClick"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Adiciona3Click>("Adiciona3Click"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Modifica3Click>("Modifica3Click"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Exclui3Click>("Exclui3Click"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::DBGrid2DblClick>("DBGrid2DblClick"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::btnAdicionaFechamentoClick>("btnAdicionaFechamentoClick"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::btnAlteraFechamentoClick>("btnAlteraFechamentoClick"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::btnExcluiFechamentoClick>("btnExcluiFechamentoClick"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::btnAdicionaExcecaoClick>("btnAdicionaExcecaoClick"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::btnAlteraExcecaoClick>("btnAlteraExcecaoClick"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::btnExcluiExcecaoClick>("btnExcluiExcecaoClick"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::btnCopiarExcecaoClick>("btnCopiarExcecaoClick"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::BTN_AdicionarFactoringClick>("BTN_AdicionarFactoringClick"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::BTN_AlterarFactoringClick>("BTN_AlterarFactoringClick"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::BTN_ExcluirFactoringClick>("BTN_ExcluirFactoringClick"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::AdicionaFactoring1Click>("AdicionaFactoring1Click"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::ModificaFactoring1Click>("ModificaFactoring1Click"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::ExcluiFactoring1Click>("ExcluiFactoring1Click"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_Parametros_EmpenhoBeforeOpen>("Q_Parametros_EmpenhoBeforeOpen"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_Parametros_EmpenhoAfterInsert>("Q_Parametros_EmpenhoAfterInsert"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_Parametros_EmpenhoBeforePost>("Q_Parametros_EmpenhoBeforePost"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_Parametros_EmpenhoBeforeDelete>("Q_Parametros_EmpenhoBeforeDelete"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_DiaVectoFixoBeforeOpen>("Q_DiaVectoFixoBeforeOpen"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_DiaVectoFixoAfterInsert>("Q_DiaVectoFixoAfterInsert"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_DiaVectoFixoBeforePost>("Q_DiaVectoFixoBeforePost"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_DiaVectoFixoAfterPost>("Q_DiaVectoFixoAfterPost"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_DiaVectoFixoBeforeDelete>("Q_DiaVectoFixoBeforeDelete"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Qr_UsuariosAutorizaVencimentoBeforeOpen>("Qr_UsuariosAutorizaVencimentoBeforeOpen"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Qr_UsuariosAutorizaVencimentoAfterOpen>("Qr_UsuariosAutorizaVencimentoAfterOpen"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Qr_UsuariosAutorizaVencimentoAfterInsert>("Qr_UsuariosAutorizaVencimentoAfterInsert"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Qr_UsuariosAutorizaVencimentoAfterPost>("Qr_UsuariosAutorizaVencimentoAfterPost"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Qr_UsuariosAutorizaVencimentoBeforePost>("Qr_UsuariosAutorizaVencimentoBeforePost"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Qr_UsuariosAutorizaVencimentoBeforeDelete>("Qr_UsuariosAutorizaVencimentoBeforeDelete"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_DuplicataFactoringBeforeOpen>("Q_DuplicataFactoringBeforeOpen"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_DuplicataFactoringAfterOpen>("Q_DuplicataFactoringAfterOpen"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_DuplicataFactoringAfterInsert>("Q_DuplicataFactoringAfterInsert"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_DuplicataFactoringBeforePost>("Q_DuplicataFactoringBeforePost"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_DuplicataFactoringBeforeDelete>("Q_DuplicataFactoringBeforeDelete"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_FechamentoFreteComissaoAfterInsert>("Q_FechamentoFreteComissaoAfterInsert"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_FechamentoFreteComissaoBeforePost>("Q_FechamentoFreteComissaoBeforePost"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_FechamentoFreteComissaoBeforeDelete>("Q_FechamentoFreteComissaoBeforeDelete"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoAfterInsert>("Q_ExcecaoFechamentoAfterInsert"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoBeforePost>("Q_ExcecaoFechamentoBeforePost"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoAfterPost>("Q_ExcecaoFechamentoAfterPost"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoBeforeDelete>("Q_ExcecaoFechamentoBeforeDelete"),
+    korva::Publish<&TF_ParametroFinanceiroDetalhe::grdExcecaoDBTableView1DblClick>("grdExcecaoDBTableView1DblClick"),
+    korva::Publish<&TF_DetailGrid5::CliqueTitulo>("CliqueTitulo"),
 };
 constexpr ui::TFieldInfo kCamposDetalhe[] = {
-    ui::Field<&TF_ParametroFinanceiroDetalhe::Label1>("Label1"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::DBEdit1>("DBEdit1"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::SpeedButton1>("SpeedButton1"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::DBEdit2>("DBEdit2"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::PageControl1>("PageControl1"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::TabCobranca>("TabCobranca"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::TabLiquidacao>("TabLiquidacao"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::TabVencimentos>("TabVencimentos"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::TabInstrucoes>("TabInstrucoes"),
-    ui::Field<&TF_ParametroFinanceiroDetalhe::TabGeral>("TabGeral"),
     ui::Field<&TF_ParametroFinanceiroDetalhe::TabFluxoCaixa>("TabFluxoCaixa"),
     ui::Field<&TF_ParametroFinanceiroDetalhe::TabBoaVista>("TabBoaVista"),
     ui::Field<&TF_ParametroFinanceiroDetalhe::PageLiquidacao>("PageLiquidacao"),
@@ -112,7 +155,7 @@ constexpr ui::TFieldInfo kCamposDetalhe[] = {
 }  // namespace
 
 const ui::TComponentClass TF_ParametroFinanceiroDetalhe::Class{
-    "TF_ParametroFinanceiroDetalhe", &TF_DetailGrid5::Class, nullptr, {}, kHandlersDetalhe, kCamposDetalhe};
+    "TF_ParametroFinanceiroDetalhe", &TCF_ParametroFinanceiroDetalhe::Class, nullptr, {}, kHandlersDetalhe, kCamposDetalhe};
 
 TF_ParametroFinanceiroDetalhe::TF_ParametroFinanceiroDetalhe(TComponent* owner)
     : TCF_ParametroFinanceiroDetalhe(owner, "F_ParametroFinanceiroDetalhe") {
@@ -167,6 +210,87 @@ void TF_ParametroFinanceiroDetalhe::FormCreate(TComponent* Sender) {
     F_ParametroFechamentoFreteComissao->AfterConstruction();
     FechamentoFluxo->UsaDialogo(F_ParametroFechamentoFreteComissao);
 }
+
+// ---- the handlers of the lists kept beside the row -----------------------------------------------
+
+namespace {
+
+// A menu item or a double click runs its button only while the button is enabled.
+void ClicaHabilitado(TSpeedButton* botao) {
+    if (botao->Enabled()) botao->Click();
+}
+
+}  // namespace
+
+void TF_ParametroFinanceiroDetalhe::Adiciona1Click(TComponent*) { SubListas->AdicionaEmpenhoClick(); }
+void TF_ParametroFinanceiroDetalhe::Modifica1Click(TComponent*) { SubListas->ModificaEmpenhoClick(); }
+void TF_ParametroFinanceiroDetalhe::Exclui1Click(TComponent*) { SubListas->ExcluiEmpenhoClick(); }
+void TF_ParametroFinanceiroDetalhe::btnAdicionaDiaClick(TComponent*) { SubListas->AdicionaDiaClick(); }
+void TF_ParametroFinanceiroDetalhe::btnExcluiDiaClick(TComponent*) { SubListas->ExcluiDiaClick(); }
+void TF_ParametroFinanceiroDetalhe::btnAdicionaUsuarioClick(TComponent*) { SubListas->AdicionaUsuarioClick(); }
+void TF_ParametroFinanceiroDetalhe::btnExcluiUsuarioClick(TComponent*) { SubListas->ExcluiUsuarioClick(); }
+void TF_ParametroFinanceiroDetalhe::Q_Parametros_EmpenhoBeforeOpen(db::TDataSet& d) { SubListas->Q_Parametros_EmpenhoBeforeOpen(d); }
+void TF_ParametroFinanceiroDetalhe::Q_Parametros_EmpenhoAfterInsert(db::TDataSet& d) { SubListas->Q_Parametros_EmpenhoAfterInsert(d); }
+void TF_ParametroFinanceiroDetalhe::Q_Parametros_EmpenhoBeforePost(db::TDataSet& d) { SubListas->Q_Parametros_EmpenhoBeforePost(d); }
+void TF_ParametroFinanceiroDetalhe::Q_Parametros_EmpenhoBeforeDelete(db::TDataSet& d) { SubListas->Q_Parametros_EmpenhoBeforeDelete(d); }
+void TF_ParametroFinanceiroDetalhe::Q_DiaVectoFixoBeforeOpen(db::TDataSet& d) { SubListas->Q_DiaVectoFixoBeforeOpen(d); }
+void TF_ParametroFinanceiroDetalhe::Q_DiaVectoFixoAfterInsert(db::TDataSet& d) { SubListas->Q_DiaVectoFixoAfterInsert(d); }
+void TF_ParametroFinanceiroDetalhe::Q_DiaVectoFixoBeforePost(db::TDataSet& d) { SubListas->Q_DiaVectoFixoBeforePost(d); }
+void TF_ParametroFinanceiroDetalhe::Q_DiaVectoFixoAfterPost(db::TDataSet& d) { SubListas->Q_DiaVectoFixoAfterPost(d); }
+void TF_ParametroFinanceiroDetalhe::Q_DiaVectoFixoBeforeDelete(db::TDataSet& d) { SubListas->Q_DiaVectoFixoBeforeDelete(d); }
+void TF_ParametroFinanceiroDetalhe::Qr_UsuariosAutorizaVencimentoBeforeOpen(db::TDataSet& d) {
+    SubListas->Qr_UsuariosAutorizaVencimentoBeforeOpen(d);
+}
+void TF_ParametroFinanceiroDetalhe::Qr_UsuariosAutorizaVencimentoAfterOpen(db::TDataSet& d) {
+    SubListas->Qr_UsuariosAutorizaVencimentoAfterOpen(d);
+}
+void TF_ParametroFinanceiroDetalhe::Qr_UsuariosAutorizaVencimentoAfterInsert(db::TDataSet& d) {
+    SubListas->Qr_UsuariosAutorizaVencimentoAfterInsert(d);
+}
+void TF_ParametroFinanceiroDetalhe::Qr_UsuariosAutorizaVencimentoAfterPost(db::TDataSet& d) {
+    SubListas->Qr_UsuariosAutorizaVencimentoAfterPost(d);
+}
+void TF_ParametroFinanceiroDetalhe::Qr_UsuariosAutorizaVencimentoBeforePost(db::TDataSet& d) {
+    SubListas->Qr_UsuariosAutorizaVencimentoBeforePost(d);
+}
+void TF_ParametroFinanceiroDetalhe::Qr_UsuariosAutorizaVencimentoBeforeDelete(db::TDataSet& d) {
+    SubListas->Qr_UsuariosAutorizaVencimentoBeforeDelete(d);
+}
+void TF_ParametroFinanceiroDetalhe::Adiciona3Click(TComponent*) { ClicaHabilitado(FechamentoFluxo->btnAdicionaFechamento); }
+void TF_ParametroFinanceiroDetalhe::Modifica3Click(TComponent*) { ClicaHabilitado(FechamentoFluxo->btnAlteraFechamento); }
+void TF_ParametroFinanceiroDetalhe::Exclui3Click(TComponent*) { ClicaHabilitado(FechamentoFluxo->btnExcluiFechamento); }
+void TF_ParametroFinanceiroDetalhe::DBGrid2DblClick(TComponent*) { ClicaHabilitado(FechamentoFluxo->btnAlteraFechamento); }
+void TF_ParametroFinanceiroDetalhe::grdExcecaoDBTableView1DblClick(TcxGridDBTableView&) {
+    ClicaHabilitado(FechamentoFluxo->btnAlteraExcecao);
+}
+void TF_ParametroFinanceiroDetalhe::Q_FechamentoFreteComissaoAfterInsert(db::TDataSet& d) {
+    FechamentoFluxo->Q_FechamentoFreteComissaoAfterInsert(d);
+}
+void TF_ParametroFinanceiroDetalhe::Q_FechamentoFreteComissaoBeforePost(db::TDataSet& d) {
+    FechamentoFluxo->Q_FechamentoFreteComissaoBeforePost(d);
+}
+void TF_ParametroFinanceiroDetalhe::Q_FechamentoFreteComissaoBeforeDelete(db::TDataSet& d) {
+    FechamentoFluxo->Q_FechamentoFreteComissaoBeforeDelete(d);
+}
+void TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoAfterInsert(db::TDataSet& d) {
+    FechamentoFluxo->Q_ExcecaoFechamentoAfterInsert(d);
+}
+void TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoBeforePost(db::TDataSet& d) {
+    FechamentoFluxo->Q_ExcecaoFechamentoBeforePost(d);
+}
+void TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoAfterPost(db::TDataSet& d) {
+    FechamentoFluxo->Q_ExcecaoFechamentoAfterPost(d);
+}
+void TF_ParametroFinanceiroDetalhe::Q_ExcecaoFechamentoBeforeDelete(db::TDataSet& d) {
+    FechamentoFluxo->Q_ExcecaoFechamentoBeforeDelete(d);
+}
+void TF_ParametroFinanceiroDetalhe::btnAdicionaFechamentoClick(TComponent*) { FechamentoFluxo->AdicionaFechamento(); }
+void TF_ParametroFinanceiroDetalhe::btnAlteraFechamentoClick(TComponent*) { FechamentoFluxo->AlteraFechamento(); }
+void TF_ParametroFinanceiroDetalhe::btnExcluiFechamentoClick(TComponent*) { FechamentoFluxo->ExcluiFechamento(); }
+void TF_ParametroFinanceiroDetalhe::btnAdicionaExcecaoClick(TComponent*) { FechamentoFluxo->AdicionaExcecao(); }
+void TF_ParametroFinanceiroDetalhe::btnAlteraExcecaoClick(TComponent*) { FechamentoFluxo->AlteraExcecao(); }
+void TF_ParametroFinanceiroDetalhe::btnExcluiExcecaoClick(TComponent*) { FechamentoFluxo->ExcluiExcecao(); }
+void TF_ParametroFinanceiroDetalhe::btnCopiarExcecaoClick(TComponent*) { FechamentoFluxo->copiarExcecao(); }
 
 void TF_ParametroFinanceiroDetalhe::PageControl1Change(TComponent*) {
     if (PageControl1->ActivePage() == TabGeral) TabGeralShow();
@@ -996,27 +1120,31 @@ bool TF_ParametroFinanceiroDetalhe::ValidaAutoTextos() {
 // every check of a save.
 
 void TF_ParametroFinanceiroDetalhe::CriaFactoring() {
-    db::TQuery& q = *Q_DuplicataFactoring;
-    q.BeforeOpen.Bind("Q_DuplicataFactoringBeforeOpen", [this](db::TDataSet&) { Q_DuplicataFactoring->ParamByName("ID_PARAMETRO").SetAsFloat(IdParametro()); });
-    q.AfterOpen.Bind("Q_DuplicataFactoringAfterOpen", [this](db::TDataSet&) { HabilitaFactoring(); });
-    q.AfterInsert.Bind("Q_DuplicataFactoringAfterInsert", [this](db::TDataSet& ds) {
-        ds.FieldByName("ID_DESCONTO_DUPLICATA_FACTORIN").SetAsFloat(ProximoSequencial("KORVA_FIN.SQ_DESCONTO_DUPLICATA_FACTORIN"));
-        ds.FieldByName("ID_PARAMETRO").SetAsFloat(IdParametro());
-    });
-    q.BeforePost.Bind("Q_DuplicataFactoringBeforePost", [this](db::TDataSet& ds) { DuplicataFactoringBeforePost(ds); });
-    q.BeforeDelete.Bind("Q_DuplicataFactoringBeforeDelete", [this](db::TDataSet&) { regras_parametro::ExigeEmpresaDaLinha(MainTable); });
-    BTN_AdicionarFactoring->OnClick.Bind("BTN_AdicionarFactoringClick", [this](TComponent* s) { BTN_AdicionarFactoringClick(s); });
-    BTN_AlterarFactoring->OnClick.Bind("BTN_AlterarFactoringClick", [this](TComponent* s) { BTN_AlterarFactoringClick(s); });
-    BTN_ExcluirFactoring->OnClick.Bind("BTN_ExcluirFactoringClick", [this](TComponent* s) { BTN_ExcluirFactoringClick(s); });
-    AdicionaFactoring1->OnClick.Bind("AdicionaFactoring1Click", [this](TComponent*) { BTN_AdicionarFactoring->Click(); });
-    ModificaFactoring1->OnClick.Bind("ModificaFactoring1Click", [this](TComponent*) { BTN_AlterarFactoring->Click(); });
-    ExcluiFactoring1->OnClick.Bind("ExcluiFactoring1Click", [this](TComponent*) { BTN_ExcluirFactoring->Click(); });
     InsAdicionaDaGrade(*GridFactoring, AdicionaFactoring1);
     HabilitaFactoring();
 
     F_ParametroDuplicataFactoring = new TF_ParametroDuplicataFactoring(this);
     F_ParametroDuplicataFactoring->AfterConstruction();
 }
+
+void TF_ParametroFinanceiroDetalhe::Q_DuplicataFactoringBeforeOpen(db::TDataSet&) {
+    Q_DuplicataFactoring->ParamByName("ID_PARAMETRO").SetAsFloat(IdParametro());
+}
+
+void TF_ParametroFinanceiroDetalhe::Q_DuplicataFactoringAfterOpen(db::TDataSet&) { HabilitaFactoring(); }
+
+void TF_ParametroFinanceiroDetalhe::Q_DuplicataFactoringAfterInsert(db::TDataSet& ds) {
+    ds.FieldByName("ID_DESCONTO_DUPLICATA_FACTORIN").SetAsFloat(ProximoSequencial("KORVA_FIN.SQ_DESCONTO_DUPLICATA_FACTORIN"));
+    ds.FieldByName("ID_PARAMETRO").SetAsFloat(IdParametro());
+}
+
+void TF_ParametroFinanceiroDetalhe::Q_DuplicataFactoringBeforeDelete(db::TDataSet&) {
+    regras_parametro::ExigeEmpresaDaLinha(MainTable);
+}
+
+void TF_ParametroFinanceiroDetalhe::AdicionaFactoring1Click(TComponent*) { BTN_AdicionarFactoring->Click(); }
+void TF_ParametroFinanceiroDetalhe::ModificaFactoring1Click(TComponent*) { BTN_AlterarFactoring->Click(); }
+void TF_ParametroFinanceiroDetalhe::ExcluiFactoring1Click(TComponent*) { BTN_ExcluirFactoring->Click(); }
 
 void TF_ParametroFinanceiroDetalhe::LiberaFactoring() {
     FreeAndNil(F_ParametroDuplicataFactoring);
@@ -1058,7 +1186,7 @@ bool TF_ParametroFinanceiroDetalhe::FactoringJaCadastrado(double codigoFactoring
     return !q.IsEmpty();
 }
 
-void TF_ParametroFinanceiroDetalhe::DuplicataFactoringBeforePost(db::TDataSet& ds) {
+void TF_ParametroFinanceiroDetalhe::Q_DuplicataFactoringBeforePost(db::TDataSet& ds) {
     regras_parametro::ExigeEmpresaDaLinha(MainTable);
     auto recusa = [](const char* texto, TDBEdit* edit) {
         MessageDlg(texto, TMsgDlgType::mtWarning, mbOK);

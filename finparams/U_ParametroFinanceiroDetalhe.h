@@ -65,15 +65,8 @@ public:
     bool DesdeMarcado() const override;
     bool AteMarcado() const override;
 
-    korva::ui::TLabel* Label1 = nullptr;
-    /// The company code (CODIGO_EMPRESA), its search button and its name (RAZAO_SOCIAL, shown only).
-    korva::ui::TDBEdit* DBEdit1 = nullptr;
-    korva::ui::TSpeedButton* SpeedButton1 = nullptr;
-    korva::ui::TDBEdit* DBEdit2 = nullptr;
-    korva::ui::TPageControl* PageControl1 = nullptr;
-    korva::ui::TTabSheet *TabCobranca = nullptr, *TabLiquidacao = nullptr, *TabVencimentos = nullptr,
-                         *TabInstrucoes = nullptr, *TabGeral = nullptr, *TabFluxoCaixa = nullptr,
-                         *TabBoaVista = nullptr;
+    // The header, the page control and the first five tabs are the layer's.
+    korva::ui::TTabSheet *TabFluxoCaixa = nullptr, *TabBoaVista = nullptr;
     korva::ui::TPageControl *PageLiquidacao = nullptr, *PageAcordos = nullptr, *PageGeral = nullptr;
     korva::ui::TTabSheet *TabEspecies = nullptr, *TabAcordoReceber = nullptr, *TabGeralReceber = nullptr;
     korva::ui::TRadioButton *rbDesde = nullptr, *rbAnterior = nullptr, *rbAte = nullptr, *rbApos = nullptr;
@@ -142,6 +135,57 @@ public:
     void SpeedButtonAdicionaEspecieClick(korva::ui::TComponent* Sender);
     void SpeedButtonLimpaEspecieClick(korva::ui::TComponent* Sender);
     void DBMemo_FILTRO_ESPECIE_TITULOKeyDown(korva::ui::TComponent* Sender, int& Key, unsigned Shift);
+    // The handlers of the lists kept beside the row (the sub-lists, the closing periods, the
+    // factoring exceptions): each runs its part's.
+    void Adiciona1Click(korva::ui::TComponent* Sender);
+    void Modifica1Click(korva::ui::TComponent* Sender);
+    void Exclui1Click(korva::ui::TComponent* Sender);
+    void btnAdicionaDiaClick(korva::ui::TComponent* Sender);
+    void btnExcluiDiaClick(korva::ui::TComponent* Sender);
+    void btnAdicionaUsuarioClick(korva::ui::TComponent* Sender);
+    void btnExcluiUsuarioClick(korva::ui::TComponent* Sender);
+    void Adiciona3Click(korva::ui::TComponent* Sender);
+    void Modifica3Click(korva::ui::TComponent* Sender);
+    void Exclui3Click(korva::ui::TComponent* Sender);
+    void DBGrid2DblClick(korva::ui::TComponent* Sender);
+    void btnAdicionaFechamentoClick(korva::ui::TComponent* Sender);
+    void btnAlteraFechamentoClick(korva::ui::TComponent* Sender);
+    void btnExcluiFechamentoClick(korva::ui::TComponent* Sender);
+    void btnAdicionaExcecaoClick(korva::ui::TComponent* Sender);
+    void btnAlteraExcecaoClick(korva::ui::TComponent* Sender);
+    void btnExcluiExcecaoClick(korva::ui::TComponent* Sender);
+    void btnCopiarExcecaoClick(korva::ui::TComponent* Sender);
+    void AdicionaFactoring1Click(korva::ui::TComponent* Sender);
+    void ModificaFactoring1Click(korva::ui::TComponent* Sender);
+    void ExcluiFactoring1Click(korva::ui::TComponent* Sender);
+    void Q_Parametros_EmpenhoBeforeOpen(korva::db::TDataSet& DataSet);
+    void Q_Parametros_EmpenhoAfterInsert(korva::db::TDataSet& DataSet);
+    void Q_Parametros_EmpenhoBeforePost(korva::db::TDataSet& DataSet);
+    void Q_Parametros_EmpenhoBeforeDelete(korva::db::TDataSet& DataSet);
+    void Q_DiaVectoFixoBeforeOpen(korva::db::TDataSet& DataSet);
+    void Q_DiaVectoFixoAfterInsert(korva::db::TDataSet& DataSet);
+    void Q_DiaVectoFixoBeforePost(korva::db::TDataSet& DataSet);
+    void Q_DiaVectoFixoAfterPost(korva::db::TDataSet& DataSet);
+    void Q_DiaVectoFixoBeforeDelete(korva::db::TDataSet& DataSet);
+    void Qr_UsuariosAutorizaVencimentoBeforeOpen(korva::db::TDataSet& DataSet);
+    void Qr_UsuariosAutorizaVencimentoAfterOpen(korva::db::TDataSet& DataSet);
+    void Qr_UsuariosAutorizaVencimentoAfterInsert(korva::db::TDataSet& DataSet);
+    void Qr_UsuariosAutorizaVencimentoAfterPost(korva::db::TDataSet& DataSet);
+    void Qr_UsuariosAutorizaVencimentoBeforePost(korva::db::TDataSet& DataSet);
+    void Qr_UsuariosAutorizaVencimentoBeforeDelete(korva::db::TDataSet& DataSet);
+    void Q_DuplicataFactoringBeforeOpen(korva::db::TDataSet& DataSet);
+    void Q_DuplicataFactoringAfterOpen(korva::db::TDataSet& DataSet);
+    void Q_DuplicataFactoringAfterInsert(korva::db::TDataSet& DataSet);
+    void Q_DuplicataFactoringBeforePost(korva::db::TDataSet& DataSet);
+    void Q_DuplicataFactoringBeforeDelete(korva::db::TDataSet& DataSet);
+    void Q_FechamentoFreteComissaoAfterInsert(korva::db::TDataSet& DataSet);
+    void Q_FechamentoFreteComissaoBeforePost(korva::db::TDataSet& DataSet);
+    void Q_FechamentoFreteComissaoBeforeDelete(korva::db::TDataSet& DataSet);
+    void Q_ExcecaoFechamentoAfterInsert(korva::db::TDataSet& DataSet);
+    void Q_ExcecaoFechamentoBeforePost(korva::db::TDataSet& DataSet);
+    void Q_ExcecaoFechamentoAfterPost(korva::db::TDataSet& DataSet);
+    void Q_ExcecaoFechamentoBeforeDelete(korva::db::TDataSet& DataSet);
+    void grdExcecaoDBTableView1DblClick(korva::ui::TcxGridDBTableView& Sender);
     void TabGeralShow();
     /// The search button of a code field: the search dialog over the member's statement, the
     /// chosen code into the row, then the edit's exit.
@@ -173,7 +217,6 @@ private:
     void CriaFactoring();
     void LiberaFactoring();
     void HabilitaFactoring();
-    void DuplicataFactoringBeforePost(korva::db::TDataSet& DataSet);
     /// Saves the row being edited (every check of a save) and puts it back into edit.
     void GravaParametroAntes();
     double IdParametro() const;

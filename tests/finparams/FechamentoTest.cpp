@@ -14,6 +14,7 @@
 #include "Direitos.h"
 #include "FechamentoFreteComissao.h"
 #include "ParametrosTeste.h"
+#include "RecursoFormulario.h"
 #include "U_ParametroFechamentoFreteComissao.h"
 #include "U_ParametroFinanceiro.h"
 #include "U_ParametroFinanceiroDetalhe.h"
@@ -35,6 +36,10 @@ namespace {
 
 const char* const kSobreposicao = "Fechamento de Comissão já cadastrado para este período, empresa, entidade e tipo!";
 const char* const kInvertido = "O dia inicial do período não pode ser maior que o dia final!";
+// The statements the editor's resource gives the company-wide list and the copy block.
+const char* const kFechamentos =
+    testrecurso::Texto("finparams/F_ParametroFinanceiroDetalhe.frm", "Q_FechamentoFreteComissao");
+const char* const kCopiarExcecao = testrecurso::Texto("finparams/F_ParametroFinanceiroDetalhe.frm", "Q_CopiarExcecao");
 
 class FechamentoTest : public ParametrosTeste {
 protected:
@@ -94,7 +99,7 @@ TEST_F(FechamentoTest, DisplayTextsAreTheSameFromTheQueryAndFromTheRule) {
             ", '" + c.Mes + "', null)");
     db::TQuery q;
     q.SetDatabaseName("Data_Base");
-    q.SQL().SetText(fechamento::InstrucaoFechamentos() + " , F.ID_FECHAMENTO_COMISSAO_FRETE");
+    q.SQL().SetText(std::string(kFechamentos) + " , F.ID_FECHAMENTO_COMISSAO_FRETE");
     q.ParamByName("codigo_empresa").SetAsFloat(9);
     q.Open();
     ASSERT_EQ(q.RecordCount(), 4);
@@ -359,7 +364,7 @@ TEST_F(FechamentoTest, EachRightDeniedAndTheReadOnlyEditor) {
 TEST_F(FechamentoTest, TheCopyBlockChecksTheSameOverlaps) {
     db::TQuery copia;
     copia.SetDatabaseName("Data_Base");
-    copia.SQL().SetText(fechamento::InstrucaoCopiarExcecao());
+    copia.SQL().SetText(kCopiarExcecao);
     auto copiaPara = [&](int destino) {
         copia.ParamByName("ID_FECHAMENTO_COMISSAO_FRETE").SetAsFloat(60);
         copia.ParamByName("ID_ENTIDADE").SetAsFloat(destino);

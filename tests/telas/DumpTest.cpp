@@ -16,8 +16,6 @@
 #include "DataModule_Library.h"
 #include "DumpFormulario.h"
 #include "JanelasModais.h"
-#include "FechamentoFreteComissao.h"
-#include "SubListasParametro.h"
 #include "TF_RemessaCustodiaCheque.h"
 #include "TF_RetornoCustodiaCheque.h"
 #include "TF_RetornoCustodiaChequeDetalhe.h"
@@ -26,7 +24,6 @@
 #include "U_Bordero_Detalhe.h"
 #include "U_Erro.h"
 #include "U_FiltroGlobal.h"
-#include "U_ParametroFinanceiroDetalhe.h"
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal2.h"
 #include "U_PesquisaGlobal5.h"
@@ -53,12 +50,6 @@ testdump::TObjetosDoBanco DoCodigo(ui::TComponent& c) {
         if (d) o.Datasets.push_back(d);
     };
     if (auto* f = dynamic_cast<TPesquisaBase*>(&c)) add(&f->Query());
-    if (auto* f = dynamic_cast<TF_ParametroFinanceiroDetalhe*>(&c)) {
-        if (f->FechamentoFluxo)
-            for (const auto* q : {&f->FechamentoFluxo->Q_FechamentoFreteComissao, &f->FechamentoFluxo->Q_ExcecaoFechamento,
-                                  &f->FechamentoFluxo->Q_ValidaFechamento, &f->FechamentoFluxo->Q_CopiarExcecao})
-                add(q);
-    }
     if (auto* f = dynamic_cast<TF_ProcessarContabilizacaoInconsistencia*>(&c)) add(f->Q_Inconsistencia);
     if (auto* m = dynamic_cast<TDataModule_Library*>(&c)) o.Databases.push_back(&*m->Database1);
     return o;
