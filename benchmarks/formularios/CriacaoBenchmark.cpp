@@ -16,7 +16,12 @@
 // alternately with this one on the same CPU. So measured, once the platform had its form
 // resources (the search dialog built from its resource, the three screens still in code), the
 // earlier revision / this one: 9.9 / 9.5 ms, 7.8 / 7.9 ms, 42.2 / 41.4 ms, and the search dialog
-// 2.11 ms built in code / 2.18 ms from its resource.
+// 2.11 ms built in code / 2.18 ms from its resource. With every form built from its resource,
+// against the revision whose screens were still built in code (a0a05a5), both run at once on two
+// CPUs and then with the CPUs swapped, three times (two other CPUs busy with a build), the mean of
+// the six medians, built in code / from the resource: 8.57 / 7.41 ms, 7.00 / 5.76 ms,
+// 35.2 / 34.0 ms, the search dialog 1.49 / 1.65 ms; each pair of runs moved by up to 1.8 times
+// with the load, so take the mean of several pairs.
 #include <benchmark/benchmark.h>
 
 #include "Biblioteca.h"
