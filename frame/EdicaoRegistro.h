@@ -163,8 +163,6 @@ protected:
     /// module's dispatcher and puts its texts into the form, and the aligned controls follow the
     /// window's size.
     void UsaTraducao(korva::lang::TsiLang* traducao);
-    /// The form's translated texts (owned by the form); follow the data module's dispatcher.
-    korva::lang::TsiLang* Traducao() const { return traducao_; }
 
     /// Reads the user's rights on the screen into `NO_Insert`, `NO_Update` and `NO_Delete`.
     void LeDireitos();

@@ -16,14 +16,10 @@
 #include "DataModule_Library.h"
 #include "DumpFormulario.h"
 #include "JanelasModais.h"
-#include "TF_RemessaCustodiaCheque.h"
-#include "TF_RetornoCustodiaCheque.h"
-#include "TF_RetornoCustodiaChequeDetalhe.h"
 #include "TodasAsTelas.h"
 #include "U_Bordero.h"
 #include "U_Bordero_Detalhe.h"
 #include "U_Erro.h"
-#include "U_FiltroGlobal.h"
 #include "U_PesquisaGlobal.h"
 #include "U_PesquisaGlobal2.h"
 #include "U_PesquisaGlobal5.h"
@@ -31,7 +27,6 @@
 #include "U_ProcessarContabilizacaoInconsistencia.h"
 #include "db/Database.h"
 #include "db/Query.h"
-#include "db/StoredProc.h"
 #include "ui/Application.h"
 
 using namespace korva;
