@@ -54,6 +54,8 @@ NS = {"office": "urn:oasis:names:tc:opendocument:xmlns:office:1.0",
       "calcext": "urn:org:documentfoundation:names:experimental:calc:xmlns:calcext:1.0"}
 O, T, C = ("{%s}" % NS[n] for n in ("office", "table", "calcext"))
 COLUNAS = 3  # A the formula, B its interest in cents, C the net (the screen's cases); then the variables
+# The kinds of number cells: a formula ending in a percentage ("12.5%") gives a percentage.
+NUMEROS = ("float", "percentage", "currency")
 
 def casos():
     for linha in open(tabela, encoding="utf-8").read().splitlines():
@@ -108,7 +110,7 @@ def valor(c):
     if c.get(C + "value-type") == "error":
         return "erro", "".join(c.itertext()).strip()
     tipo = c.get(O + "value-type")
-    if tipo == "float":
+    if tipo in NUMEROS:
         return "numero", c.get(O + "value")
     if tipo == "boolean":
         return "verdade", "TRUE" if c.get(O + "boolean-value") == "true" else "FALSE"
@@ -147,7 +149,7 @@ else:
         if tipo != "numero":
             return v
         resto = restos[n][coluna]
-        if resto.get(O + "value-type") != "float":
+        if resto.get(O + "value-type") not in NUMEROS:
             sys.exit("planilha-referencia: no exact value in row %d" % (n + 1))
         exato = repr(float(v) + float(resto.get(O + "value")))
         return exato[:-2] if exato.endswith(".0") else exato

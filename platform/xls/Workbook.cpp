@@ -358,38 +358,10 @@ std::optional<bool> Verdade(const TValor& v) {
     return *n != 0;
 }
 
-// Rounding as a spreadsheet does it: on the decimal value of the number (15 significant
-// digits), so 2.675 rounds to 2.68 although its binary value is a little below.
-double Decimal15(double x) {
-    char buf[64];
-    const auto r = std::to_chars(buf, buf + sizeof buf, x, std::chars_format::general, 15);
-    double d = x;
-    std::from_chars(buf, r.ptr, d);
-    return d;
-}
-
-enum class TModoArredonda { Metade, Cima, Baixo };
-
-// x * 10^d for |d| up to a few hundred, in two steps where 10^d alone is out of range.
-double Escala(double x, int d) {
-    const int metade = d / 2;
-    return x * std::pow(10.0, metade) * std::pow(10.0, d - metade);
-}
-
-// The whole number n times 10^-d, as the double nearest to that decimal: read from its text
-// ("101e-2" is 1.01), where multiplying by 10^-d would give 1.0100000000000002.
-double DecimalDe(double n, int d) {
-    char buf[400];
-    const auto r = std::to_chars(buf, buf + sizeof buf - 8, n, std::chars_format::fixed, 0);
-    char* fim = r.ptr;
-    *fim++ = 'e';
-    fim = std::to_chars(fim, buf + sizeof buf, -d).ptr;
-    double x = 0;
-    const auto lido = std::from_chars(buf, fim, x);
-    // Below the smallest number: 0.
-    if (lido.ec == std::errc::result_out_of_range) return d > 0 ? 0.0 : std::numeric_limits<double>::infinity();
-    return x;
-}
+// ---- the spreadsheet's arithmetic -----------------------------------------------------------------------
+// Each rule below is one of the spreadsheet's, found by computing cases with a spreadsheet program
+// and reading its doubles back (tests/xls/referencia-planilha.tsv keeps them); each has this one
+// place.
 
 // Two numbers agree as a spreadsheet compares them: when they are the same, or when they differ
 // by less than 2^-48 of each (their first 15 significant digits), so 0.1+0.2 = 0.3 and 100*1.1 =
@@ -407,38 +379,137 @@ bool Iguais(double a, double b) {
     return !(inteiro(a) && inteiro(b));
 }
 
-// x rounded to `casas` decimals (tens, hundreds... when negative); the digits are truncated to a
-// whole count first. NaN when the result is no number (rounding up past the largest number).
+// Two numbers of opposite signs that cancel: -b agrees with a as the comparison has it.
+bool Cancelam(double a, double b) { return ((a < 0 && b > 0) || (a > 0 && b < 0)) && Iguais(a, -b); }
+
+// a + b as the spreadsheet adds (and a - b, as a + -b): exactly 0 when the two cancel to within
+// the comparison's tolerance, so 0.1+0.2-0.3 and 10.3-10-0.3 are 0 and "X-Y=0" holds for amounts
+// that are equal to the cent; otherwise the plain sum (1-0.99999999999999 stays 1E-14).
+double Soma(double a, double b) { return Cancelam(a, b) ? 0.0 : a + b; }
+
+// Many values added as the spreadsheet's SUM adds them: from the last to the first, zeros left
+// out, the rounding error of each addition kept apart and added in at the end (so ten 0.1s and a
+// hundred 0.01s give 1); and when the value added last, the first one, cancels (see Cancelam)
+// the total of all the others, the sum is exactly 0.
+double SomaCompensada(const std::vector<double>& valores) {
+    double soma = 0, erro = 0;
+    // The larger operand keeps its digits; what rounding took from the smaller goes to `erro`.
+    const auto acumula = [&](double x) {
+        const double t = soma + x;
+        erro += std::fabs(soma) >= std::fabs(x) ? (soma - t) + x : (x - t) + soma;
+        soma = t;
+    };
+    const double* ultimo = nullptr;  // the value to add next, held back until another comes
+    for (auto v = valores.rbegin(); v != valores.rend(); ++v) {
+        if (*v == 0) continue;
+        if (ultimo) acumula(*ultimo);
+        ultimo = &*v;
+    }
+    if (!ultimo) return soma + erro;
+    if (Cancelam(soma + erro, *ultimo)) return 0;
+    acumula(*ultimo);
+    return soma + erro;
+}
+
+// x as the spreadsheet takes it where a whole number is asked of it (INT, TRUNC, MOD's quotient,
+// the digits ROUND keeps): at its first 15 significant digits, so 9.9999999999999982 is 10;
+// unless it has at most 11 bits after the binary point (whole numbers, halves and the like, and
+// every number from 2^41 on, 999999999999999.5 among them), which it takes as they are. The 15
+// digits are found in binary, as the spreadsheet finds them: x scaled by a power of ten to 15
+// digits before the point, rounded to a whole number, scaled back.
+double Aproximado(double x) {
+    const double a = std::fabs(x);
+    if (!std::isfinite(a) || a * 2048 == std::trunc(a * 2048)) return x;  // 0 too
+    // Below 2^41, so at least 2 decimals are scaled in; a tiny x takes no scale (none fits).
+    const double escala = std::pow(10.0, 14 - std::floor(std::log10(a)));
+    const double v = a * escala;
+    if (!std::isfinite(v)) return x;
+    return std::copysign(std::floor(v + 0.5) / escala, x);
+}
+
+enum class TModoArredonda { Metade, Cima, Baixo };
+
+// x rounded to `casas` decimals (tens, hundreds... when negative; a fractional count is cut to
+// a whole one) as the spreadsheet rounds (ROUND halves away from zero, ROUNDUP away from zero,
+// ROUNDDOWN and TRUNC towards it):
+// - a whole number, or any number from 2^52 on, keeps its value at 0 decimals or more;
+// - ROUND to 0 decimals rounds x as it is (2.4999999999999996 gives 2), while every other
+//   rounding scales x by 10^casas in binary, takes it at 15 digits (Aproximado: ROUND(2.675; 2)
+//   is 2.68, ROUNDDOWN(2.9999999999999996; 0) is 3), rounds and scales back, so the result can
+//   lie a unit in the last place away from the decimal (ROUND(123456789012345.67; 2) is
+//   123456789012345.69);
+// - no more decimals are kept than x has bits after its binary point (ROUND(4503599627370495.5; 2)
+//   is 4503599627370495, ROUND(1.5; 400) is 1.5);
+// - a result past the largest number leaves x as it is; a scale past it (a count beyond 308)
+//   leaves nothing: x for a positive count, 0 for a negative one, and NaN for a rounding up away
+//   from zero, whose result does not fit (there the spreadsheet gives 0).
+// ROUNDUP, ROUNDDOWN and TRUNC with a count below 12 do not follow the spreadsheet program of the
+// reference table, which takes a number that is not whole at 12 significant digits first there
+// (ROUNDUP(123456789012345.67; 0) is 123456789012000 to it, TRUNC(13.57999999999; 2) 13.58):
+// they round as ROUND does, never on the wrong side of x, and TRUNC(x; 0) is TRUNC(x).
 double Arredonda(double x, double casas, TModoArredonda modo) {
     if (!std::isfinite(x) || std::isnan(casas)) return std::numeric_limits<double>::quiet_NaN();
     if (x == 0) return 0;
     casas = std::trunc(casas);
-    // The decimal exponent of x: 1.5 has 0, 1234 has 3, 0.01 has -2.
-    const int expoente = static_cast<int>(std::floor(std::log10(std::fabs(x))));
-    // Past the 15 digits of a number's precision nothing is left to round.
-    if (casas >= 15.0 - expoente) return x;
-    // A negative count beyond the number's first digit: nothing is left of it, but rounding up
-    // away from zero gives 10^-casas, which past the range of numbers is no number.
-    if (casas < -(expoente + 1.0)) {
-        if (modo != TModoArredonda::Cima) return 0;
-        if (casas < -308) return std::numeric_limits<double>::quiet_NaN();
-        return std::copysign(std::pow(10.0, -casas), x);
+    const double a = std::fabs(x);
+    constexpr double kSemFracao = 4503599627370496.0;  // 2^52
+    if (casas >= 0 && (a >= kSemFracao || a == std::trunc(a))) return x;
+    if (modo == TModoArredonda::Metade && casas == 0) return std::round(x) + 0.0;
+    if (casas > 0) {
+        int expoente = 0;
+        std::frexp(a, &expoente);  // a = m * 2^expoente, 1/2 <= m < 1
+        casas = std::min(casas, 53.0 - expoente);
     }
-    // Now -309 < casas < 340: the cast is defined.
-    const int d = static_cast<int>(casas);
-    const double a = Decimal15(Escala(std::fabs(x), d));
-    double r = 0;
+    const double escala = std::pow(10.0, std::fabs(casas));
+    if (casas < 0 && !std::isfinite(escala))
+        return modo == TModoArredonda::Cima ? std::numeric_limits<double>::quiet_NaN() : 0.0;
+    const double v = casas >= 0 ? a * escala : a / escala;
+    if (!std::isfinite(v)) return x;
+    const double p = Aproximado(v);
+    double r = std::floor(p);
     switch (modo) {
-    case TModoArredonda::Metade: r = std::floor(a + 0.5); break;
-    case TModoArredonda::Cima: r = std::ceil(a); break;
-    case TModoArredonda::Baixo: r = std::floor(a); break;
+    case TModoArredonda::Metade: r += p - r >= 0.5 ? 1 : 0; break;
+    // Away from zero x is at least one unit, also when its scale is too small for a double.
+    case TModoArredonda::Cima: r = std::max(std::ceil(p), 1.0); break;
+    case TModoArredonda::Baixo: break;
     }
-    return std::copysign(DecimalDe(r, d), x) + 0.0;
+    r = casas >= 0 ? r / escala : r * escala;
+    if (!std::isfinite(r)) return x;
+    return std::copysign(r, x) + 0.0;
 }
 
 TValor Resultado(double d) {
     if (std::isnan(d) || std::isinf(d)) return Erro("#NUM!");
     return d;
+}
+
+// MOD(x; y): x less y times the whole quotient taken at 15 digits, the difference as the
+// spreadsheet subtracts (MOD(0.3; 0.1) is 0, MOD(-0.3; 0.1) too); the result has the divisor's
+// sign. A remainder that comes out as large as the divisor (MOD(-1E-20; 1), where the quotient
+// is all but 0) or is no number is the spreadsheet's #VALUE!.
+TValor Resto(double x, double y) {
+    if (y == 0) return Erro("#DIV/0!");
+    const double r = Soma(x, -(y * std::floor(Aproximado(x / y))));
+    if (!(std::fabs(r) < std::fabs(y))) return Erro("#VALUE!");
+    return r + 0.0;
+}
+
+// x^y as the spreadsheet raises: 0 to a negative power is #NUM!; a negative number to a power
+// that is not whole has a value only when the power is one over an odd whole number, to within
+// the comparison's tolerance (the odd root: (-8)^(1/3) is -2, (-8)^(2/3) is #NUM!); a result
+// below the smallest normal double (0.1^400) is #NUM! too.
+TValor Potencia(double x, double y) {
+    if (x == 0 && y < 0) return Erro("#NUM!");
+    double r = 0;
+    if (x < 0 && y != std::trunc(y)) {
+        const double n = std::round(1 / y);
+        if (!std::isfinite(n) || n == 0 || !Iguais(y, 1 / n) || std::fmod(n, 2) == 0) return Erro("#NUM!");
+        r = -std::pow(-x, y);
+    } else {
+        r = std::pow(x, y);
+    }
+    if (x != 0 && std::isfinite(r) && std::fabs(r) < std::numeric_limits<double>::min()) return Erro("#NUM!");
+    return Resultado(r);
 }
 
 }  // namespace
@@ -528,14 +599,11 @@ struct TEvaluator {
         }
         const auto x = Numero(a), y = Numero(b);
         if (!x || !y) return Erro("#VALUE!");
-        if (op == "+") return Resultado(*x + *y);
-        if (op == "-") return Resultado(*x - *y);
+        if (op == "+") return Resultado(Soma(*x, *y));
+        if (op == "-") return Resultado(Soma(*x, -*y));
         if (op == "*") return Resultado(*x * *y);
         if (op == "/") return *y == 0 ? Erro("#DIV/0!") : Resultado(*x / *y);
-        if (op == "^") {
-            if (*x == 0 && *y < 0) return Erro("#DIV/0!");
-            return Resultado(std::pow(*x, *y));
-        }
+        if (op == "^") return Potencia(*x, *y);
         return Erro("#VALUE!");
     }
 
@@ -568,11 +636,12 @@ struct TEvaluator {
             return r;
         }
         if (f == "NOT") return num[0] == 0;
-        if (f == "SUM" || f == "MIN" || f == "MAX") {
+        if (f == "SUM") return Resultado(SomaCompensada(num));
+        if (f == "MIN" || f == "MAX") {
             if (num.empty()) return 0.0;  // only empty cells
-            double r = f == "SUM" ? 0 : num[0];
-            for (double d : num) r = f == "SUM" ? r + d : f == "MIN" ? std::min(r, d) : std::max(r, d);
-            return Resultado(r);
+            double r = num[0];
+            for (double d : num) r = f == "MIN" ? std::min(r, d) : std::max(r, d);
+            return r;
         }
         if (f == "ROUND" || f == "ROUNDUP" || f == "ROUNDDOWN" || f == "TRUNC") {
             const double casas = n == 2 ? num[1] : 0;
@@ -582,7 +651,7 @@ struct TEvaluator {
             return Resultado(Arredonda(num[0], casas, modo));
         }
         const double x = num[0];
-        if (f == "INT") return Resultado(std::floor(Decimal15(x)));
+        if (f == "INT") return Resultado(std::floor(Aproximado(x)) + 0.0);
         if (f == "ABS") return Resultado(std::fabs(x));
         if (f == "SQRT") return x < 0 ? Erro("#NUM!") : Resultado(std::sqrt(x));
         if (f == "EXP") return Resultado(std::exp(x));
@@ -594,15 +663,8 @@ struct TEvaluator {
             return Resultado(std::log(x) / std::log(base));
         }
         const double y = num[1];
-        if (f == "POWER") {
-            if (x == 0 && y < 0) return Erro("#DIV/0!");
-            return Resultado(std::pow(x, y));
-        }
-        if (f == "MOD") {
-            if (y == 0) return Erro("#DIV/0!");
-            // The result has the divisor's sign.
-            return Resultado(x - y * std::floor(x / y));
-        }
+        if (f == "POWER") return Potencia(x, y);
+        if (f == "MOD") return Resto(x, y);
         return Erro("#VALUE!");
     }
 };

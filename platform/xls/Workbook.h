@@ -9,15 +9,27 @@
 // ">=". Names are found in any case. A formula may start with "=". The functions, with the
 // number of arguments each takes: IF (2 or 3), AND, OR (1 to 255), NOT (1), ROUND, ROUNDUP,
 // ROUNDDOWN (2), TRUNC (1 or 2), INT, ABS (1), MIN, MAX, SUM (1 to 255), POWER (2), SQRT, EXP,
-// LN (1), LOG (1 or 2), MOD (2); none has side effects. Rounding is decimal, as spreadsheets
-// round (ROUND(2.675; 2) = 2.68, halves away from zero), and gives the double nearest to the
-// decimal result (ROUND(1.005; 2) is the double of 1.01); a count of digits past the number's
-// precision leaves it as it is (ROUND(1.5; 400) = 1.5), a negative count past its first digit
-// leaves 0 (ROUND(1.5; -400) = 0). Arguments are separated by "," or ";".
+// LN (1), LOG (1 or 2), MOD (2); none has side effects. Arguments are separated by "," or ";".
 //
-// Two numbers compare as a spreadsheet compares them: equal when they differ by less than 2^-48
-// of each (they agree to 15 significant digits: 0.1+0.2 = 0.3 and 100*1.1 <= 110 are TRUE),
-// except two different whole numbers below 2^53, which stay different; otherwise by value.
+// The arithmetic is a spreadsheet's, rule for rule (tests/xls/referencia-planilha.tsv holds what
+// one computes):
+// - Two numbers compare equal when they differ by less than 2^-48 of each (they agree to 15
+//   significant digits: 0.1+0.2 = 0.3 and 100*1.1 <= 110 are TRUE), except two different whole
+//   numbers below 2^53, which stay different; otherwise by value.
+// - An addition or subtraction whose operands cancel by that rule gives exactly 0 (0.1+0.2-0.3,
+//   10.3-10-0.3); SUM adds compensated, its last value first, and is exactly 0 when its first
+//   value cancels the others (the SUM of ten 0.1s is 1, SUM(10.3; -10; -0.3) is 0).
+// - Rounding is decimal (ROUND(2.675; 2) = 2.68, halves away from zero), on the number scaled
+//   by the power of ten in binary and taken at 15 significant digits, so ROUND(1.005; 2) is
+//   1.01; numbers of 15 and 16 digits round too (ROUND(1000000000000000.5; 0) is
+//   1000000000000001), to no more decimals than they have bits after the binary point; a count
+//   of digits past that leaves the number as it is (ROUND(1.5; 400) = 1.5), a negative count
+//   past its first digit leaves 0 (ROUND(1.5; -400) = 0). INT and TRUNC take the number at 15
+//   digits (INT(9.9999999999999982) = 10) unless it has at most 11 bits after the binary point
+//   (TRUNC(999999999999999.5) = 999999999999999); MOD takes its quotient so (MOD(0.3; 0.1) = 0).
+// - A negative number has a power that is not whole only when it is an odd root
+//   ((-8)^(1/3) = -2); 0 to a negative power and a power below the smallest normal double are
+//   #NUM!.
 //
 // Values: an empty cell reads as 0 with a number and as "" with a text (so an empty VAZIO gives
 // VAZIO = "" TRUE and VAZIO = 0 TRUE); MIN and MAX leave out a named cell that is empty. A text

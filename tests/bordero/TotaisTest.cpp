@@ -250,27 +250,47 @@ TEST_F(TotaisTest, JurosDoBorderoSomaOsValoresCalculados) {
 }
 
 // The reference table's screen cases through the record screen: each formula as the routine of
-// bordereau 100 with one open title of the case's VALOR and no fees; the title's interest, the
-// bordereau's interest and its net, stored, are what the spreadsheet program computed (a tier
-// bound met exactly, such as ROUND(1005/1000; 2) <= 1.01, takes its branch).
+// bordereau 100 with one open title and no fees, no interest stored before; the case's VALOR is
+// the title's value, a VALOR_LIQUIDO its value less its discount, a VALOR_PENDENTE_TITULO its
+// value less what was settled of it. The title's interest, the bordereau's interest and its net,
+// stored, are what the spreadsheet program computed (a tier bound met exactly, such as
+// ROUND(1005/1000; 2) <= 1.01, takes its branch; a title of 10.30 paid 10.00 with a discount of
+// 0.30 has nothing left to charge for: 0.00).
 TEST_F(TotaisTest, CasosDaReferenciaComoAPlanilhaCalcula) {
     Sql("update korva_fin.titulo_receber set sequencial_bordero = null "
         "where sequencial_bordero = 100 and sequencial_titulo_receber <> 1001");
     Sql("update korva_fin.produto_financeiro set tac = 0, tarifa = 0, taxa = 0, outras_tarifas = 0 "
         "where id_produto_financeiro = 1");
-    Sql("update korva_fin.bordero set tarifa_titulo = 0, tac = 0, outras_taxas_produto = 0, valor_tarifa = 0, "
-        "recompra = 0, outras_taxas = 0 where sequencial_bordero = 100");
+    Sql("insert into korva_fin.variavel_calculo_custo (id_variavel_calculo_custo, operacao, nome, descricao, ordem) "
+        "values (16, 'DD', 'VALOR_LIQUIDO', 'Valor líquido', 15)");
+    const auto texto = [](double v) {
+        char t[32];
+        return std::string(t, std::to_chars(t, t + sizeof t, v).ptr);
+    };
     int casos = 0;
     for (const testes::TCasoReferencia& c : testes::LeReferenciaPlanilha()) {
         if (!c.Tela) continue;
         ++casos;
         SCOPED_TRACE(c.Nome + ": " + c.Formula);
-        ASSERT_EQ(c.Variaveis.size(), 1u);
+        ASSERT_FALSE(c.Variaveis.empty());
         ASSERT_EQ(c.Variaveis[0].first, "VALOR");
-        char valor[32];
-        *std::to_chars(valor, valor + sizeof valor - 1, c.Variaveis[0].second).ptr = '\0';
-        Sql(std::string("update korva_fin.titulo_receber set valor = ") + valor +
-            ", data_baixa = null where sequencial_titulo_receber = 1001");
+        Sql("update korva_fin.bordero set tarifa_titulo = 0, tac = 0, outras_taxas_produto = 0, valor_tarifa = 0, "
+            "recompra = 0, outras_taxas = 0, valor_juros = 0 where sequencial_bordero = 100");
+        Sql("delete from korva_fin.baixa_titulo_receber where sequencial_titulo_receber = 1001");
+        Sql("update korva_fin.titulo_receber set valor = " + texto(c.Variaveis[0].second) +
+            ", desconto = 0, juros = 0, data_baixa = null where sequencial_titulo_receber = 1001");
+        for (size_t i = 1; i < c.Variaveis.size(); ++i) {
+            const auto& [nome, valor] = c.Variaveis[i];
+            if (nome == "VALOR_LIQUIDO")
+                Sql("update korva_fin.titulo_receber set desconto = valor - " + texto(valor) +
+                    " where sequencial_titulo_receber = 1001");
+            else if (nome == "VALOR_PENDENTE_TITULO")
+                Sql("insert into korva_fin.baixa_titulo_receber (sequencial_baixa, sequencial_titulo_receber, data_baixa, valor) "
+                    "select 9001, 1001, '2025-03-01', valor - " + texto(valor) +
+                    " from korva_fin.titulo_receber where sequencial_titulo_receber = 1001");
+            else
+                FAIL() << "no title value for the variable " << nome;
+        }
         Sql("update korva_fin.rotina_calculo set formula = '" + c.Formula + "' where id_rotina_calculo = 1");
         bool gravou = false;
         Altera(100, [&](TF_Bordero_Detalhe& d, db::TDataSet& b, db::TDataSet& t) {

@@ -240,6 +240,31 @@ INSTANTIATE_TEST_SUITE_P(
         Caso{"CasasFracionariasTruncadas", "ROUND(2.675;2.9)", "2.68"}),
     [](const auto& tpi) { return std::string(tpi.param.nome); });
 
+// ROUNDUP, ROUNDDOWN and TRUNC with a count of digits round the number as ROUND does, taken at
+// its 15 digits, whatever its size: the same as TRUNC of it alone at 0 digits, a rounding up
+// never below the number, a truncation never above it. (The spreadsheet program of the reference
+// table takes a number that is not whole at 12 significant digits first when the count is below
+// 12, and gives the values in the comments; they are not followed.)
+TEST(ArredondamentoComCasasTest, ParaCimaEParaBaixoNoNumeroInteiro) {
+    const struct {
+        const char* formula;
+        double esperado;
+    } casos[] = {
+        {"TRUNC(999999999999999.5;0)", 999999999999999},       // 1000000000000000
+        {"ROUNDUP(123456789012345.67;0)", 123456789012346},    // 123456789012000
+        {"ROUNDDOWN(123456789012345.67;1)", 123456789012345.6},  // 123456789012000
+        {"TRUNC(13.57999999999;2)", 13.57},                    // 13.58
+        {"ROUNDUP(13.580000000004;2)", 13.59},                 // 13.58
+        {"ROUNDUP(1E-300;0)", 1},                              // #NUM!
+    };
+    TWorkbook wb;
+    for (const auto& c : casos) {
+        const TValor v = wb.Evaluate(c.formula);
+        ASSERT_TRUE(std::holds_alternative<double>(v)) << c.formula << ": " << ValueText(v);
+        EXPECT_EQ(std::get<double>(v), c.esperado) << c.formula;
+    }
+}
+
 // ---- argument counts, refused when the formula is read ---------------------------------------------------
 
 INSTANTIATE_TEST_SUITE_P(
