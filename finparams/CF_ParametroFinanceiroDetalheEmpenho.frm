@@ -27,6 +27,8 @@ form CF_ParametroFinanceiroDetalheEmpenho TCF_ParametroFinanceiroDetalheEmpenho 
     TabOrder = 4
     DataSource = F_ParametroFinanceiroDetalhe.DS_Parametros_Empenho
     DataField = "DESCRICAO_EMPENHO"
+    Font = "Tahoma", 8, Bold
+    FontColor = clNavy
   end
   TLabel Label1
     Bounds = 8, 83, 150, 13

@@ -169,8 +169,7 @@ void TF_EntryGrid5::Ativa_Desativa_Botoes() {
 }
 
 void TF_EntryGrid5::B_FiltroClick(TComponent*) {
-    F_FiltroGlobal2 = new TF_FiltroGlobal2(this);
-    F_FiltroGlobal2->AfterConstruction();
+    ui::CreateForm(F_FiltroGlobal2, this);
     struct Libera {
         TF_FiltroGlobal2*& f;
         ~Libera() { FreeAndNil(f); }

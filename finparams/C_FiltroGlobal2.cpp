@@ -182,7 +182,6 @@ const TComponentClass TF_FiltroGlobal2::Class{"TF_FiltroGlobal2", &TForm::Class,
 
 TF_FiltroGlobal2::TF_FiltroGlobal2(TComponent* owner) : TForm(owner, "F_FiltroGlobal2") {
     ReadFormResource(*this, Class, "F_FiltroGlobal2");
-    Label5->SetFont({"Tahoma", 8, true});
 }
 
 TF_FiltroGlobal2::~TF_FiltroGlobal2() {

@@ -67,8 +67,5 @@ const ui::TComponentClass TCF_ParametroFinanceiroDetalheEmpenho::Class{
 TCF_ParametroFinanceiroDetalheEmpenho::TCF_ParametroFinanceiroDetalheEmpenho(ui::TComponent* owner, std::string name)
     : TF_DetailGrid5(owner, std::move(name)) {
     ui::ReadFormResource(*this, Class, "CF_ParametroFinanceiroDetalheEmpenho");
-    // The description in bold navy.
-    DBText1->SetFont({"Tahoma", 8, true});
-    DBText1->SetFontColor(ui::clNavy);
     FirstTabField = DBEdit3;
 }

@@ -74,6 +74,7 @@ form F_FiltroGlobal2 TF_FiltroGlobal2
       TLabel Label5
         Bounds = 8, 3, 140, 13
         Caption = "Critério de Seleção"
+        Font = "Tahoma", 8, Bold
       end
       TLabel Label1
         Bounds = 56, 21, 140, 13

@@ -28,6 +28,8 @@ form F_ParametroDuplicataFactoring TF_ParametroDuplicataFactoring inherits F_Det
     TabOrder = 4
     DataSource = F_ParametroFinanceiroDetalhe.DS_DuplicataFactoring
     DataField = "NOME_FACTORING"
+    Font = "Tahoma", 8, Bold
+    FontColor = clNavy
   end
   TLabel Label1
     Bounds = 8, 83, 100, 13
@@ -53,5 +55,7 @@ form F_ParametroDuplicataFactoring TF_ParametroDuplicataFactoring inherits F_Det
     TabOrder = 8
     DataSource = F_ParametroFinanceiroDetalhe.DS_DuplicataFactoring
     DataField = "DESCRICAO_TIPO_BAIXA"
+    Font = "Tahoma", 8, Bold
+    FontColor = clNavy
   end
 end

@@ -135,6 +135,8 @@ form F_ParametroFechamentoFreteComissao TF_ParametroFechamentoFreteComissao inhe
       TabOrder = 3
       DataSource = F_ParametroFinanceiroDetalhe.ds_ExcecaoFechamento
       DataField = "NOME"
+      Font = "Tahoma", 8, Bold
+      FontColor = clNavy
     end
   end
   TDataSource DS_Dia

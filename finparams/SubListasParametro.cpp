@@ -100,8 +100,7 @@ TSubListasParametro::~TSubListasParametro() {
 }
 
 void TSubListasParametro::CriaDialogos() {
-    F_ParametroFinanceiroDetalheEmpenho = new TF_ParametroFinanceiroDetalheEmpenho(editor_);
-    F_ParametroFinanceiroDetalheEmpenho->AfterConstruction();
+    ui::CreateForm(F_ParametroFinanceiroDetalheEmpenho, editor_);
 }
 
 double TSubListasParametro::ValorLinha(const char* coluna) const {

@@ -20,12 +20,6 @@ namespace {
 // A code of a row: empty and 0 are no code.
 bool SemCodigo(const db::TField& f) { return f.IsNull() || Trim(f.AsString()).empty() || f.AsFloat() == 0; }
 
-// The descriptions in bold navy, as the code edits' own text is not.
-void Destaca(TDBText& t) {
-    t.SetFont({"Tahoma", 8, true});
-    t.SetFontColor(clNavy);
-}
-
 constexpr korva::TMethodInfo kHandlersFactoring[] = {
     korva::Publish<&TF_ParametroDuplicataFactoring::BTN_FactoringClick>("BTN_FactoringClick"),
     korva::Publish<&TF_ParametroDuplicataFactoring::BTN_TipoBaixaPadraoClick>("BTN_TipoBaixaPadraoClick"),
@@ -53,8 +47,6 @@ const TComponentClass TF_ParametroDuplicataFactoring::Class{"TF_ParametroDuplica
 TF_ParametroDuplicataFactoring::TF_ParametroDuplicataFactoring(TComponent* owner)
     : TF_DetailGrid5(owner, "F_ParametroDuplicataFactoring") {
     ReadFormResource(*this, Class, "F_ParametroDuplicataFactoring");
-    Destaca(*DBTXT_Factoring);
-    Destaca(*DBTXT_TipoBaixa);
     FirstTabField = DBEDT_Factoring;
 }
 

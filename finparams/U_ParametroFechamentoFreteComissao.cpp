@@ -54,9 +54,6 @@ const TComponentClass TF_ParametroFechamentoFreteComissao::Class{
 TF_ParametroFechamentoFreteComissao::TF_ParametroFechamentoFreteComissao(TComponent* owner)
     : TF_DetailGrid5(owner, "F_ParametroFechamentoFreteComissao") {
     ReadFormResource(*this, Class, "F_ParametroFechamentoFreteComissao");
-    // The entity's name in bold navy.
-    txtEntidade->SetFont({"Tahoma", 8, true});
-    txtEntidade->SetFontColor(clNavy);
     FirstTabField = cxDBRadioGroup1;
 }
 

@@ -44,8 +44,8 @@ TF_ParametroFinanceiro::~TF_ParametroFinanceiro() {
 void TF_ParametroFinanceiro::B_NovoClick(ui::TComponent* Sender) {
     // Delete asks nothing on a row of a company the user may not enter.
     if (Sender == B_Exclui) regras_parametro::ExigeEmpresaDaLinha(MainTable);
-    F_ParametroFinanceiroDetalhe = new TF_ParametroFinanceiroDetalhe(this);
-    F_ParametroFinanceiroDetalhe->AfterConstruction();
+    // An editor that cannot be made refuses the action with its failure.
+    ui::CreateForm(F_ParametroFinanceiroDetalhe, this);
     struct Libera {
         ~Libera() { FreeAndNil(F_ParametroFinanceiroDetalhe); }
     } libera;

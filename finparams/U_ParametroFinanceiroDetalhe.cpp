@@ -206,8 +206,7 @@ void TF_ParametroFinanceiroDetalhe::IndexaControles() {
 void TF_ParametroFinanceiroDetalhe::FormCreate(TComponent* Sender) {
     TF_DetailGrid5::FormCreate(Sender);
     SubListas->CriaDialogos();
-    F_ParametroFechamentoFreteComissao = new TF_ParametroFechamentoFreteComissao(this);
-    F_ParametroFechamentoFreteComissao->AfterConstruction();
+    ui::CreateForm(F_ParametroFechamentoFreteComissao, this);
     FechamentoFluxo->UsaDialogo(F_ParametroFechamentoFreteComissao);
 }
 
@@ -1123,8 +1122,7 @@ void TF_ParametroFinanceiroDetalhe::CriaFactoring() {
     InsAdicionaDaGrade(*GridFactoring, AdicionaFactoring1);
     HabilitaFactoring();
 
-    F_ParametroDuplicataFactoring = new TF_ParametroDuplicataFactoring(this);
-    F_ParametroDuplicataFactoring->AfterConstruction();
+    ui::CreateForm(F_ParametroDuplicataFactoring, this);
 }
 
 void TF_ParametroFinanceiroDetalhe::Q_DuplicataFactoringBeforeOpen(db::TDataSet&) {

@@ -78,20 +78,6 @@ form F_Bordero_Detalhe TF_Bordero_Detalhe inherits F_DetailGrid2
     Param = "P_DATA_LIBERACAO_MOVIMENTO", ftDateTime
     Param = "P_VALOR_LIQUIDO", ftFloat
   end
-  inherited Panel_ToolBar
-    inherited ToolBar1
-      TSpeedButton B_Liberacao
-        Bounds = 201, 2, 120, 26
-        Caption = "&Liberação Crédito"
-        Visible = False
-        TabOrder = 4
-        Font = "Tahoma", 8, Bold
-        FontColor = clNavy
-        KeepWidth = True
-        OnClick = B_LiberacaoClick
-      end
-    end
-  end
   TLabel Label101
     Bounds = 8, 44, 42, 13
     Caption = "Borderô"
@@ -785,6 +771,22 @@ form F_Bordero_Detalhe TF_Bordero_Detalhe inherits F_DetailGrid2
       end
     end
     OnChange = PageControl1Change
+  end
+  # The release button of the tool bar, made after every control of the tabs: the window passes
+  # the focus to it last.
+  inherited Panel_ToolBar
+    inherited ToolBar1
+      TSpeedButton B_Liberacao
+        Bounds = 201, 2, 120, 26
+        Caption = "&Liberação Crédito"
+        Visible = False
+        TabOrder = 4
+        Font = "Tahoma", 8, Bold
+        FontColor = clNavy
+        KeepWidth = True
+        OnClick = B_LiberacaoClick
+      end
+    end
   end
   inherited PopupMenu2
     inherited Adiciona1

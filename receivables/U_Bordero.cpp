@@ -112,8 +112,9 @@ TF_Bordero::~TF_Bordero() {
 
 void TF_Bordero::FormCreate(TComponent* Sender) {
     TF_EntryGrid2::FormCreate(Sender);
-    F_Bordero_Detalhe = new TF_Bordero_Detalhe(this, this);
-    F_Bordero_Detalhe->AfterConstruction();
+    // A record screen that cannot be made leaves no list to open without it: the failure is the
+    // list's creation's.
+    ui::CreateForm(F_Bordero_Detalhe, this, this);
     ::F_Bordero_Detalhe = F_Bordero_Detalhe;
     MainTable = Q_Bordero;
 }

@@ -34,7 +34,6 @@
 #include "ui/WorkbookComponent.h"
 
 using namespace korva;
-using namespace korva::receivables;
 using korva::ui::TComponent;
 
 TF_Bordero_Detalhe* F_Bordero_Detalhe = nullptr;

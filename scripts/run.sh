@@ -15,6 +15,10 @@
 # (KORVA_RUN_PICTURE, default <build>/run/<export>.png) and the script prints its path. The
 # user's own --close-after and --picture win over these defaults. The host runs in the folder
 # the script was started from, so a file named relative to it lands there.
+# The build folder (KORVA_BUILD_DIR, default build/) is configured from the preset `korva` of
+# CMakePresets.json, as the test command's is (scripts/configure.sh; KORVA_DEBUG_INFO,
+# KORVA_UNITY_BUILD and KORVA_WERROR change it as they do there), so either command goes on with
+# a folder the other made; KORVA_JOBS sets the compile jobs.
 # On a fresh Debian machine run it as root: it installs what it needs first.
 set -euo pipefail
 here=$(pwd)
@@ -32,7 +36,7 @@ esac
 bash scripts/install-deps.sh
 build=${KORVA_BUILD_DIR:-$top/build}
 build=$(mkdir -p "$build" && cd "$build" && pwd)
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+bash scripts/configure.sh korva "$build"
 cmake --build "$build" -j"${KORVA_JOBS:-$(nproc)}" --target korva-host "$target"
 
 bash scripts/db.sh start
@@ -50,29 +54,40 @@ for ((i = 0; i < ${#args[@]}; i++)); do
   esac
 done
 cd "$here"
-if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ "$headless" = 1 ]; then
-  exec "${host[@]}"
-fi
-
-# No display: a private X server, the run bounded, a picture of the window; the user's bound and
-# picture when given, else the defaults.
-[ -n "$close_after" ] || host+=(--close-after "${KORVA_RUN_SECONDS:-5}")
-if [ -z "$picture" ]; then
-  picture=${KORVA_RUN_PICTURE:-$build/run/$screen.png}
-  host+=(--picture "$picture")
-  mkdir -p "$(dirname "$picture")"
-  rm -f "$picture"
-fi
 status=0
-# Runs side by side look for a free display from a number of their own, so two seldom take the
-# same one at once.
-QT_QPA_PLATFORM=xcb xvfb-run -a -n "$((100 + $$ % 800))" -s "-screen 0 1366x768x24 -nolisten tcp" "${host[@]}" ||
-  status=$?
-# A host that failed has said why.
-if [ "$status" -eq 0 ] && [ -f "$picture" ]; then
-  echo "run.sh: no display: the screen ran on a private X server; picture of its window: $picture"
-elif [ "$status" -eq 0 ]; then
-  echo "run.sh: no display: the screen ran on a private X server, but no picture was saved" >&2
-  status=1
+if [ -n "${DISPLAY:-}${WAYLAND_DISPLAY:-}" ] || [ "$headless" = 1 ]; then
+  "${host[@]}" || status=$?
+  picture=
+else
+  # No display: a private X server, the run bounded, a picture of the window; the user's bound
+  # and picture when given, else the defaults.
+  [ -n "$close_after" ] || host+=(--close-after "${KORVA_RUN_SECONDS:-5}")
+  if [ -z "$picture" ]; then
+    picture=${KORVA_RUN_PICTURE:-$build/run/$screen.png}
+    host+=(--picture "$picture")
+    mkdir -p "$(dirname "$picture")"
+    rm -f "$picture"
+  fi
+  # Runs side by side look for a free display from a number of their own, so two seldom take the
+  # same one at once.
+  QT_QPA_PLATFORM=xcb xvfb-run -a -n "$((100 + $$ % 800))" -s "-screen 0 1366x768x24 -nolisten tcp" "${host[@]}" ||
+    status=$?
 fi
+case "$status" in
+  0)
+    if [ -z "$picture" ]; then
+      :
+    elif [ -f "$picture" ]; then
+      echo "run.sh: no display: the screen ran on a private X server; picture of its window: $picture"
+    else
+      echo "run.sh: no display: the screen ran on a private X server, but no picture was saved" >&2
+      status=1
+    fi
+    ;;
+  # The host named the argument or the display it refused; or, headless, the boxes and forms it
+  # answered without a window.
+  2 | 3) ;;
+  # Whatever was on the screen, a picture of it included, the run failed: the host said why.
+  *) echo "run.sh: the screen failed: korva-host ended with status $status" >&2 ;;
+esac
 exit "$status"

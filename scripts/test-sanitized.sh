@@ -4,8 +4,9 @@
 # undefined behaviour, so the test that reached it fails. It installs what it needs first, as
 # scripts/test.sh does (the same packages).
 #
-# KORVA_SANITIZE_BUILD_DIR: the build folder (default build-sanitize/); KORVA_JOBS,
-# KORVA_TEST_JOBS, KORVA_UNITY_BUILD and KORVA_WERROR as for scripts/test.sh. The sanitized
+# KORVA_SANITIZE_BUILD_DIR: the build folder (default build-sanitize/), configured from the
+# preset `sanitize` of CMakePresets.json (scripts/configure.sh); KORVA_JOBS, KORVA_TEST_JOBS,
+# KORVA_DEBUG_INFO, KORVA_UNITY_BUILD and KORVA_WERROR as for scripts/test.sh. The sanitized
 # build is compiled without optimisation, with line tables for the reports (cmake/Korva.cmake).
 set -euo pipefail
 top=$(cd "$(dirname "$0")/.." && pwd)
@@ -17,9 +18,7 @@ phase sanitized-deps bash scripts/install-deps.sh
 build=${KORVA_SANITIZE_BUILD_DIR:-$top/build-sanitize}
 jobs=${KORVA_JOBS:-$(nproc)}
 test_jobs=${KORVA_TEST_JOBS:-$((2 * jobs))}
-phase sanitized-configure cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
-  -DKORVA_SANITIZE=address,undefined -DKORVA_BUILD_BENCHMARKS=OFF \
-  -DKORVA_UNITY_BUILD="${KORVA_UNITY_BUILD:-ON}" -DKORVA_WERROR="${KORVA_WERROR:-OFF}" >/dev/null
+phase sanitized-configure bash scripts/configure.sh sanitize "$build"
 phase sanitized-build cmake --build "$build" -j"$jobs"
 # Leaks of the platform's own libraries (scripts/lsan.supp names them) are no report of this
 # project's.

@@ -38,13 +38,12 @@ public:
     /// Lets Qt handle pending events once (no-op without a running QApplication).
     void ProcessMessages();
 
-    /// Creates a form or data module owned by this object: `reference` is set as soon as the
-    /// object exists, then its creation handler runs.
+    /// Creates a form or data module owned by this object (`ui::CreateForm`): `reference` is set
+    /// as soon as the object exists, then its creation handler runs; a creation that fails frees
+    /// the object, clears `reference` and raises the failure on.
     template <typename T, typename... Args>
     T* CreateForm(T*& reference, Args&&... args) {
-        reference = new T(this, std::forward<Args>(args)...);
-        reference->AfterConstruction();
-        return reference;
+        return ui::CreateForm(reference, this, std::forward<Args>(args)...);
     }
 
     /// Full path of the running executable (the host).

@@ -9,6 +9,7 @@
 #include <span>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 #include "rtti/Rtti.h"
@@ -146,6 +147,23 @@ void FreeAndNil(T*& reference) {
     T* held = reference;
     reference = nullptr;
     Free(held);
+}
+
+/// Makes a form or data module (`new T(args...)`, its owner among them): `reference` holds the
+/// new object as soon as it exists, then its creation step runs (`AfterConstruction`: a form's
+/// creation handler). An object whose creation fails is not made: it is freed, `reference`
+/// cleared and the failure raised on to the caller, so no reference is left to a form made by
+/// halves.
+template <typename T, typename... Args>
+T* CreateForm(T*& reference, Args&&... args) {
+    reference = new T(std::forward<Args>(args)...);
+    try {
+        reference->AfterConstruction();
+    } catch (...) {
+        FreeAndNil(reference);
+        throw;
+    }
+    return reference;
 }
 
 }  // namespace korva::ui

@@ -470,7 +470,12 @@ bool TForm::DoKeyPress(char& key) {
 }
 
 void TForm::AfterConstruction() {
-    if (OnCreate) RunHandler(this, [&] { OnCreate(this); });
+    // Making the form ends with its creation handler: a form whose handler failed is not made, so
+    // the failure goes to whoever makes it (CreateForm frees the form and raises it on), never to
+    // a window that would show what the handler left undone.
+    if (!OnCreate) return;
+    OnCreate(this);
+    AfterHandler();
 }
 
 void TForm::BeforeDestruction() {

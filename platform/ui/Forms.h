@@ -148,6 +148,9 @@ public:
     /// The key as a character (13 for Enter, 27 for Escape); set it to 0 to swallow it.
     TKeyPressEvent OnKeyPress;
 
+    /// Runs the creation handler; its failure is the creation's (see `CreateForm`). A data
+    /// module's creation handler, by contrast, runs through the handler wrapper: its failure is
+    /// shown and the module is made all the same.
     void AfterConstruction() override;
     void BeforeDestruction() override;
 

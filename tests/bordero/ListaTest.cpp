@@ -18,6 +18,7 @@
 #include "report/QuickRep.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
+#include "ui/DBComponents.h"
 #include "ui/DBCtrls.h"
 
 using namespace korva;

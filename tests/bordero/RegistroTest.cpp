@@ -17,6 +17,7 @@
 #include "U_PesquisaGlobal5.h"
 #include "core/DateTime.h"
 #include "ui/Controls.h"
+#include "ui/DBComponents.h"
 #include "ui/DBCtrls.h"
 
 using namespace korva;

@@ -20,6 +20,7 @@
 #include "U_PesquisaGlobal5.h"
 #include "core/DateTime.h"
 #include "ui/Controls.h"
+#include "ui/DBComponents.h"
 #include "ui/DBCtrls.h"
 #include "ui/Menus.h"
 

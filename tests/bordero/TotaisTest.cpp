@@ -21,6 +21,7 @@
 #include "ReferenciaPlanilha.h"
 #include "Localidade.h"
 #include "core/DateTime.h"
+#include "ui/DBComponents.h"
 #include "ui/DBCtrls.h"
 
 using namespace korva;

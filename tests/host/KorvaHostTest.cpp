@@ -15,6 +15,7 @@
 
 #include "Fotos.h"
 #include "Processo.h"
+#include "RecursosQuebrados.h"
 #include "TestDb.h"
 #include "db/Database.h"
 #include "db/Query.h"
@@ -54,9 +55,10 @@ protected:
     std::pair<int, std::string> Host(const std::string& args) { return TProcesso(Command(args)).Espera(); }
     // korva-host in real windows: a private X server (xvfb-run, Qt's xcb platform instead of the
     // test's offscreen one), the host bounded by timeout (SIGTERM after `seconds`).
-    std::pair<int, std::string> HostOnX(const std::string& args, int seconds = 60) {
+    // `ambiente`: settings of the host's own process (env NAME=VALUE...).
+    std::pair<int, std::string> HostOnX(const std::string& args, int seconds = 60, const std::string& ambiente = "") {
         return TProcesso("KORVA_PGDATABASE=" + Quote(fresh->Name()) + " " + Quote(KORVA_RUN_XVFB) + " timeout " +
-                         std::to_string(seconds) + " " + Quote(KORVA_HOST) + " " + args)
+                         std::to_string(seconds) + " env " + ambiente + " " + Quote(KORVA_HOST) + " " + args)
             .Espera();
     }
 
@@ -146,6 +148,23 @@ TEST_F(KorvaHostTest, TheBordereauListInARealWindowClosedByItsBound) {
     EXPECT_GT(testfoto::FracaoDiferente(lista, QRect(0, 103, 740, 60), QColor(255, 255, 255)), 0.03);
     EXPECT_LT(testfoto::FracaoDiferente(lista, QRect(0, 200, 740, 200), QColor(255, 255, 255)), 0.05);
     EXPECT_GT(TextoDoBotaoNovo(lista), 10);
+}
+
+TEST_F(KorvaHostTest, AListWhoseRecordScreenCannotBeMadeDoesNotOpenAndTheHostNamesTheResource) {
+    // The record screen's resource does not fit it (a property misspelt): the list, which makes
+    // its record screen as it is made, is not made either; the export fails and the host ends
+    // with the error, the resource and its line, after shutting the plug-in down.
+    const auto picture = testfoto::PastaDoTeste() / "lista.png";
+    auto [rc, out] = HostOnX("--close-after 2 --picture " + Quote(picture.string()) + " screen " +
+                                 Quote(KORVA_BORDALIS) + " ex_bordero",
+                             60, testrecurso::AmbienteDoHost());
+    EXPECT_EQ(rc, 1) << out;  // a plain failure: no crash, no timeout
+    EXPECT_NE(out.find("korva-host: F_Bordero_Detalhe.frm(4): unknown property 'Boundz'\n"), std::string::npos) << out;
+    EXPECT_EQ(out.find("ex_bordero returned"), std::string::npos) << out;
+    EXPECT_EQ(out.find("picture of"), std::string::npos) << out;  // no window was ever shown
+    EXPECT_FALSE(std::filesystem::exists(picture));
+    EXPECT_NE(out.find("korva-host: LibExit done"), std::string::npos) << out;
+    EXPECT_NE(out.find("korva-host: unloaded"), std::string::npos) << out;
 }
 
 TEST_F(KorvaHostTest, TheParameterListInARealWindowWithItsRows) {

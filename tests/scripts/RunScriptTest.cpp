@@ -20,6 +20,7 @@
 
 #include "Fotos.h"
 #include "Processo.h"
+#include "RecursosQuebrados.h"
 #include "TestDb.h"
 
 namespace fs = std::filesystem;
@@ -50,7 +51,8 @@ protected:
         root = tmpl;
         checkout = root / "checkout";
         fs::create_directories(checkout / "scripts");
-        fs::copy_file(fs::path(PastaDasFontes()) / "scripts/run.sh", checkout / "scripts/run.sh");
+        for (const char* script : {"scripts/run.sh", "scripts/configure.sh"})
+            fs::copy_file(fs::path(PastaDasFontes()) / script, checkout / script);
         // The stand-ins: packages there, the build done, the test's database in place of the
         // demo one.
         Escreve(checkout / "scripts/install-deps.sh", "exit 0\n");
@@ -94,7 +96,7 @@ void ConfereFotoDaLista(const fs::path& arquivo) {
     const QImage foto(QString::fromStdString(arquivo.string()));
     ASSERT_FALSE(foto.isNull()) << arquivo;
     EXPECT_EQ(foto.width(), 760);
-    EXPECT_TRUE(korva::testfoto::MostraAlgo(foto));
+    EXPECT_TRUE(korva::testfoto::MostraLinhasDaLista(foto));
 }
 
 TEST_F(RunScriptTest, WithoutADisplayTheUsersBoundAndPictureWin) {
@@ -127,8 +129,24 @@ TEST_F(RunScriptTest, APictureThatCannotBeWrittenIsToldOnceAndFails) {
     EXPECT_NE(primeira, std::string::npos) << out;
     EXPECT_EQ(out.find(dito, primeira + 1), std::string::npos) << out;
     EXPECT_EQ(out.find("no picture was taken"), std::string::npos) << out;  // the windows were closed by the bound
-    EXPECT_EQ(out.find("run.sh:"), std::string::npos) << out;  // the host has said it
+    // The host has said why; the script says only that the run failed.
+    EXPECT_NE(out.find("run.sh: the screen failed: korva-host ended with status 1"), std::string::npos) << out;
+    EXPECT_EQ(out.find("picture of its window"), std::string::npos) << out;
     EXPECT_FALSE(fs::exists(root / "nao-existe")) << "the script made the user's folder";
+}
+
+TEST_F(RunScriptTest, AScreenThatCannotBeMadeIsAFailureOfTheRun) {
+    // The build's host runs with a record screen resource that does not fit: the list cannot be
+    // made, the host names the resource and its line, and the script says the screen failed.
+    fs::remove(build / "erp/host/korva-host");
+    Escreve(build / "erp/host/korva-host",
+            "#!/bin/sh\nexec env " + korva::testrecurso::AmbienteDoHost() + " " + Quote(KORVA_HOST) + " \"$@\"\n", true);
+    auto [rc, out] = Run(std::string(kSemTela) + " KORVA_RUN_SECONDS=300", "--close-after 1");
+    EXPECT_EQ(rc, 1) << out;
+    EXPECT_NE(out.find("korva-host: F_Bordero_Detalhe.frm(4): unknown property 'Boundz'"), std::string::npos) << out;
+    EXPECT_NE(out.find("run.sh: the screen failed: korva-host ended with status 1"), std::string::npos) << out;
+    EXPECT_EQ(out.find("picture of its window"), std::string::npos) << out;
+    EXPECT_FALSE(fs::exists(build / "run/ex_bordero.png")) << out;
 }
 
 TEST_F(RunScriptTest, ADisplayThatCannotBeReachedIsNamed) {

@@ -431,6 +431,24 @@ private:
     std::set<const TComponent*> visited_;
 };
 
+// The window's tab chain: every widget that Tab passes the focus to, in the order the window
+// passes it (Shift+Tab goes back along it), hidden and disabled ones included, each named by its
+// control (a widget inside a control by the control's name and its own class).
+void WriteTabChain(std::ostream& out, const TComponent& root, const ui::TForm& form) {
+    const QWidget* window = form.Window();
+    if (!window) return;
+    out << "tab chain:";
+    const char* separator = " ";
+    for (const QWidget* w = window->nextInFocusChain(); w && w != window; w = w->nextInFocusChain()) {
+        if (!(w->focusPolicy() & Qt::TabFocus)) continue;
+        const ui::TControl* control = ui::TControl::FromWidget(w);
+        out << separator << (control && control != &form ? NameOf(root, control) : std::string("(window)"));
+        if (!control || control->Widget() != w) out << '/' << w->metaObject()->className();
+        separator = ", ";
+    }
+    out << '\n';
+}
+
 // ---- database objects -------------------------------------------------------------------------------
 
 std::string Lines(const db::TStrings& lines) {
@@ -564,6 +582,7 @@ std::string Dump(const ui::TComponent& root, const TObjetosDoBanco& extra) {
         dumper.Component(root, nullptr);
         dumper.Rest();
     }
+    if (const auto* form = dynamic_cast<const ui::TForm*>(&root)) WriteTabChain(out, root, *form);
     // The datasets: of the form's data sources, of its components and those named, by name.
     std::vector<const db::TDataSet*> datasets;
     auto add = [&](const db::TDataSet* d) {

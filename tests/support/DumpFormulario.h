@@ -20,6 +20,10 @@
 // the colours set on the widget itself, the window flags of a window, pictures by a hash of
 // their pixels, the actions (texts and shortcuts).
 //
+// Then the window's tab chain, the order Tab passes the focus in:
+//
+//   tab chain: B_Novo, B_Grava, B_Sair, txtBordero, ..., PageControl1/QTabBar, ...
+//
 // The database objects follow, by name: each dataset of the form's data sources and of the
 // form's components, and those the caller names (datasets that a form holds in code without a
 // data source), with its statement, parameters, update statements, events and, when it is open,

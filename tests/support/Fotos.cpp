@@ -85,4 +85,8 @@ bool MostraAlgo(const QImage& foto) {
     return FracaoDiferente(foto, foto.rect(), foto.pixelColor(0, 0), 8) > 0.001;
 }
 
+bool MostraLinhasDaLista(const QImage& lista) {
+    return !lista.isNull() && Conta(lista, lista.rect(), QColor(10, 36, 106), 40) > 1000;
+}
+
 }  // namespace korva::testfoto

@@ -31,4 +31,8 @@ int Conta(const QImage& foto, QRect area, QColor cor, int tolerancia = 24);
 /// True when the picture shows something: not one colour all over.
 bool MostraAlgo(const QImage& foto);
 
+/// True when the picture of a list screen shows its rows: the dark selection bar of the current
+/// row across the grid (a list without rows, or a box over the list, has none).
+bool MostraLinhasDaLista(const QImage& lista);
+
 }  // namespace korva::testfoto

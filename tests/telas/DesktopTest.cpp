@@ -46,6 +46,7 @@
 #include "Fotos.h"
 #include "HostSession.h"
 #include "JanelasModais.h"
+#include "RecursosQuebrados.h"
 #include "SubListasParametro.h"
 #include "TestDb.h"
 #include "U_Bordero.h"
@@ -73,6 +74,14 @@
 #include "ui/Menus.h"
 
 #include <xcb/xcb.h>
+
+// The program's own registration of the libraries' form resources, taken back and made again
+// (at global scope, where the resources' initializers are declared) for the broken ones of the
+// tests to come first.
+static void RetiraRecursosBordalis() { Q_CLEANUP_RESOURCE(formularios_bordalis); }
+static void RepoeRecursosBordalis() { Q_INIT_RESOURCE(formularios_bordalis); }
+static void RetiraRecursosParamira() { Q_CLEANUP_RESOURCE(formularios_paramira); }
+static void RepoeRecursosParamira() { Q_INIT_RESOURCE(formularios_paramira); }
 
 using namespace korva;
 using korva::testui::Ativa;
@@ -1055,6 +1064,112 @@ TEST_F(DesktopTest, AReadOnlyParameterEditorTakesNothingOnAnyTabNorRowDialog) {
     ui::Free(F_ParametroFinanceiro);
     EXPECT_EQ(Diferencas(bancoAntes, Banco()), std::vector<std::string>{});
     host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO(''); END;");
+}
+
+// ---- screens that cannot be made ----------------------------------------------------------------
+
+// The control that has the keyboard now.
+std::string NomeDoFoco() {
+    const ui::TControl* c = ui::TControl::FromWidget(QApplication::focusWidget());
+    return c ? c->Name() : "(none)";
+}
+
+TEST_F(DesktopTest, ShiftTabFromTheBordereauNumberGoesBackToTheExitButton) {
+    // The release button comes last in the record screen's tab chain, after every control of its
+    // tabs: from the bordereau number Shift+Tab reaches the tool bar's exit button, and from the
+    // first button of the tool bar it goes round to the release button.
+    ui::Application()->CreateForm(F_Bordero);
+    frame::ExecutaFormulario(F_Bordero, false);
+    Ativa(F_Bordero->Window());
+    ASSERT_TRUE(F_Bordero->Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{100})}));
+    TF_Bordero_Detalhe& d = *F_Bordero->F_Bordero_Detalhe;
+    std::string doNumero, doNovo;
+    bool liberacao = false;
+    TCaixasRespondidas caixas;
+    QuandoAbrir([&] {
+        Ativa(d.Window());
+        liberacao = d.B_Liberacao->Widget()->isVisible();
+        const std::vector<std::pair<ui::TControl*, std::string*>> partidas = {{d.txtBordero, &doNumero},
+                                                                              {d.B_Novo, &doNovo}};
+        for (const auto& [de, para] : partidas) {
+            QWidget* w = de->Widget();
+            w->setFocus(Qt::OtherFocusReason);
+            Espera([w] { return w->hasFocus(); }, 2000);
+            QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab, Qt::ShiftModifier);
+            QTest::qWait(50);
+            *para = NomeDoFoco();
+        }
+        QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseClick(F_Bordero->B_Altera->Widget(), Qt::LeftButton);
+    EXPECT_TRUE(liberacao);
+    EXPECT_EQ(doNumero, "B_Sair");
+    EXPECT_EQ(doNovo, "B_Liberacao");
+    ui::Free(F_Bordero);
+}
+
+TEST_F(DesktopTest, AListWhoseRecordScreenCannotBeMadeIsNotMade) {
+    // The record screen's resource does not fit it: the list, which makes its record screen as it
+    // is made, is not made either, and the failure names the resource and its line. No window
+    // shows, no half-made form is left.
+    testrecurso::TRecursosQuebrados quebrados(&RetiraRecursosBordalis, &RepoeRecursosBordalis);
+    TCaixasRespondidas caixas;  // an error form shown instead fails the test
+    std::string erro;
+    try {
+        ui::Application()->CreateForm(F_Bordero);
+    } catch (const std::exception& e) {
+        erro = e.what();
+    }
+    EXPECT_EQ(erro, "F_Bordero_Detalhe.frm(4): unknown property 'Boundz'");
+    EXPECT_EQ(F_Bordero, nullptr);
+    EXPECT_EQ(::F_Bordero_Detalhe, nullptr);
+    EXPECT_EQ(ui::Application()->FindComponent("F_Bordero"), nullptr);
+    for (QWidget* w : QApplication::topLevelWidgets()) EXPECT_FALSE(w->isVisible()) << w->windowTitle().toStdString();
+}
+
+TEST_F(DesktopTest, AnEditorThatCannotBeMadeRefusesEachActionOfTheListWithTheErrorForm) {
+    // The editor makes its closing-period dialog as it is made, and that dialog's resource names
+    // a class that does not exist: each button of the parameter list that needs the editor (new,
+    // change, delete) shows the error form with the resource and its line, and no editor; the list
+    // stays, and works on.
+    testrecurso::TRecursosQuebrados quebrados(&RetiraRecursosParamira, &RepoeRecursosParamira);
+    ui::Application()->CreateForm(F_ParametroFinanceiro);
+    F_ParametroFinanceiro->Show();
+    Ativa(F_ParametroFinanceiro->Window());
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    QWidget* lista = F_ParametroFinanceiro->Window();
+    const std::vector<std::pair<std::string, std::function<void()>>> acoes = {
+        {"Novo", [&] { QTest::mouseClick(F_ParametroFinanceiro->B_Novo->Widget(), Qt::LeftButton); }},
+        {"Altera", [&] { QTest::mouseClick(F_ParametroFinanceiro->B_Altera->Widget(), Qt::LeftButton); }},
+        {"Exclui", [&] { QTest::mouseClick(F_ParametroFinanceiro->B_Exclui->Widget(), Qt::LeftButton); }},
+    };
+    for (const auto& [acao, faz] : acoes) {
+        std::string tecnica, editor = "(none)";
+        QuandoAbrir([&] {
+            if (F_Erro->Window()->isVisible()) tecnica = F_Erro->sMensagemTecnica;
+            if (F_ParametroFinanceiroDetalhe) editor = F_ParametroFinanceiroDetalhe->Name();
+            QWidget* aberta = QApplication::activeModalWidget();
+            if (F_Erro->Window()->isVisible()) F_Erro->SpeedButton1->Click();
+            else if (aberta) aberta->close();
+        });
+        Ativa(lista);
+        faz();
+        Espera([&] { return !QApplication::activeModalWidget(); }, 10000);
+        EXPECT_NE(tecnica.find("F_ParametroFechamentoFreteComissao.frm(4): unknown class 'TPainel'"), std::string::npos)
+            << acao << ": " << tecnica;
+        EXPECT_EQ(editor, "(none)") << acao;
+        EXPECT_EQ(F_ParametroFinanceiroDetalhe, nullptr) << acao;
+        EXPECT_TRUE(lista->isVisible()) << acao;
+    }
+    // The list's own actions that need no editor go on: a filter of its rows opens.
+    bool filtro = false;
+    QuandoAbrir([&] {
+        filtro = F_ParametroFinanceiro->F_FiltroGlobal2 != nullptr;
+        if (QWidget* aberta = QApplication::activeModalWidget()) aberta->close();
+    });
+    QTest::mouseClick(F_ParametroFinanceiro->B_Filtro->Widget(), Qt::LeftButton);
+    EXPECT_TRUE(filtro);
+    ui::Free(F_ParametroFinanceiro);
 }
 
 }  // namespace
