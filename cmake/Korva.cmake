@@ -46,6 +46,19 @@ if(KORVA_SANITIZE)
   add_link_options(-fsanitize=${KORVA_SANITIZE} -fno-sanitize-recover=all)
 endif()
 
+# korva_form_resources(<target> <name> FILES <files...>)
+# A library's form resources (its forms' .frm texts and their pictures) under :/korva/forms,
+# compiled by rcc into an object library of their own that CMake links into every program and
+# plug-in that links <target>, directly or through another library. Each program therefore has
+# them registered before main, whatever the configuration or the order in which the linker pulls
+# objects out of the static libraries: no program has to remember a call to get them. The
+# registration functions of the resource (Q_INIT_RESOURCE(<name>) and Q_CLEANUP_RESOURCE(<name>))
+# stay available, and registering again what is registered changes nothing.
+function(korva_form_resources target name)
+  cmake_parse_arguments(ARG "" "" "FILES" ${ARGN})
+  qt_add_resources(${target} ${name} PREFIX /korva/forms FILES ${ARG_FILES})
+endfunction()
+
 # korva_add_gtest(<name> SOURCES <files...> LIBS <targets...> [LABELS <labels...>] [FIXTURES <fixtures...>]
 #                 [COST <seconds>] [SHARDS <n>])
 # One GoogleTest executable per area, run by CTest as one test each (gtest prints its own cases).
@@ -91,12 +104,29 @@ function(korva_add_gtest name)
   endif()
 endfunction()
 
-# korva_add_benchmark(<name> SOURCES <files...> LIBS <targets...>): built, run by hand.
+# korva_add_benchmark(<name> SOURCES <files...> LIBS <targets...> [ONCE <arguments...>])
+# A Google Benchmark program, run by hand for its figures. Each one is also listed, with the
+# arguments that run it once and briefly (ONCE; by default the shortest measuring time), in
+# <build>/benchmarks.txt (korva_write_benchmark_list), from which scripts/benchmarks-once.sh starts
+# every program of the build and fails naming each one that does not end with 0.
 function(korva_add_benchmark name)
-  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS" ${ARGN})
+  cmake_parse_arguments(ARG "" "" "SOURCES;LIBS;ONCE" ${ARGN})
   add_executable(${name} ${ARG_SOURCES})
   korva_warnings(${name})
   target_link_libraries(${name} PRIVATE ${ARG_LIBS} benchmark::benchmark benchmark::benchmark_main)
+  if(NOT ARG_ONCE)
+    set(ARG_ONCE --benchmark_min_time=0.01)
+  endif()
+  list(JOIN ARG_ONCE " " once)
+  set_property(GLOBAL APPEND PROPERTY KORVA_BENCHMARK_LINES "${name}\t$<TARGET_FILE:${name}>\t${once}")
+endfunction()
+
+# Writes <build>/benchmarks.txt: one line per benchmark program of the build, its name, its file and
+# the arguments of a brief run, separated by tabs. Called once every benchmark folder is added.
+function(korva_write_benchmark_list)
+  get_property(lines GLOBAL PROPERTY KORVA_BENCHMARK_LINES)
+  list(JOIN lines "\n" content)
+  file(GENERATE OUTPUT ${CMAKE_BINARY_DIR}/benchmarks.txt CONTENT "${content}\n")
 endfunction()
 
 # korva_add_plugin(<name> SOURCES <files...> EXPORTS "<sym>;..." LIBS <static targets...>)

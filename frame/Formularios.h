@@ -14,7 +14,8 @@ namespace korva::frame {
 
 /// Registers the platform's and the translations' component classes with the class registry and
 /// the frame's form resources with Qt: the first step of the library's start
-/// (InicializaBiblioteca). Registering again changes nothing.
+/// (InicializaBiblioteca). The form resources are registered before main already in every
+/// program that links the frame (the build links them into it). Registering again changes nothing.
 void RegistraFormularios();
 /// Removes the component classes again (the library's end).
 void RemoveFormularios();

@@ -6,7 +6,8 @@
 namespace korva::receivables {
 
 /// Registers the resource with Qt: a load step of Bordalis, before any of its screens is made.
-/// Registering again changes nothing.
+/// Every program that links the library has it registered before main already (the build links
+/// the resource into it), and registering again changes nothing.
 void RegistraFormularios();
 
 }  // namespace korva::receivables

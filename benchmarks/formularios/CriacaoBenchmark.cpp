@@ -25,8 +25,6 @@
 #include <benchmark/benchmark.h>
 
 #include "Biblioteca.h"
-#include "FormulariosBordalis.h"
-#include "FormulariosParamira.h"
 #include "U_Bordero.h"
 #include "U_Bordero_Detalhe.h"
 #include "U_ParametroFinanceiro.h"
@@ -42,9 +40,7 @@ namespace {
 
 void Biblioteca() {
     static const bool pronta = [] {
-        // Both libraries' screens in one program, as each library loads.
-        receivables::RegistraFormularios();
-        finparams::RegistraFormularios();
+        // Both libraries' screens in one program: their form resources came with the build.
         frame::InicializaBiblioteca();
         return true;
     }();

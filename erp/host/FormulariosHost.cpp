@@ -6,8 +6,9 @@
 #include "frame/Formularios.h"
 #include "ui/Published.h"
 
-// At global scope, where the resource's initializer is declared; the call also keeps its object in
-// links that pull the static library in by reference only.
+// At global scope, where the resource's initializer is declared. The build has already registered
+// the resource in every program that links the library, before main; this is the load step's own
+// registration, which then changes nothing.
 static void RegistraRecursosHost() { Q_INIT_RESOURCE(formularios_host); }
 
 namespace korva::host {

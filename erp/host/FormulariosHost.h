@@ -8,7 +8,8 @@ namespace korva::host {
 
 /// Registers the component classes with the host's class registry and the frame's and the host's
 /// form resources with Qt: the host's first step once its application object exists, before it
-/// makes any form. Registering again changes nothing.
+/// makes any form. The form resources are registered before main already (the build links them
+/// into the host). Registering again changes nothing.
 void RegistraFormularios();
 
 }  // namespace korva::host

@@ -5,7 +5,6 @@
 #include <QAbstractButton>
 
 #include "Biblioteca.h"
-#include "FormulariosBordalis.h"
 #include "DataModule_Library.h"
 #include "core/DateTime.h"
 #include "db/Params.h"
@@ -26,7 +25,6 @@ void Factoring(TF_Bordero_Detalhe& d, db::TDataSet& b) {
 void BorderoTeste::SetUp() {
     ::setenv("KORVA_PLANILHA_JUROS", "0", 1);  // the interest workbook's file only where a test asks
     fresh = std::make_unique<testdb::TFreshDatabase>("borderotest");
-    receivables::RegistraFormularios();  // as Bordalis loads
     frame::InicializaBiblioteca();
     host = fresh->OpenDatabase("HostDatabase");
     conferencia = fresh->OpenDatabase("Conferencia");

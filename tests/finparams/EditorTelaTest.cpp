@@ -25,7 +25,6 @@
 #include <vector>
 
 #include "Biblioteca.h"
-#include "FormulariosParamira.h"
 #include "CaptionCheck.h"
 #include "DataModule_Library.h"
 #include "Fotos.h"
@@ -72,7 +71,6 @@ protected:
     static void SetUpTestSuite() {
         fresh = std::make_unique<testdb::TFreshDatabase>("finparamstela");
         admin = fresh->OpenDatabase("Admin");
-        finparams::RegistraFormularios();  // as Paramira loads
         frame::InicializaBiblioteca();
         host = fresh->OpenDatabase("HostDatabase");
         admin->Execute("delete from korva.usuario_permissao where usuario = 'TESTE'");

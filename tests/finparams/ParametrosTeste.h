@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "Biblioteca.h"
-#include "FormulariosParamira.h"
 #include "TestDb.h"
 #include "U_ParametroFinanceiro.h"
 #include "U_ParametroFinanceiroDetalhe.h"
@@ -38,7 +37,6 @@ protected:
     static void Sql(const std::string& sql) { admin->Execute(sql); }
     static std::string Valor(const std::string& sql) { return korva::testdb::PrimeiroValor("Admin", sql); }
     void SetUp() override {
-        korva::finparams::RegistraFormularios();  // as Paramira loads
         korva::frame::InicializaBiblioteca();
         host = fresh->OpenDatabase("HostDatabase");
         korva::frame::DBSync(host->Handle());

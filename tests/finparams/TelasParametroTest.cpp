@@ -12,7 +12,6 @@
 #include <memory>
 
 #include "Biblioteca.h"
-#include "FormulariosParamira.h"
 #include "Fotos.h"
 #include "JanelasModais.h"
 #include "SubListasParametro.h"
@@ -53,7 +52,6 @@ protected:
         ASSERT_EQ(QGuiApplication::platformName(), "xcb") << "run on an X server: tests/telas/run-xvfb.sh";
         fresh = std::make_unique<testdb::TFreshDatabase>("telasparametrotest");
         admin = fresh->OpenDatabase("Admin");
-        finparams::RegistraFormularios();  // as Paramira loads
         frame::InicializaBiblioteca();
         host = fresh->OpenDatabase("HostDatabase");
         frame::DBSync(host->Handle());

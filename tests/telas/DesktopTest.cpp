@@ -37,8 +37,6 @@
 #include <vector>
 
 #include "Biblioteca.h"
-#include "FormulariosBordalis.h"
-#include "FormulariosParamira.h"
 #include "C_FiltroGlobal2.h"
 #include "CaptionCheck.h"
 #include "DataModule_Library.h"
@@ -162,9 +160,7 @@ class DesktopTest : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
         fresh = std::make_unique<testdb::TFreshDatabase>("desktoptest");
-        // Both libraries' screens in one program, as each library loads.
-        receivables::RegistraFormularios();
-        finparams::RegistraFormularios();
+        // Both libraries' screens in one program: their form resources came with the build.
         frame::InicializaBiblioteca();
         host = fresh->OpenDatabase("HostDatabase");
         host::SetSessionCompany(*host, "1");

@@ -31,7 +31,6 @@
 #include <vector>
 
 #include "Biblioteca.h"
-#include "FormulariosBordalis.h"
 #include "CaptionCheck.h"
 #include "DataModule_Library.h"
 #include "HostSession.h"
@@ -161,7 +160,6 @@ protected:
         admin = fresh->OpenDatabase("Admin");
         admin->Execute(telas::kCriaTabela);
         admin->Execute(telas::kLinhas);
-        receivables::RegistraFormularios();  // as Bordalis loads
         frame::InicializaBiblioteca();
         host = fresh->OpenDatabase("HostDatabase");
         // The host makes the demo company the session's own before it attaches the library.

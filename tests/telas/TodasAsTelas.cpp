@@ -8,9 +8,7 @@
 #include <initializer_list>
 
 #include "Biblioteca.h"
-#include "FormulariosBordalis.h"
 #include "FormulariosHost.h"
-#include "FormulariosParamira.h"
 #include "C_DetailGrid2.h"
 #include "C_DetailGrid5.h"
 #include "C_EntryGrid2.h"
@@ -69,10 +67,8 @@ void TTelas::Prepara(const char* copia) {
     QApplication::setCursorFlashTime(0);
     fresh = std::make_unique<testdb::TFreshDatabase>(copia);
     admin = fresh->OpenDatabase("Admin");
-    // Both libraries' screens and the host's forms in one program, as each library loads and
-    // the host starts.
-    receivables::RegistraFormularios();
-    finparams::RegistraFormularios();
+    // The host's forms as the host starts (its dialog's class); both libraries' form resources
+    // came with the build.
     host::RegistraFormularios();
     frame::InicializaBiblioteca();
     host = fresh->OpenDatabase("HostDatabase");
