@@ -62,8 +62,12 @@ while IFS=$'\t' read -r name program arguments; do
   else
     what="ended with status $status"
     [ "$status" -eq 124 ] && what="did not end within $limit s"
-    echo "benchmarks-once: $name $what ($seconds s); the end of what it printed ($log):" >&2
-    tail -n 20 "$log" | sed 's/^/  /' >&2
+    if [ -s "$log" ]; then
+      echo "benchmarks-once: $name $what ($seconds s); the end of what it printed ($log):" >&2
+      tail -n 20 "$log" | sed 's/^/  /' >&2
+    else
+      echo "benchmarks-once: $name $what ($seconds s) and printed nothing" >&2
+    fi
     failed+=("$name")
   fi
 done < "$list"
