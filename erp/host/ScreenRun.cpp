@@ -9,6 +9,7 @@
 #include <QApplication>
 #include <QPixmap>
 #include <QPointer>
+#include <QThread>
 #include <QWidget>
 
 namespace korva::host {
@@ -30,6 +31,11 @@ std::vector<QWidget*> VisibleWindows() {
 // Windows whose close is running now (a close handler may open a box over them and wait for it).
 std::set<QWidget*> g_closingNow;
 
+// The screen waits for its user once an event loop runs: the modal window's own, a box's over
+// it, or the application's for a modeless screen. Before that the screen is still being made,
+// and a show handler that lets the events through (ProcessMessages) has not read its rows yet.
+bool WaitsForTheUser() { return QThread::currentThread()->loopLevel() > 0; }
+
 constexpr int kTickMs = 100;
 constexpr int kMaxTries = 100;  // 10 s of windows refusing to close
 
@@ -48,7 +54,7 @@ TScreenRun::TScreenRun(int closeAfterMs, std::string picture) : picture_(std::mo
     if (closeAfterMs > 0) {
         bound_.setSingleShot(true);
         bound_.setInterval(closeAfterMs);
-        connect(&bound_, &QTimer::timeout, this, [this] { StartClosing("time is up"); });
+        connect(&bound_, &QTimer::timeout, this, [this] { Stop("time is up"); });
         bound_.start();
     }
     closer_.setInterval(kTickMs);
@@ -61,7 +67,15 @@ TScreenRun::~TScreenRun() {
 }
 
 void TScreenRun::Poll() {
-    if (g_signal != 0 && !closing_) StartClosing(g_signal == SIGTERM ? "SIGTERM" : "SIGINT");
+    if (g_signal != 0 && !stopBy_) stopBy_ = g_signal == SIGTERM ? "SIGTERM" : "SIGINT";
+    if (stopBy_ && WaitsForTheUser()) StartClosing(stopBy_);
+}
+
+// A bound that runs out, or a signal that comes, while the screen is being made takes effect
+// once it is made: the windows are not closed, nor their picture taken, halfway through.
+void TScreenRun::Stop(const char* why) {
+    if (!stopBy_) stopBy_ = why;
+    if (WaitsForTheUser()) StartClosing(stopBy_);
 }
 
 QWidget* TScreenRun::MainWindow() {

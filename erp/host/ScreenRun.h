@@ -3,7 +3,8 @@
 // SIGTERM or SIGINT, it closes the plug-in's windows as a user would (the topmost first, through
 // its close button, so a box answers with its Escape button and a form runs its close handlers)
 // until none is left; the screen export then returns and the host shuts the plug-in down. It can
-// save a picture of the plug-in's window just before it closes the windows.
+// save a picture of the plug-in's window just before it closes the windows. Either ending waits
+// until the screen is made and waits for its user.
 
 #include <string>
 
@@ -35,11 +36,13 @@ public:
 
 private:
     void Poll();
+    void Stop(const char* why);
     void StartClosing(const char* why);
     void CloseNext();
 
     std::string picture_;
     QTimer bound_, poll_, closer_;
+    const char* stopBy_ = nullptr;  // what ends the run, once the screen waits for its user
     bool closing_ = false;
     bool pictureSaved_ = false;
     int closeTries_ = 0;

@@ -128,26 +128,33 @@ TEST_F(KorvaHostTest, WithoutADisplayTheHostAsksForHeadless) {
 // Dark pixels (text) in the list's "Novo" button: black when the user may insert, grey when not.
 int TextoDoBotaoNovo(const QImage& lista) { return testfoto::Conta(lista, QRect(4, 4, 60, 28), QColor(0, 0, 0), 60); }
 
+// The bound in seconds: one that runs out once the list is up, and one that runs out while it is
+// being made (before its show has read the rows), which takes effect once the list is made.
+constexpr const char* kLimites[] = {"2", "0.001"};
+
 TEST_F(KorvaHostTest, TheBordereauListInARealWindowClosedByItsBound) {
-    const auto picture = testfoto::PastaDoTeste() / "lista.png";
-    auto [rc, out] = HostOnX("--close-after 2 --picture " + Quote(picture.string()) + " screen " +
-                             Quote(KORVA_BORDALIS) + " ex_bordero");
-    EXPECT_EQ(rc, 0) << out;
-    EXPECT_NE(out.find("korva-host: screen BORDERO"), std::string::npos) << out;
-    EXPECT_NE(out.find("korva-host: time is up: closing the windows"), std::string::npos) << out;
-    EXPECT_NE(out.find("korva-host: ex_bordero returned"), std::string::npos) << out;
-    EXPECT_NE(out.find("korva-host: LibExit done"), std::string::npos) << out;
-    EXPECT_NE(out.find("korva-host: unloaded"), std::string::npos) << out;
-    EXPECT_EQ(out.find("sem tela"), std::string::npos) << out;  // nothing answered for the user
-    QImage lista(QString::fromStdString(picture.string()));
-    ASSERT_FALSE(lista.isNull()) << out;
-    EXPECT_EQ(lista.width(), 760);
-    // The rows: bordereaux 100 to 105 of company 1, the first one selected (the dark selection
-    // bar across the grid under its titles), the others on white with their text.
-    EXPECT_GT(testfoto::Conta(lista, QRect(0, 88, lista.width(), 12), QColor(10, 36, 106), 40), 2000);
-    EXPECT_GT(testfoto::FracaoDiferente(lista, QRect(0, 103, 740, 60), QColor(255, 255, 255)), 0.03);
-    EXPECT_LT(testfoto::FracaoDiferente(lista, QRect(0, 200, 740, 200), QColor(255, 255, 255)), 0.05);
-    EXPECT_GT(TextoDoBotaoNovo(lista), 10);
+    for (const char* limite : kLimites) {
+        SCOPED_TRACE(std::string("--close-after ") + limite);
+        const auto picture = testfoto::PastaDoTeste() / (std::string("lista_") + limite + ".png");
+        auto [rc, out] = HostOnX(std::string("--close-after ") + limite + " --picture " + Quote(picture.string()) +
+                                 " screen " + Quote(KORVA_BORDALIS) + " ex_bordero");
+        EXPECT_EQ(rc, 0) << out;
+        EXPECT_NE(out.find("korva-host: screen BORDERO"), std::string::npos) << out;
+        EXPECT_NE(out.find("korva-host: time is up: closing the windows"), std::string::npos) << out;
+        EXPECT_NE(out.find("korva-host: ex_bordero returned"), std::string::npos) << out;
+        EXPECT_NE(out.find("korva-host: LibExit done"), std::string::npos) << out;
+        EXPECT_NE(out.find("korva-host: unloaded"), std::string::npos) << out;
+        EXPECT_EQ(out.find("sem tela"), std::string::npos) << out;  // nothing answered for the user
+        QImage lista(QString::fromStdString(picture.string()));
+        ASSERT_FALSE(lista.isNull()) << out;
+        EXPECT_EQ(lista.width(), 760);
+        // The rows: bordereaux 100 to 105 of company 1, the first one selected (the dark selection
+        // bar across the grid under its titles), the others on white with their text.
+        EXPECT_GT(testfoto::Conta(lista, QRect(0, 88, lista.width(), 12), QColor(10, 36, 106), 40), 2000);
+        EXPECT_GT(testfoto::FracaoDiferente(lista, QRect(0, 103, 740, 60), QColor(255, 255, 255)), 0.03);
+        EXPECT_LT(testfoto::FracaoDiferente(lista, QRect(0, 200, 740, 200), QColor(255, 255, 255)), 0.05);
+        EXPECT_GT(TextoDoBotaoNovo(lista), 10);
+    }
 }
 
 TEST_F(KorvaHostTest, AListWhoseRecordScreenCannotBeMadeDoesNotOpenAndTheHostNamesTheResource) {
@@ -168,21 +175,25 @@ TEST_F(KorvaHostTest, AListWhoseRecordScreenCannotBeMadeDoesNotOpenAndTheHostNam
 }
 
 TEST_F(KorvaHostTest, TheParameterListInARealWindowWithItsRows) {
-    const auto picture = testfoto::PastaDoTeste() / "parametros.png";
-    auto [rc, out] = HostOnX("--close-after 2 --picture " + Quote(picture.string()) + " screen " +
-                             Quote(KORVA_PARAMIRA) + " Ex_ParametroFinanceiro");
-    EXPECT_EQ(rc, 0) << out;
-    EXPECT_NE(out.find("korva-host: screen PARAMETRO_FINANCEIRO"), std::string::npos) << out;
-    EXPECT_NE(out.find("korva-host: time is up: closing the windows"), std::string::npos) << out;
-    EXPECT_NE(out.find("korva-host: Ex_ParametroFinanceiro returned"), std::string::npos) << out;
-    EXPECT_NE(out.find("korva-host: LibExit done"), std::string::npos) << out;
-    EXPECT_NE(out.find("korva-host: unloaded"), std::string::npos) << out;
-    EXPECT_EQ(out.find("sem tela"), std::string::npos) << out;
-    QImage lista(QString::fromStdString(picture.string()));
-    ASSERT_FALSE(lista.isNull()) << out;
-    // The demo row of company 1, selected: the dark selection bar across the grid.
-    EXPECT_GT(testfoto::Conta(lista, QRect(0, 60, lista.width(), lista.height() - 60), QColor(10, 36, 106), 40), 1000);
-    EXPECT_GT(TextoDoBotaoNovo(lista), 10);
+    for (const char* limite : kLimites) {
+        SCOPED_TRACE(std::string("--close-after ") + limite);
+        const auto picture = testfoto::PastaDoTeste() / (std::string("parametros_") + limite + ".png");
+        auto [rc, out] = HostOnX(std::string("--close-after ") + limite + " --picture " + Quote(picture.string()) +
+                                 " screen " + Quote(KORVA_PARAMIRA) + " Ex_ParametroFinanceiro");
+        EXPECT_EQ(rc, 0) << out;
+        EXPECT_NE(out.find("korva-host: screen PARAMETRO_FINANCEIRO"), std::string::npos) << out;
+        EXPECT_NE(out.find("korva-host: time is up: closing the windows"), std::string::npos) << out;
+        EXPECT_NE(out.find("korva-host: Ex_ParametroFinanceiro returned"), std::string::npos) << out;
+        EXPECT_NE(out.find("korva-host: LibExit done"), std::string::npos) << out;
+        EXPECT_NE(out.find("korva-host: unloaded"), std::string::npos) << out;
+        EXPECT_EQ(out.find("sem tela"), std::string::npos) << out;
+        QImage lista(QString::fromStdString(picture.string()));
+        ASSERT_FALSE(lista.isNull()) << out;
+        // The demo row of company 1, selected: the dark selection bar across the grid.
+        EXPECT_GT(testfoto::Conta(lista, QRect(0, 60, lista.width(), lista.height() - 60), QColor(10, 36, 106), 40),
+                  1000);
+        EXPECT_GT(TextoDoBotaoNovo(lista), 10);
+    }
 }
 
 TEST_F(KorvaHostTest, AScreenRunEndsOnSigtermWithLibExitAndADeniedUsersRights) {
