@@ -62,6 +62,27 @@ protected:
             .Espera();
     }
 
+    // A list export on X closed by the bound `limite` (seconds): the run as a user's session
+    // would end it (the screen set, the bound closing the windows, the export returning, the
+    // plug-in shut down, nothing answered for the user), and the picture of the list taken as its
+    // windows closed (null when there is none).
+    QImage ListaFechadaPeloLimite(const char* limite, const char* plugin, const std::string& exportacao,
+                                  const std::string& programa) {
+        const auto picture = testfoto::PastaDoTeste() / (exportacao + "_" + limite + ".png");
+        auto [rc, out] = HostOnX(std::string("--close-after ") + limite + " --picture " + Quote(picture.string()) +
+                                 " screen " + Quote(plugin) + " " + exportacao);
+        EXPECT_EQ(rc, 0) << out;
+        EXPECT_NE(out.find("korva-host: screen " + programa), std::string::npos) << out;
+        EXPECT_NE(out.find("korva-host: time is up: closing the windows"), std::string::npos) << out;
+        EXPECT_NE(out.find("korva-host: " + exportacao + " returned"), std::string::npos) << out;
+        EXPECT_NE(out.find("korva-host: LibExit done"), std::string::npos) << out;
+        EXPECT_NE(out.find("korva-host: unloaded"), std::string::npos) << out;
+        EXPECT_EQ(out.find("sem tela"), std::string::npos) << out;  // nothing answered for the user
+        QImage lista(QString::fromStdString(picture.string()));
+        EXPECT_FALSE(lista.isNull()) << out;
+        return lista;
+    }
+
     // The server ends the host's session when a statement reaches `table` (a trigger that ends its
     // own backend, as a fast shutdown of the server does).
     void DropsTheConnectionOn(const std::string& table, const std::string& event) {
@@ -135,18 +156,8 @@ constexpr const char* kLimites[] = {"2", "0.001"};
 TEST_F(KorvaHostTest, TheBordereauListInARealWindowClosedByItsBound) {
     for (const char* limite : kLimites) {
         SCOPED_TRACE(std::string("--close-after ") + limite);
-        const auto picture = testfoto::PastaDoTeste() / (std::string("lista_") + limite + ".png");
-        auto [rc, out] = HostOnX(std::string("--close-after ") + limite + " --picture " + Quote(picture.string()) +
-                                 " screen " + Quote(KORVA_BORDALIS) + " ex_bordero");
-        EXPECT_EQ(rc, 0) << out;
-        EXPECT_NE(out.find("korva-host: screen BORDERO"), std::string::npos) << out;
-        EXPECT_NE(out.find("korva-host: time is up: closing the windows"), std::string::npos) << out;
-        EXPECT_NE(out.find("korva-host: ex_bordero returned"), std::string::npos) << out;
-        EXPECT_NE(out.find("korva-host: LibExit done"), std::string::npos) << out;
-        EXPECT_NE(out.find("korva-host: unloaded"), std::string::npos) << out;
-        EXPECT_EQ(out.find("sem tela"), std::string::npos) << out;  // nothing answered for the user
-        QImage lista(QString::fromStdString(picture.string()));
-        ASSERT_FALSE(lista.isNull()) << out;
+        const QImage lista = ListaFechadaPeloLimite(limite, KORVA_BORDALIS, "ex_bordero", "BORDERO");
+        if (lista.isNull()) continue;
         EXPECT_EQ(lista.width(), 760);
         // The rows: bordereaux 100 to 105 of company 1, the first one selected (the dark selection
         // bar across the grid under its titles), the others on white with their text.
@@ -177,18 +188,9 @@ TEST_F(KorvaHostTest, AListWhoseRecordScreenCannotBeMadeDoesNotOpenAndTheHostNam
 TEST_F(KorvaHostTest, TheParameterListInARealWindowWithItsRows) {
     for (const char* limite : kLimites) {
         SCOPED_TRACE(std::string("--close-after ") + limite);
-        const auto picture = testfoto::PastaDoTeste() / (std::string("parametros_") + limite + ".png");
-        auto [rc, out] = HostOnX(std::string("--close-after ") + limite + " --picture " + Quote(picture.string()) +
-                                 " screen " + Quote(KORVA_PARAMIRA) + " Ex_ParametroFinanceiro");
-        EXPECT_EQ(rc, 0) << out;
-        EXPECT_NE(out.find("korva-host: screen PARAMETRO_FINANCEIRO"), std::string::npos) << out;
-        EXPECT_NE(out.find("korva-host: time is up: closing the windows"), std::string::npos) << out;
-        EXPECT_NE(out.find("korva-host: Ex_ParametroFinanceiro returned"), std::string::npos) << out;
-        EXPECT_NE(out.find("korva-host: LibExit done"), std::string::npos) << out;
-        EXPECT_NE(out.find("korva-host: unloaded"), std::string::npos) << out;
-        EXPECT_EQ(out.find("sem tela"), std::string::npos) << out;
-        QImage lista(QString::fromStdString(picture.string()));
-        ASSERT_FALSE(lista.isNull()) << out;
+        const QImage lista = ListaFechadaPeloLimite(limite, KORVA_PARAMIRA, "Ex_ParametroFinanceiro",
+                                                    "PARAMETRO_FINANCEIRO");
+        if (lista.isNull()) continue;
         // The demo row of company 1, selected: the dark selection bar across the grid.
         EXPECT_GT(testfoto::Conta(lista, QRect(0, 60, lista.width(), lista.height() - 60), QColor(10, 36, 106), 40),
                   1000);
