@@ -101,9 +101,13 @@ private:
 
 // ---- the window system's side ---------------------------------------------------------------------
 
+// Pictures are hashed premultiplied, as a pixmap holds them: taking a premultiplied pixel back to
+// straight alpha rounds differently on processors with other vector units (a half-transparent
+// pixel of a glyph comes back 0x7f on one machine and 0x80 on another), while premultiplying is
+// exact everywhere.
 std::string Hash(const QImage& image) {
     if (image.isNull()) return "none";
-    const QImage i = image.convertToFormat(QImage::Format_ARGB32);
+    const QImage i = image.convertToFormat(QImage::Format_ARGB32_Premultiplied);
     QCryptographicHash h(QCryptographicHash::Sha256);
     for (int y = 0; y < i.height(); ++y)
         h.addData(QByteArrayView(reinterpret_cast<const char*>(i.constScanLine(y)), i.width() * 4));
