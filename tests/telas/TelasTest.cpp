@@ -726,9 +726,11 @@ TEST_F(TelasTest, BorderoLiberadoSoEExcluidoDepoisDeDesfeitaALiberacao) {
             ClicaBotao(box, resposta);
         });
         QTest::mouseClick(lista.B_Exclui->Widget(), Qt::LeftButton);
+        // The answered box was the only one: a second (a question after the refusal, the error
+        // form) would be left open, and only the watchdog would close it.
         QTest::qWait(100);
-        // No second box: the refusal is the only one (an error form or a question would be modal now).
         EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_FALSE(vigia.Disparou());
         return caixa;
     };
     const std::string liberado = "O Borderô está liberado! Desfaça a Liberação de Crédito antes de excluí-lo.";
