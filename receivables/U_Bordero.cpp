@@ -35,6 +35,7 @@ const char* const kMsgCarteira = "Atenção! É Necessário Informar a Carteira!
 const char* const kMsgUltimoNivel = "A conta contábil não é do último nível !";
 const char* const kMsgHistorico =
     "O Histórico Bancário não pode estar marcado que gera movimento bancário! Por Favor Verifique.";
+const char* const kMsgLiberado = "O Borderô está liberado! Desfaça a Liberação de Crédito antes de excluí-lo.";
 
 const char* const kMoeda = "##,###,##0.00";
 
@@ -172,6 +173,8 @@ void TF_Bordero::grdBorderoDBTableView1DblClick(ui::TcxGridDBTableView&) { B_Alt
 
 void TF_Bordero::B_ExcluiClick(TComponent* Sender) {
     TF_EntryGrid2::B_ExcluiClick(Sender);
+    // Before the question: a released bordereau is not offered for deletion at all.
+    if (Q_Bordero->Active() && !Q_Bordero->IsEmpty()) RecusaSeLiberado(Q_Bordero->FieldByName("SEQUENCIAL_BORDERO").Value());
     F_Bordero_Detalhe->ExcluiRegistro(*Q_Bordero);
 }
 
@@ -213,7 +216,28 @@ void TF_Bordero::Q_Titulo_ReceberAfterOpen(db::TDataSet& d) {
 }
 
 void TF_Bordero::Q_BorderoBeforeDelete(db::TDataSet& d) {
+    // Again at the delete itself: a release stored meanwhile (another session) holds it back too.
+    RecusaSeLiberado(d.FieldByName("SEQUENCIAL_BORDERO").Value());
     if (!verificaRemessa(0, d.FieldByName("SEQUENCIAL_BORDERO").AsFloat())) Abort();
+}
+
+bool TF_Bordero::BorderoLiberado(const db::TValue& bordero) {
+    if (bordero.IsNull()) return false;
+    // The stored row, not the list's: the list may show it as it was before a release.
+    auto q = Consulta(
+        "SELECT DATA_LIBERACAO_USUARIO, SEQUENCIAL_MOVIMENTO_BANCARIO FROM KORVA_FIN.BORDERO\n"
+        " WHERE SEQUENCIAL_BORDERO = :BORDERO");
+    q->ParamByName("BORDERO").SetDataType(db::ftFloat);
+    q->ParamByName("BORDERO").SetValue(bordero);
+    q->Open();
+    return !q->IsEmpty() &&
+           (!q->FieldByName("DATA_LIBERACAO_USUARIO").IsNull() || !q->FieldByName("SEQUENCIAL_MOVIMENTO_BANCARIO").IsNull());
+}
+
+void TF_Bordero::RecusaSeLiberado(const db::TValue& bordero) {
+    // Its bank movement stands for it: deleting the bordereau would leave a credit that nothing
+    // justifies. Undoing the release deletes the movement first.
+    if (BorderoLiberado(bordero)) Recusa(kMsgLiberado, ui::TMsgDlgType::mtWarning);
 }
 
 // ---- save validation -----------------------------------------------------------------------------------

@@ -11,6 +11,7 @@
 
 namespace korva::db {
 class TDataSet;
+class TValue;
 }  // namespace korva::db
 namespace korva::ui {
 class TDataSource;
@@ -78,8 +79,13 @@ public:
 
     /// The account key in field `conta` belongs to the bank in field `banco` and the company.
     bool ContaPertence(const char* conta, const char* banco);
+    /// True when the stored row of bordereau `bordero` is released (its release date is set, or
+    /// it holds the key of the bank movement its release made); false for no key or no row.
+    bool BorderoLiberado(const korva::db::TValue& bordero);
 
 private:
+    /// A released bordereau is not deleted: a warning box and the silent abort.
+    void RecusaSeLiberado(const korva::db::TValue& bordero);
     void MostraCampoLiberacao(korva::ui::TControl* campo);
     void VerificaPermissaoEmpresa();
 };

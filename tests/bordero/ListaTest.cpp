@@ -10,6 +10,13 @@
 #include <QPixmap>
 #include <QTableView>
 
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <utility>
+#include <vector>
+
 #include "BorderoTeste.h"
 #include "Biblioteca.h"
 #include "Fotos.h"
@@ -20,6 +27,7 @@
 #include "ui/Controls.h"
 #include "ui/DBComponents.h"
 #include "ui/DBCtrls.h"
+#include "ui/Dialogs.h"
 
 using namespace korva;
 using namespace korva::bordero;
@@ -248,15 +256,17 @@ TEST_F(ListaTest, ExcluiRespondidoNaoNaoMudaNada) {
 }
 
 TEST_F(ListaTest, ExcluiComTitulosChegaAoFormularioDeErro) {
+    // A bordereau neither released nor sent in a remittance, with one title.
+    Sql("update korva_fin.titulo_receber set sequencial_bordero = 103 where sequencial_titulo_receber = 1010");
     TF_Bordero& f = AbreLista();
-    VaiPara(101);
+    VaiPara(103);
     Clica(f.B_Exclui);
     ASSERT_EQ(runner.Ran(), std::vector<std::string>{"TF_Erro"});
     EXPECT_EQ(F_Erro->Memo1->Text(),
               "O borderô possui títulos a receber. Retire os títulos do borderô antes de excluí-lo.");
-    EXPECT_EQ(Conferido("select count(*) from korva_fin.bordero where sequencial_bordero = 101"), "1");
-    EXPECT_EQ(Conferido("select sequencial_bordero from korva_fin.titulo_receber where sequencial_titulo_receber = 1005"),
-              "101");
+    EXPECT_EQ(Conferido("select count(*) from korva_fin.bordero where sequencial_bordero = 103"), "1");
+    EXPECT_EQ(Conferido("select sequencial_bordero from korva_fin.titulo_receber where sequencial_titulo_receber = 1010"),
+              "103");
     EXPECT_FALSE(Biblioteca().InTransaction());
     EXPECT_EQ(Chaves(), (std::vector<int>{100, 101, 103, 104, 105}));  // the row is back
     EXPECT_FALSE(f.Q_Bordero->UpdatesPending());
@@ -269,6 +279,111 @@ TEST_F(ListaTest, ExcluiUmBorderoSimples) {
     EXPECT_TRUE(runner.Ran().empty());
     EXPECT_EQ(Conferido("select count(*) from korva_fin.bordero where sequencial_bordero = 103"), "0");
     EXPECT_EQ(Chaves(), (std::vector<int>{100, 101, 104, 105}));
+}
+
+// A released bordereau stands behind its bank movement: Exclui refuses it before its question.
+// The release is stored (or undone) by another session after the list was read, so the list's row
+// shows the bordereau as it was: the refusal follows the stored row.
+struct TCasoLiberado {
+    const char* nome;
+    int bordero;
+    std::vector<std::string> depoisDeAbrir;  // what another session stores meanwhile
+    bool recusado;
+    const char* movimento;  // the movement that stays with the bordereau (none: no movement of it)
+};
+
+const TCasoLiberado kCasosLiberado[] = {
+    {"LiberadoSoPelaData", 103,
+     {"update korva_fin.bordero set usuario_liberacao = 'KORVA', data_liberacao_usuario = '2025-03-20 10:00:00' "
+      "where sequencial_bordero = 103"},
+     true, nullptr},
+    {"LiberadoSoPelaChaveDoMovimento", 103,
+     {"insert into korva_fin.movimento_bancario values (960, 1, 9101, 1, 1003, null, '2025-03-20', 10, 'Borderô 103', "
+      "'N')",
+      "update korva_fin.bordero set sequencial_movimento_bancario = 960 where sequencial_bordero = 103"},
+     true, "960"},
+    {"LiberadoNumMovimentoConciliado", 105, {}, true, "901"},
+    {"LiberadoComUmTitulo", 101, {}, true, "900"},
+    {"NaoLiberado", 103, {}, false, nullptr},
+    {"LiberacaoDesfeitaPorOutraSessao", 105,
+     {"update korva_fin.bordero set sequencial_movimento_bancario = null, usuario_liberacao = null, "
+      "data_liberacao_usuario = null where sequencial_bordero = 105",
+      "delete from korva_fin.movimento_bancario where sequencial_movimento_bancario = 901"},
+     false, nullptr},
+};
+
+void PrintTo(const TCasoLiberado& c, std::ostream* os) { *os << c.nome; }
+
+class ExcluiLiberadoTest : public BorderoTeste, public ::testing::WithParamInterface<TCasoLiberado> {};
+
+TEST_P(ExcluiLiberadoTest, RecusadoAntesDaPerguntaEnquantoOBancoODizLiberado) {
+    const TCasoLiberado& c = GetParam();
+    TF_Bordero& f = AbreLista();
+    for (const std::string& sql : c.depoisDeAbrir) Sql(sql);
+    VaiPara(c.bordero);
+    const std::string chave = std::to_string(c.bordero);
+    const std::vector<int> antes = Chaves();
+    Clica(f.B_Exclui);
+    EXPECT_TRUE(runner.Ran().empty());  // no error form
+    EXPECT_FALSE(Biblioteca().InTransaction());
+    EXPECT_FALSE(f.Q_Bordero->UpdatesPending());
+    const std::string guardado = Conferido("select count(*) from korva_fin.bordero where sequencial_bordero = " + chave);
+    if (c.recusado) {
+        ASSERT_EQ(messages.Shown().size(), 1u) << ::testing::PrintToString(Mensagens());
+        const ui::TMessageRequest& caixa = messages.Shown()[0];
+        EXPECT_EQ(caixa.Text, "O Borderô está liberado! Desfaça a Liberação de Crédito antes de excluí-lo.");
+        EXPECT_EQ(caixa.Type, ui::TMsgDlgType::mtWarning);
+        EXPECT_EQ(caixa.Buttons, static_cast<ui::TMsgDlgButtons>(ui::mbOK));
+        EXPECT_EQ(guardado, "1");
+        EXPECT_EQ(Chaves(), antes);
+    } else {
+        EXPECT_EQ(Mensagens(), std::vector<std::string>{"Deseja excluir registro?"});
+        EXPECT_EQ(guardado, "0");
+        std::vector<int> sem = antes;
+        sem.erase(std::remove(sem.begin(), sem.end(), c.bordero), sem.end());
+        EXPECT_EQ(Chaves(), sem);
+    }
+    const std::string movimentos =
+        Conferido("select coalesce(string_agg(sequencial_movimento_bancario::text, ','), '') from "
+                  "korva_fin.movimento_bancario where documento = 'Borderô " + chave + "'");
+    EXPECT_EQ(movimentos, c.movimento ? c.movimento : "");
+}
+
+INSTANTIATE_TEST_SUITE_P(Casos, ExcluiLiberadoTest, ::testing::ValuesIn(kCasosLiberado),
+                         [](const ::testing::TestParamInfo<TCasoLiberado>& i) { return std::string(i.param.nome); });
+
+// A release stored by another session while the question is open: the delete itself refuses it,
+// and nothing is deleted.
+TEST_F(ListaTest, ExcluiDeUmBorderoLiberadoDuranteAPerguntaNaoExcluiNada) {
+    class TLiberaAoPerguntar final : public ui::IMessageService {
+    public:
+        TLiberaAoPerguntar(ui::IMessageService& registra, std::function<void()> libera)
+            : registra_(registra), libera_(std::move(libera)) {}
+        ui::TModalResult Show(const ui::TMessageRequest& r) override {
+            if (r.Text == "Deseja excluir registro?" && libera_) std::exchange(libera_, nullptr)();
+            return registra_.Show(r);
+        }
+
+    private:
+        ui::IMessageService& registra_;
+        std::function<void()> libera_;
+    } servico(messages, [this] {
+        Sql("update korva_fin.bordero set usuario_liberacao = 'OUTRO', data_liberacao_usuario = '2025-03-20 10:00:00' "
+            "where sequencial_bordero = 103");
+    });
+    TF_Bordero& f = AbreLista();
+    VaiPara(103);
+    ui::SetMessageService(&servico);
+    Clica(f.B_Exclui);
+    ui::SetMessageService(&messages);
+    EXPECT_EQ(Mensagens(), (std::vector<std::string>{"Deseja excluir registro?",
+                                                     "O Borderô está liberado! Desfaça a Liberação de Crédito antes de "
+                                                     "excluí-lo."}));
+    EXPECT_TRUE(runner.Ran().empty());
+    EXPECT_EQ(Conferido("select count(*) from korva_fin.bordero where sequencial_bordero = 103"), "1");
+    EXPECT_FALSE(Biblioteca().InTransaction());
+    EXPECT_FALSE(f.Q_Bordero->UpdatesPending());
+    EXPECT_EQ(Chaves(), (std::vector<int>{100, 101, 103, 104, 105}));  // the row is back
 }
 
 // ---- failures --------------------------------------------------------------------------------

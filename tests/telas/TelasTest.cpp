@@ -675,6 +675,124 @@ TEST_F(TelasTest, BorderoListaEAbaDeLiberacaoDeUmBorderoLiberado) {
     ui::Free(F_Bordero);
 }
 
+// A released bordereau through the list on the screen: Exclui refuses it with a warning before
+// any question, for bordereau 105 (released on the reconciled movement 901) and for bordereau 150
+// (released on the movement 950, not reconciled). "Desfazer Liberação" on 150's record screen
+// deletes its movement; Exclui then deletes the bordereau.
+TEST_F(TelasTest, BorderoLiberadoSoEExcluidoDepoisDeDesfeitaALiberacao) {
+    admin->Execute(
+        "insert into korva_fin.movimento_bancario (sequencial_movimento_bancario, codigo_empresa, "
+        "sequencial_conta_corrente, codigo_historico, codigo_conta_contabil, codigo_objeto_custo, data, valor, "
+        "documento, situacao) values (950, 1, 9105, 1, 1003, 1, '2025-03-16', 650, 'Borderô 150', 'N')");
+    admin->Execute(
+        "insert into korva_fin.bordero (sequencial_bordero, codigo_factoring, codigo_carteira, codigo_empresa, taxa, "
+        "data, custo_registro, valor_bruto, valor_juros, valor_tarifa, recompra, outras_taxas, valor_liquido, "
+        "codigo_banco_movimento, conta_corrente_movimento, codigo_historico, codigo_conta_contabil, "
+        "codigo_objeto_custo, data_liberacao_movimento, sequencial_movimento_bancario, usuario_liberacao, "
+        "data_liberacao_usuario) values (150, 1, 2, 1, 30, '2025-03-15', 20, 0, 0, 0, 0, 0, 0, 341, 9105, 1, 1003, "
+        "1, '2025-03-16', 950, 'KORVA', '2025-03-16 10:00:00')");
+    struct Limpa {
+        ~Limpa() {
+            admin->Execute("delete from korva_fin.bordero where sequencial_bordero = 150");
+            admin->Execute("delete from korva_fin.movimento_bancario where sequencial_movimento_bancario = 950");
+        }
+    } limpa;
+    auto guardados = [](int bordero, int movimento) {
+        return Valor("select (select count(*) from korva_fin.bordero where sequencial_bordero = " +
+                     std::to_string(bordero) + ") || '|' || (select count(*) from korva_fin.movimento_bancario where " +
+                     "sequencial_movimento_bancario = " + std::to_string(movimento) + ")");
+    };
+    ui::Application()->CreateForm(F_Bordero);
+    frame::ExecutaFormulario(F_Bordero, false);
+    TF_Bordero& lista = *F_Bordero;
+    Ativa(lista.Window());
+    TVigia vigia(60000);
+
+    // Exclui with the mouse on a released bordereau: the warning, OK, nothing deleted.
+    struct TCaixa {
+        std::string Texto;
+        QMessageBox::Icon Icone = QMessageBox::NoIcon;
+        std::vector<std::string> Botoes;
+    };
+    auto exclui = [&](int bordero, const char* resposta, const std::string& foto) {
+        TCaixa caixa;
+        EXPECT_TRUE(lista.Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{bordero})})) << bordero;
+        QuandoAbrir([&] {
+            QMessageBox* box = Caixa();
+            if (!box) return;
+            // As the user reads it: the word joiners that keep its words whole show as nothing.
+            caixa = {box->text().remove(QChar(0x2060)).toStdString(), box->icon(), TextosDosBotoes(box)};
+            Foto(box, foto);
+            ClicaBotao(box, resposta);
+        });
+        QTest::mouseClick(lista.B_Exclui->Widget(), Qt::LeftButton);
+        // The answered box was the only one: a second (a question after the refusal, the error
+        // form) would be left open, and only the watchdog would close it.
+        QTest::qWait(100);
+        EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+        EXPECT_FALSE(vigia.Disparou());
+        return caixa;
+    };
+    const std::string liberado = "O Borderô está liberado! Desfaça a Liberação de Crédito antes de excluí-lo.";
+    for (const auto& [bordero, movimento] : {std::pair{105, 901}, std::pair{150, 950}}) {
+        SCOPED_TRACE(bordero);
+        const TCaixa caixa = exclui(bordero, "OK", "exclusao-recusada-" + std::to_string(bordero));
+        EXPECT_EQ(caixa.Texto, liberado);
+        EXPECT_EQ(caixa.Icone, QMessageBox::Warning);
+        EXPECT_EQ(caixa.Botoes, std::vector<std::string>{"OK"});
+        EXPECT_EQ(guardados(bordero, movimento), "1|1");
+        EXPECT_TRUE(lista.Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{bordero})}));
+    }
+
+    // "Desfazer Liberação" on 150's record screen, with the mouse; then Sair.
+    ASSERT_TRUE(lista.Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{150})}));
+    TF_Bordero_Detalhe& d = *lista.F_Bordero_Detalhe;
+    std::string antes, depois, pergunta;
+    QuandoAbrir([&] {
+        Ativa(d.Window());
+        antes = d.B_Liberacao->Caption();
+        QuandoAbrir([&] {
+            QMessageBox* box = Caixa();
+            if (!box) return;
+            pergunta = box->text().toStdString();
+            ClicaBotao(box, "&Sim");
+        });
+        QTest::mouseClick(d.B_Liberacao->Widget(), Qt::LeftButton);
+        depois = d.B_Liberacao->Caption();
+        Foto(d.Window(), "bordero-150-liberacao-desfeita");
+        // Leaving may ask about the row the totals went over on opening: No (the undo is stored).
+        QTimer talvez;
+        talvez.setSingleShot(true);
+        QObject::connect(&talvez, &QTimer::timeout, [] {
+            if (QMessageBox* box = Caixa()) ClicaBotao(box, "&Não");
+        });
+        talvez.start(500);
+        QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseClick(lista.B_Altera->Widget(), Qt::LeftButton);
+    EXPECT_TRUE(Espera([&] { return !d.Visible(); }, 5000));
+    EXPECT_EQ(antes, "Desfazer Liberação");
+    EXPECT_EQ(pergunta, "Deseja Desfazer a Liberação de Crédito do borderô?");
+    EXPECT_EQ(depois, "Liberação Crédito");
+    EXPECT_EQ(guardados(150, 950), "1|0");
+    EXPECT_EQ(Valor("select coalesce(sequencial_movimento_bancario::text, '') || '|' || coalesce(usuario_liberacao, '') "
+                    "|| '|' || coalesce(data_liberacao_usuario::text, '') from korva_fin.bordero where "
+                    "sequencial_bordero = 150"),
+              "||");
+
+    // Now Exclui asks its question, and Sim deletes the bordereau; no movement of it is left.
+    const TCaixa caixa = exclui(150, "&Sim", "exclusao-depois-de-desfeita");
+    EXPECT_EQ(caixa.Texto, "Deseja excluir registro?");
+    EXPECT_EQ(guardados(150, 950), "0|0");
+    EXPECT_EQ(Valor("select count(*) from korva_fin.movimento_bancario where documento = 'Borderô 150'"), "0");
+    EXPECT_FALSE(lista.Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{150})}));
+    // Bordereau 105 and its reconciled movement are still there.
+    EXPECT_EQ(guardados(105, 901), "1|1");
+    Foto(lista.Window(), "bordero-lista-depois-da-exclusao");
+    ASSERT_FALSE(vigia.Disparou());
+    ui::Free(F_Bordero);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
