@@ -6,12 +6,10 @@
 
 #include <algorithm>
 #include <functional>
-#include <sstream>
 #include <string>
 #include <vector>
 
 #include "BorderoTeste.h"
-#include "Processo.h"
 #include "U_FiltroGlobal.h"
 #include "ui/Controls.h"
 
@@ -62,28 +60,13 @@ protected:
         return Conferido("select string_agg(schemaname || '.' || sequencename || '=' || coalesce(last_value::text, '-'), "
                          "',' order by 1, 2) from pg_sequences where schemaname like 'korva%'");
     }
-    // Every row of the copy, its sequences and large objects included.
-    std::string Dump() {
-        const testdb::TServer& s = testdb::Server();
-        using testproc::Quote;
-        const auto [status, saida] = testproc::Executa("pg_dump --data-only -h " + Quote(s.Host) + " -p " + Quote(s.Port) +
-                                                       " -U " + Quote(s.User) + " " + Quote(fresh->Name()));
-        EXPECT_EQ(status, 0);
-        // Only the rows: the tool's own notes and the per-run guard lines around the script are left out.
-        std::string linhas;
-        std::istringstream in(saida);
-        for (std::string linha; std::getline(in, linha);)
-            if (linha.rfind("pg_dump:", 0) != 0 && linha.rfind("\\restrict", 0) != 0 && linha.rfind("\\unrestrict", 0) != 0)
-                linhas += linha + "\n";
-        return linhas;
-    }
 };
 
 TEST_F(FiltroTest, CriteriosQueMudariamAlgoSaoRecusadosAntesDeRodar) {
     Usuario("CONSULTA");
     TF_Bordero& f = AbreLista();
     const std::vector<int> lista = Chaves();
-    const std::string banco = Dump(), sequencias = Sequencias(), sessao = Sessao();
+    const std::string banco = fresh->Rows(), sequencias = Sequencias(), sessao = Sessao();
     ASSERT_NE(banco.find("COPY korva_fin.bordero "), std::string::npos);
     ASSERT_EQ(sessao, "CONSULTA|1|BORDERO|public,oracle,pg_catalog");
     const std::string gera = "korva_fin.pkg_bordero__gera_movimento_bancario(101, 1, 9001, 1, 1, 1, localtimestamp(0), 1)";
@@ -141,7 +124,7 @@ TEST_F(FiltroTest, CriteriosQueMudariamAlgoSaoRecusadosAntesDeRodar) {
     }
     EXPECT_EQ(Chaves(), lista);
     EXPECT_EQ(f.GetCriterioFiltro(), "");
-    EXPECT_EQ(Dump(), banco);
+    EXPECT_TRUE(fresh->Rows() == banco) << "the database's rows changed";
     // The rights the screens read are the user's own.
     db::TQuery direitos;
     direitos.SetDatabaseName("Data_Base");
