@@ -12,6 +12,7 @@
 #include "BorderoTeste.h"
 #include "U_FiltroGlobal.h"
 #include "ui/Controls.h"
+#include "ui/DBComponents.h"
 
 using namespace korva;
 using namespace korva::bordero;
