@@ -148,6 +148,9 @@ void TF_EntryGrid2::Filtrar(bool oculto, const std::string* condicao) {
     MainTableFiltro->Close();
     MainTableFiltro->SQL().Clear();
     MainTableFiltro->SQL().Add(novo);
+    // While its statement carries the typed criterion, the list reads where the server refuses
+    // any change, the rows its cursor reads later included.
+    MainTableFiltro->RefuseWrites = !Trim(criterio).empty();
     for (const TParametroFiltro& p : parametros) {
         if (db::TParam* param = MainTableFiltro->Params().FindParam(p.Nome)) {
             param->SetDataType(p.Tipo);

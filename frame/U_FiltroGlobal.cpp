@@ -4,6 +4,7 @@
 #include "core/SysUtils.h"
 #include "db/DataSet.h"
 #include "db/SqlReader.h"
+#include "db/TypedSql.h"
 #include "ui/Application.h"
 #include "ui/Controls.h"
 #include "ui/DBComponents.h"
@@ -127,8 +128,17 @@ void TF_FiltroGlobal::B_OKClick(TComponent*) {
     const std::string extra = Trim(CONDICAO_EXTRA);
     if (!criterio.empty()) {
         // The criterion is free SQL typed by the user; it may not leave its place in the
-        // statement. It is read as the server will read it.
-        const std::string motivo = db::CheckTypedCondition(criterio);
+        // statement. It is read as the server will read it. It may select rows, never change
+        // anything: what it calls is asked of the server's catalogue before any statement
+        // holding it is sent.
+        std::string motivo = db::CheckTypedCondition(criterio);
+        if (motivo.empty()) {
+            try {
+                motivo = db::CheckTypedCalls(Query1->GetDatabase(), criterio);
+            } catch (const Exception& e) {
+                ErroNoFiltro(e.Message());
+            }
+        }
         if (!motivo.empty()) ErroNoFiltro(motivo);
     }
     std::string condicao;
@@ -154,6 +164,9 @@ void TF_FiltroGlobal::B_OKClick(TComponent*) {
     Query1->Close();
     Query1->SQL().Clear();
     Query1->SQL().Add(teste);
+    // The second wall: should a criterion reach the server with a call that changes something,
+    // the server refuses it.
+    Query1->RefuseWrites = !criterio.empty();
     for (const TParametroFiltro& p : ParametersValues) {
         if (db::TParam* param = Query1->Params().FindParam(p.Nome)) {
             param->SetValue(p.Valor);

@@ -285,6 +285,7 @@ bool TDatabase::IsPackage(std::string_view schema, std::string_view package) {
                                 "join pg_namespace n on n.oid = p.pronamespace "
                                 "where p.proname like '%\\_\\_%' and n.nspname not in ('pg_catalog', 'information_schema')",
                                 {},
+                                {},
                                 {}});
         const TExecResult r = ExecAdapted(SessionOf(Handle()), q, {});
         packages_.clear();

@@ -447,7 +447,7 @@ void ResetSessionState(KorvaDbSession* s) {
     s->Reserved = 0;
 }
 
-TTransaction::TTransaction(void* session, int) : session_(session) {
+TTransaction::TTransaction(void* session, int, bool readOnly) : session_(session) {
     auto* s = SessionOf(session);
     PGconn* conn = s ? Quiet(s) : nullptr;
     if (ConnectionLost(conn)) throw EDatabaseError("The connection to the database is closed", {}, {}, true);
@@ -455,7 +455,12 @@ TTransaction::TTransaction(void* session, int) : session_(session) {
     LeaveOwnTransaction(s);
     SyncLevel(s);
     savepoint_ = SessionInTransaction(s);
-    ExecCommand(conn, savepoint_ ? "SAVEPOINT korva_unit" : "BEGIN");
+    // Read-only inside a transaction in progress holds until the savepoint is rolled back; a
+    // release would keep it for the rest of that transaction.
+    if (readOnly)
+        ExecCommand(conn, savepoint_ ? "SAVEPOINT korva_unit; SET LOCAL transaction_read_only = on" : "BEGIN READ ONLY");
+    else
+        ExecCommand(conn, savepoint_ ? "SAVEPOINT korva_unit" : "BEGIN");
     level_ = ++s->Level;
 }
 
@@ -715,11 +720,12 @@ TExecResult ExecBlock(KorvaDbSession* session, const TAdaptedSql& sql, const std
 }
 
 TExecResult ExecOnce(KorvaDbSession* session, const TAdaptedSql& sql, const std::vector<const TParam*>& params,
-                     bool unit, bool textTyped) {
+                     bool unit, bool textTyped, bool readOnly) {
     if (sql.IsAnonymousBlock) return ExecBlock(session, sql, params, unit, textTyped);
     PGconn* conn = session->Conn;
     std::optional<TTransaction> u;
-    if (unit && (sql.Statements.size() > 1 || SessionInTransaction(session))) u.emplace(TTransactionAccess::Begin(session));
+    if (readOnly) u.emplace(TTransactionAccess::BeginReadOnly(session));
+    else if (unit && (sql.Statements.size() > 1 || SessionInTransaction(session))) u.emplace(TTransactionAccess::Begin(session));
     TExecResult out;
     for (const TAdaptedStatement& st : sql.Statements) {
         // The client library would end the statement at the byte and run what stands before it.
@@ -743,7 +749,9 @@ TExecResult ExecOnce(KorvaDbSession* session, const TAdaptedSql& sql, const std:
             PQclear(r);
         }
     }
-    if (u) u->Commit();
+    // A read-only unit keeps nothing: rolled back, it also takes back what it set.
+    if (u && readOnly) u->Rollback();
+    else if (u) u->Commit();
     return out;
 }
 }  // namespace
@@ -868,11 +876,16 @@ std::string StateOf(PGresult* r) {
 }
 
 constexpr const char* kUndoFetch = "ROLLBACK TO SAVEPOINT korva_fetch; RELEASE SAVEPOINT korva_fetch";
+// The part of a program's transaction where a reading that may change nothing runs: made
+// read-only after its savepoint, and rolled back after the reading, which takes the setting back
+// (a cursor declared before the savepoint keeps its place). One statement a step: the steps of
+// an exchange go as statements with parameters.
+constexpr const char* kReadOnly = "SET LOCAL transaction_read_only = on";
 }  // namespace
 
 std::unique_ptr<TCursorReader> TCursorReader::Open(KorvaDbSession* s, const TAdaptedSql& sql,
                                                    const std::vector<const TParam*>& params,
-                                                   std::shared_ptr<TResultSet>& first) {
+                                                   std::shared_ptr<TResultSet>& first, bool readOnly) {
     first.reset();
     if (sql.IsAnonymousBlock || sql.Statements.size() != 1 || !IsQuery(sql.Statements[0].Sql)) return nullptr;
     PGconn* conn = s ? Quiet(s) : nullptr;
@@ -904,17 +917,29 @@ std::unique_ptr<TCursorReader> TCursorReader::Open(KorvaDbSession* s, const TAda
         // transaction ended), the new one is declared and its first batch read, and (in the
         // layer's own transaction) whether the statement wrote is asked. Inside a program's
         // transaction a savepoint keeps a failure to this reading.
+        // Read-only: the cursor's own transaction is; inside a program's transaction the first
+        // batch is read in a savepoint made read-only and rolled back after it (the cursor,
+        // declared outside it, stays; declaring runs none of the statement's functions).
         std::vector<TStep> steps;
         if (!begin) steps.push_back({"SAVEPOINT korva_fetch", nullptr});
         const size_t atCloses = steps.size();
         for (const std::string& c : closes) steps.push_back({c.c_str(), nullptr});
         if (leave) steps.push_back({"COMMIT", nullptr});
         const size_t atBegin = steps.size();
-        if (begin) steps.push_back({"BEGIN", nullptr});
+        if (begin) steps.push_back({readOnly ? "BEGIN READ ONLY" : "BEGIN", nullptr});
         const size_t atDeclare = steps.size();
         steps.push_back({declare.c_str(), &b});
+        const bool guard = readOnly && !begin;
+        if (guard) {
+            steps.push_back({"SAVEPOINT korva_read", nullptr});
+            steps.push_back({kReadOnly, nullptr});
+        }
         const size_t atFetch = steps.size();
         steps.push_back({fetch.c_str(), nullptr});
+        if (guard) {
+            steps.push_back({"ROLLBACK TO SAVEPOINT korva_read", nullptr});
+            steps.push_back({"RELEASE SAVEPOINT korva_read", nullptr});
+        }
         if (!begin) steps.push_back({"RELEASE SAVEPOINT korva_fetch", nullptr});
         const size_t atWrote = steps.size();
         if (begin) steps.push_back({"SELECT pg_catalog.pg_current_xact_id_if_assigned() IS NOT NULL", nullptr});
@@ -953,7 +978,7 @@ std::unique_ptr<TCursorReader> TCursorReader::Open(KorvaDbSession* s, const TAda
                 else if (begin) EndIdleOwnTransaction(s);
                 return nullptr;
             }
-            std::unique_ptr<TCursorReader> c(new TCursorReader(s, serial, s->Level));
+            std::unique_ptr<TCursorReader> c(new TCursorReader(s, serial, s->Level, readOnly));
             c->SizeBatches(*first);
             if (wrote) LeaveOwnTransaction(s);
             return c;
@@ -992,8 +1017,8 @@ std::unique_ptr<TCursorReader> TCursorReader::Open(KorvaDbSession* s, const TAda
     return nullptr;
 }
 
-TCursorReader::TCursorReader(KorvaDbSession* s, uint64_t serial, int level)
-    : session_(s), generation_(s->Generation), name_(CursorName(serial)), serial_(serial) {
+TCursorReader::TCursorReader(KorvaDbSession* s, uint64_t serial, int level, bool readOnly)
+    : session_(s), generation_(s->Generation), name_(CursorName(serial)), serial_(serial), readOnly_(readOnly) {
     rec_.ReadRest = &TCursorReader::ReadRestOf;
     rec_.Collect = &TCursorReader::CollectOf;
     rec_.Owner = this;
@@ -1149,8 +1174,15 @@ std::shared_ptr<TResultSet> TCursorReader::Fetch() {
     // Inside a transaction that holds other work a failure stays with this cursor.
     const bool guard = ts == PQTRANS_INTRANS && !(s->OwnTransaction != 0 && !OtherCursorAt(s, 1, &rec_));
     if (guard) {
-        std::vector<PGresult*> res = RunSteps(
-            s, {{"SAVEPOINT korva_fetch", nullptr}, {fetch.c_str(), nullptr}, {"RELEASE SAVEPOINT korva_fetch", nullptr}});
+        // A reading that may change nothing runs in the savepoint made read-only, which is rolled
+        // back after it.
+        std::vector<TStep> steps{{"SAVEPOINT korva_fetch", nullptr}};
+        if (readOnly_) steps.push_back({kReadOnly, nullptr});
+        const size_t atFetch = steps.size();
+        steps.push_back({fetch.c_str(), nullptr});
+        if (readOnly_) steps.push_back({"ROLLBACK TO SAVEPOINT korva_fetch", nullptr});
+        steps.push_back({"RELEASE SAVEPOINT korva_fetch", nullptr});
+        std::vector<PGresult*> res = RunSteps(s, steps);
         const size_t failed = FirstFailure(res);
         if (failed < res.size()) {
             PGresult* error = res[failed];
@@ -1162,8 +1194,8 @@ std::shared_ptr<TResultSet> TCursorReader::Fetch() {
             CloseOnServer();
             ThrowError(conn, error);
         }
-        r = res[1];
-        res[1] = nullptr;
+        r = res[atFetch];
+        res[atFetch] = nullptr;
         ClearAll(res);
     } else {
         r = PQexec(conn, fetch.c_str());
@@ -1255,7 +1287,7 @@ std::shared_ptr<TResultSet> TCursorReader::Next() {
 }
 
 TExecResult ExecAdapted(KorvaDbSession* session, const TAdaptedSql& sql, const std::vector<const TParam*>& params,
-                        bool unit) {
+                        bool unit, bool readOnly) {
     PGconn* conn = session ? Quiet(session) : nullptr;
     if (ConnectionLost(conn)) throw EDatabaseError("The connection to the database is closed", {}, {}, true);
     LeaveOwnTransaction(session);
@@ -1263,7 +1295,7 @@ TExecResult ExecAdapted(KorvaDbSession* session, const TAdaptedSql& sql, const s
     try {
         // Text parameters go untyped, so that the server converts them as the ERP's does
         // (a text key compared with a number column).
-        return ExecOnce(session, sql, params, unit, false);
+        return ExecOnce(session, sql, params, unit, false, readOnly);
     } catch (const EDatabaseError& e) {
         // Where the context gives no type ("select :p from dual") they are sent as text. The
         // failed attempt ran inside its own unit (or alone), so it left nothing behind.
@@ -1271,7 +1303,7 @@ TExecResult ExecAdapted(KorvaDbSession* session, const TAdaptedSql& sql, const s
         // 42P18: type not determined; 42P08: no type agreed between the places that use it.
         if ((e.SqlState() != "42P18" && e.SqlState() != "42P08") || !retryable) throw;
     }
-    return ExecOnce(session, sql, params, unit, true);
+    return ExecOnce(session, sql, params, unit, true, readOnly);
 }
 
 }  // namespace korva::db

@@ -152,9 +152,11 @@ struct TExecResult {
 /// inside a transaction in progress, run as one unit: a failure leaves nothing behind and,
 /// inside a transaction, leaves the transaction usable (as the ERP's server does). `unit`
 /// false: the caller provides the unit. The layer's own transaction, when one holds cursors,
-/// ends first.
+/// ends first. `readOnly`: the statements run in a unit of their own where the server refuses
+/// any change (a read-only transaction, or inside a transaction in progress a savepoint made
+/// read-only), rolled back once their rows are read.
 TExecResult ExecAdapted(KorvaDbSession* session, const TAdaptedSql& sql, const std::vector<const TParam*>& params,
-                        bool unit = true);
+                        bool unit = true, bool readOnly = false);
 
 /// Runs a command without parameters; raises EDatabaseError on failure.
 void ExecCommand(PGconn* conn, const char* sql);
@@ -196,6 +198,9 @@ void ResetSessionState(KorvaDbSession* session);
 class TTransactionAccess {
 public:
     static TTransaction Begin(KorvaDbSession* session) { return TTransaction(session, 0); }
+    /// A unit where the server refuses every change: a read-only transaction, or a savepoint
+    /// whose part of the transaction in progress is read-only until it is rolled back.
+    static TTransaction BeginReadOnly(KorvaDbSession* session) { return TTransaction(session, 0, true); }
 };
 
 /// True when the connection is gone (the server stopped, the network failed, the session was
@@ -211,10 +216,13 @@ public:
     /// Opens a cursor over `sql` and reads the first batch into `first`. Returns the cursor
     /// when rows remain, nullptr when the first batch held them all. `first` stays null when
     /// the statement cannot hold a cursor (no select, several statements, a form the server
-    /// refuses for cursors): the caller then reads the whole result.
+    /// refuses for cursors): the caller then reads the whole result. `readOnly`: every row is
+    /// read where the server refuses any change: outside a program's transaction the cursor's
+    /// own transaction is read-only (a cursor held over it took its rows then); inside one,
+    /// each reading runs in a savepoint made read-only and rolled back after it.
     static std::unique_ptr<TCursorReader> Open(KorvaDbSession* session, const TAdaptedSql& sql,
                                                const std::vector<const TParam*>& params,
-                                               std::shared_ptr<TResultSet>& first);
+                                               std::shared_ptr<TResultSet>& first, bool readOnly = false);
     ~TCursorReader();
     TCursorReader(const TCursorReader&) = delete;
     TCursorReader& operator=(const TCursorReader&) = delete;
@@ -245,7 +253,7 @@ public:
     void SizeBatches(const TResultSet& first);
 
 private:
-    TCursorReader(KorvaDbSession* session, uint64_t serial, int level);
+    TCursorReader(KorvaDbSession* session, uint64_t serial, int level, bool readOnly);
     static void ReadRestOf(KorvaDbCursor* self);
     static void CollectOf(KorvaDbCursor* self);
     void ReadRest() noexcept;
@@ -274,6 +282,7 @@ private:
     int batch_ = kFirstBatch * 2;
     int maxBatch_ = kMaxBatch;
     int inFlightAsked_ = 0;  // rows the batch asked for ahead asks for
+    bool readOnly_ = false;  // its readings run where the server refuses any change
     bool open_ = true;  // the cursor exists on the server
     bool registered_ = false;
     std::vector<std::shared_ptr<TResultSet>> ahead_;  // read before a transaction ended

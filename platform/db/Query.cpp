@@ -55,13 +55,13 @@ std::shared_ptr<TResultSet> TQuery::InternalOpenResult() {
     if (!FetchAllOnOpen) {
         // A select keeps its rows on the server beyond the first batch.
         std::shared_ptr<TResultSet> first;
-        std::unique_ptr<TCursorReader> rest = TCursorReader::Open(session, adapted, bound, first);
+        std::unique_ptr<TCursorReader> rest = TCursorReader::Open(session, adapted, bound, first, RefuseWrites);
         if (first) {
             SetRowsToCome(std::move(rest));
             return first;
         }
     }
-    TExecResult r = ExecAdapted(session, adapted, bound);
+    TExecResult r = ExecAdapted(session, adapted, bound, true, RefuseWrites);
     if (!r.Rows) throw EDatabaseError(Name.empty() ? std::string("The statement returned no result set")
                                                    : Name + ": The statement returned no result set");
     return r.Rows;
@@ -71,7 +71,7 @@ void TQuery::ExecSQL() {
     TDatabase& db = GetDatabase();
     db.Open();
     const TAdaptedSql& adapted = Adapted(db);
-    rowsAffected_ = ExecAdapted(SessionOf(db.Handle()), adapted, BoundParams(adapted)).Affected;
+    rowsAffected_ = ExecAdapted(SessionOf(db.Handle()), adapted, BoundParams(adapted), true, RefuseWrites).Affected;
 }
 
 }  // namespace korva::db

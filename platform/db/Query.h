@@ -30,6 +30,10 @@ public:
     /// Open reads every row at once instead of the first batch (a select's rows are otherwise
     /// read as they are needed, the rest staying on the server).
     bool FetchAllOnOpen = false;
+    /// The statement carries SQL a user typed (a filter's criterion): its reading, the rows
+    /// the cursor reads later included, and ExecSQL run where the server refuses any change
+    /// (a read-only transaction, or a savepoint made read-only inside a transaction in progress).
+    bool RefuseWrites = false;
 
     /// Runs a statement that returns no rows (or whose rows are not wanted).
     void ExecSQL();

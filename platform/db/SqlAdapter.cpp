@@ -57,8 +57,9 @@ std::string FoldQuoted(std::string_view q) {
 
 class Adapter {
 public:
-    Adapter(const std::vector<Token>& toks, const TPackageLookup& isPackage, std::vector<std::string>& names)
-        : t_(toks), isPackage_(isPackage), names_(names) {}
+    Adapter(const std::vector<Token>& toks, const TPackageLookup& isPackage, std::vector<std::string>& names,
+            bool keepNames)
+        : t_(toks), isPackage_(isPackage), names_(names), keepNames_(keepNames) {}
 
     // Adapts tokens [b, e) as one statement. In call mode the statement is a procedure call of
     // a block: "select " goes before it and a call without arguments gets "()".
@@ -135,7 +136,14 @@ public:
                 out += '$';
                 out += std::to_string(it->second);
             } else if (tk.Kind == Tok::Ident || tk.Kind == Tok::QIdent) {
-                i = Chain(i, e, out, callMode && firstChain) - 1;
+                const size_t begin = out.size();
+                const size_t end = Chain(i, e, out, callMode && firstChain);
+                if (keepNames_) {
+                    // The chain's tokens stand next to each other in the text it was read from.
+                    const std::string_view last = t_[end - 1].Text;
+                    st.Names.push_back({begin, out.size(), std::string(tk.Text.data(), last.data() + last.size())});
+                }
+                i = end - 1;
                 firstChain = false;
             } else {
                 out.append(tk.Text);
@@ -263,6 +271,7 @@ private:
     const std::vector<Token>& t_;
     const TPackageLookup& isPackage_;
     std::vector<std::string>& names_;
+    bool keepNames_;
 };
 
 }  // namespace
@@ -279,7 +288,7 @@ std::vector<std::string> ParseParamNames(std::string_view sql) {
     return names;
 }
 
-TAdaptedSql AdaptSql(std::string_view sql, const TPackageLookup& isPackage) {
+TAdaptedSql AdaptSql(std::string_view sql, const TPackageLookup& isPackage, bool keepNames) {
     const std::vector<Token> toks = Lex(sql);
     TAdaptedSql result;
     // Significant range without trailing semicolons.
@@ -291,7 +300,7 @@ TAdaptedSql AdaptSql(std::string_view sql, const TPackageLookup& isPackage) {
     while (last > 0 && IsPunct(toks[sig[last - 1]], ";")) --last;
     if (last == 0) throw EDatabaseError("No SQL statement available");
 
-    Adapter adapter(toks, isPackage, result.ParamNames);
+    Adapter adapter(toks, isPackage, result.ParamNames, keepNames);
     // An anonymous block with declarations and logic: one server block (see the header).
     if (IsWord(toks[sig[0]], "DECLARE") && last >= 2 && IsWord(toks[sig[last - 1]], "END")) {
         result.IsAnonymousBlock = true;

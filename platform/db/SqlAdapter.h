@@ -40,12 +40,22 @@ std::vector<std::string> ParseParamNames(std::string_view sql);
 
 /// One statement to send: text with $1..$n placeholders, and for each placeholder the index of
 /// its parameter in the list of names (`TAdaptedSql::ParamNames`).
+/// A dotted name of a statement (a column, `SCHEMA.PACKAGE.ROUTINE`, `name.NEXTVAL`, `SYSDATE`,
+/// ...) as it was written, and the bytes [Begin, End) of the adapted statement's text that stand
+/// for it there.
+struct TWrittenName {
+    size_t Begin = 0, End = 0;
+    std::string Written;
+};
+
 struct TAdaptedStatement {
     std::string Sql;
     std::vector<int> ParamIndex;
     /// Anonymous blocks only: where each parameter's literal goes in `Sql` (byte offset, index
     /// into `TAdaptedSql::ParamNames`), in order; `Sql` holds no placeholders then.
     std::vector<std::pair<size_t, int>> Literals;
+    /// Every dotted name, in order; kept only when AdaptSql is asked to (`keepNames`).
+    std::vector<TWrittenName> Names;
 };
 
 struct TAdaptedSql {
@@ -64,7 +74,8 @@ struct TAdaptedSql {
 using TPackageLookup = std::function<bool(std::string_view schema, std::string_view package)>;
 
 /// Adapts a statement. Raises EDatabaseError for a block holding something other than calls
-/// and data statements, and for an empty statement.
-TAdaptedSql AdaptSql(std::string_view sql, const TPackageLookup& isPackage);
+/// and data statements, and for an empty statement. With `keepNames`, each statement lists where
+/// its names went (TAdaptedStatement::Names).
+TAdaptedSql AdaptSql(std::string_view sql, const TPackageLookup& isPackage, bool keepNames = false);
 
 }  // namespace korva::db

@@ -82,6 +82,7 @@ void TStoredProc::Prepare() {
          "where p.proname = $2 and (n.nspname = $1 or ($1 is null and n.nspname = any (current_schemas(false)))) "
          "order by p.pronargs, p.oid limit 1",
          {0, 1},
+         {},
          {}});
     TParams args;
     args.CreateParam(ftString, "schema").SetAsString(schema);

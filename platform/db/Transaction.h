@@ -44,7 +44,7 @@ public:
 
 private:
     friend class TTransactionAccess;
-    TTransaction(void* session, int);
+    TTransaction(void* session, int, bool readOnly = false);
 
     void* session_ = nullptr;  // the session record (libpq stays out of this header)
     uint64_t generation_ = 0;  // of the record when the scope began

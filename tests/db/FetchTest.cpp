@@ -4,6 +4,7 @@
 #include <gtest/gtest.h>
 
 #include <functional>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -214,6 +215,83 @@ TEST_F(FetchTest, TheSessionBehavesAsWithoutAList) {
     writes.Open();
     EXPECT_EQ(SqlValue("select count(*) from korva.t_rastro"), std::to_string(kRows + 1));
     EXPECT_EQ(IdleInTransaction(), 0);
+}
+
+// A list whose statement carries SQL a user typed reads where the server refuses any change, in
+// every state of the session: its first rows, the rows it reads later and those that a
+// transaction beginning takes ahead; the program's transaction stays as it was, free to write.
+TEST_F(FetchTest, AListOfTypedSqlChangesNothingInAnyStateOfTheSession) {
+    enum class TState { Alone, Transaction, Scope };  // none; the program's; a scope in the host's
+    const int none = kRows + 1;
+    const struct {
+        const char* what;
+        TState state;
+        int writesFrom;   // the first row whose reading would write (`none`: no row)
+        bool whole;       // read at once
+        bool beginAfter;  // a transaction of the program's begins after the open
+    } cases[] = {
+        {"alone, the first rows", TState::Alone, 1, false, false},
+        {"alone, a later batch", TState::Alone, 1200, false, false},
+        {"alone, rows a transaction takes ahead", TState::Alone, 1200, false, true},
+        {"alone, read at once", TState::Alone, 1200, true, false},
+        {"alone, rows that only read", TState::Alone, none, false, false},
+        {"in a transaction, the first rows", TState::Transaction, 1, false, false},
+        {"in a transaction, a later batch", TState::Transaction, 1200, false, false},
+        {"in a transaction, read at once", TState::Transaction, 1200, true, false},
+        {"in a transaction, rows that only read", TState::Transaction, none, false, false},
+        {"in a scope of the host's transaction, a later batch", TState::Scope, 1200, false, false},
+        {"in a scope of the host's transaction, rows that only read", TState::Scope, none, false, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        if (c.state != TState::Alone) Db().StartTransaction();
+        std::optional<TTransaction> scope;
+        if (c.state == TState::Scope) scope.emplace(Db());
+        TQuery q;
+        q.SetDatabaseName("Data_Base");
+        q.RefuseWrites = true;
+        q.FetchAllOnOpen = c.whole;
+        q.SQL().Add("select id, case when id >= " + std::to_string(c.writesFrom) +
+                    " then korva.t_anota(id) else 0 end marca from korva.t_lote order by id");
+        bool refused = false;
+        try {
+            q.Open();
+            if (c.beginAfter) {
+                TTransaction t(Db());
+                EXPECT_EQ(Db().Execute("insert into korva.t_rastro values (-2)"), 1);
+                t.Commit();
+            }
+            q.Last();
+            EXPECT_EQ(q.RecordCount(), kRows);
+            EXPECT_EQ(q.FieldByName("ID").AsInteger(), kRows);
+        } catch (const EDatabaseError& e) {
+            refused = true;
+            // The server's refusal (a transaction that began took the rows ahead, and the list
+            // says its reading failed).
+            if (!c.beginAfter) {
+                EXPECT_EQ(e.SqlState(), "25006") << e.what();
+            }
+        }
+        EXPECT_EQ(refused, c.writesFrom != none);
+        EXPECT_EQ(SqlValue("select count(*) from korva.t_rastro where n > 0"), "0");
+        // The session is free to write again, inside the transaction it was in.
+        EXPECT_EQ(Db().Execute("insert into korva.t_rastro values (-1)"), 1);
+        if (scope) scope->Commit();
+        if (c.state != TState::Alone) {
+            EXPECT_TRUE(Db().InTransaction());
+            Db().Commit();
+        }
+        EXPECT_EQ(SqlValue("select count(*) from korva.t_rastro where n < 0"), c.beginAfter ? "2" : "1");
+        Sql("delete from korva.t_rastro");
+    }
+    EXPECT_EQ(IdleInTransaction(), 0);
+    // Unmarked, the same statement writes, as a screen's own statement may.
+    TQuery plain;
+    plain.SetDatabaseName("Data_Base");
+    plain.SQL().Add("select id, case when id >= 2901 then korva.t_anota(id) else 0 end marca from korva.t_lote order by id");
+    plain.Open();
+    plain.Last();
+    EXPECT_EQ(SqlValue("select count(*) from korva.t_rastro"), "100");
 }
 
 TEST_F(FetchTest, AListKeepsItsRowsWhenATransactionEnds) {

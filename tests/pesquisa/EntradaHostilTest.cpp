@@ -231,10 +231,11 @@ TEST_F(EntradaHostilTest, EveryWayAroundTheQuotingIsRefusedAndNoTableChanges) {
         {"statement separator", TOnde::Criterio, "\"CODIGO\" = 1; DELETE FROM korva.usuario", false, {}, "';'"},
         {"leaving the parentheses", TOnde::Criterio, "1=1) OR (1=1", false, {}, "Parênteses desbalanceados"},
         {"comment", TOnde::Criterio, "\"CODIGO\" = 1 --", false, {}, "comentários"},
-        // Turning the server's standard strings off does not survive the statement: the next
-        // literal with a backslash still ends where the reader says.
+        // Turning the server's standard strings off is a change of the session: refused before
+        // anything runs, so the next literal with a backslash still ends where the reader says.
         {"standard strings turned off", TOnde::Criterio,
-         "\"CODIGO\" = 1 OR set_config('standard_conforming_strings', 'off', false) = 'x'", true, {"ALFA"}, ""},
+         "\"CODIGO\" = 1 OR set_config('standard_conforming_strings', 'off', false) = 'x'", false, {},
+         "O critério não pode chamar a função set_config."},
         {"backslash quote after that", TOnde::Criterio, R"("NOME" = '\'' OR 1=1) --')", true, {}, ""},
         // Values typed for the operator buttons: literals with doubled quotes, numbers from digits.
         {"value with quotes", TOnde::ValorTexto, "x' OR '1'='1", true, {}, ""},

@@ -216,6 +216,21 @@ std::unique_ptr<db::TDatabase> TFreshDatabase::OpenDatabase(std::string database
     return d;
 }
 
+std::string TFreshDatabase::Rows() const {
+    const TServer& s = Server();
+    auto shell = [](const std::string& v) { return "'" + v + "'"; };
+    int status = 0;
+    const std::string out = Run("pg_dump --data-only -h " + shell(s.Host) + " -p " + shell(s.Port) + " -U " +
+                                    shell(s.User) + " " + shell(name_) + " 2>/dev/null",
+                                &status);
+    if (status != 0) throw std::runtime_error("pg_dump failed on " + name_);
+    std::string rows;
+    std::istringstream in(out);
+    for (std::string line; std::getline(in, line);)
+        if (line.rfind("\\restrict", 0) != 0 && line.rfind("\\unrestrict", 0) != 0) rows += line + "\n";
+    return rows;
+}
+
 namespace {
 std::unique_ptr<TFreshDatabase>& SuiteCopy() {
     static std::unique_ptr<TFreshDatabase> copy;

@@ -59,6 +59,10 @@ public:
     /// A database object named `databaseName`, with SERVER NAME set to this copy, opened by
     /// itself (AfterConnect, when given, runs).
     std::unique_ptr<db::TDatabase> OpenDatabase(std::string databaseName = "Data_Base") const;
+    /// Every row of the copy, its sequences and large objects included, as the server's dump
+    /// program prints them (data only); the program's own notes and the guard lines it makes
+    /// anew on each run are left out, so two calls over the same rows give the same text.
+    std::string Rows() const;
 
 private:
     std::string name_;

@@ -461,6 +461,19 @@ TEST_F(DesktopTest, BordereauRecordTabs) {
     ui::Free(F_Bordero);
 }
 
+// The names of a form's enabled buttons and menu items, sorted.
+std::vector<std::string> Habilitados(ui::TComponent& form) {
+    std::vector<std::string> out;
+    for (int i = 0; i < form.ComponentCount(); ++i) {
+        ui::TComponent* c = form.Components(i);
+        if (auto* b = dynamic_cast<ui::TSpeedButton*>(c); b && b->Enabled()) out.push_back(b->Name());
+        if (auto* b = dynamic_cast<ui::TButton*>(c); b && b->Enabled()) out.push_back(b->Name());
+        if (auto* m = dynamic_cast<ui::TMenuItem*>(c); m && m->Enabled() && !m->IsLine()) out.push_back(m->Name());
+    }
+    std::sort(out.begin(), out.end());
+    return out;
+}
+
 // A user without the update right opens a record: every speed button but "Sair" and every menu
 // item but "Sair" disabled, the titles grid read-only; the screen's own rules that enable
 // controls keep the lock.
@@ -472,17 +485,7 @@ TEST_F(DesktopTest, BordereauRecordReadOnlyShowing) {
     EXPECT_EQ(F_Bordero->B_Altera->Caption(), "&Visualiza");
     ASSERT_TRUE(F_Bordero->Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{100})}));
     TF_Bordero_Detalhe& d = *F_Bordero->F_Bordero_Detalhe;
-    auto habilitados = [&] {
-        std::vector<std::string> out;
-        for (int i = 0; i < d.ComponentCount(); ++i) {
-            ui::TComponent* c = d.Components(i);
-            if (auto* b = dynamic_cast<ui::TSpeedButton*>(c); b && b->Enabled()) out.push_back(b->Name());
-            if (auto* b = dynamic_cast<ui::TButton*>(c); b && b->Enabled()) out.push_back(b->Name());
-            if (auto* m = dynamic_cast<ui::TMenuItem*>(c); m && m->Enabled() && !m->IsLine()) out.push_back(m->Name());
-        }
-        std::sort(out.begin(), out.end());
-        return out;
-    };
+    auto habilitados = [&] { return Habilitados(d); };
     const std::vector<std::string> soSair{"B_Sair", "Sair1"};
     std::vector<std::string> aoAbrir, depoisDasRegras, depoisDaLiberacao;
     std::string selecao = "?";
@@ -1002,6 +1005,100 @@ TEST_F(DesktopTest, AReadOnlyBordereauTakesNothingOnAnyTab) {
     EXPECT_FALSE(d.Visible());
     ui::Free(F_Bordero);
     EXPECT_EQ(Diferencas(bancoAntes, Banco()), std::vector<std::string>{});
+    host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO(''); END;");
+}
+
+// As a user who may only look (CONSULTA), through the list's filter dialog: each criterion typed
+// into its memo that would move a sequence, store rows, change who the session is or read the
+// server's files is refused with the function's name, the dialog still open on the text. Nothing
+// of the database changed, the session is still the user's, and the record screen opened
+// afterwards is still read-only.
+TEST_F(DesktopTest, ACriterionThatWouldChangeSomethingIsRefusedInTheFilterDialog) {
+    host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO('CONSULTA'); KORVA.PKG_KORVA.SET_PROGRAMA('BORDERO'); END;");
+    auto valor = [](const std::string& sql) { return testdb::PrimeiroValor("HostDatabase", sql); };
+    const std::string sessao = "select current_setting('korva.usuario') || '|' || current_setting('korva.empresa') || "
+                               "'|' || current_setting('korva.programa') from dual";
+    const std::string sequencia = "select last_value || '|' || is_called from korva_fin.sq_bordero";
+    const std::string linhas = fresh->Rows(), sequenciaAntes = valor(sequencia);
+    ASSERT_EQ(valor(sessao), "CONSULTA|1|BORDERO");
+    ui::Application()->CreateForm(F_Bordero);
+    frame::ExecutaFormulario(F_Bordero, false);
+    Ativa(F_Bordero->Window());
+    const int linhasDaLista = F_Bordero->Q_Bordero->RecordCount();
+    const struct {
+        const char* Criterio;
+        const char* Funcao;
+    } casos[] = {
+        {"nextval('korva_fin.sq_bordero') > 0", "nextval"},
+        {"korva_fin.pkg_bordero__gera_movimento_bancario(101,1,9001,1,1,1,localtimestamp(0),1) > 0",
+         "korva_fin.pkg_bordero__gera_movimento_bancario"},
+        {"set_config('korva.usuario', 'KORVA', false) is not null", "set_config"},
+        {"KORVA.PKG_KORVA.SET_USUARIO('KORVA') is null", "KORVA.PKG_KORVA.SET_USUARIO"},
+        {"query_to_xml('select set_config(''korva.usuario'', ''KORVA'', false)', true, false, '') is not null",
+         "query_to_xml"},
+        {"KORVA.PKG_KORVA.SET_EMPRESA(2) is null", "KORVA.PKG_KORVA.SET_EMPRESA"},
+        {"pg_read_file('postgresql.conf') is not null", "pg_read_file"},
+    };
+    int n = 0;
+    for (const auto& c : casos) {
+        SCOPED_TRACE(c.Criterio);
+        const std::string nome = "filtro-recusado-" + std::to_string(++n);
+        std::string caixa, memo;
+        bool aberto = false;
+        QuandoAbrir([&] {
+            TF_FiltroGlobal& filtro = *F_FiltroGlobal;
+            Ativa(filtro.Window());
+            // Typed into the memo as a user types it, over what the dialog kept from the last time.
+            auto* edit = static_cast<QPlainTextEdit*>(filtro.MemoWhere->Widget());
+            QTest::mouseClick(edit->viewport(), Qt::LeftButton);
+            QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClick(edit, Qt::Key_Delete);
+            QTest::keyClicks(edit, QString::fromUtf8(c.Criterio));
+            QuandoAbrir([&] {
+                auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+                if (!box) return;
+                Ativa(box);
+                caixa = box->text().remove(QChar(0x2060)).toStdString();
+                ConfereCaptura(box, box->findChild<QLabel*>("qt_msgbox_label"), nome);
+                Responde("OK");
+            });
+            QTest::mouseClick(filtro.B_OK->Widget(), Qt::LeftButton);
+            QTest::qWait(100);
+            aberto = filtro.Window()->isVisible();
+            memo = filtro.MemoWhere->Text();
+            if (n == 1) testfoto::Guarda(DaTela(filtro.Window()), "filtro-recusado-dialogo", PastaDasTelas());
+            QTest::mouseClick(filtro.B_Cancela->Widget(), Qt::LeftButton);
+        });
+        QTest::mouseClick(F_Bordero->B_Filtro->Widget(), Qt::LeftButton);
+        EXPECT_EQ(caixa, std::string("Erro no filtro!\rVerifique se o CRITÉRIO DE SELEÇÃO não possui erros.\r"
+                                     "O critério não pode chamar a função ") +
+                             c.Funcao + ".");
+        EXPECT_TRUE(aberto);
+        EXPECT_EQ(memo, c.Criterio);
+        EXPECT_EQ(valor(sequencia), sequenciaAntes);
+        EXPECT_EQ(valor(sessao), "CONSULTA|1|BORDERO");
+    }
+    // The list as it was, unfiltered.
+    EXPECT_EQ(F_Bordero->GetCriterioFiltro(), "");
+    EXPECT_FALSE(F_Bordero->Q_Bordero->RefuseWrites);
+    EXPECT_EQ(F_Bordero->Q_Bordero->RecordCount(), linhasDaLista);
+    // The record screen opened afterwards reads the user's own rights: only "Sair" enabled.
+    ASSERT_TRUE(F_Bordero->Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{100})}));
+    TF_Bordero_Detalhe& d = *F_Bordero->F_Bordero_Detalhe;
+    std::vector<std::string> habilitados;
+    QuandoAbrir([&] {
+        Ativa(d.Window());
+        QTest::qWait(200);
+        habilitados = Habilitados(d);
+        testfoto::Guarda(DaTela(d.Window()), "filtro-recusado-registro", PastaDasTelas());
+        QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
+    });
+    QTest::mouseClick(F_Bordero->B_Altera->Widget(), Qt::LeftButton);
+    EXPECT_EQ(F_Bordero->B_Altera->Caption(), "&Visualiza");
+    EXPECT_EQ(habilitados, (std::vector<std::string>{"B_Sair", "Sair1"}));
+    ui::Free(F_Bordero);
+    EXPECT_TRUE(fresh->Rows() == linhas) << "the database's rows changed";
+    EXPECT_EQ(valor(sessao), "CONSULTA|1|BORDERO");
     host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO(''); END;");
 }
 
