@@ -154,14 +154,23 @@ void TF_DetailGrid5::FormClose(TComponent*, ui::TCloseAction& Action) {
     if (!MainTable) return;
     // A new row is never dropped without asking, whatever the update right says.
     if (NO_Update && !RegistroNovo()) return;
-    if (MainTable->State() == db::dsInsert || MainTable->State() == db::dsEdit) {
+    // A text the focused edit's field cannot take is not converted on the way out: the question
+    // asks about it, Yes says why it cannot be saved, No drops it with the record.
+    ui::TDBEdit* recusado = EditQueNaoCabe();
+    if (!recusado && (MainTable->State() == db::dsInsert || MainTable->State() == db::dsEdit)) {
         const ui::TCloseAction pedida = Action;
         Action = ui::TCloseAction::caNone;  // an exit handler that refuses keeps the dialog open
         ExecutaOnExit();
         Action = pedida;
     }
     if (!MainTable->CachedUpdates()) return;
-    PerguntaAoFechar(Action, siLang_F_DetailGrid5->Text("IDS_1", "String"), [this] { Grava(); });
+    PerguntaAoFechar(
+        Action, siLang_F_DetailGrid5->Text("IDS_1", "String"),
+        [this, recusado] {
+            if (recusado) ExecutaOnExit();
+            Grava();
+        },
+        recusado);
 }
 
 void TF_DetailGrid5::FormActivate(TComponent*) {

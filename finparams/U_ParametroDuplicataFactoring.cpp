@@ -21,6 +21,7 @@ namespace {
 bool SemCodigo(const db::TField& f) { return f.IsNull() || Trim(f.AsString()).empty() || f.AsFloat() == 0; }
 
 constexpr korva::TMethodInfo kHandlersFactoring[] = {
+    korva::Publish<&TF_ParametroDuplicataFactoring::FormShow>("FormShow"),
     korva::Publish<&TF_ParametroDuplicataFactoring::BTN_FactoringClick>("BTN_FactoringClick"),
     korva::Publish<&TF_ParametroDuplicataFactoring::BTN_TipoBaixaPadraoClick>("BTN_TipoBaixaPadraoClick"),
     korva::Publish<&TF_ParametroDuplicataFactoring::DBEDT_FactoringExit>("DBEDT_FactoringExit"),
@@ -48,6 +49,12 @@ TF_ParametroDuplicataFactoring::TF_ParametroDuplicataFactoring(TComponent* owner
     : TF_DetailGrid5(owner, "F_ParametroDuplicataFactoring") {
     ReadFormResource(*this, Class, "F_ParametroDuplicataFactoring");
     FirstTabField = DBEDT_Factoring;
+}
+
+void TF_ParametroDuplicataFactoring::FormShow(TComponent* Sender) {
+    TF_DetailGrid5::FormShow(Sender);
+    // A value an edit refuses is named by its caption.
+    NameFieldsByLabels({{DBEDT_Factoring, LBL_TipoBaixa}, {DBEDT_TipoBaixa, Label1}});
 }
 
 // Under the read-only lock nothing is searched or written.

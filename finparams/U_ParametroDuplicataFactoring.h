@@ -30,6 +30,8 @@ public:
     korva::ui::TSpeedButton* BTN_TipoBaixaPadrao = nullptr;
     korva::ui::TDBText* DBTXT_TipoBaixa = nullptr;
 
+    /// The base show, then the two codes named by their labels.
+    void FormShow(korva::ui::TComponent* Sender);
     /// The factoring companies not yet listed for the row's parameter; the chosen code into the
     /// row, then the edit's exit.
     void BTN_FactoringClick(korva::ui::TComponent* Sender);

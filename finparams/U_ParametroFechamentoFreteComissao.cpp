@@ -89,6 +89,8 @@ void TF_ParametroFechamentoFreteComissao::FormShow(TComponent* Sender) {
     Q_Mes->Close();
     Q_Mes->Open();
     for (TDBLookupComboBox* c : {DBLookupComboBox1, DBLookupComboBox2, DBLookupComboBox3}) c->Refresh();
+    // A value the edit refuses is named by its caption.
+    NameFieldsByLabels({{edtEntidade, Label6}});
 }
 
 void TF_ParametroFechamentoFreteComissao::btnEntidadeClick(TComponent* Sender) {

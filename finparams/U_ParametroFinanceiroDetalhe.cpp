@@ -197,9 +197,10 @@ void TF_ParametroFinanceiroDetalhe::IndexaControles() {
     botoes_["FILTRO_ESPECIE_TITULO#limpa"] = Find<TSpeedButton>("SpeedButtonLimpaEspecie");
     for (const auto& [coluna, c] : controles_) colunas_[c] = coluna;
     for (const auto& [coluna, b] : botoes_) colunas_[b] = coluna;
-    // A date the edit refuses is named by its caption.
+    // A value an edit refuses is named by its caption.
     for (const auto& [coluna, c] : controles_)
-        if (dynamic_cast<TDBDateEdit*>(c)) rotulosDasDatas_.emplace_back(SemSufixo(coluna), rotulos_.at(coluna)->Caption());
+        if (auto* edit = dynamic_cast<TDBEdit*>(c); edit && rotulos_.count(coluna))
+            rotulosDosCampos_.emplace_back(edit, rotulos_.at(coluna));
     lbEmpenho = rotulos_.at("EMPENHO_CONVERSAO_PAGAR");
 }
 
@@ -1014,8 +1015,6 @@ void TF_ParametroFinanceiroDetalhe::FormShow(TComponent* Sender) {
     SpeedButton1->SetEnabled(novo);
     if (novo && DBEdit1->CanFocus()) FocusControl(DBEdit1);
     if (MainTable && MainTable->Active()) {
-        for (const auto& [campo, rotulo] : rotulosDasDatas_)
-            if (db::TField* f = MainTable->FindField(campo)) f->DisplayLabel = rotulo;
         if (!MainTable->FieldByName("DATA_INICIO_HISTORICO_CLIENTE").IsNull()) Marca(rbDesde, rbAnterior);
         else if (!MainTable->FieldByName("DIA_INICIO_HISTORICO_CLIENTE").IsNull()) Marca(rbAnterior, rbDesde);
         if (!MainTable->FieldByName("DATA_FIM_HISTORICO_CLIENTE").IsNull()) Marca(rbAte, rbApos);
@@ -1024,6 +1023,7 @@ void TF_ParametroFinanceiroDetalhe::FormShow(TComponent* Sender) {
     const db::TValue plano = ValorConfiguracao("plano_contas_unificado");
     plano_contas_unificado = plano.IsNull() ? 0 : static_cast<int>(plano.AsFloat());
     lbEmpenho->SetCaption(plano_contas_unificado == 1 ? "Conta Contábil para Conversão" : "Empenho para Conversão");
+    NameFieldsByLabels(rotulosDosCampos_);
     SubListas->AoMostrar();
     FechamentoFluxo->Reabre();
     if (MainTable && MainTable->State() == db::dsEdit) habilitaInstrucaoPDV(Vale1("CONV_ALTERA_VENCIMENTODESATIVA"));

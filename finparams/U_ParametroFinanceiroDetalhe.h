@@ -244,9 +244,9 @@ private:
     std::map<std::string, korva::ui::TLabel*> rotulos_;
     /// The column of each control and search button.
     std::map<const korva::ui::TComponent*, std::string> colunas_;
-    /// The date columns and the captions they are shown under: a date the edit refuses is named
-    /// by its caption.
-    std::vector<std::pair<std::string, std::string>> rotulosDasDatas_;
+    /// The row's edits and the labels they are shown under: a value an edit refuses is named by
+    /// its caption.
+    std::vector<std::pair<const korva::ui::TDBEdit*, const korva::ui::TControl*>> rotulosDosCampos_;
 };
 
 /// The editor while the list runs an operation (owned by the list).

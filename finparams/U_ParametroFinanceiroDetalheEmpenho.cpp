@@ -43,6 +43,8 @@ TF_ParametroFinanceiroDetalheEmpenho::~TF_ParametroFinanceiroDetalheEmpenho() {
 void TF_ParametroFinanceiroDetalheEmpenho::FormShow(TComponent* Sender) {
     TF_DetailGrid5::FormShow(Sender);
     Label2->SetCaption(editor_.PlanoContasUnificado() == 1 ? "Conta Contábil" : "Empenho");
+    // A value an edit refuses is named by its caption.
+    ui::NameFieldsByLabels({{DBEdit3, Label2}, {DBEdit1, Label1}});
 }
 
 void TF_ParametroFinanceiroDetalheEmpenho::SpeedButton2Click(TComponent* Sender) {

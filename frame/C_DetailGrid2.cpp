@@ -125,14 +125,16 @@ void TF_DetailGrid2::FormClose(TComponent*, ui::TCloseAction& Action) {
     if (!MainTable->CachedUpdates()) return;
     // Text typed into the focused control and not yet written to its field is a change too:
     // it is written first, so the question sees it and nothing typed is dropped. A text the
-    // field refuses keeps the form open, with the error shown.
-    if (ui::TControl* ativo = ActiveControl(); ativo && dynamic_cast<ui::TFieldDataLink*>(ativo)) {
+    // field cannot take is not converted: it is a change the question asks about, saved only
+    // through `Grava` (which says why it cannot be) and dropped with the record on No.
+    ui::TDBEdit* recusado = EditQueNaoCabe();
+    if (ui::TControl* ativo = ActiveControl(); !recusado && ativo && dynamic_cast<ui::TFieldDataLink*>(ativo)) {
         const ui::TCloseAction pedida = Action;
         Action = ui::TCloseAction::caNone;
         ativo->BeforeExit();
         Action = pedida;
     }
-    PerguntaAoFechar(Action, "Dados alterados. Deseja gravar o registro?", [this] { Grava(); });
+    PerguntaAoFechar(Action, "Dados alterados. Deseja gravar o registro?", [this] { Grava(); }, recusado);
 }
 
 void TF_DetailGrid2::FormKeyPress(TComponent*, char& Key) { AvancaComEnter(Key); }

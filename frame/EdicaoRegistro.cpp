@@ -406,9 +406,14 @@ void TRegistroBase::MantemTrava() {
 
 void TRegistroBase::AfterHandler() { MantemTrava(); }
 
+ui::TDBEdit* TRegistroBase::EditQueNaoCabe() const {
+    auto* edit = dynamic_cast<ui::TDBEdit*>(ActiveControl());
+    return edit && !edit->PendingTextFits() ? edit : nullptr;
+}
+
 void TRegistroBase::PerguntaAoFechar(ui::TCloseAction& Action, const std::string& pergunta,
-                                     const std::function<void()>& grava) {
-    if (!MainTable->UpdatesPending() && !DadosAlterados(MainTable)) return;
+                                     const std::function<void()>& grava, ui::TDBEdit* recusado) {
+    if (!recusado && !MainTable->UpdatesPending() && !DadosAlterados(MainTable)) return;
     const ui::TModalResult resposta =
         ui::MessageDlg(pergunta, ui::TMsgDlgType::mtConfirmation, ui::mbYes | ui::mbNo | ui::mbCancel);
     if (resposta == ui::mrYes) {
@@ -418,6 +423,7 @@ void TRegistroBase::PerguntaAoFechar(ui::TCloseAction& Action, const std::string
         Action = pedida;
     } else if (resposta == ui::mrNo) {
         Cancela();
+        if (recusado) recusado->Reset();  // goes with the record
     } else {
         Action = ui::TCloseAction::caNone;
     }

@@ -18,6 +18,7 @@ namespace korva::db {
 class TQuery;
 }
 namespace korva::ui {
+class TDBEdit;
 class TMenuItem;
 class TPopupMenu;
 }  // namespace korva::ui
@@ -197,11 +198,15 @@ protected:
     /// `Sair1` disabled, the grids and data-aware controls read-only; a second lock before the
     /// next new record keeps the states recorded by the first one.
     void TravaParaLeitura();
-    /// The close question of a record with pending updates or changes: `pergunta` (Yes, No,
-    /// Cancel); Yes runs `grava` (a failure keeps the form open), No cancels the cached updates,
-    /// Cancel keeps the form open.
+    /// The focused data-aware edit when it holds typed text that its field cannot take (null
+    /// when none does): a change of the record that is never converted on the way out.
+    korva::ui::TDBEdit* EditQueNaoCabe() const;
+    /// The close question of a record with pending updates or changes, or whose edit `recusado`
+    /// holds text its field cannot take: `pergunta` (Yes, No, Cancel); Yes runs `grava` (a
+    /// failure keeps the form open), No cancels the cached updates and drops the edit's text,
+    /// Cancel keeps the form open as it was.
     void PerguntaAoFechar(korva::ui::TCloseAction& Action, const std::string& pergunta,
-                          const std::function<void()>& grava);
+                          const std::function<void()>& grava, korva::ui::TDBEdit* recusado = nullptr);
     /// Enter moves to the next control, or in a data grid to the next column (from the last back
     /// to the first); a memo keeps it.
     void AvancaComEnter(char& Key);

@@ -1,5 +1,7 @@
 #include "U_Bordero.h"
 
+#include <utility>
+
 #include "BorderoSql.h"
 #include "RotinasGlobais.h"
 #include "U_Bordero_Detalhe.h"
@@ -188,8 +190,34 @@ void TF_Bordero::Q_BorderoAfterOpen(db::TDataSet& d) {
             {"CUSTO_REGISTRO", "TAXA", "VALOR_BRUTO", "VALOR_JUROS", "VALOR_TARIFA", "RECOMPRA", "OUTRAS_TAXAS",
              "VALOR_LIQUIDO", "TARIFA_TITULO", "TAC", "VALOR_TAXA_BANCO", "VALOR_BRUTO_ZERO", "VALOR_LIQUIDO_ZERO"},
             kMoeda);
-    // The dates typed on the record screen, named as the screen names them when one is refused.
-    for (const auto& [campo, rotulo] : {std::pair{"DATA", "Data"}, std::pair{"DATA_LIBERACAO_MOVIMENTO", "Data Liberação"}})
+    // The values typed on the record screen, named as the screen names them when one is refused.
+    constexpr std::pair<const char*, const char*> kRotulos[] = {
+        {"DATA", "Data"},
+        {"CODIGO_EMPRESA", "Empresa"},
+        {"CODIGO_CARTEIRA", "Carteira"},
+        {"QTD_TITULOS", "Quantidade Títulos"},
+        {"NUMERO_BORDERO_BANCO", "Número Borderô Banco"},
+        {"CODIGO_BANCO", "Banco"},
+        {"NUMERO_CONTA", "Conta Corrente"},
+        {"ID_PRODUTO_FINANCEIRO", "Produto Financeiro"},
+        {"VALOR_TAXA_BANCO", "Taxa"},
+        {"VALOR_BRUTO", "Valor Bruto"},
+        {"VALOR_JUROS", "Juros"},
+        {"VALOR_TARIFA", "Tarifa"},
+        {"RECOMPRA", "Recompra"},
+        {"OUTRAS_TAXAS", "Outras Taxas"},
+        {"VALOR_LIQUIDO", "Valor Líquido"},
+        {"CODIGO_FACTORING", "Factoring"},
+        {"TAXA", "Taxa"},
+        {"CUSTO_REGISTRO", "Custo Registro"},
+        {"CODIGO_BANCO_MOVIMENTO", "Banco"},
+        {"NUMERO_CONTA_MOVIMENTO", "Conta Corrente"},
+        {"CODIGO_HISTORICO", "Histórico"},
+        {"CONTA_CONTABIL_MOVIMENTO", "Conta Contábil"},
+        {"CODIGO_OBJETO_CUSTO", "Objeto Custo"},
+        {"DATA_LIBERACAO_MOVIMENTO", "Data Liberação"},
+    };
+    for (const auto& [campo, rotulo] : kRotulos)
         if (db::TField* f = d.FindField(campo)) f->DisplayLabel = rotulo;
 }
 

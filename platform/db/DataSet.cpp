@@ -469,7 +469,8 @@ void TDataSet::DoOpen() {
         fields_.clear();
         for (int c = 0; c < res->Cols; ++c)
             fields_.push_back(std::make_unique<TField>(*this, c, res->Names[static_cast<size_t>(c)],
-                                                       res->Types[static_cast<size_t>(c)], res->Sizes[static_cast<size_t>(c)]));
+                                                       res->Types[static_cast<size_t>(c)], res->Sizes[static_cast<size_t>(c)],
+                                                       res->Scales[static_cast<size_t>(c)]));
     }
     batches_.clear();
     batchEnd_.clear();

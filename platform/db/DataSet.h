@@ -62,8 +62,8 @@ bool IsNumericType(TFieldType type);
 
 class TField {
 public:
-    TField(TDataSet& dataSet, int index, std::string name, TFieldType type, int size)
-        : dataSet_(&dataSet), index_(index), name_(std::move(name)), type_(type), size_(size) {}
+    TField(TDataSet& dataSet, int index, std::string name, TFieldType type, int size, int scale = -1)
+        : dataSet_(&dataSet), index_(index), name_(std::move(name)), type_(type), size_(size), scale_(scale) {}
 
     TDataSet& DataSet() const { return *dataSet_; }
     int Index() const { return index_; }
@@ -72,6 +72,9 @@ public:
     TFieldType DataType() const { return type_; }
     /// Declared length of a text column (0 when unknown or not text).
     int Size() const { return size_; }
+    /// Decimal places of a number column as declared (NUMBER(4): 0, NUMBER(9,4): 4; whole-number
+    /// types 0); -1 when unknown (an expression, a NUMBER without them, not a number).
+    int Scale() const { return scale_; }
     std::string DisplayLabel;
     bool ReadOnly = false;
 
@@ -130,6 +133,7 @@ private:
     std::string name_;
     TFieldType type_;
     int size_;
+    int scale_;
 };
 
 using TBookmark = uint64_t;

@@ -169,6 +169,10 @@ TResultSet::TResultSet(PGresult* r) {
         Types.push_back(FieldTypeOfOid(oid));
         const int mod = PQfmod(r, c);
         Sizes.push_back(Types.back() == ftString && mod > 4 ? mod - 4 : 0);
+        // NUMERIC(p, s) carries ((p << 16) | s) + 4; whole-number types have no decimals.
+        Scales.push_back(oid == kNumeric && mod >= 4 ? (mod - 4) & 0xFFFF
+                         : oid == kInt2 || oid == kInt4 || oid == kInt8 ? 0
+                                                                         : -1);
     }
     // Where the values go, then the values themselves. (Locals throughout: the compiler
     // cannot keep members in registers across the client library's calls.)

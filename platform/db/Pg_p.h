@@ -93,6 +93,8 @@ struct TResultSet {
     std::vector<std::string> Names;
     std::vector<TFieldType> Types;
     std::vector<int> Sizes;
+    /// Decimal places of a NUMBER column as declared (-1 when the server does not say).
+    std::vector<int> Scales;
     std::vector<Oid> Oids;
 
     bool IsNull(int row, int col) const { return Begin(row, col) == End(row, col); }

@@ -1,6 +1,7 @@
 #include "Controls.h"
 
 #include <algorithm>
+#include <vector>
 
 #include <QButtonGroup>
 #include <QCheckBox>
@@ -14,11 +15,14 @@
 #include <QPainter>
 #include <QPixmap>
 #include <QListWidget>
+#include <QKeyEvent>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
+#include <QTabBar>
 #include <QTabWidget>
 #include <QCoreApplication>
 #include <QFontMetrics>
@@ -691,6 +695,39 @@ int TListBox::ItemIndex() const { return static_cast<QListWidget*>(Widget())->cu
 
 void TListBox::SetItemIndex(int index) { static_cast<QListWidget*>(Widget())->setCurrentRow(index); }
 
+namespace {
+
+// The user's turning of a page control's pages: the control focused on the page shown is left
+// first, before the page hides it (which would move the focus under the page change and have a
+// refusal said while the pages turn). A refusal keeps the page.
+class LeavePageFirst final : public QObject {
+public:
+    LeavePageFirst(QObject* parent, TPageControl* pages) : QObject(parent), pages_(pages) {}
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (auto* bar = qobject_cast<QTabBar*>(watched)) {
+            if (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) {
+                auto* me = static_cast<QMouseEvent*>(event);
+                const int tab = bar->tabAt(me->position().toPoint());
+                if (me->button() == Qt::LeftButton && tab >= 0 && tab != bar->currentIndex()) return !pages_->LeaveActivePage();
+            } else if (event->type() == QEvent::Wheel) {
+                return !pages_->LeaveActivePage();
+            }
+        } else if (event->type() == QEvent::KeyPress) {
+            auto* ke = static_cast<QKeyEvent*>(event);
+            const int k = ke->key();
+            if ((ke->modifiers() & Qt::ControlModifier) &&
+                (k == Qt::Key_Tab || k == Qt::Key_Backtab || k == Qt::Key_PageUp || k == Qt::Key_PageDown))
+                return !pages_->LeaveActivePage();
+        }
+        return false;
+    }
+
+private:
+    TPageControl* pages_;
+};
+
+}  // namespace
+
 TPageControl::TPageControl(TComponent* owner, std::string name)
     : TWinControl(owner, std::move(name), new QTabWidget) {
     SetTabStop(true);
@@ -698,6 +735,19 @@ TPageControl::TPageControl(TComponent* owner, std::string name)
     QObject::connect(t, &QTabWidget::currentChanged, t, [this](int) {
         if (OnChange) RunHandler(this, [this] { OnChange(this); });
     });
+    auto* leave = new LeavePageFirst(t, this);
+    t->installEventFilter(leave);
+    t->tabBar()->installEventFilter(leave);
+}
+
+bool TPageControl::LeaveActivePage() {
+    TForm* form = ParentForm();
+    TTabSheet* page = ActivePage();
+    TControl* active = form ? form->ActiveControl() : nullptr;
+    if (!page || !active || active == this) return true;
+    for (TWinControl* p = active->Parent(); p; p = p->Parent())
+        if (p == page) return form->FocusControl(this);
+    return true;
 }
 
 TTabSheet* TPageControl::ActivePage() const {
@@ -716,6 +766,14 @@ int TPageControl::ActivePageIndex() const {
     for (size_t i = 0; i < pages_.size(); ++i)
         if (pages_[i] == active) return static_cast<int>(i);
     return -1;
+}
+
+void BringIntoView(TControl& control) {
+    std::vector<TTabSheet*> pages;
+    for (TWinControl* p = control.Parent(); p; p = p->Parent())
+        if (auto* page = dynamic_cast<TTabSheet*>(p)) pages.push_back(page);
+    for (auto it = pages.rbegin(); it != pages.rend(); ++it)
+        if ((*it)->TabVisible() && (*it)->PageControl()->ActivePage() != *it) (*it)->PageControl()->SetActivePage(*it);
 }
 
 TTabSheet::TTabSheet(TComponent* owner, std::string name, TPageControl* pageControl)

@@ -147,6 +147,19 @@ public:
     /// their display and their edit text).
     virtual void FocusEntered() {}
     virtual void FocusLeft() {}
+    /// A key the control takes for itself while it has the focus: neither the form's key
+    /// preview nor its shortcuts see it (a data-aware edit's Escape while its text differs from
+    /// its field). None by default.
+    virtual bool KeepsKey(int key, unsigned shift) const {
+        (void)key;
+        (void)shift;
+        return false;
+    }
+    /// Runs for a key the control keeps (see `KeepsKey`).
+    virtual void KeyKept(int key, unsigned shift) {
+        (void)key;
+        (void)shift;
+    }
     TNotifyEvent OnClick, OnDblClick, OnEnter, OnExit;
     TKeyPressEvent OnKeyPress;
     TKeyEvent OnKeyDown;
@@ -174,6 +187,11 @@ private:
     std::optional<TFont> font_;
     std::optional<TColor> fontColor_;
 };
+
+/// Brings a control into view in its form: the page of every page control that holds it, inner
+/// ones too, becomes the active one (the outermost first, each page control's change handler
+/// running as for the user's choice). A page whose tab is hidden is left as it is.
+void BringIntoView(TControl& control);
 
 /// A control that holds other controls.
 class TWinControl : public TControl {
@@ -467,6 +485,11 @@ public:
     TTabSheet* ActivePage() const;
     void SetActivePage(TTabSheet* page);
     int ActivePageIndex() const;
+    /// Leaves the control focused on the page shown, if one is, the page control taking the focus
+    /// (as a click on its tabs gives it): false when that control refuses to be left. The user's
+    /// turning of the pages (a click on another tab, the wheel on the tabs, Ctrl+Tab,
+    /// Ctrl+PgUp/PgDn) does it first, and a refusal keeps the page.
+    bool LeaveActivePage();
     TNotifyEvent OnChange;
 
 private:

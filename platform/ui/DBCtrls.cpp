@@ -4,6 +4,15 @@
 #include <exception>
 
 #include <QAbstractTableModel>
+#include <QAction>
+#include <QClipboard>
+#include <QContextMenuEvent>
+#include <QDropEvent>
+#include <QGuiApplication>
+#include <QMenu>
+#include <QMimeData>
+#include <QMouseEvent>
+#include <QValidator>
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QItemSelectionModel>
@@ -113,6 +122,199 @@ std::string ValueDisplayText(const db::TValue& v, db::TFieldType type) {
 
 std::string FieldDisplayText(const db::TField& field) { return field.DisplayText(); }
 
+// ---- What an edit takes -----------------------------------------------------------------------------
+
+TFieldInput FieldInputOf(db::TFieldType type, int scale, const std::string& editFormat) {
+    using K = TFieldInput::TKind;
+    switch (type) {
+        case db::ftSmallint:
+        case db::ftInteger:
+        case db::ftLargeint: return {K::Integer, false};
+        case db::ftFloat:
+        case db::ftCurrency:
+        case db::ftBCD: {
+            if (scale == 0) return {K::Integer, false};
+            // A format groups thousands with a comma before its decimal point ("#,##0.00").
+            const std::string inteira = editFormat.substr(0, editFormat.find('.'));
+            return {K::Number, inteira.find(',') != std::string::npos};
+        }
+        case db::ftDate:
+        case db::ftTime:
+        case db::ftDateTime: return {K::Date, false};
+        default: return {K::Text, false};
+    }
+}
+
+TFieldInput FieldInputOf(const db::TField& field) {
+    return FieldInputOf(field.DataType(), field.Scale(), field.EditFormat);
+}
+
+namespace {
+
+bool Digito(char c) { return c >= '0' && c <= '9'; }
+
+// Text without the thousands points a grouped number is shown with.
+std::string SemMilhares(std::string_view text) {
+    std::string out;
+    for (char c : text)
+        if (c != db::FormatSettings().ThousandSeparator) out += c;
+    return out;
+}
+
+}  // namespace
+
+bool InputFits(const TFieldInput& input, std::string_view text) {
+    using K = TFieldInput::TKind;
+    const TFormatSettings& fs = db::FormatSettings();
+    size_t i = 0;
+    switch (input.Kind) {
+        case K::Text: return true;
+        case K::Integer:
+        case K::Number: {
+            if (i < text.size() && (text[i] == '-' || text[i] == '+')) ++i;
+            bool virgula = false;
+            for (; i < text.size(); ++i) {
+                const char c = text[i];
+                if (Digito(c)) continue;
+                if (input.Kind == K::Number && c == fs.DecimalSeparator && !virgula) {
+                    virgula = true;
+                    continue;
+                }
+                if (input.Kind == K::Number && input.Grouped && c == fs.ThousandSeparator && !virgula) continue;
+                return false;
+            }
+            return true;
+        }
+        case K::Date:
+            return std::all_of(text.begin(), text.end(), [&fs](char c) {
+                return Digito(c) || c == fs.DateSeparator || c == fs.TimeSeparator || c == ' ';
+            });
+    }
+    return true;
+}
+
+std::string InputRefusal(const TFieldInput& input, std::string_view text) {
+    using K = TFieldInput::TKind;
+    const std::string t = Trim(text);
+    if (t.empty()) return {};
+    switch (input.Kind) {
+        case K::Text: return {};
+        case K::Integer:
+            if (TryStrToInt64(t)) return {};
+            return "'" + t + "' is not a valid integer value";
+        case K::Number:
+            if (TryStrToFloat(input.Grouped ? SemMilhares(t) : t, db::FormatSettings())) return {};
+            return "'" + t + "' is not a valid floating point value";
+        case K::Date:
+            if (TryStrToDate(t, db::FormatSettings())) return {};
+            return "'" + t + "' is not a valid date";
+    }
+    return {};
+}
+
+namespace {
+
+// Takes a change of the edit's text only when the whole text then fits (Qt undoes a key, a paste
+// or a drop that does not).
+class TFiltroDeEntrada final : public QValidator {
+public:
+    using QValidator::QValidator;
+    TFieldInput Entrada;
+    State validate(QString& text, int&) const override {
+        return InputFits(Entrada, text.toStdString()) ? Acceptable : Invalid;
+    }
+};
+
+// A masked edit's mask takes, of a text put into it, what fits its places and drops the rest; a
+// text that is not all digits and the mask's separators is refused whole before it gets there,
+// however it comes (the paste key, the context menu, the middle button's selection, a drop).
+class TColagemNaMascara final : public QObject {
+public:
+    TColagemNaMascara(QLineEdit* edit) : QObject(edit), edit_(edit) {}
+    TFieldInput Entrada;
+
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (watched != edit_ || Entrada.Kind == TFieldInput::TKind::Text) return false;
+        switch (event->type()) {
+            case QEvent::KeyPress:
+                if (!static_cast<QKeyEvent*>(event)->matches(QKeySequence::Paste) || Cabe(QGuiApplication::clipboard()->text()))
+                    return false;
+                event->accept();
+                return true;
+            case QEvent::MouseButtonRelease: {
+                const auto* me = static_cast<QMouseEvent*>(event);
+                QClipboard* c = QGuiApplication::clipboard();
+                return me->button() == Qt::MiddleButton && c->supportsSelection() && !Cabe(c->text(QClipboard::Selection));
+            }
+            case QEvent::DragEnter:
+            case QEvent::DragMove:
+            case QEvent::Drop: {
+                auto* de = static_cast<QDropEvent*>(event);
+                if (!de->mimeData() || Cabe(de->mimeData()->text())) return false;
+                de->ignore();
+                return true;
+            }
+            case QEvent::ContextMenu: {
+                // The edit's own menu, its paste item taking only what fits.
+                QMenu* menu = edit_->createStandardContextMenu();
+                for (QAction* a : menu->actions()) {
+                    if (a->objectName() != QStringLiteral("edit-paste")) continue;
+                    QObject::disconnect(a, &QAction::triggered, nullptr, nullptr);
+                    QObject::connect(a, &QAction::triggered, edit_, [this] {
+                        if (Cabe(QGuiApplication::clipboard()->text())) edit_->paste();
+                    });
+                }
+                menu->exec(static_cast<QContextMenuEvent*>(event)->globalPos());
+                delete menu;
+                return true;
+            }
+            default: return false;
+        }
+    }
+
+private:
+    // Digits and the separators the mask writes itself ("/" of "00/00/0000;_").
+    bool Cabe(const QString& text) const {
+        const QString t = text.trimmed();
+        const QString mascara = edit_->inputMask().section(QChar(';'), 0, 0);
+        return std::all_of(t.begin(), t.end(), [&](QChar c) {
+            return c.isDigit() || (!c.isLetterOrNumber() && mascara.contains(c));
+        });
+    }
+    QLineEdit* edit_;
+};
+
+}  // namespace
+
+void RestrictInput(QLineEdit* edit, const TFieldInput& input) {
+    if (!edit) return;
+    // The edit's own filter, found by its name (the classes carry no meta-object of their own).
+    const QString nome = QStringLiteral("korva-entrada");
+    QObject* proprio = edit->findChild<QObject*>(nome, Qt::FindDirectChildrenOnly);
+    if (!edit->inputMask().isEmpty()) {
+        auto* guarda = dynamic_cast<TColagemNaMascara*>(proprio);
+        if (!guarda) {
+            if (input.Kind == TFieldInput::TKind::Text) return;
+            guarda = new TColagemNaMascara(edit);
+            guarda->setObjectName(nome);
+            edit->installEventFilter(guarda);
+        }
+        guarda->Entrada = input;
+        return;
+    }
+    auto* filtro = dynamic_cast<TFiltroDeEntrada*>(proprio);
+    if (input.Kind == TFieldInput::TKind::Text) {
+        if (filtro && edit->validator() == filtro) edit->setValidator(nullptr);
+        return;
+    }
+    if (!filtro) {
+        filtro = new TFiltroDeEntrada(edit);
+        filtro->setObjectName(nome);
+    }
+    filtro->Entrada = input;
+    if (edit->validator() != filtro) edit->setValidator(filtro);
+}
+
 // ---- Edits ---------------------------------------------------------------------------------------
 
 TDBEdit::TDBEdit(TComponent* owner, std::string name) : TEdit(owner, std::move(name)) {
@@ -143,6 +345,8 @@ void TDBEdit::Refresh() {
     // A text field takes no more characters than it holds; what is already there is shown whole.
     const int limite = f && f->DataType() == db::ftString && f->Size() > 0 ? f->Size() : MaxLength;
     if (e->inputMask().isEmpty()) e->setMaxLength(limite > 0 ? std::max(limite, static_cast<int>(e->text().size())) : 32767);
+    // Typed into, the edit takes only what its field can hold.
+    RestrictInput(e, f && Focused() && !ReadOnly() ? Input(*f) : TFieldInput{});
     const db::TAlignment a = f ? f->EffectiveAlignment() : db::TAlignment::taLeftJustify;
     e->setAlignment((a == db::TAlignment::taRightJustify ? Qt::AlignRight
                      : a == db::TAlignment::taCenter     ? Qt::AlignHCenter
@@ -169,18 +373,69 @@ void TDBEdit::WriteText(db::TField& field, const std::string& text) {
         if (Trim(text).empty()) field.Clear();
         else field.SetAsDateTime(StrToDate(text, db::FormatSettings()));
     } else {
-        field.SetAsString(text);
+        field.SetAsString(Input(field).Grouped ? SemMilhares(text) : text);
     }
+}
+
+TFieldInput TDBEdit::Input(const db::TField& field) const { return FieldInputOf(field); }
+
+std::string TDBEdit::FieldCaption() const {
+    const db::TField* f = Field();
+    if (!f) return DataField;
+    return f->DisplayLabel.empty() ? f->FieldName() : f->DisplayLabel;
+}
+
+std::string TDBEdit::Refusal(const db::TField& field, const std::string& text) const {
+    const std::string motivo = InputRefusal(Input(field), text);
+    return motivo.empty() ? motivo : "Valor inválido no campo \"" + FieldCaption() + "\": " + motivo;
+}
+
+bool TDBEdit::PendingTextFits() const {
+    const db::TField* f = Field();
+    return !typing_ || !f || Refusal(*f, Caption()).empty();
+}
+
+void TDBEdit::Reset() {
+    Refresh();
+    if (Focused()) static_cast<QLineEdit*>(Widget())->selectAll();
+}
+
+bool TDBEdit::KeepsKey(int key, unsigned shift) const {
+    if (key != VK_ESCAPE || shift != 0 || !typing_) return false;
+    const db::TField* f = Field();
+    return f && Caption() != FieldText(*f, true);
+}
+
+void TDBEdit::KeyKept(int key, unsigned) {
+    if (key == VK_ESCAPE) Reset();
 }
 
 void TDBEdit::UpdateRecord() {
     if (!typing_) return;
+    // Said already: the focus moves the message makes on its way leave it at that.
+    if (refusing_) Abort();
     typing_ = false;
     db::TField* f = Field();
     if (!f) return;
     if (!Edit()) return;
+    const std::string texto = Caption();
+    if (const std::string motivo = Refusal(*f, texto); !motivo.empty()) {
+        typing_ = true;  // refused: the text stays as typed, to be mended
+        refusing_ = true;
+        struct Fim {
+            bool& f;
+            ~Fim() { f = false; }
+        } fim{refusing_};
+        // Said where the user sees the edit: its page shown, the edit focused, its text selected.
+        BringIntoView(*this);
+        auto* e = static_cast<QLineEdit*>(Widget());
+        if (CanFocus()) e->setFocus(Qt::OtherFocusReason);
+        e->selectAll();
+        MessageDlg(motivo, TMsgDlgType::mtError, mbOK);
+        Abort();
+    }
     try {
-        WriteText(*f, Caption());
+        WriteText(*f, texto);
     } catch (...) {
         typing_ = true;  // refused: the text stays as typed, to be mended
         throw;
@@ -191,6 +446,21 @@ void TDBEdit::DataChanged(db::TDataEvent event, const db::TField* field) {
     if (event == db::deFieldChange && field && Field() != field) return;
     if (typing_ && Editing(DataSet()) && event != db::deDataSetScroll) return;  // keep what is typed
     Refresh();
+}
+
+void NameFieldsByLabels(const std::vector<std::pair<const TDBEdit*, const TControl*>>& edits) {
+    for (const auto& [edit, rotulo] : edits) {
+        if (!edit || !rotulo) continue;
+        db::TField* f = edit->Field();
+        std::string legenda;
+        const std::string texto = rotulo->Caption();
+        for (size_t i = 0; i < texto.size(); ++i) {
+            if (texto[i] == '&' && i + 1 < texto.size()) ++i;
+            legenda += texto[i];
+        }
+        legenda = Trim(legenda);
+        if (f && !legenda.empty()) f->DisplayLabel = legenda;
+    }
 }
 
 TDBMemo::TDBMemo(TComponent* owner, std::string name) : TMemo(owner, std::move(name)) {
@@ -423,25 +693,40 @@ std::string TDBDateEdit::FieldText(const db::TField& field, bool) const {
     return field.IsNull() ? std::string() : DateToStr(DateOf(field.AsDateTime()), db::FormatSettings());
 }
 
-void TDBDateEdit::WriteText(db::TField& field, const std::string& text) {
+namespace {
+
+// The date the mask holds: whether it is one (no digit, which empties the field, or a whole,
+// possible date) and which (none for an empty mask).
+struct TDataNaMascara {
+    bool Valida = false;
+    std::optional<TDateTime> Data;
+};
+
+TDataNaMascara DataDaMascara(const std::string& text) {
     std::string digitos;
     for (char c : text)
         if (c >= '0' && c <= '9') digitos += c;
-    if (digitos.empty()) {
-        field.Clear();
-        return;
-    }
-    std::optional<TDateTime> data;
-    if (digitos.size() == 8)
-        data = TryEncodeDate(std::stoi(digitos.substr(4, 4)), std::stoi(digitos.substr(2, 2)), std::stoi(digitos.substr(0, 2)));
-    if (!data) {
-        const std::string campo = field.DisplayLabel.empty() ? field.FieldName() : field.DisplayLabel;
-        MessageDlg("A data \"" + text + "\" do campo \"" + campo +
-                       "\" não é válida. Informe dia, mês e ano (dd/mm/aaaa).",
-                   TMsgDlgType::mtError, mbOK);
-        Abort();
-    }
-    field.SetAsDateTime(*data);
+    if (digitos.empty()) return {true, std::nullopt};
+    if (digitos.size() != 8) return {};
+    const std::optional<TDateTime> data =
+        TryEncodeDate(std::stoi(digitos.substr(4, 4)), std::stoi(digitos.substr(2, 2)), std::stoi(digitos.substr(0, 2)));
+    return {data.has_value(), data};
+}
+
+}  // namespace
+
+TFieldInput TDBDateEdit::Input(const db::TField&) const { return {TFieldInput::TKind::Date, false}; }
+
+std::string TDBDateEdit::Refusal(const db::TField&, const std::string& text) const {
+    if (DataDaMascara(text).Valida) return {};
+    return "A data \"" + text + "\" do campo \"" + FieldCaption() + "\" não é válida. Informe dia, mês e ano (dd/mm/aaaa).";
+}
+
+void TDBDateEdit::WriteText(db::TField& field, const std::string& text) {
+    const TDataNaMascara data = DataDaMascara(text);
+    if (!data.Valida) throw EConvertError(Refusal(field, text));
+    if (!data.Data) field.Clear();
+    else field.SetAsDateTime(*data.Data);
 }
 
 void TcxDBDateEdit::ApplyProperties() {
@@ -519,6 +804,12 @@ public:
     }
     const std::vector<TGridColumnInfo>& Columns() const { return cols_; }
     db::TDataSet* DataSet() const { return dataSet_(); }
+    // The field of a column; null when the column names none of the open dataset.
+    const db::TField* FieldAt(int column) const {
+        db::TDataSet* ds = dataSet_();
+        if (!ds || !ds->Active() || column < 0 || column >= static_cast<int>(cols_.size())) return nullptr;
+        return ds->FindField(cols_[static_cast<size_t>(column)].Field);
+    }
     // The rows the view was told of: a record inserted or given up changes the dataset's rows
     // before the view hears of it, so the count is the model's own, kept in step by `Follow`.
     int rowCount(const QModelIndex& parent = {}) const override {
@@ -722,6 +1013,13 @@ private:
 class CellDelegate final : public QStyledItemDelegate {
 public:
     CellDelegate(QObject* parent, const DataSetModel* model) : QStyledItemDelegate(parent), model_(model) {}
+    // A cell's editor takes what its field can hold, as the field's edit does.
+    QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(parent, option, index);
+        if (auto* e = qobject_cast<QLineEdit*>(editor))
+            if (const db::TField* f = model_->FieldAt(index.column())) RestrictInput(e, FieldInputOf(*f));
+        return editor;
+    }
     void paint(QPainter* p, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
         const TGridCellDraw d = model_->Draw(index.row(), index.column());
         const QRect r = option.rect;

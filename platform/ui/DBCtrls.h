@@ -5,16 +5,25 @@
 // An edit shows its field's text and follows the dataset (scrolls, edits, refreshes); typing puts
 // the dataset into edit mode; the text goes into the field when the focus leaves the control (or
 // `UpdateRecord` is called), before the control's exit handler runs.
+//
+// While it is typed into, an edit takes only what its field can hold (`FieldInputOf`): a number
+// field digits, a sign and (with decimals) the decimal comma, a date field what its mask allows;
+// a key that does not fit is refused, a pasted text that does not fit is refused whole. Escape
+// puts the field's value back while the text differs from it. A text the field still cannot take
+// (set by code, a sign alone) is said once each time the edit is left, where the user sees it.
 
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
+#include <utility>
 #include <vector>
 
 #include "db/DataSet.h"
 #include "ui/Controls.h"
 
 class QAbstractItemModel;
+class QLineEdit;
 
 namespace korva::ui {
 
@@ -84,6 +93,39 @@ public:
 std::string FieldDisplayText(const db::TField& field);
 std::string ValueDisplayText(const db::TValue& value, db::TFieldType type);
 
+/// What an edit takes as it is typed into, by the field it edits.
+struct TFieldInput {
+    enum class TKind {
+        Text,     ///< any text
+        Integer,  ///< a whole number: digits and a leading sign
+        Number,   ///< digits, a leading sign and one decimal comma
+        Date,     ///< digits and the separators of a date and a time of day
+    };
+    TKind Kind = TKind::Text;
+    /// A number that the edit shows with thousands points (its edit format groups them): the
+    /// points are taken too.
+    bool Grouped = false;
+    friend bool operator==(const TFieldInput&, const TFieldInput&) = default;
+};
+
+/// The input of a field of that type: whole-number types, and a number column declared without
+/// decimals (`scale` 0), take whole numbers; floating point, currency and BCD take numbers
+/// (grouped when `editFormat` groups thousands); dates and times take dates; the rest any text.
+TFieldInput FieldInputOf(db::TFieldType type, int scale = -1, const std::string& editFormat = {});
+TFieldInput FieldInputOf(const db::TField& field);
+/// Whether an edit of that input may hold `text` while it is typed: a value of its kind or the
+/// beginning of one ("-", "12,").
+bool InputFits(const TFieldInput& input, std::string_view text);
+/// Why `text` cannot be stored through an edit of that input: the run-time's message of the
+/// kind ("'12x' is not a valid integer value", "... floating point value", "... date"); empty
+/// when it can (an empty or blank text included: it empties the field).
+std::string InputRefusal(const TFieldInput& input, std::string_view text);
+/// Makes a line edit take only what `input` allows, as a data-aware edit does while it is typed
+/// into: a key that does not fit is refused, a text pasted, dropped or inserted that does not
+/// fit is refused whole (a masked edit's own mask first takes what fits its places, so what is
+/// pasted into one must be digits and the mask's separators). `Text`: no restriction.
+void RestrictInput(QLineEdit* edit, const TFieldInput& input);
+
 class TDBEdit : public TEdit, public TFieldDataLink {
 public:
     TDBEdit(TComponent* owner, std::string name = {});
@@ -94,7 +136,10 @@ public:
     void SetDataField(std::string field) { DataField = std::move(field); Refresh(); }
     bool ReadOnly() const override;
     void SetReadOnly(bool readOnly) override;
-    /// Writes the text into the field (when it was changed since the field was shown).
+    /// Writes the text into the field (when it was changed since the field was shown). A text
+    /// the field cannot hold is said once (`Refusal`), where the user sees it: the page holding
+    /// the edit made active (`BringIntoView`), the edit focused with its text selected; then the
+    /// silent abort, the text staying as typed.
     void UpdateRecord();
     void DataChanged(db::TDataEvent event, const db::TField* field) override;
     void BeforeExit() override { UpdateRecord(); }
@@ -103,10 +148,26 @@ public:
     void Refresh();
     /// True while typed text is not yet written into the field.
     bool HasPendingText() const { return typing_; }
+    /// The text typed can be written into the field: nothing is pending, or the field takes it.
+    bool PendingTextFits() const;
+    /// Puts the field's value back into the edit, dropping what was typed (selected, when the
+    /// edit has the focus).
+    void Reset();
+    /// How messages name the field: its display label, else its name.
+    std::string FieldCaption() const;
     void FocusEntered() override;
     void FocusLeft() override;
+    /// Escape while the text differs from the field's value: the edit keeps it and puts the
+    /// value back (`Reset`); otherwise Escape is the form's.
+    bool KeepsKey(int key, unsigned shift) const override;
+    void KeyKept(int key, unsigned shift) override;
 
 protected:
+    /// What the edit takes while it is typed into (its field's input, `FieldInputOf`).
+    virtual TFieldInput Input(const db::TField& field) const;
+    /// The message that says why `text` cannot be written into the field ("Valor inválido no
+    /// campo ...: " and the run-time's message of its kind); empty when it can.
+    virtual std::string Refusal(const db::TField& field, const std::string& text) const;
     /// The text shown for the field: its edit text while the edit has the focus, else its
     /// display text.
     virtual std::string FieldText(const db::TField& field, bool editing) const;
@@ -116,7 +177,13 @@ protected:
 private:
     bool typing_ = false;
     bool refreshing_ = false;
+    bool refusing_ = false;  // a refusal is being said
 };
+
+/// Names the field of each edit by the caption of its label (an accelerator's '&' left out,
+/// blanks trimmed): its display label, by which the edit's refusals name it. An edit without a
+/// field, or a label without a caption, changes nothing.
+void NameFieldsByLabels(const std::vector<std::pair<const TDBEdit*, const TControl*>>& edits);
 
 class TDBMemo : public TMemo, public TFieldDataLink {
 public:
@@ -222,9 +289,10 @@ private:
 
 /// Masked date input bound to a field: the field's date shows as "dd/mm/yyyy" and, while the
 /// field is empty, the mask "__/__/____"; typed digits fill the mask (its separators are
-/// skipped). Leaving the edit with a partial or impossible date is refused with a message that
-/// names the field (its display label, else its name), and the focus stays in the edit; an edit
-/// left empty clears the field.
+/// skipped), and a text pasted into it is taken only when it is digits and separators. Leaving
+/// the edit with a partial or impossible date is refused with a message that names the field
+/// (its display label, else its name), and the focus stays in the edit; an edit left empty
+/// clears the field.
 class TDBDateEdit : public TDBEdit {
 public:
     TDBDateEdit(TComponent* owner, std::string name = {});
@@ -238,6 +306,8 @@ public:
 
 protected:
     std::string FieldText(const db::TField& field, bool editing) const override;
+    TFieldInput Input(const db::TField& field) const override;
+    std::string Refusal(const db::TField& field, const std::string& text) const override;
     void WriteText(db::TField& field, const std::string& text) override;
 };
 

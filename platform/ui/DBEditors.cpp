@@ -2,6 +2,8 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdint>
+#include <optional>
 
 #include <QAbstractButton>
 #include <QButtonGroup>
@@ -124,18 +126,22 @@ void TDBSpinEdit::Step(int delta) {
     f->SetAsInteger(std::clamp<long long>(atual + delta, MinValue, MaxValue));
 }
 
+TFieldInput TDBSpinEdit::Input(const db::TField&) const { return {TFieldInput::TKind::Integer, false}; }
+
+std::string TDBSpinEdit::Refusal(const db::TField&, const std::string& text) const {
+    const std::string texto = Trim(text);
+    if (texto.empty() || TryStrToInt64(texto)) return {};
+    return "Valor inválido: " + texto;
+}
+
 void TDBSpinEdit::BeforeExit() {
     if (!HasPendingText()) return;
-    const std::string texto = Trim(TEdit::Caption());
-    if (texto.empty()) {
-        TDBEdit::BeforeExit();
-        return;
+    // A whole number outside the bounds is stored as the nearer one; any other text is refused
+    // (`Refusal`) as the field's edit refuses it.
+    if (const std::optional<int64_t> v = TryStrToInt64(Trim(TEdit::Caption()))) {
+        const long long limitado = std::clamp<long long>(*v, MinValue, MaxValue);
+        if (limitado != *v) TEdit::SetCaption(std::to_string(limitado));
     }
-    long long v = 0;
-    const auto [fim, erro] = std::from_chars(texto.data(), texto.data() + texto.size(), v);
-    if (erro != std::errc() || fim != texto.data() + texto.size()) throw Exception("Valor inválido: " + texto);
-    const long long limitado = std::clamp<long long>(v, MinValue, MaxValue);
-    if (limitado != v) TEdit::SetCaption(std::to_string(limitado));
     TDBEdit::BeforeExit();
 }
 

@@ -32,10 +32,11 @@ private:
     bool refreshing_ = false;
 };
 
-/// A whole-number edit over a field, kept between `MinValue` and `MaxValue`: a typed number
-/// outside them is stored as the nearer bound; text that is not a whole number is refused
-/// ("Valor inválido: ..."), keeping the focus. Its up and down arrows, on its right, step the
-/// value by one within the bounds; read-only, they are greyed and do nothing.
+/// A whole-number edit over a field, kept between `MinValue` and `MaxValue`: it takes digits and
+/// a leading sign, a typed number outside them is stored as the nearer bound; text that is not a
+/// whole number is refused ("Valor inválido: ..."), keeping the focus. Its up and down arrows,
+/// on its right, step the value by one within the bounds; read-only, they are greyed and do
+/// nothing.
 class TDBSpinEdit : public TDBEdit {
 public:
     TDBSpinEdit(TComponent* owner, std::string name = {});
@@ -51,6 +52,10 @@ public:
     void Step(int delta);
     /// The arrow that steps up (+1) or down.
     QWidget* Arrow(int delta) const;
+
+protected:
+    TFieldInput Input(const db::TField& field) const override;
+    std::string Refusal(const db::TField& field, const std::string& text) const override;
 };
 
 /// The pack's check box over a number field: ticked when the field is 1, unticked otherwise (an

@@ -131,10 +131,19 @@ protected:
             if (windowHandle()->frameMargins() != moldura_) Centra(windowHandle()->frameMargins());
             return QDialog::eventFilter(watched, event);
         }
-        if (!form_ || event->type() != QEvent::KeyPress) return QDialog::eventFilter(watched, event);
+        if (!form_ || (event->type() != QEvent::KeyPress && event->type() != QEvent::ShortcutOverride))
+            return QDialog::eventFilter(watched, event);
         auto* w = qobject_cast<QWidget*>(watched);
         if (!w || !(w == this || isAncestorOf(w))) return QDialog::eventFilter(watched, event);
         auto* ke = static_cast<QKeyEvent*>(event);
+        if (event->type() == QEvent::ShortcutOverride) {
+            // A key the focused control keeps is no shortcut of the form's: it comes as a key.
+            const TControl* focused = TControl::FromWidget(w);
+            if (!focused || focused == form_ || !focused->KeepsKey(VirtualKey(ke), Shift(ke)))
+                return QDialog::eventFilter(watched, event);
+            event->accept();
+            return true;
+        }
         // An ignored key travels up to the parents as the same event: handle it once. A new key
         // may sit at the same address with the same time stamp (synthesised keys carry none),
         // so only a parent of the widget that had it counts as the same key travelling.
@@ -146,9 +155,14 @@ protected:
         lastTarget_ = w;
         TControl* control = TControl::FromWidget(w);
         if (control == form_) control = nullptr;
-        // Key down: the form first (with key preview), then the control.
+        // Key down: the form first (with key preview), then the control; a key the control
+        // keeps is the control's alone.
         int vk = VirtualKey(ke);
         const unsigned shift = Shift(ke);
+        if (vk != 0 && control && control->KeepsKey(vk, shift)) {
+            RunHandler(control, [&] { control->KeyKept(vk, shift); });
+            return true;
+        }
         if (vk != 0 && form_->KeyPreview && form_->OnKeyDown) {
             RunHandler(form_, [&] { form_->OnKeyDown(form_, vk, shift); });
             if (vk == 0) return true;
@@ -310,10 +324,16 @@ bool TForm::FocusControl(TControl* control) {
     if (control == active_) return true;
     TControl* previous = active_;
     if (previous) {
+        // While the control is left, the focus moves the window system makes on its own (a
+        // message box closing, a page hidden) leave nothing: the control is left once, and a
+        // refusal is said once.
+        const bool wasExiting = exiting_;
+        exiting_ = true;
         const bool exited = RunHandler(previous, [&] {
             previous->BeforeExit();
             if (previous->OnExit) previous->OnExit(previous);
         });
+        exiting_ = wasExiting;
         if (!exited) {
             movingFocus_ = true;
             if (previous->Widget()) previous->Widget()->setFocus(Qt::OtherFocusReason);
@@ -333,7 +353,7 @@ bool TForm::FocusControl(TControl* control) {
 }
 
 void TForm::UserFocusChanged(QWidget* now) {
-    if (movingFocus_ || !now || !(now == window_ || window_->isAncestorOf(now))) return;
+    if (movingFocus_ || exiting_ || !now || !(now == window_ || window_->isAncestorOf(now))) return;
     TControl* control = TControl::FromWidget(now);
     if (control == this) return;
     if (control && control != active_) FocusControl(control);

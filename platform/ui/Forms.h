@@ -172,6 +172,7 @@ private:
     TControl* active_ = nullptr;
     TPopupMenu* popupMenu_ = nullptr;
     bool movingFocus_ = false;
+    bool exiting_ = false;  // the active control's exit runs
     TModalResult modalResult_ = mrNone;
     bool modal_ = false;
     bool destroyed_ = false;

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QApplication>
 #include <QComboBox>
 #include <QElapsedTimer>
@@ -29,11 +30,13 @@
 #include <algorithm>
 #include <ctime>
 #include <cstdlib>
+#include <cstring>
 #include <functional>
 #include <map>
 #include <memory>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "Biblioteca.h"
@@ -548,7 +551,8 @@ TEST_F(DesktopTest, BordereauRecordReadOnlyShowing) {
 }
 
 // Answers every message box that comes up while it lives, keeping their texts: "Não" where it is
-// offered (nothing typed here is stored), else the box's first button.
+// offered (nothing typed here is stored), else the box's first button; or the buttons asked for
+// with `Responde`, one box each, in turn. `AoAbrir` looks at the screen while each box shows.
 class TCaixasRespondidas {
 public:
     TCaixasRespondidas() {
@@ -568,19 +572,26 @@ public:
             if (!box || !box->isVisible() || box->buttons().isEmpty()) return;
             // As the user reads it: the joiners that keep its words whole on a line show as nothing.
             textos_.push_back(box->text().remove(QChar(0x2060)).toStdString());
+            if (aoAbrir_) aoAbrir_(box);
             QAbstractButton* resposta = box->buttons().front();
+            const QString pedida = QString::fromUtf8(respostas_.empty() ? "&Não" : respostas_.front().c_str());
+            if (!respostas_.empty()) respostas_.erase(respostas_.begin());
             for (QAbstractButton* b : box->buttons())
-                if (b->text() == QString::fromUtf8("&Não")) resposta = b;
+                if (b->text() == pedida) resposta = b;
             QTest::mouseClick(resposta, Qt::LeftButton);
         });
         timer_.start(100);
     }
     const std::vector<std::string>& Textos() const { return textos_; }
     void Limpa() { textos_.clear(); }
+    void Responde(const std::string& botao) { respostas_.push_back(botao); }
+    void AoAbrir(std::function<void(QMessageBox*)> olha) { aoAbrir_ = std::move(olha); }
 
 private:
     QTimer timer_;
     std::vector<std::string> textos_;
+    std::vector<std::string> respostas_;
+    std::function<void(QMessageBox*)> aoAbrir_;
 };
 
 // ---- forms centred on the screen -------------------------------------------------------------------------
@@ -1159,13 +1170,278 @@ TEST_F(DesktopTest, AReadOnlyParameterEditorTakesNothingOnAnyTabNorRowDialog) {
     host->Execute("BEGIN KORVA.PKG_KORVA.SET_USUARIO(''); END;");
 }
 
-// ---- screens that cannot be made ----------------------------------------------------------------
+// ---- what the edits take, and leaving with what they hold ----------------------------------------
 
 // The control that has the keyboard now.
 std::string NomeDoFoco() {
     const ui::TControl* c = ui::TControl::FromWidget(QApplication::focusWidget());
     return c ? c->Name() : "(none)";
 }
+
+// What the window manager does on Alt+F4 (or its frame's close button): it asks the window to close
+// with a WM_DELETE_WINDOW message of the WM_PROTOCOLS kind.
+void PedeParaFechar(QWidget* janela) {
+    xcb_connection_t* c = xcb_connect(nullptr, nullptr);
+    ASSERT_EQ(xcb_connection_has_error(c), 0);
+    auto atomo = [c](const char* nome) {
+        xcb_intern_atom_reply_t* r =
+            xcb_intern_atom_reply(c, xcb_intern_atom(c, 0, static_cast<uint16_t>(std::strlen(nome)), nome), nullptr);
+        const xcb_atom_t a = r ? r->atom : static_cast<xcb_atom_t>(XCB_ATOM_NONE);
+        std::free(r);
+        return a;
+    };
+    xcb_client_message_event_t pedido{};
+    pedido.response_type = XCB_CLIENT_MESSAGE;
+    pedido.format = 32;
+    pedido.window = static_cast<xcb_window_t>(janela->winId());
+    pedido.type = atomo("WM_PROTOCOLS");
+    pedido.data.data32[0] = atomo("WM_DELETE_WINDOW");
+    pedido.data.data32[1] = XCB_CURRENT_TIME;
+    xcb_send_event(c, 0, pedido.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&pedido));
+    xcb_flush(c);
+    xcb_disconnect(c);
+}
+
+// Whether every page holding the control, inner ones too, is the one its page control shows, and
+// the control shows on the screen.
+bool PaginasAtivas(ui::TControl* c) {
+    for (ui::TWinControl* p = c->Parent(); p; p = p->Parent())
+        if (auto* aba = dynamic_cast<ui::TTabSheet*>(p); aba && aba->PageControl()->ActivePage() != aba) return false;
+    return c->Widget()->isVisible();
+}
+
+// The bordereau record screen (the list, Alt+A on bordereau 100), "Quantidade Títulos": letters
+// typed leave the edit as it was; a digit then Escape shows the stored value again, the screen
+// open; a pasted text that is no number is refused whole. A sign alone, which the edit takes as
+// the start of a number, is no number its field can store: Sair asks, Cancel leaves all as it was;
+// Grava says so once, naming the field; Alt+F4 asks again, and No closes the screen within
+// seconds with nothing stored.
+TEST_F(DesktopTest, TheBordereauCountTakesOnlyANumberAndItsScreenCanAlwaysBeLeft) {
+    const auto bancoAntes = Banco();
+    ui::Application()->CreateForm(F_Bordero);
+    frame::ExecutaFormulario(F_Bordero, false);
+    Ativa(F_Bordero->Window());
+    ASSERT_TRUE(F_Bordero->Q_Bordero->Locate("SEQUENCIAL_BORDERO", {db::TValue(int64_t{100})}));
+    TF_Bordero_Detalhe& d = *F_Bordero->F_Bordero_Detalhe;
+    TCaixasRespondidas caixas;
+    std::string guardado, depoisDasLetras, depoisDoDigito, depoisDoEscape, focoDepoisDoEscape, depoisDaColagem,
+        depoisDoCancelar, focoDepoisDaRecusa, selecaoDepoisDaRecusa;
+    std::vector<std::string> aoSair, aoGravar, aoFechar;
+    bool abertaDepoisDoEscape = false, abertaDepoisDoCancelar = false, abertaDepoisDaRecusa = false;
+    qint64 fechouEm = -1;
+    QuandoAbrir([&] {
+        Ativa(d.Window());
+        auto* e = static_cast<QLineEdit*>(d.edtTotalTitulos->Widget());
+        guardado = e->text().toStdString();
+        QTest::mouseClick(e, Qt::LeftButton, {}, QPoint(e->width() - 6, e->height() / 2));
+        Espera([&] { return e->hasFocus(); }, 5000);
+        QTest::keyClick(e, Qt::Key_End);
+        QTest::keyClicks(e, "abc");
+        depoisDasLetras = e->text().toStdString();
+        QTest::keyClicks(e, "7");
+        depoisDoDigito = e->text().toStdString();
+        testfoto::Guarda(DaTela(d.Window()), "bordero-quantidade-digitada", PastaDasTelas());
+        QTest::keyClick(e, Qt::Key_Escape);
+        QTest::qWait(100);
+        depoisDoEscape = e->text().toStdString();
+        focoDepoisDoEscape = NomeDoFoco();
+        abertaDepoisDoEscape = d.Visible();
+        QGuiApplication::clipboard()->setText("12x");
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+        depoisDaColagem = e->text().toStdString();
+        QTest::keyClick(e, Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(e, "-");
+        // Sair: the question, answered Cancel.
+        caixas.Responde("Cancelar");
+        QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
+        Espera([&] { return !caixas.Textos().empty(); }, 2000);
+        QTest::qWait(100);
+        aoSair = caixas.Textos();
+        depoisDoCancelar = e->text().toStdString();
+        abertaDepoisDoCancelar = d.Visible();
+        caixas.Limpa();
+        // Grava: the refusal, once.
+        QTest::mouseClick(d.B_Grava->Widget(), Qt::LeftButton);
+        Espera([&] { return !caixas.Textos().empty(); }, 2000);
+        QTest::qWait(400);
+        aoGravar = caixas.Textos();
+        focoDepoisDaRecusa = NomeDoFoco();
+        selecaoDepoisDaRecusa = e->selectedText().toStdString();
+        abertaDepoisDaRecusa = d.Visible();
+        testfoto::Guarda(DaTela(d.Window()), "bordero-quantidade-recusada", PastaDasTelas());
+        caixas.Limpa();
+        // Alt+F4: the question, answered No.
+        QElapsedTimer relogio;
+        relogio.start();
+        PedeParaFechar(d.Window());
+        if (Espera([&] { return !d.Visible(); }, 5000)) fechouEm = relogio.elapsed();
+        aoFechar = caixas.Textos();
+        if (d.Visible()) d.Close();
+    });
+    QTest::mouseClick(F_Bordero->B_Altera->Widget(), Qt::LeftButton);
+    const std::string pergunta = "Dados alterados. Deseja gravar o registro?";
+    EXPECT_FALSE(guardado.empty());
+    EXPECT_EQ(depoisDasLetras, guardado);
+    EXPECT_EQ(depoisDoDigito, guardado + "7");
+    EXPECT_EQ(depoisDoEscape, guardado);
+    EXPECT_EQ(focoDepoisDoEscape, "edtTotalTitulos");
+    EXPECT_TRUE(abertaDepoisDoEscape);
+    EXPECT_EQ(depoisDaColagem, guardado);
+    EXPECT_EQ(aoSair, std::vector<std::string>{pergunta});
+    EXPECT_EQ(depoisDoCancelar, "-");
+    EXPECT_TRUE(abertaDepoisDoCancelar);
+    EXPECT_EQ(aoGravar, std::vector<std::string>{
+                            "Valor inválido no campo \"Quantidade Títulos\": '-' is not a valid integer value"});
+    EXPECT_EQ(focoDepoisDaRecusa, "edtTotalTitulos");
+    EXPECT_EQ(selecaoDepoisDaRecusa, "-");
+    EXPECT_TRUE(abertaDepoisDaRecusa);
+    EXPECT_EQ(aoFechar, std::vector<std::string>{pergunta});
+    EXPECT_GE(fechouEm, 0) << "the record screen stayed open";
+    EXPECT_LT(fechouEm, 3000);
+    EXPECT_FALSE(d.Visible());
+    ui::Free(F_Bordero);
+    EXPECT_EQ(Diferencas(bancoAntes, Banco()), std::vector<std::string>{});
+}
+
+// The parameter editor, on a tab and on an inner tab of an inner tab: an integer field ("Anterior
+// à") and two float ones ("Percentual Mora Diária", "Tolerância"). Letters typed are refused. A
+// sign alone, typed, is no number: clicking another tab says so once and keeps the tab, the edit
+// focused; Escape puts the value back. A text the keys cannot make, set on the edit as typed (the
+// route left: code) while its tabs are not shown: Grava says it once, naming the field, with every
+// tab holding it active and the edit focused, its text selected; OK returns to the editor. Sair
+// asks, No closes the editor with nothing stored.
+TEST_F(DesktopTest, TheParameterEditorSaysOnceWhatAFieldCannotTakeWhereItStands) {
+    struct TCaso {
+        const char* Campo;
+        const char* Rotulo;
+        const char* Letras;
+        const char* Direto;
+        const char* Tipo;
+    };
+    const std::vector<TCaso> casos = {
+        {"DIA_INICIO_HISTORICO_CLIENTE", "Anterior à", "abc", "12x", "integer"},
+        {"PERCENTUAL_MORA_DIARIA", "Percentual Mora Diária", "x.", "0,0x3", "floating point"},
+        {"TOLERANCIA_AC_PAGAR", "Tolerância", "e.", "1.500,5", "floating point"},
+    };
+    const auto bancoAntes = Banco();
+    ui::Application()->CreateForm(F_ParametroFinanceiro);
+    F_ParametroFinanceiro->Show();
+    Ativa(F_ParametroFinanceiro->Window());
+    ASSERT_TRUE(F_ParametroFinanceiro->MainTable->Locate("CODIGO_EMPRESA", {db::TValue(int64_t{1})}));
+    TCaixasRespondidas caixas;
+    bool paginasNaCaixa = true;
+    ui::TControl* olhado = nullptr;
+    caixas.AoAbrir([&](QMessageBox* box) {
+        if (!olhado) return;
+        paginasNaCaixa = paginasNaCaixa && PaginasAtivas(olhado);
+        testfoto::Guarda(DaTela(box), "parametro-mensagem-" + olhado->Name(), PastaDasTelas());
+    });
+    std::vector<std::string> vistos;
+    bool fechou = false;
+    QuandoAbrir([&] {
+        TF_ParametroFinanceiroDetalhe& e = *F_ParametroFinanceiroDetalhe;
+        Ativa(e.Window());
+        for (const TCaso& caso : casos) {
+            const std::string campo = caso.Campo;
+            auto* edit = dynamic_cast<ui::TDBEdit*>(e.Controle(campo));
+            if (!edit || !MostraPaginas(edit)) {
+                ADD_FAILURE() << campo << ": no edit on a tab that shows";
+                continue;
+            }
+            olhado = edit;
+            std::vector<ui::TTabSheet*> abas;  // the pages holding it, innermost first
+            for (ui::TWinControl* p = edit->Parent(); p; p = p->Parent())
+                if (auto* a = dynamic_cast<ui::TTabSheet*>(p)) abas.push_back(a);
+            if (abas.empty()) {
+                ADD_FAILURE() << campo << ": on no tab";
+                continue;
+            }
+            // Another page of each page control holding the edit.
+            auto outra = [](ui::TTabSheet* aba) {
+                ui::TPageControl* pc = aba->PageControl();
+                return pc->Pages(pc->Pages(0) == aba ? 1 : 0);
+            };
+            if (campo == "DIA_INICIO_HISTORICO_CLIENTE") {
+                auto* anterior = e.Find<ui::TRadioButton>("rbAnterior");
+                QTest::mouseClick(anterior->Widget(), Qt::LeftButton, {}, QPoint(7, anterior->Widget()->height() / 2));
+                QTest::qWait(50);
+            }
+            auto* w = static_cast<QLineEdit*>(edit->Widget());
+            QTest::mouseClick(w, Qt::LeftButton, {}, QPoint(w->width() - 6, w->height() / 2));
+            Espera([&] { return w->hasFocus(); }, 5000);
+            const std::string antes = w->text().toStdString();  // as the focused edit offers it
+            QTest::keyClick(w, Qt::Key_End);
+            QTest::keyClicks(w, caso.Letras);
+            vistos.push_back(campo + " letters: " + (w->text().toStdString() == antes ? "refused" : w->text().toStdString()));
+            // A sign alone, then another tab clicked.
+            caixas.Limpa();
+            QTest::keyClick(w, Qt::Key_A, Qt::ControlModifier);
+            QTest::keyClicks(w, "-");
+            ClicaAba(abas.back()->PageControl(), outra(abas.back()));
+            Espera([&] { return !caixas.Textos().empty(); }, 2000);
+            QTest::qWait(400);
+            for (const std::string& t : caixas.Textos()) vistos.push_back(campo + " tab: " + t);
+            vistos.push_back(campo + " tab: " + (PaginasAtivas(edit) ? "its tabs shown" : "another tab shown") +
+                             ", focus on " + (w->hasFocus() ? "it" : NomeDoFoco()) + ", '" +
+                             w->selectedText().toStdString() + "' selected");
+            // Escape puts the value back.
+            QTest::keyClick(w, Qt::Key_Escape);
+            QTest::qWait(50);
+            vistos.push_back(campo + " Escape: " + (w->text().toStdString() == antes ? "its value back" : w->text().toStdString()) +
+                             (e.Visible() ? ", editor open" : ", editor closed"));
+            // Other pages clicked, inner ones first; the text set on the hidden edit as typed; Grava.
+            for (ui::TTabSheet* aba : abas) ClicaAba(aba->PageControl(), outra(aba));
+            e.FocusControl(edit);
+            w->setText(QString::fromUtf8(caso.Direto));
+            Q_EMIT w->textEdited(w->text());
+            caixas.Limpa();
+            paginasNaCaixa = true;
+            QTest::mouseClick(e.B_Grava->Widget(), Qt::LeftButton);
+            Espera([&] { return !caixas.Textos().empty(); }, 2000);
+            QTest::qWait(400);
+            for (const std::string& t : caixas.Textos()) vistos.push_back(campo + " Grava: " + t);
+            vistos.push_back(campo + " Grava: " + (paginasNaCaixa ? "its tabs shown with the message" : "another tab shown with the message") +
+                             ", then " + (PaginasAtivas(edit) ? "its tabs" : "another tab") + ", focus on " +
+                             (w->hasFocus() ? "it" : NomeDoFoco()) + ", '" + w->selectedText().toStdString() + "' selected, " +
+                             (e.Visible() ? "editor open" : "editor closed"));
+            testfoto::Guarda(DaTela(e.Window()), "parametro-recusado-" + campo, PastaDasTelas());
+            // Escape again: the editor goes on.
+            QTest::keyClick(w, Qt::Key_Escape);
+            QTest::qWait(50);
+            vistos.push_back(campo + " Escape: " + (w->text().toStdString() == antes ? "its value back" : w->text().toStdString()) +
+                             (e.Visible() ? ", editor open" : ", editor closed"));
+            olhado = nullptr;
+        }
+        // Sair, answered No: the editor closes.
+        caixas.Limpa();
+        QTest::mouseClick(e.B_Sair->Widget(), Qt::LeftButton);
+        fechou = Espera([&] { return !e.Visible(); }, 5000);
+        for (const std::string& t : caixas.Textos()) vistos.push_back("Sair: " + t);
+        if (!fechou) e.Close();
+    });
+    QTest::mouseClick(F_ParametroFinanceiro->B_Altera->Widget(), Qt::LeftButton);
+    std::vector<std::string> esperados;
+    for (const TCaso& caso : casos) {
+        const std::string campo = caso.Campo;
+        const std::string msg = std::string("Valor inválido no campo \"") + caso.Rotulo + "\": '";
+        esperados.push_back(campo + " letters: refused");
+        esperados.push_back(campo + " tab: " + msg + "-' is not a valid " + caso.Tipo + " value");
+        esperados.push_back(campo + " tab: its tabs shown, focus on it, '-' selected");
+        esperados.push_back(campo + " Escape: its value back, editor open");
+        esperados.push_back(campo + " Grava: " + msg + caso.Direto + "' is not a valid " + caso.Tipo + " value");
+        esperados.push_back(campo + " Grava: its tabs shown with the message, then its tabs, focus on it, '" + caso.Direto +
+                            "' selected, editor open");
+        esperados.push_back(campo + " Escape: its value back, editor open");
+    }
+    esperados.push_back("Sair: Dados alterados. Deseja gravar o registro?");
+    EXPECT_EQ(vistos, esperados);
+    EXPECT_TRUE(fechou);
+    ui::Free(F_ParametroFinanceiro);
+    EXPECT_EQ(Diferencas(bancoAntes, Banco()), std::vector<std::string>{});
+}
+
+// ---- screens that cannot be made ----------------------------------------------------------------
 
 TEST_F(DesktopTest, ShiftTabFromTheBordereauNumberGoesBackToTheExitButton) {
     // The release button comes last in the record screen's tab chain, after every control of its

@@ -364,18 +364,28 @@ TEST_F(TelasTest, RecordFormOpenedEditedWithKeysSavedAndClosed) {
     ui::Free(lista);
 }
 
-TEST_F(TelasTest, EscapeWithTypedTextAsksAndSavesWhatWasTyped) {
+// Escape while the typed text is still in the edit only puts the field's value back and leaves the
+// form open; Sair with typed text asks, and Yes saves what was typed.
+TEST_F(TelasTest, EscapeWithTypedTextPutsTheValueBackAndSairAsksAndSavesWhatWasTyped) {
     auto* lista = new telas::TF_Titulo(ui::Application());
     lista->AfterConstruction();
     lista->Show();
     Ativa(lista->Window());
     lista->Q_Titulo.SetRecNo(2);
     telas::TF_TituloDetalhe& d = *lista->Detalhe;
-    std::string pergunta;
+    std::string pergunta, depoisDoEscape;
     std::vector<std::string> botoes;
+    bool abertoDepoisDoEscape = false, focoDepoisDoEscape = false;
     QuandoAbrir([&] {
         Ativa(d.Window());
         d.edtDescricao->SetFocus();
+        QTest::keyClick(d.edtDescricao->Widget(), Qt::Key_End);
+        QTest::keyClicks(d.edtDescricao->Widget(), " Neto");
+        QTest::keyClick(d.edtDescricao->Widget(), Qt::Key_Escape);
+        QTest::qWait(100);
+        depoisDoEscape = d.edtDescricao->Text();
+        abertoDepoisDoEscape = d.Visible() && !Caixa();
+        focoDepoisDoEscape = d.ActiveControl() == d.edtDescricao;
         QTest::keyClick(d.edtDescricao->Widget(), Qt::Key_End);
         QTest::keyClicks(d.edtDescricao->Widget(), " Neto");
         QuandoAbrir([&] {
@@ -386,12 +396,14 @@ TEST_F(TelasTest, EscapeWithTypedTextAsksAndSavesWhatWasTyped) {
             Foto(box, "pergunta-dados-alterados");
             ClicaBotao(box, "&Sim");
         });
-        // Escape while the typed text is still in the edit only.
-        QTest::keyClick(d.edtDescricao->Widget(), Qt::Key_Escape);
+        QTest::mouseClick(d.B_Sair->Widget(), Qt::LeftButton);
     });
     TVigia vigia(15000);
     QTest::mouseClick(lista->B_Altera->Widget(), Qt::LeftButton);
     ASSERT_FALSE(vigia.Disparou());
+    EXPECT_EQ(depoisDoEscape, "Duplicata Bruno Lima");
+    EXPECT_TRUE(abertoDepoisDoEscape);
+    EXPECT_TRUE(focoDepoisDoEscape);
     EXPECT_EQ(pergunta, "Dados alterados. Deseja gravar o registro?");
     EXPECT_EQ(botoes, (std::vector<std::string>{"&Sim", "&Não", "Cancelar"}));
     EXPECT_EQ(Valor("select descricao from korva_fin.titulo_tela where codigo = 2"), "Duplicata Bruno Lima Neto");

@@ -3,13 +3,21 @@
 
 #include <gtest/gtest.h>
 
+#include <string>
+#include <tuple>
+#include <vector>
+
 #include <QApplication>
+#include <QClipboard>
 #include <QDialog>
+#include <QGuiApplication>
 #include <QComboBox>
 #include <QHeaderView>
 #include <QImage>
 #include <QLineEdit>
 #include <QTableView>
+#include <QTabBar>
+#include <QTabWidget>
 #include <QTest>
 
 #include "Fotos.h"
@@ -163,6 +171,268 @@ TEST_F(DBCtrlsTest, DateEditsAreMaskedAndRefuseWhatIsNoDate) {
     EXPECT_TRUE(static_cast<QLineEdit*>(valor->Widget())->inputMask().isEmpty());
     form->Hide();
     SetMessageService(nullptr);
+}
+
+// ---- what an edit takes, typed or pasted ------------------------------------------------------------
+
+// A row of the stand-in with a column of each kind a screen types into.
+class CamposTipados {
+public:
+    explicit CamposTipados(TForm* form) {
+        q.SetDatabaseName("Data_Base");
+        q.SQL().Add("select 3::integer inteiro, 12::numeric(4) dias, 2.5::numeric(9,4) percentual, "
+                    "1500.75::numeric(15,2) agrupado, date '2025-03-14' data, 'abc'::varchar(20) texto from dual");
+        q.SetCachedUpdates(true);
+        q.Open();
+        q.FieldByName("AGRUPADO").EditFormat = "#,##0.00";
+        fonte = new TDataSource(form, "DS_Tipados");
+        fonte->SetDataSet(&q);
+    }
+    ~CamposTipados() { q.Close(); }
+    db::TQuery q;
+    TDataSource* fonte = nullptr;
+};
+
+// Every kind of field an edit is bound to: keys that do not fit are refused one by one, a pasted
+// text that does not fit is refused whole, one that fits is taken; a text field takes anything.
+// Currency and BCD fields (which the stand-in's server never reports) take what a plain edit
+// restricted by their type takes.
+TEST_F(DBCtrlsTest, EditsTakeWhatTheirFieldCanHoldTypedOrPasted) {
+    CamposTipados campos(form);
+    auto* outro = new TEdit(form, "Outro");
+    outro->SetParent(form);
+    auto ligado = [&](TDBEdit* edit, const char* campo) {
+        edit->SetParent(form);
+        edit->SetDataSource(campos.fonte);
+        edit->SetDataField(campo);
+        return edit;
+    };
+    auto solto = [&](const char* nome, db::TFieldType tipo) {
+        auto* edit = new TEdit(form, nome);
+        edit->SetParent(form);
+        RestrictInput(static_cast<QLineEdit*>(edit->Widget()), FieldInputOf(tipo));
+        return static_cast<TControl*>(edit);
+    };
+    struct TPasso {
+        bool Cola;           // pasted (Ctrl+V) over the whole text, else typed over it
+        const char* Texto;
+        const char* Mostra;  // the edit's text afterwards
+    };
+    struct TCaso {
+        const char* Tipo;
+        TControl* Edit;
+        std::vector<TPasso> Passos;
+        const char* Gravado;  // the field's text once the edit is left ("" for an edit without one)
+    };
+    const TCaso casos[] = {
+        {"integer", ligado(new TDBEdit(form, "E_Inteiro"), "INTEIRO"),
+         {{false, "-12a,3+", "-123"}, {true, "45", "45"}, {true, "4-5", "45"}, {true, "4,5", "45"}, {false, "+7", "+7"}},
+         "7"},
+        {"number without decimals", ligado(new TDBEdit(form, "E_Dias"), "DIAS"),
+         {{false, "12,5x", "125"}, {true, "77", "77"}, {true, "7,5", "77"}},
+         "77"},
+        {"float", ligado(new TDBEdit(form, "E_Percentual"), "PERCENTUAL"),
+         {{false, "-1,5,2x", "-1,52"}, {true, "0,0425", "0,0425"}, {true, "0,0x3", "0,0425"}, {true, "1.5", "0,0425"},
+          {true, "1e5", "0,0425"}},
+         "0,0425"},
+        {"float with thousands shown", ligado(new TDBEdit(form, "E_Agrupado"), "AGRUPADO"),
+         {{false, "1.500,75a", "1.500,75"}, {true, "2.000,5", "2.000,5"}, {true, "2,000.5", "2.000,5"}},
+         "2000,5"},
+        {"currency", solto("E_Moeda", db::ftCurrency),
+         {{false, "-1,5,2x", "-1,52"}, {true, "1500,75", "1500,75"}, {true, "1.500,75", "1500,75"}, {true, "R$ 3", "1500,75"}},
+         ""},
+        {"BCD", solto("E_Bcd", db::ftBCD),
+         {{false, "+3,25e", "+3,25"}, {true, "-0,5", "-0,5"}, {true, "0,5%", "-0,5"}},
+         ""},
+        {"date", ligado(new TDBDateEdit(form, "E_Data"), "DATA"),
+         {{false, "ab14032025", "14/03/2025"}, {true, "01/02/2024", "01/02/2024"}, {true, "1x2", "01/02/2024"},
+          {true, "02032024", "02/03/2024"}},
+         "02/03/2024"},
+        {"text", ligado(new TDBEdit(form, "E_Texto"), "TEXTO"),
+         {{false, "ab-1,2.x", "ab-1,2.x"}, {true, "12x!", "12x!"}},
+         "12x!"},
+    };
+    form->Show();
+    for (const TCaso& c : casos) {
+        SCOPED_TRACE(c.Tipo);
+        auto* e = static_cast<QLineEdit*>(c.Edit->Widget());
+        form->FocusControl(c.Edit);
+        for (const TPasso& p : c.Passos) {
+            SCOPED_TRACE(std::string(p.Cola ? "pasted " : "typed ") + p.Texto);
+            e->selectAll();
+            if (p.Cola) {
+                QGuiApplication::clipboard()->setText(QString::fromUtf8(p.Texto));
+                QTest::keyClick(e, Qt::Key_V, Qt::ControlModifier);
+            } else {
+                QTest::keyClicks(e, p.Texto);
+            }
+            EXPECT_EQ(e->displayText().toStdString(), p.Mostra);
+        }
+        EXPECT_TRUE(form->FocusControl(outro));
+        if (auto* edit = dynamic_cast<TDBEdit*>(c.Edit)) {
+            const db::TField& f = *edit->Field();
+            EXPECT_EQ(f.DataType() == db::ftDateTime ? DateToStr(f.AsDateTime(), db::FormatSettings()) : f.AsString(),
+                      c.Gravado);
+        }
+    }
+    form->Hide();
+}
+
+// A text an edit's field cannot take (here set on the edit as typed, on a page not shown: the keys
+// that reach the edit could not make it) is said once each time the edit is left, naming the
+// field by its display label: the pages holding the edit, inner ones too, become the active ones
+// and the edit keeps the focus with its text selected. The field keeps its value until the text
+// is mended or put back.
+TEST_F(DBCtrlsTest, ATextItsFieldCannotTakeIsSaidOncePerExitWhereTheEditStands) {
+    TScriptedMessageService mensagens;
+    SetMessageService(&mensagens);
+    CamposTipados campos(form);
+    campos.q.FieldByName("INTEIRO").DisplayLabel = "Quantidade";
+    auto* pc1 = new TPageControl(form, "PC1");
+    pc1->SetParent(form);
+    pc1->SetBounds(0, 0, 300, 200);
+    auto* a = new TTabSheet(form, "A", pc1);
+    auto* b = new TTabSheet(form, "B", pc1);
+    auto* pc2 = new TPageControl(form, "PC2");
+    pc2->SetParent(b);
+    pc2->SetBounds(0, 0, 280, 160);
+    auto* b1 = new TTabSheet(form, "B1", pc2);
+    auto* b2 = new TTabSheet(form, "B2", pc2);
+    (void)b1;
+    auto* outro = new TEdit(form, "Outro");
+    outro->SetParent(a);
+    auto* edit = new TDBEdit(form, "E_Quantidade");
+    edit->SetParent(b2);
+    edit->SetDataSource(campos.fonte);
+    edit->SetDataField("INTEIRO");
+    form->Show();
+    pc1->SetActivePage(a);
+    pc2->SetActivePage(b1);
+    form->FocusControl(edit);
+    auto* e = static_cast<QLineEdit*>(edit->Widget());
+    e->setText("12x");
+    Q_EMIT e->textEdited(e->text());
+    EXPECT_FALSE(edit->PendingTextFits());
+    const std::string mensagem = "Valor inválido no campo \"Quantidade\": '12x' is not a valid integer value";
+    for (size_t tentativa = 1; tentativa <= 2; ++tentativa) {
+        SCOPED_TRACE(tentativa);
+        EXPECT_FALSE(form->FocusControl(outro));
+        ASSERT_EQ(mensagens.Shown().size(), tentativa);
+        EXPECT_EQ(mensagens.Shown().back().Text, mensagem);
+        EXPECT_EQ(mensagens.Shown().back().Type, TMsgDlgType::mtError);
+        EXPECT_EQ(pc1->ActivePage(), b);
+        EXPECT_EQ(pc2->ActivePage(), b2);
+        EXPECT_EQ(form->ActiveControl(), edit);
+        EXPECT_EQ(form->Window()->focusWidget(), e);
+        EXPECT_EQ(e->selectedText().toStdString(), "12x");
+        EXPECT_EQ(campos.q.FieldByName("INTEIRO").AsInteger(), 3);
+        pc1->SetActivePage(a);
+    }
+    // Put back, the field's value leaves as it came.
+    edit->Reset();
+    EXPECT_EQ(edit->Text(), "3");
+    EXPECT_TRUE(edit->PendingTextFits());
+    EXPECT_TRUE(form->FocusControl(outro));
+    EXPECT_EQ(mensagens.Shown().size(), 2u);
+    form->Hide();
+    SetMessageService(nullptr);
+}
+
+// The user turning the pages (a click on another tab, Ctrl+Tab) leaves the edit focused on the
+// page shown first, once: a text its field cannot take is said once each time and keeps the page,
+// the edit focused; a text it takes is written and the other page comes, the page control
+// holding the focus.
+TEST_F(DBCtrlsTest, TurningThePagesLeavesTheFocusedEditFirstAndOnce) {
+    TScriptedMessageService mensagens;
+    SetMessageService(&mensagens);
+    CamposTipados campos(form);
+    campos.q.FieldByName("INTEIRO").DisplayLabel = "Quantidade";
+    auto* pc = new TPageControl(form, "PC");
+    pc->SetParent(form);
+    pc->SetBounds(0, 0, 300, 200);
+    auto* a = new TTabSheet(form, "A", pc);
+    auto* b = new TTabSheet(form, "B", pc);
+    a->SetCaption("A");
+    b->SetCaption("B");
+    auto* edit = new TDBEdit(form, "E_Quantidade");
+    edit->SetParent(a);
+    edit->SetDataSource(campos.fonte);
+    edit->SetDataField("INTEIRO");
+    int saidas = 0;
+    edit->OnExit = [&](TComponent*) { ++saidas; };
+    auto* outro = new TEdit(form, "Outro");
+    outro->SetParent(b);
+    form->Show();
+    pc->SetActivePage(a);
+    form->FocusControl(edit);
+    auto* e = static_cast<QLineEdit*>(edit->Widget());
+    auto* abas = static_cast<QTabWidget*>(pc->Widget());
+    const QPoint abaB = abas->tabBar()->tabRect(1).center();
+    e->setText("12x");
+    Q_EMIT e->textEdited(e->text());
+    const std::string mensagem = "Valor inválido no campo \"Quantidade\": '12x' is not a valid integer value";
+    QTest::mouseClick(abas->tabBar(), Qt::LeftButton, {}, abaB);
+    ASSERT_EQ(mensagens.Shown().size(), 1u);
+    EXPECT_EQ(mensagens.Shown().back().Text, mensagem);
+    EXPECT_EQ(pc->ActivePage(), a);
+    EXPECT_EQ(form->ActiveControl(), edit);
+    EXPECT_EQ(form->Window()->focusWidget(), e);
+    QTest::keyClick(e, Qt::Key_Tab, Qt::ControlModifier);
+    ASSERT_EQ(mensagens.Shown().size(), 2u);
+    EXPECT_EQ(pc->ActivePage(), a);
+    EXPECT_EQ(form->ActiveControl(), edit);
+    EXPECT_EQ(saidas, 0);
+    // Mended: written on the way, the other page comes.
+    e->setText("7");
+    Q_EMIT e->textEdited(e->text());
+    QTest::mouseClick(abas->tabBar(), Qt::LeftButton, {}, abaB);
+    EXPECT_EQ(mensagens.Shown().size(), 2u);
+    EXPECT_EQ(pc->ActivePage(), b);
+    EXPECT_EQ(saidas, 1);
+    EXPECT_EQ(form->ActiveControl(), pc);
+    EXPECT_EQ(campos.q.FieldByName("INTEIRO").AsInteger(), 7);
+    form->Hide();
+    SetMessageService(nullptr);
+}
+
+// Escape in an edit whose text differs from its field's value puts the value back, selected, and
+// keeps the focus; neither the form's key preview nor its Escape sees the key. Escape in an edit
+// that shows its field's value (also after typing back to it) is the form's.
+TEST_F(DBCtrlsTest, EscapePutsTheFieldsValueBackWhileTheEditsTextDiffers) {
+    CamposTipados campos(form);
+    auto* edit = new TDBEdit(form, "E_Texto");
+    edit->SetParent(form);
+    edit->SetDataSource(campos.fonte);
+    edit->SetDataField("TEXTO");
+    std::vector<int> daForma;
+    form->KeyPreview = true;
+    form->OnKeyPress = [&](TComponent*, char& key) { daForma.push_back(key); };
+    form->Show();
+    form->FocusControl(edit);
+    auto* e = static_cast<QLineEdit*>(edit->Widget());
+    e->end(false);
+    QTest::keyClicks(e, "de");
+    EXPECT_EQ(edit->Text(), "abcde");
+    daForma.clear();
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_EQ(edit->Text(), "abc");
+    EXPECT_EQ(e->selectedText().toStdString(), "abc");
+    EXPECT_FALSE(edit->HasPendingText());
+    EXPECT_EQ(form->ActiveControl(), edit);
+    EXPECT_EQ(daForma, std::vector<int>{});
+    EXPECT_EQ(campos.q.FieldByName("TEXTO").AsString(), "abc");
+    // Nothing typed now: the key goes on to the form.
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_EQ(daForma, std::vector<int>{27});
+    // Typed back to the field's value: the form's too.
+    e->end(false);
+    QTest::keyClick(e, Qt::Key_X);
+    QTest::keyClick(e, Qt::Key_Backspace);
+    daForma.clear();
+    QTest::keyClick(e, Qt::Key_Escape);
+    EXPECT_EQ(daForma, std::vector<int>{27});
+    EXPECT_EQ(edit->Text(), "abc");
+    form->Hide();
 }
 
 TEST_F(DBCtrlsTest, GridShowsTheRowsWithoutMovingTheRecordAndFollowsIt) {
@@ -447,6 +717,41 @@ TEST_F(DBCtrlsTest, TypedCellsPostOnLeavingTheRowAndEscapeCancels) {
     EXPECT_EQ(q.RecordCount(), linhas + 1);
     q.CancelUpdates();
     EXPECT_EQ(q.StoredValueAt(1, q.FieldByName("NOME_FANTASIA").Index()).AsString(), antes);
+    form->Hide();
+}
+
+// A typed cell's editor takes what its column's field can hold, as the field's edit does; Escape
+// in it still cancels the row.
+TEST_F(DBCtrlsTest, TypedCellsTakeWhatTheirFieldCanHold) {
+    CamposTipados campos(form);
+    auto* grid = new TDBGrid(form, "DBGrid1");
+    grid->SetParent(form);
+    grid->SetBounds(0, 0, 300, 120);
+    grid->Columns = {TColumn{"DIAS", "Dias"}, TColumn{"TEXTO", "Texto"}};
+    grid->SetDataSource(campos.fonte);
+    grid->Editing = true;
+    form->Show();
+    form->FocusControl(grid);
+    auto* view = static_cast<QTableView*>(grid->Widget());
+    auto editor = [&]() -> QLineEdit* {
+        for (auto* e : view->viewport()->findChildren<QLineEdit*>())
+            if (e->isVisible()) return e;
+        return nullptr;
+    };
+    for (const auto& [coluna, digitado, mostra] :
+         {std::tuple{0, "4a,2-", "42"}, std::tuple{1, "x,-1.", "x,-1."}}) {
+        SCOPED_TRACE(digitado);
+        view->setCurrentIndex(view->model()->index(0, coluna));
+        QTest::keyClick(view, digitado[0]);  // opens the editor with the key
+        QLineEdit* e = editor();
+        ASSERT_NE(e, nullptr);
+        QTest::keyClicks(e, digitado + 1);
+        EXPECT_EQ(e->text().toStdString(), mostra);
+        QTest::keyClick(e, Qt::Key_Escape);
+        QApplication::processEvents();
+        EXPECT_EQ(campos.q.State(), db::dsBrowse);
+    }
+    EXPECT_EQ(campos.q.FieldByName("DIAS").AsString(), "12");
     form->Hide();
 }
 
