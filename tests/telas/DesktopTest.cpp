@@ -1197,8 +1197,12 @@ void PedeParaFechar(QWidget* janela) {
     pedido.type = atomo("WM_PROTOCOLS");
     pedido.data.data32[0] = atomo("WM_DELETE_WINDOW");
     pedido.data.data32[1] = XCB_CURRENT_TIME;
-    xcb_send_event(c, 0, pedido.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&pedido));
-    xcb_flush(c);
+    // Checked, so the server has taken the request before the connection goes: a server that sees
+    // a client hang up may drop what it had not read of it yet (seen on a loaded machine).
+    xcb_generic_error_t* erro = xcb_request_check(
+        c, xcb_send_event_checked(c, 0, pedido.window, XCB_EVENT_MASK_NO_EVENT, reinterpret_cast<const char*>(&pedido)));
+    EXPECT_EQ(erro, nullptr) << "the close request was refused";
+    std::free(erro);
     xcb_disconnect(c);
 }
 
