@@ -297,10 +297,26 @@ void AppendUtf8(std::string& out, char32_t cp) {
 
 namespace {
 
-// The server's character classification: its clusters are made with the C.UTF-8 locale.
+// The server's character classification: its clusters are made with the C.UTF-8 locale. Made once
+// and freed when the program ends or the plug-in that holds this code is unloaded (a host loads
+// and unloads a plug-in many times in one process).
+class TServerCType {
+public:
+    TServerCType() : loc_(newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr))) {}
+    ~TServerCType() {
+        if (loc_ != static_cast<locale_t>(nullptr)) freelocale(loc_);
+    }
+    TServerCType(const TServerCType&) = delete;
+    TServerCType& operator=(const TServerCType&) = delete;
+    locale_t Get() const { return loc_; }
+
+private:
+    locale_t loc_;
+};
+
 locale_t ServerCType() {
-    static const locale_t loc = newlocale(LC_CTYPE_MASK, "C.UTF-8", static_cast<locale_t>(nullptr));
-    return loc;
+    static const TServerCType loc;
+    return loc.Get();
 }
 
 std::string MapCase(std::string_view text, bool upper) {

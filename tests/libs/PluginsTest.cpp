@@ -243,6 +243,26 @@ TEST_F(PluginsTest, ALibraryCanBeLoadedAgainAfterUnload) {
     }
 }
 
+TEST_F(PluginsTest, ALibraryUnloadedAfterChangingTheCaseOfATextLeavesNothingBehind) {
+    // The case mapping keeps a locale of its own once it is first used; a host that loads and
+    // unloads a library many times must get it back at each unload. The sanitized build's leak
+    // check at the end of this program fails when an unload leaves it behind.
+    using TMaiusculas = void (*)(const char*, char*, size_t);
+    for (const char* biblioteca : {KORVA_BORDALIS_SONDA, KORVA_PARAMIRA_SONDA}) {
+        for (int round = 0; round < 2; ++round) {
+            SCOPED_TRACE(std::string(biblioteca) + " round " + std::to_string(round));
+            host::TPluginLibrary plugin;
+            plugin.Load(biblioteca);
+            char out[64] = {};
+            reinterpret_cast<TMaiusculas>(plugin.Require("korva_sonda_maiusculas"))("ação são", out, sizeof out);
+            EXPECT_STREQ(out, "AÇÃO SÃO");
+            plugin.LibExit();
+            plugin.Unload();
+            EXPECT_FALSE(plugin.Loaded());
+        }
+    }
+}
+
 TEST_F(PluginsTest, ALibraryThatCouldNotStartSaysSoInEveryExport) {
     // A host that made no application object with windows before loading the library.
     const auto [rc, out] = testproc::Executa(testproc::Quote(KORVA_SEM_APLICACAO) + " " + testproc::Quote(KORVA_BORDALIS));
