@@ -38,8 +38,6 @@ namespace korva::db {
 /// Distinct parameter names of a statement in order of first appearance.
 std::vector<std::string> ParseParamNames(std::string_view sql);
 
-/// One statement to send: text with $1..$n placeholders, and for each placeholder the index of
-/// its parameter in the list of names (`TAdaptedSql::ParamNames`).
 /// A dotted name of a statement (a column, `SCHEMA.PACKAGE.ROUTINE`, `name.NEXTVAL`, `SYSDATE`,
 /// ...) as it was written, and the bytes [Begin, End) of the adapted statement's text that stand
 /// for it there.
@@ -48,6 +46,8 @@ struct TWrittenName {
     std::string Written;
 };
 
+/// One statement to send: text with $1..$n placeholders, and for each placeholder the index of
+/// its parameter in the list of names (`TAdaptedSql::ParamNames`).
 struct TAdaptedStatement {
     std::string Sql;
     std::vector<int> ParamIndex;

@@ -330,17 +330,20 @@ TBevel::TBevel(TComponent* owner, std::string name) : TControl(owner, std::move(
 
 TLabel::TLabel(TComponent* owner, std::string name) : TControl(owner, std::move(name), new QLabel) {}
 
-void TLabel::SetCaption(const std::string& caption) {
-    TControl::SetCaption(caption);
-    // An accelerator mark ("E&mpresa") is not shown; "&&" shows one "&".
+std::string ShownCaption(std::string_view caption) {
     std::string shown;
     for (size_t i = 0; i < caption.size(); ++i) {
         if (caption[i] == '&' && i + 1 < caption.size()) ++i;
         shown += caption[i];
     }
+    return shown;
+}
+
+void TLabel::SetCaption(const std::string& caption) {
+    TControl::SetCaption(caption);
     auto* label = static_cast<QLabel*>(Widget());
     label->setTextFormat(Qt::PlainText);
-    label->setText(Q(shown));
+    label->setText(Q(ShownCaption(caption)));
 }
 
 void TCustomEdit::SetReadOnly(bool readOnly) { readOnly_ = readOnly; }

@@ -13,6 +13,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "core/Event.h"
@@ -244,6 +245,9 @@ public:
     static const TComponentClass Class;
     const korva::TClass& ClassType() const override { return Class; }
 };
+
+/// The text a caption shows: an accelerator mark ("E&mpresa") left out, "&&" shown as one '&'.
+std::string ShownCaption(std::string_view caption);
 
 /// A text; an '&' marks the accelerator and is not shown ("&&" shows one '&').
 class TLabel : public TControl {

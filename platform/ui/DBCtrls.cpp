@@ -452,13 +452,7 @@ void NameFieldsByLabels(const std::vector<std::pair<const TDBEdit*, const TContr
     for (const auto& [edit, rotulo] : edits) {
         if (!edit || !rotulo) continue;
         db::TField* f = edit->Field();
-        std::string legenda;
-        const std::string texto = rotulo->Caption();
-        for (size_t i = 0; i < texto.size(); ++i) {
-            if (texto[i] == '&' && i + 1 < texto.size()) ++i;
-            legenda += texto[i];
-        }
-        legenda = Trim(legenda);
+        const std::string legenda = Trim(ShownCaption(rotulo->Caption()));
         if (f && !legenda.empty()) f->DisplayLabel = legenda;
     }
 }

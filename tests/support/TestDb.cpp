@@ -13,6 +13,7 @@
 #include <stdexcept>
 #include <vector>
 
+#include "Processo.h"
 #include "db/Query.h"
 
 namespace korva::testdb {
@@ -218,10 +219,9 @@ std::unique_ptr<db::TDatabase> TFreshDatabase::OpenDatabase(std::string database
 
 std::string TFreshDatabase::Rows() const {
     const TServer& s = Server();
-    auto shell = [](const std::string& v) { return "'" + v + "'"; };
     int status = 0;
-    const std::string out = Run("pg_dump --data-only -h " + shell(s.Host) + " -p " + shell(s.Port) + " -U " +
-                                    shell(s.User) + " " + shell(name_) + " 2>/dev/null",
+    const std::string out = Run("pg_dump --data-only -h " + testproc::Quote(s.Host) + " -p " + testproc::Quote(s.Port) +
+                                    " -U " + testproc::Quote(s.User) + " " + testproc::Quote(name_) + " 2>/dev/null",
                                 &status);
     if (status != 0) throw std::runtime_error("pg_dump failed on " + name_);
     std::string rows;
